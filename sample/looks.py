@@ -101,7 +101,7 @@ SKILL_ICONS = _numbered(
 ITEM_ICONS = _numbered(
     {
         64: "health_potion mana_potion",
-        68: "sapphire emerald ruby diamond rune_scroll",
+        68: "sapphire emerald ruby diamond rune_scroll banner_scroll bite_scroll",
         80: "green_potion purple_potion yellow_potion teal_potion great_health_potion elixir great_mana_potion ether coins",
         96: "dagger shortsword longsword greatsword zweihander hammer war_hammer maul wand rod staff greatstaff",
         109: "club spiked_club mace slingshot shortbow longbow greatbow",
@@ -111,7 +111,7 @@ ITEM_ICONS = _numbered(
         144: "leather_hood leather_chest leather_gloves leather_trousers leather_boots",
         152: "chain_coif chain_mail chain_gloves chain_greaves chain_boots",
         160: "plate_helm plate_armour plate_gauntlets plate_greaves plate_boots",
-        198: "silver_ring gold_ring signet",
+        198: "silver_ring gold_ring signet chevron_ring iron_band",
         204: "sapphire_ring emerald_ring diamond_ring ruby_ring belt",
         212: "emerald_amulet ruby_amulet sapphire_amulet diamond_amulet bear owl cat turtle",
         224: "scroll book key",
@@ -119,3 +119,18 @@ ITEM_ICONS = _numbered(
         512: "flask herb crystal mortar mushroom",
     }
 )
+TINTED_ICONS = {
+    # Where the sheets have no picture of an item's own: another's, its shading from black through two colours.
+    "iron_ore": ("crystal", "#463a30", "#a8988a"),
+    "ember_crystal": ("crystal", "#a82c08", "#ffc070"),
+    "moon_dust": ("pouch", "#6478b8", "#e4eeff"),
+    "raven_feather": ("feather", "#24263a", "#8a8ea8"),
+    "sweet_herb": ("herb", "#6a7a10", "#f4e47c"),
+    "old_key": ("key", "#7a3410", "#e09a5a"),
+    "frost_beetle": ("turtle", "#2c6c9c", "#d4f2ff"),
+    "beast_soul": ("ruby", "#5c1c8c", "#e4a8ff"),
+    "knights_sword": ("greatsword", "#3c5478", "#e4eeff"),
+    "grave_dust": ("pouch", "#5a5850", "#dcd8cc"),
+}
+"""Each drawn from an icon of the sheets."""
+ITEM_ICONS.update({name: 1024 + n for n, name in enumerate(TINTED_ICONS)})

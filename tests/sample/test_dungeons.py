@@ -147,6 +147,43 @@ class HelperTest(InGameTest):
         self.assertEqual(self.party(), [("Borin", 4, 51, helper.max_hp, helper.max_hp)])
         self.assertIn(helper.id, [struct.unpack_from("<Q", body)[0] for body in self.sent(0x900F)])
 
+    def words_and_finds(self, dungeon):
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x4302, Wire().u32(dungeon).u8(0)))
+        ((_id, _result, detail),) = self.writer.frames
+        reader = Request.of(0, detail)
+        reader.u32(), reader.str()
+        words = reader.str()
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x4306, Wire().u32(dungeon).u8(0)))
+        ((_id, _result, strategy),) = self.writer.frames
+        reader = Request.of(0, strategy)
+        reader.u8(), reader.u8(), reader.u16()
+        finds = []
+        for _ in range(reader.u32()):
+            finds.append((reader.u32(), reader.str()))
+            reader.u8(), reader.u32()
+        return words, finds
+
+    def test_the_ice_palace_has_words_and_finds_of_its_own_and_its_skeletons_leave_no_fang(self):
+        court, palace = self.words_and_finds(1), self.words_and_finds(3)
+        self.assertNotEqual(court[0], palace[0])
+        self.assertNotEqual(court[1], palace[1])
+        self.enter(3, 0)
+        skeleton = self.player.hero.stage.all(Monster)[0]
+        self.writer.frames.clear()
+        with mock.patch.object(combat, "asyncio"):  # which would bury him later
+            combat.hurt(self.player.hero, skeleton, skeleton.hp)
+        (notice,) = self.sent(0x250F)
+        self.assertNotIn(b"Goblin Fang", notice)
+        self.assertIn(b"Grave Dust", notice)
+        # The cards at its end are of its own finds, as its strategy shows them.
+        for index, (number, name) in enumerate(palace[1]):
+            self.writer.frames.clear()
+            self.player.dispatch(request(0x4309, Wire().u8(index)))
+            self.assertIn(name.encode(), self.sent(0x430A)[0])
+            self.assertEqual(realm.faults, [])
+
     def test_alone_the_party_frame_is_empty(self):
         self.enter(1, 0)
         self.assertEqual(self.party(), [])

@@ -10,15 +10,16 @@ from pathlib import Path
 from unittest import mock
 
 from in_game import InGameTest, request
+from sample.looks import ITEM_ICONS
 from sample.server import features, hooks
 from sample.server.features import bags, items, mercenaries, npc_stores, role, shop
 from sample.server.features.bags import FANG, KINDS, POTION, UPDATE, Bag, FashionBag, Item, Worn
 from sample.server.features.mounts import SEAL_STONE, SHELL
-from sample.server.features.strengthen import ENCHANTMENTS, GEMS
+from sample.server.features.strengthen import ENCHANTMENTS, GEM, GEMS
 from sample.server.features.maps import open_stage
 from sample.server.features.npc_stores import STEEL_SWORD
 from sample.server.hooks import emit
-from sample.server.realm import realm
+from sample.server.realm import load_features, realm
 from sample.server.stage import Hero
 from sample.server.wire import Request, Wire
 from sample.world import TOWN
@@ -49,6 +50,25 @@ class FeeTest(InGameTest):
         self.assertEqual(message_id, Bag.CHANGED)
         self.assertEqual(body[0], UPDATE)
         self.assertEqual(body[-3], 1)
+
+
+class KindTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        load_features()  # each of which may declare its kinds
+
+    def test_each_kind_of_item_has_a_picture_and_words_of_its_own(self):
+        """Kinds that share a picture are one thing to a player: of one name, or grades of one gem."""
+        by_icon = {}
+        for what in KINDS.values():
+            thing = ("gem", what.subtype) if what.type == GEM else what.name
+            by_icon.setdefault(what.icon, {}).setdefault(thing, []).append(what.name)
+            with self.subTest(what.name):
+                self.assertTrue(what.description.strip())
+                self.assertIn(what.icon, ITEM_ICONS)
+        for icon, things in by_icon.items():
+            with self.subTest(icon):
+                self.assertEqual(len(things), 1, f"{icon} shows {sorted(things.values())}")
 
 
 class MaterialTest(unittest.TestCase):

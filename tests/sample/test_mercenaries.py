@@ -5,10 +5,11 @@ import unittest
 
 from in_game import InGameTest, request
 from sample.looks import MercenaryLook
-from sample.server.features.mercenaries import BESIDE, Mercenary, Roster
+from sample.server.features import login
+from sample.server.features.mercenaries import BESIDE, CANDIDATES, Mercenary, Roster, _for_hire
 from sample.server.features import maps  # which puts the hero on the maps
 from sample.server.hooks import emit
-from sample.server.realm import realm
+from sample.server.realm import load_features, realm
 from sample.server.stage import MERCENARY, tile_of, unit_id
 from sample.server.wire import Wire
 from sample.world import MAPS, TILE, TOWN
@@ -78,6 +79,21 @@ class BattleMercenaryTest(InGameTest):
         self.assertEqual(ids.count(0x9015), 1)
         self.assertLess(ids.index(0x6E01), ids.index(0x9015))
         self.assertEqual([unit for _after, unit in self.her_units()], [self.beside_the_hero()])
+
+
+class NameTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        load_features()  # each of which may name people
+
+    def test_each_mercenary_for_hire_has_a_name_that_is_nobody_elses_and_that_no_hero_may_take(self):
+        others = [spawn.name for place in MAPS.values() for spawn in place.npcs]
+        others += [name for named in emit("people") if list(named) != _for_hire() for name in named]
+        words = {word for name in others for word in name.split()}
+        for name, *_ in CANDIDATES.values():
+            with self.subTest(name):
+                self.assertNotIn(name, words)
+                self.assertIn(name, login.people())
 
 
 if __name__ == "__main__":

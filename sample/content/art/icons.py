@@ -4,7 +4,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from sample.content.art import draw
 from sample.content.art.source import BODY_FONT, art
-from sample.looks import ITEM_ICONS, SKILL_ICONS
+from sample.looks import ITEM_ICONS, SKILL_ICONS, TINTED_ICONS
 
 GOLD = ("#fff2c4", "#d9a94a")
 METAL = ("#e8cf8f", "#8a6630", "#4d3517")
@@ -14,6 +14,9 @@ _CELL, _COLUMNS, _PER_SHEET = 32, 8, 256
 
 
 def _cell(number):
+    if tinted := next((tint for name, tint in TINTED_ICONS.items() if ITEM_ICONS[name] == number), None):
+        source, middle, light = tinted
+        return draw.tinted(_cell(ITEM_ICONS[source]), "black", light, middle)
     sheet, index = divmod(number, _PER_SHEET)
     top, left = (_CELL * n for n in divmod(index, _COLUMNS))
     return art(f"icons/{_SHEETS[sheet]}").crop((left, top, left + _CELL, top + _CELL))

@@ -145,7 +145,8 @@ def result():
         at(0, 0, image("wdw1", draw.ring(110, 6, "#ffe9a0", "#c88a1e"), w=110, h=110)),
         at(23, 23, image("gh", w=64, h=64)),
         at(23, 23, canvas("df1", w=64, h=64)),
-        at(130, 40, image("wl", emblem("▲", 28))),
+        # The game shows this beside the grade after every fight, a draw and a loss as a win: an ornament, no arrow.
+        at(130, 40, image("wl", emblem("♦", 28))),
         w=200,
         h=110,
         clip=True,

@@ -1,6 +1,6 @@
 """Items and the bags that hold them."""
 
-from sample.looks import ITEM_ICONS
+from sample.looks import ITEM_ICONS, MonsterLook
 from sample.server.kit import *
 from sample.server.stage import ATTACK, DEFENCE, HEALTH, TOP_ATTACK, Hero, Monster, gear_score
 
@@ -253,6 +253,13 @@ POTION = kind(
     1001, "Health Potion", "health_potion", CONSUMABLE, actions=USABLE, price=5, description="Restores health."
 )
 FANG = kind(1002, "Goblin Fang", "fang", quality=1, price=20, description="Proof of a fight won.")
+GRAVE_DUST = kind(
+    1004, "Grave Dust", "grave_dust", quality=1, price=20, description="All that is left of the risen dead."
+)
+LOOT = dict.fromkeys(
+    (MonsterLook.SKELETON, MonsterLook.SKELETON_ARCHER, MonsterLook.SKELETON_MAGE, MonsterLook.ZOMBIE), GRAVE_DUST
+)
+"""What a monster of each look leaves behind, other than a fang."""
 
 
 def reward(player, what, count=1):
@@ -270,7 +277,7 @@ def pack_for_the_road(role):
 @on("died")
 def drop_loot(unit, killer):
     if isinstance(unit, Monster) and isinstance(killer, Hero) and killer.player:
-        reward(killer.player, FANG)
+        reward(killer.player, LOOT.get(unit.look, FANG))
 
 
 @handles(0x2500)

@@ -3,7 +3,7 @@
 import time
 
 from sample.looks import ITEM_ICONS, MonsterLook, hero_portrait
-from sample.server.features.bags import FANG, POTION, Item, reward
+from sample.server.features.bags import FANG, GRAVE_DUST, POTION, Item, reward
 from sample.server.features.chat import SYSTEM, tell
 from sample.server.features.friends import find
 from sample.server.features.maps import go_back
@@ -11,6 +11,8 @@ from sample.server.features.role import MOST_STAMINA, Standing
 from sample.server.kit import *
 from sample.server.purse import CANNOT_AFFORD
 from sample.server.features.combat import HIT_POINTS, Companion
+from sample.server.features.shop import ELIXIR, ETHER
+from sample.server.features.strengthen import GEMS
 from sample.server.stage import Monster, Stage
 from sample.world import RUINED_COURT, TILE, Spawn, cell
 
@@ -22,9 +24,27 @@ SECONDS_PER_DIAMOND = 600
 EXPERIENCE, GOLD = 400, 300
 TOP_UP, TOP_UP_PRICE, TOP_UPS = 20, 30, 3
 GIFTS = {1: "Lunch: 20 stamina", 2: "Supper: 20 stamina"}
-FINDS = (POTION, FANG)
+RUBIES, SAPPHIRES, _EMERALDS = GEMS
+ABOUT = {
+    1: ("The dead have risen here. Put them back to rest.", (POTION, GRAVE_DUST)),
+    2: ("Cinders still glow on the shrine's altar, and its dead guardians keep it.", (POTION, RUBIES[0])),
+    3: ("Frost holds the halls of a queen long gone, and her dead keep them for her.", (ETHER, SAPPHIRES[0])),
+    4: ("The palace's frozen heart, where the cold is deepest and the dead are strongest.", (ELIXIR, SAPPHIRES[1])),
+}
+"""By dungeon: its words in the detail, and what its cards and its strategy show."""
 REBIRTH_PRICE = 20
 """The diamonds that bring a fallen helper back."""
+
+
+@dataclass
+class Delve:
+    """The dungeon that the player last entered, whose cards he turns at its end."""
+
+    dungeon: Annotated[int, within(DUNGEONS)] = 1
+
+
+def _finds(player):
+    return ABOUT[player[Delve].dungeon][1]
 
 
 @dataclass
@@ -62,15 +82,17 @@ def book(player, request):
 @handles(0x4302)
 def detail(player, request):
     number, quality = known(request.u32(), DUNGEONS), request.u8()
-    body = Wire().u32(number).str(DUNGEONS[number][0]).str("The dead have risen here. Put them back to rest.")
+    body = Wire().u32(number).str(DUNGEONS[number][0]).str(ABOUT[number][0])
     body.u16(*((player.role[Delving].tickets, TICKETS) if quality else (0, 0))).u8(True, quality)
     return body.u32(_left(player.role, number)).u8(0, 0, COST, 3, 0).u32(EXPERIENCE, GOLD, 10, 120).u8(True)
 
 
 @handles(0x4306)
 def strategy(_player, request):
-    _number, _quality = request.u32(), request.u8()
-    finds = (Wire().u32(what.id).str(what.name).u8(what.quality).u32(ITEM_ICONS[what.icon]) for what in FINDS)
+    number, _quality = known(request.u32(), DUNGEONS), request.u8()
+    finds = (
+        Wire().u32(what.id).str(what.name).u8(what.quality).u32(ITEM_ICONS[what.icon]) for what in ABOUT[number][1]
+    )
     return Wire().u8(3, 4).u16(20).list32(finds).list32([Wire().u32(3001).str("Brannoc").str("Warrior")])
 
 
@@ -82,7 +104,7 @@ def enter(player, request):
     pay(player, diamonds=HARD_FEE if quality else 0)
     _spend(player.role, quality, 1)
     player.send(0x4305, Wire().u32(0))
-    name = DUNGEONS[number][0]
+    name, player[Delve].dungeon = DUNGEONS[number][0], number
     court = Stage(RUINED_COURT, map_type=1, prompt=_arrival(number, quality), name=name)
     for column in (13, 16):
         court.add(Monster(Spawn("Skeleton", MonsterLook.SKELETON, cell(column, 9), 12), returns=False))
@@ -150,16 +172,17 @@ def leave(player, _request):
 
 @handles(0x4309)
 def turn_card(player, request):
-    index = request.u8()
-    what = FINDS[index % len(FINDS)]
+    index, finds = request.u8(), _finds(player)
+    what = finds[index % len(finds)]
     reward(player, what)
     return Wire().u8(index, what.quality).u16(ITEM_ICONS[what.icon], 1).str(what.name)
 
 
 @handles(0x4318)
-def card_detail(_player, request):
+def card_detail(player, request):
     """What is on a turned card; the same card as its turn gave."""
-    return Item(FINDS[request.u8() % len(FINDS)].id, id=0).detail()  # only shown: it takes no id of the world's
+    finds = _finds(player)
+    return Item(finds[request.u8() % len(finds)].id, id=0).detail()  # only shown: it takes no id of the world's
 
 
 @handles(0x4313)

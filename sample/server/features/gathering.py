@@ -8,8 +8,8 @@ from sample.server.stage import Material
 REGROWTH_SECONDS = 20
 YIELDS = {
     MaterialLook.HERB: kind(1101, "Kingsleaf", "herb", description="A bitter herb that closes wounds."),
-    MaterialLook.ORE: kind(1102, "Iron Ore", "crystal", description="Smith Brandt can always use more."),
-    MaterialLook.CHEST: kind(1103, "Goblin Trinket", "bracer", quality=2, description="Stolen more than once."),
+    MaterialLook.ORE: kind(1102, "Iron Ore", "iron_ore", description="Smith Brandt can always use more."),
+    MaterialLook.CHEST: kind(1103, "Goblin Trinket", "chevron_ring", quality=2, description="Stolen more than once."),
 }
 
 

@@ -139,16 +139,16 @@ SKILLS = {
 }
 """By id: name, icon, kind, cycle and description."""
 GOODS = [
-    kind(2951, "Guild Potion", "great_health_potion", type=2, quality=1),
-    kind(2952, "Guild Elixir", "elixir", type=2, quality=2),
-    kind(2953, "Banner Scroll", "rune_scroll", quality=2),
-    kind(2954, "Raven Feather", "feather", quality=1),
-    kind(2955, "Hall Key", "key", quality=3),
-    kind(2956, "Old Tome", "book", quality=2),
-    kind(2957, "Ember Crystal", "crystal", quality=1),
-    kind(2958, "Owl Charm", "owl", quality=3),
-    kind(2959, "Silver Ring", "silver_ring", quality=2),
-    kind(2960, "Powder Keg", "dynamite", quality=1),
+    kind(2951, "Guild Potion", "great_health_potion", type=2, quality=1, description="Brewed for the guild's own."),
+    kind(2952, "Guild Elixir", "purple_potion", type=2, quality=2, description="The guild's strongest brew."),
+    kind(2953, "Banner Scroll", "banner_scroll", quality=2, description="Bears the guild's colours into battle."),
+    kind(2954, "Raven Feather", "raven_feather", quality=1, description="Black as the guild's messengers."),
+    kind(2955, "Hall Key", "key", quality=3, description="Opens the guild hall's inner rooms."),
+    kind(2956, "Old Tome", "book", quality=2, description="The guild's history, in a faded hand."),
+    kind(2957, "Ember Crystal", "ember_crystal", quality=1, description="Still warm from the forge's fire."),
+    kind(2958, "Owl Charm", "owl", quality=3, description="Said to keep its bearer watchful."),
+    kind(2959, "Silver Ring", "silver_ring", quality=2, description="A plain band that the guild gives its own."),
+    kind(2960, "Powder Keg", "dynamite", quality=1, description="For the guild's sieges. Keep it from the fire."),
 ]
 OFFERS, RENEWAL_SECONDS = 8, 3 * 3600 + 125
 HONOUR, GOLD, DIAMONDS = range(3)

@@ -14,16 +14,65 @@ def gear(number, name, icon, part, *attributes, **more):
 
 
 WORN_AT_FIRST = (
-    gear(1701, "Shortsword", "shortsword", 1, (ATTACK, 12), (TOP_ATTACK, 16), price=40, sockets=(1,)),
-    gear(1702, "Leather Jerkin", "leather_chest", 4, (HEALTH, 60), (DEFENCE, 8), price=35, sockets=(2, 3)),
+    gear(
+        1701,
+        "Shortsword",
+        "shortsword",
+        1,
+        (ATTACK, 12),
+        (TOP_ATTACK, 16),
+        price=40,
+        sockets=(1,),
+        description="A recruit's first blade.",
+    ),
+    gear(
+        1702,
+        "Leather Jerkin",
+        "leather_chest",
+        4,
+        (HEALTH, 60),
+        (DEFENCE, 8),
+        price=35,
+        sockets=(2, 3),
+        description="Boiled leather, stiff and warm.",
+    ),
 )
 CARRIED_AT_FIRST = (
-    gear(1703, "Ember Blade", "longsword", 1, (ATTACK, 30), (TOP_ATTACK, 42), (4, 5), quality=3, sockets=(1, 4)),
-    gear(1704, "Ruby Amulet", "ruby_amulet", 2, (HEALTH, 120), quality=2, price=300),
-    gear(1705, "Chain Coif", "chain_coif", 3, (DEFENCE, 14), quality=2, actions=DROPPABLE | DISMANTLES),
+    gear(
+        1703,
+        "Ember Blade",
+        "longsword",
+        1,
+        (ATTACK, 30),
+        (TOP_ATTACK, 42),
+        (4, 5),
+        quality=3,
+        sockets=(1, 4),
+        description="Forged in Emberwatch; its edge glows when it strikes.",
+    ),
+    gear(
+        1704,
+        "Ruby Amulet",
+        "ruby_amulet",
+        2,
+        (HEALTH, 120),
+        quality=2,
+        price=300,
+        description="A red stone that keeps its wearer on his feet.",
+    ),
+    gear(
+        1705,
+        "Chain Coif",
+        "chain_coif",
+        3,
+        (DEFENCE, 14),
+        quality=2,
+        actions=DROPPABLE | DISMANTLES,
+        description="A mail hood.",
+    ),
 )
-HOOD = gear(1751, "Wanderer's Hood", "mage_hood", 13, (HEALTH, 10), quality=4)
-SCRAP = kind(1003, "Iron Scrap", "bracer", price=8, description="What is left of dismantled gear.")
+HOOD = gear(1751, "Wanderer's Hood", "mage_hood", 13, (HEALTH, 10), quality=4, description="Worn on long roads.")
+SCRAP = kind(1003, "Iron Scrap", "iron_band", price=8, description="What is left of dismantled gear.")
 
 
 class Warehouse(Container):

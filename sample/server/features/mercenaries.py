@@ -25,9 +25,9 @@ FIRST_ID = 700_000
 BESIDE = 2
 """Tiles between the hero and its mercenary when it is summoned."""
 CANDIDATES = {
-    MercenaryLook.KNIGHT: ("Garrick", "Knight", 100, ("cleave", "shield")),
+    MercenaryLook.KNIGHT: ("Bertram", "Knight", 100, ("cleave", "shield")),
     MercenaryLook.HUNTRESS: ("Wren", "Huntress", 200, ("arrows", "pierce")),
-    MercenaryLook.SORCERESS: ("Isolde", "Sorceress", 300, ("frost", "storm")),
+    MercenaryLook.SORCERESS: ("Morwen", "Sorceress", 300, ("frost", "storm")),
 }
 """By template, which is also the look: name, profession, price in gold and skills."""
 
@@ -37,13 +37,17 @@ def _for_hire():
     return [name for name, *_ in CANDIDATES.values()]
 
 
-def piece(number, name, icon, part, quality=1):
-    return kind(number, name, icon, MERCENARY_EQUIPMENT, quality=quality, stack=1, part=part, level=LEVEL)
+def piece(number, name, icon, part, description, quality=1):
+    more = dict(quality=quality, stack=1, part=part, level=LEVEL, description=description)
+    return kind(number, name, icon, MERCENARY_EQUIPMENT, **more)
 
 
 CARRIED_AT_FIRST = (
-    piece(2701, "Sellsword's Blade", "greatsword", 1, quality=2),
-    *(piece(2702 + n, "Worn Bracer", "bracer", 2) for n in range(4)),
+    piece(2701, "Sellsword's Blade", "greatsword", 1, "For a mercenary's hand; it grows by eating others.", quality=2),
+    *(
+        piece(2702 + n, "Worn Bracer", "bracer", 2, "For a mercenary's arm; it grows by eating others.")
+        for n in range(4)
+    ),
 )
 
 

@@ -39,8 +39,8 @@ SHELL = kind(
     price=15,
     description=f"Shed by a beetle; a mount advances with it. Honours for the brave at {CAPTAIN}'s.",
 )
-SEAL_STONE = kind(2902, "Seal Stone", "crystal", quality=3, description="Breaks one step of a mount's seal.")
-FLUX = kind(2903, "Flux Stone", "sapphire", quality=3, description="Stirs a mount's unsealed attributes.")
+SEAL_STONE = kind(2902, "Seal Stone", "signet", quality=3, description="Breaks one step of a mount's seal.")
+FLUX = kind(2903, "Flux Stone", "diamond", quality=3, description="Stirs a mount's unsealed attributes.")
 SHELLS_NEEDED = {Mount.BEETLE: 2, Mount.FIRE_BEETLE: 3}
 
 # The sealed positions: the key by which the client places each, the mount that opens it and its main attribute.

@@ -17,7 +17,16 @@ RANK_ICON, BRAVE_ICON = 61, 3
 BUY_BACK_SLOTS = 20
 
 STEEL_SWORD = gear(
-    1706, "Steel Sword", "greatsword", 1, (ATTACK, 20), (TOP_ATTACK, 26), quality=2, price=60, sockets=(1,)
+    1706,
+    "Steel Sword",
+    "zweihander",
+    1,
+    (ATTACK, 20),
+    (TOP_ATTACK, 26),
+    quality=2,
+    price=60,
+    sockets=(1,),
+    description="Plain steel, honestly made.",
 )
 
 

@@ -10,9 +10,11 @@ from sample.server.stage import PET as PET_UNIT
 from sample.server.wire import unsigned
 from sample.world import TILE, WALK_SPEED
 
-SOUL = kind(6601, "Beast Soul", "ruby", quality=2)
-DUST = kind(6602, "Moon Dust", "sapphire", quality=1)
-ESSENCE = kind(6603, "Spirit Essence", "elixir", quality=3)
+SOUL = kind(6601, "Beast Soul", "beast_soul", quality=2, description="A pet card's stars grow with it.")
+DUST = kind(
+    6602, "Moon Dust", "moon_dust", quality=1, description="Spent with beast souls to raise a pet card's stars."
+)
+ESSENCE = kind(6603, "Spirit Essence", "teal_potion", quality=3, description="What is left of pet cards melted down.")
 ITEM_ENTRY, PET = 2, 1
 CAPACITY = 30
 FREE_DRAWS = 3

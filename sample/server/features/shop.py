@@ -28,7 +28,7 @@ FIRE_BEETLE = kind(
     1911, "Fire Beetle", "bear", quality=3, stack=1, subtype=MOUNTS, description="A mount that never tires."
 )
 FROST_BEETLE = kind(
-    1912, "Frost Beetle", "turtle", quality=4, stack=1, subtype=MOUNTS, description="Cool in every weather."
+    1912, "Frost Beetle", "frost_beetle", quality=4, stack=1, subtype=MOUNTS, description="Cool in every weather."
 )
 ELIXIR = kind(1921, "Elixir", "elixir", CONSUMABLE, quality=2, description="Heals everything at once.")
 ETHER = kind(1922, "Ether", "ether", CONSUMABLE, quality=1, description="Restores mana.")

@@ -13,14 +13,16 @@ STARS_PER_TIER, TOP_TIER = 5, 2
 CHARMS, SCROLLS = 21, 22
 """Sub types of material."""
 RED, BLUE, GREEN, YELLOW = range(1, 5)
+COLOURS = {RED: "red", BLUE: "blue", GREEN: "green", YELLOW: "yellow"}
 
-WHETSTONE = kind(1801, "Whetstone", "crystal", quality=1, stack=999, description="For refining and evolving.")
+WHETSTONE = kind(1801, "Whetstone", "mortar", quality=1, stack=999, description="For refining and evolving.")
 STARDUST = kind(1802, "Stardust", "pouch", quality=2, description="For the stars of an enchantment.")
 CHARM = kind(1803, "Lucky Feather", "feather", quality=3, subtype=CHARMS, description="Makes a star certain.")
 
 
-def scroll(number, name, *attributes):
-    return kind(number, name, "rune_scroll", quality=2, subtype=SCROLLS, attributes=attributes)
+def scroll(number, name, icon, *attributes):
+    description = "Enchants a piece of gear with what it holds."
+    return kind(number, name, icon, quality=2, subtype=SCROLLS, attributes=attributes, description=description)
 
 
 def gems(first_number, name, colour, attribute, value):
@@ -35,20 +37,41 @@ def gems(first_number, name, colour, attribute, value):
             level=grade + 1,
             subtype=colour,
             attributes=((attribute, value << grade),),
+            description=f"Set in a {COLOURS[colour]} socket."
+            + (f" Three make one {finer} {name}." if (finer := ("Cut", "Flawless", "")[grade]) else ""),
         )
         for grade, prefix in enumerate(("Rough", "Cut", "Flawless"))
     ]
 
 
-ENCHANTMENTS = scroll(1804, "Bear's Vigour", (HEALTH, 80), (DEFENCE, 5)), scroll(1805, "Wolf's Bite", (1, 10), (4, 5))
+ENCHANTMENTS = (
+    scroll(1804, "Bear's Vigour", "rune_scroll", (HEALTH, 80), (DEFENCE, 5)),
+    scroll(1805, "Wolf's Bite", "bite_scroll", (1, 10), (4, 5)),
+)
 GEMS = gems(1811, "Ruby", RED, 1, 6), gems(1821, "Sapphire", BLUE, DEFENCE, 4), gems(1831, "Emerald", GREEN, HEALTH, 25)
 FINER_GEM = {source.id: product for grades in GEMS for source, product in pairwise(grades)}
 EVOLVED = {
     WORN_AT_FIRST[0].id: gear(
-        1851, "Knight's Sword", "greatsword", 1, (ATTACK, 24), (TOP_ATTACK, 32), quality=2, sockets=(RED,)
+        1851,
+        "Knight's Sword",
+        "knights_sword",
+        1,
+        (ATTACK, 24),
+        (TOP_ATTACK, 32),
+        quality=2,
+        sockets=(RED,),
+        description="A shortsword evolved into a knight's weapon.",
     ),
     WORN_AT_FIRST[1].id: gear(
-        1852, "Knight's Mail", "chain_mail", 4, (HEALTH, 140), (DEFENCE, 18), quality=2, sockets=(BLUE, GREEN)
+        1852,
+        "Knight's Mail",
+        "chain_mail",
+        4,
+        (HEALTH, 140),
+        (DEFENCE, 18),
+        quality=2,
+        sockets=(BLUE, GREEN),
+        description="A jerkin evolved into a knight's mail.",
     ),
 }
 

@@ -8,11 +8,11 @@ from sample.server.kit import *
 
 MANOR, MINE, FARM, POND, EXPLORATION = range(1, 6)
 YIELDS = {
-    MANOR: kind(2801, "Land Deed", "scroll", quality=2),
-    MINE: kind(2802, "Rough Crystal", "crystal", quality=1),
-    FARM: kind(2803, "Sweet Herb", "herb"),
-    POND: kind(2804, "Pond Turtle", "turtle"),
-    EXPLORATION: kind(2805, "Old Key", "key", quality=3),
+    MANOR: kind(2801, "Land Deed", "scroll", quality=2, description="Proof of a plot of the manor's land."),
+    MINE: kind(2802, "Rough Crystal", "crystal", quality=1, description="Dug from the manor's mine."),
+    FARM: kind(2803, "Sweet Herb", "sweet_herb", description="Grown on the manor's farm."),
+    POND: kind(2804, "Pond Turtle", "turtle", description="Raised in the manor's pond."),
+    EXPLORATION: kind(2805, "Old Key", "old_key", quality=3, description="Brought back from an exploration."),
 }
 POND_OPENS_AT = 60
 GROWING_SECONDS, UPGRADE_SECONDS, HELP_SECONDS = 1800, 600, 300
