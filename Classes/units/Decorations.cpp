@@ -29,8 +29,12 @@ constexpr uint32_t kEnemyColor = 0xFF1A1A;
 constexpr uint32_t kFriendColor = 0x00FF00;
 /// How far, in screen points, two texts may meet at their outlines before one covers the other.
 constexpr float kTextTouch = 2;
-/// How much of a text a figure's picture covers before the text counts as covered.
-constexpr float kCoveredShare = 0.5f;
+/// How much of a text's height a figure's picture must lie across to hide its letters: less, as the top of a box that
+/// reaches the foot of a name, leaves every letter readable.
+constexpr float kCoveredHeight = 0.5f;
+/// How wide a letter is, against the height of its line: a picture that lies across less of a text than a letter hides
+/// none of it.
+constexpr float kLetterWidth = 0.5f;
 
 engine::Rect onScreen(const engine::Node& node, float left, float right, float bottom, float top) {
     const engine::Point corners[] = {node.convertToWorldSpace({left, bottom}),
@@ -124,6 +128,19 @@ engine::Rect figureNowOnScreen(const Unit& unit) {
     return figureArea(unit, true);
 }
 
+bool boxCovers(const engine::Rect& box, const engine::Rect& text) {
+    const float width = std::min(text.getMaxX(), box.getMaxX()) - std::max(text.getMinX(), box.getMinX());
+    const float height = std::min(text.getMaxY(), box.getMaxY()) - std::max(text.getMinY(), box.getMinY());
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    // A picture is a box round the figure with clear margins: its top edge, or a wing's tip, may reach the foot of a
+    // name above it without hiding its letters. Lying across half of its height over a letter's width, it hides that
+    // letter, and a name that lacks one, as "aldor" for "Galdor", is no longer his.
+    const float letter = std::min(text.size.width, text.size.height * kLetterWidth);
+    return height >= text.size.height * kCoveredHeight && width >= letter;
+}
+
 bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts) {
     if (texts.empty()) {
         return false;
@@ -132,13 +149,7 @@ bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts) {
     if (area.size.width <= 0 || area.size.height <= 0) {
         return false;
     }
-    // A picture is a box round the figure with clear margins, whose thin edges, such as a wing's tip, reach over a
-    // name above it without hiding its letters: the box covers a text where it lies on half of it or more.
-    return std::ranges::any_of(texts, [&](const engine::Rect& text) {
-        const float width = std::min(text.getMaxX(), area.getMaxX()) - std::max(text.getMinX(), area.getMinX());
-        const float height = std::min(text.getMaxY(), area.getMaxY()) - std::max(text.getMinY(), area.getMinY());
-        return width > 0 && height > 0 && width * height >= text.size.width * text.size.height * kCoveredShare;
-    });
+    return std::ranges::any_of(texts, [&](const engine::Rect& text) { return boxCovers(area, text); });
 }
 
 bool HeldCover::update(bool coveredNow, float seconds) {

@@ -49,7 +49,10 @@ engine::Rect figureOnScreen(const Unit& unit);
 /// Where the figure lies in the frame that it draws now: what covers a text at this moment, as a pet beside the hero
 /// covers nothing of his name although its wings, in another frame, may reach over it.
 engine::Rect figureNowOnScreen(const Unit& unit);
-/// Whether the figure, as it is drawn now, covers any of the texts: lies on half of it or more.
+/// Whether a picture's box hides letters of a text: lies across half of the text's height or more, over a letter's
+/// width of it or more, wherever along it that is.
+bool boxCovers(const engine::Rect& box, const engine::Rect& text);
+/// Whether the figure, as it is drawn now, covers any of the texts, as `boxCovers` says.
 bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts);
 
 /// Whether a text counts as covered, as the player would have it: the answer changes only once the cover has come, or

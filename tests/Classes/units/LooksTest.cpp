@@ -220,6 +220,34 @@ TEST_F(LooksTest, AUsedMaterialComesBackByItself) {
     EXPECT_EQ(herb->getCellSprite()->getCurrentAction(), InteractMetiral::kReset);
 }
 
+// A picture's box hides a text where it hides a letter of it: across half its height or more, over a letter's width or
+// more. The foot of a name under the top of a box, or a wing's tip across it, hides none.
+TEST(BoxCoversTest, ABoxThatHidesALetterCoversTheTextAndOneAtItsFootDoesNot) {
+    // "Galdor", six letters of a line 20 points high.
+    const engine::Rect name{100, 100, 60, 20};
+    struct Case {
+        const char* what;
+        engine::Rect box;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"a third of it, its first two letters", {60, 80, 60, 60}, true},
+        {"its first letter", {80, 80, 30, 60}, true},
+        {"its last letter, from above", {150, 110, 40, 60}, true},
+        {"the whole of it", {90, 90, 80, 40}, true},
+        {"a box whose top reaches a quarter of the way up it", {80, 40, 100, 65}, false},
+        {"a box whose foot reaches a quarter of the way down it", {80, 115, 100, 60}, false},
+        {"a wing's tip across it", {128, 80, 4, 60}, false},
+        {"a box beside it", {160, 80, 40, 60}, false},
+        {"nothing", {}, false},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(decorations::boxCovers(test.box, name), test.covers) << test.what;
+    }
+    // A text narrower than a letter is covered where the box lies across the whole of it.
+    EXPECT_TRUE(decorations::boxCovers({90, 90, 30, 40}, {100, 100, 6, 20}));
+}
+
 // A text counts as covered once a cover has stood on it for a moment, and as clear once the cover has been gone as
 // long: a cover that comes and goes from frame to frame, as wings beat, changes nothing, in either state.
 TEST(HeldCoverTest, ChangesOnlyOnceTheCoverHasStoodOrBeenGoneForAMoment) {
