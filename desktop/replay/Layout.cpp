@@ -260,7 +260,10 @@ private:
                 figures_.push_back({figure, unit, order_});
             }
         }
-        if (const auto* component = dynamic_cast<const vl::UICompoment*>(node)) {
+        // The watch looks at the figures and the hero's texts alone, in every frame: what a window's or the HUD's parts
+        // hold is the check's, once a step asks for it.
+        const auto* component = heroOnly_ ? nullptr : dynamic_cast<const vl::UICompoment*>(node);
+        if (component) {
             if (component->isClipBounds()) {
                 const Rect bounds = boundsOf(*node);
                 clip = clip ? common(*clip, bounds) : bounds;
@@ -274,7 +277,7 @@ private:
                 buttons_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
             }
         }
-        if (placeOf(node) == Place::Hud && takesTouchAt(node, boundsOf(*node).center())) {
+        if (!heroOnly_ && placeOf(node) == Place::Hud && takesTouchAt(node, boundsOf(*node).center())) {
             hudControls_.push_back({boundsOf(*node), node, nullptr, Place::Hud, order_, false});
         }
         // Numbers that float up out of a fight are gone within a second, over whatever stands there.
