@@ -7,6 +7,7 @@
 #include "Classes/items/ItemArt.h"
 #include "Classes/world/MapType.h"
 #include "platform/engine/base/KeepAlive.h"
+#include "platform/engine/services/NotificationCenter.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/TextHolder.h"
 #include "ui/controls/UIComponent.h"
@@ -34,6 +35,10 @@ FightVerSusFlashLayer::FightVerSusFlashLayer(engine::Object* fighter1, engine::O
     : fighter1_(dynamic_cast<ArenaFlashPVPInfo*>(fighter1)),
       fighter2_(dynamic_cast<ArenaFlashPVPInfo*>(fighter2)),
       callback_(std::move(callback)) {
+    build();
+}
+
+void FightVerSusFlashLayer::build() {
     if (engine::Node* root = loadFile(kFile, ui::UEEditDecode::getRealUsedScreenSize())) {
         root->setPosition(ui::UEEditDecode::getRealZeroPositon());
     }
@@ -50,6 +55,43 @@ bool FightVerSusFlashLayer::init() {
         m_pAnimationManager->runSequence(kOpening);
     }
     return true;
+}
+
+void FightVerSusFlashLayer::onEnter() {
+    SceneBuilderBaseLayer::onEnter();
+    engine::NotificationCenter::instance().addObserver(this, &FightVerSusFlashLayer::followScreen,
+                                                       engine::kEventScreenResized);
+}
+
+void FightVerSusFlashLayer::onExit() {
+    engine::NotificationCenter::instance().removeAllObservers(this);
+    SceneBuilderBaseLayer::onExit();
+}
+
+void FightVerSusFlashLayer::followScreen(engine::Object*) {
+    // Its places are shares of the screen that it was read for.
+    const engine::TapButton* button = getControlButtonByKey(kContinueButton);
+    const bool buttonShown = button && button->isVisible();
+    const std::string playing = m_pAnimationManager ? m_pAnimationManager->getRunningSequenceName() : std::string();
+    const float played = m_pAnimationManager ? m_pAnimationManager->getRunningTime() : 0;
+    if (m_pAnimationManager) {
+        m_pAnimationManager->setDelegate(nullptr);
+    }
+    if (engine::Node* old = getloadFileNode()) {
+        removeChild(old);
+    }
+    clearButtonList();
+    clearNodeList();
+    build();
+    updateShow();
+    if (engine::TapButton* shown = getControlButtonByKey(kContinueButton)) {
+        shown->setVisible(buttonShown);
+    }
+    if (m_pAnimationManager && !playing.empty()) {
+        m_pAnimationManager->setDelegate(this);
+        m_pAnimationManager->runSequence(playing);
+        m_pAnimationManager->advance(played);
+    }
 }
 
 void FightVerSusFlashLayer::closeFlashLayer() {

@@ -26,6 +26,8 @@ public:
     /// Plays the closing sequence, at whose end the owner is told again.
     void closeFlashLayer();
 
+    void onEnter() override;
+    void onExit() override;
     void completedAnimationSequenceNamed(const std::string& name) override;
     void onButtonClicked(engine::Object* sender, unsigned controlEvent) override;
 
@@ -36,6 +38,11 @@ public:
     ArenaFlashPVPInfo* getFighter2() const { return fighter2_; }
 
 private:
+    /// Reads the file at the screen's size and places it there.
+    void build();
+    /// On a screen of a new size the file is read again at that size and filled in again, keeping whether the owner
+    /// has shown its button; a sequence that was playing plays on from where it was, and tells the owner at its end.
+    void followScreen(engine::Object*);
     void updateShow();
     void showFighter(const ArenaFlashPVPInfo& fighter, char side);
     /// Tells the owner, and stops listening to the sequences.

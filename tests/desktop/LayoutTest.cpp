@@ -98,6 +98,38 @@ TEST_F(LayoutTest, TheSameWordsRightUnderThemselvesInAnotherSizeAreNamedButNotAC
     EXPECT_THAT(layoutFaults(), testing::ElementsAre("\"Brannoc\" is shown twice, one under the other"));
 }
 
+// A turned picture, as a grade's ring that spins beside the score, lies where the engine turns its box: the upright box
+// about it at a slant reaches past its sides, over a text that the picture does not meet.
+TEST_F(LayoutTest, ATurnedPictureLiesOnlyWhereItsSlantedBoxIs) {
+    vl_uiedit::UEComponent* result = box({100, 200}, {400, 200});
+    auto* words = engine::make<vl_uiedit::UEComponent>();
+    words->setContentSize({200, 24});
+    words->setPosition({30, 20});
+    result->addChild(words);
+    engine::Label* score = text(words, "Score 1204 +24", {0, 2});
+    auto* ring = engine::make<vl_uiedit::UEComponent>();
+    ring->changeName("wdw1");
+    ring->setContentSize({100, 100});
+    ring->ignoreAnchorPointForPosition(false);
+    ring->setAnchorPoint({0.5f, 0.5f});
+    ring->setPosition({200, 100});
+    ring->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_RED, vl::COLOR_RED));
+    result->addChild(ring);
+    const float right = 30 + score->getContentSize().width;
+    ASSERT_GT(right, 135) << "the score reaches under the upright box about the turned ring";
+    ASSERT_LT(right, 175) << "and stops short of the ring's slanted side";
+    ring->setRotation(45);
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+
+    // Upright, or turned a quarter, its box meets the end of the score.
+    for (const float degrees : {0.0f, 90.0f}) {
+        SCOPED_TRACE(degrees);
+        ring->setRotation(degrees);
+        ring->setPosition({right + 30, 80});
+        EXPECT_THAT(layoutFaults(), Contains("\"Score 1204 +24\" runs under the picture \"wdw1\""));
+    }
+}
+
 TEST_F(LayoutTest, ATextThatRunsUnderAPictureOfItsOwnComponentIsNamedButNotOneOnItsBackdrop) {
     // A row of the tracker: a backdrop drawn before its title, the title, and an arrow drawn after it at its end.
     vl_uiedit::UEComponent* row = box({100, 300}, {240, 56});

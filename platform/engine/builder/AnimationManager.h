@@ -60,6 +60,8 @@ public:
     bool runSequence(const std::string& name);
     /// Empty when none runs.
     std::string getRunningSequenceName() const { return running_ ? running_->name : std::string(); }
+    /// How far the one that runs has played, in seconds.
+    float getRunningTime() const { return running_ ? time_ : 0; }
     const std::string& getLastCompletedSequenceName() const { return lastCompleted_; }
 
     /// Both hear of the end of every sequence, the delegate first, and may be cleared or replaced meanwhile.

@@ -11,10 +11,14 @@
 #include "Classes/world/MapType.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/HostEntry.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/text/Label.h"
+#include "platform/engine/text/TextHolder.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/RowLists.h"
 #include "ui/Layout.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "velorasoft/graphics/values/Color.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UELabel.h"
@@ -340,6 +344,61 @@ TEST_F(ArenaWindowsTest, TheSplashKeepsOnlyFightersAndTellsItsOwnerOfEachSequenc
     splash->completedAnimationSequenceNamed("openflash");
     splash->onButtonClicked(nullptr, 0);
     EXPECT_EQ(told, (std::vector<FightVerSusFlashLayer*>{splash.get(), splash.get()}));
+}
+
+// The splash is laid out for the screen that it opens on, and again for each new size of it: the fighters' names stand
+// at their shares of the screen's width, whole within it and still filled in; the button keeps whether its owner showed
+// it, and a sequence that plays when the size changes plays on, and tells the owner at its end.
+TEST_F(ArenaWindowsTest, TheSplashFollowsANewScreenSize) {
+    const auto fighter = [](const char* name) {
+        auto info = engine::makeRef<ArenaFlashPVPInfo>();
+        info->name = name;
+        info->level = 30;
+        info->mapType = kMapTypeArena;
+        info->honorTitle = "Diamond duellist";
+        return info;
+    };
+    const auto first = fighter("Ann");
+    const auto second = fighter("Bo");
+    int told = 0;
+    const auto splash =
+        engine::makeRef<FightVerSusFlashLayer>(first.get(), second.get(), [&](FightVerSusFlashLayer*) { ++told; });
+    splash->init();
+    engine::Director::instance().getRunningScene()->addChild(splash);
+    pass(1);
+    ASSERT_EQ(told, 1);
+    splash->getControlButtonByKey(FightVerSusFlashLayer::kContinueButton)->setVisible(true);
+
+    const auto standsAt = [&](const char* key, const char* text, float share) {
+        SCOPED_TRACE(key);
+        const engine::Rect screen = ui::seenScreen();
+        const auto* label = splash->getNodeByKey<engine::Label>(key);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->getShownText(), text);
+        const engine::Point left = label->convertToWorldSpace({0, 0});
+        const engine::Point right = label->convertToWorldSpace({label->getContentSize().width, 0});
+        EXPECT_NEAR((left.x + right.x) / 2, screen.getMinX() + screen.size.width * share, 2);
+        EXPECT_GE(std::min(left.x, right.x), screen.getMinX());
+        EXPECT_LE(std::max(left.x, right.x), screen.getMaxX());
+    };
+    for (const auto& [width, height] : {std::pair(800, 480), std::pair(2400, 1080), std::pair(960, 640)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        standsAt("roleName1", "Ann", 0.14f);
+        standsAt("roleName2", "Bo", 0.86f);
+        standsAt("honor2", "Diamond duellist", 0.86f);
+        EXPECT_TRUE(splash->getControlButtonByKey(FightVerSusFlashLayer::kContinueButton)->isVisible());
+    }
+
+    // The closing takes 0.4 s, and plays on from where it was.
+    splash->closeFlashLayer();
+    pass(0.2f);
+    engine::host::surfaceResized(800, 480);
+    pass(0.25f);
+    EXPECT_EQ(told, 2);
+    engine::host::surfaceResized(960, 640);
+    splash->removeFromParent();
 }
 
 TEST(BraveHallsTimes, ClocksRoundAndWordsLeaveOutNoughts) {
