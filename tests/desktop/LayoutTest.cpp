@@ -12,6 +12,7 @@
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/items/records/ItemDetailMessages.h"
+#include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/units/Decorations.h"
@@ -731,14 +732,21 @@ TEST_F(LayoutInTheGameTest, ABattlesPanelOverAControlOfTheHudThatStillTakesTheTo
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over the HUD's"))));
 }
 
-// Each battle map's panel, as the sample lays it out, stands over the world and leaves the HUD's controls in view.
+// Each battle map's panel, as the sample lays it out, stands over the world and leaves the HUD's controls in view, the
+// mail button that shows under the map's corner button while a letter is unread among them.
 TEST_F(LayoutInTheGameTest, TheBattlesPanelsLeaveTheHudsControlsInView) {
-    for (const uint8_t map : {velora::kMapTypeArena, velora::kMapTypeBattlefield, velora::kMapTypeLegionhold,
-                              velora::kMapTypeLegionDefender}) {
-        SCOPED_TRACE(static_cast<int>(map));
-        travel({.mapType = map});
-        settle();
-        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over the HUD's"))));
+    for (const int unread : {0, 1}) {
+        record().setCornerInfo(velora::kCornerTypeChatMail, unread, false);
+        for (const uint8_t map : {velora::kMapTypeArena, velora::kMapTypeBattlefield, velora::kMapTypeBravehalls,
+                                  velora::kMapTypeLegionhold, velora::kMapTypeLegionDefender}) {
+            SCOPED_TRACE(testing::Message() << "map type " << static_cast<int>(map) << ", unread " << unread);
+            travel({.mapType = map});
+            settle();
+            if (unread) {
+                ASSERT_TRUE(sees("TouchSmallMap/yj"));
+            }
+            EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over the HUD's"))));
+        }
     }
 }
 

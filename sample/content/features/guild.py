@@ -1,6 +1,7 @@
 """The guild: the search and founding of one, its window and tabs, contributions, members, skills, log, workshop,
 diplomacy with its alliance requests, and the targets of a war between guilds on the HUD."""
 
+from sample.content.features.worldmap import CORNER_HEIGHT
 from sample.content.kit import *
 
 EMBLEMS = ["shield", "swords", "crystals", "skull", "sparkles", "target"]
@@ -492,9 +493,10 @@ def stronghold_result():
     )
 
 
-# A battle's panel stands over the world below the HUD's top row, clear of the hero's portrait, the target's frame and the
-# small map, which it would hide while they still take the touch.
-BELOW_THE_HUDS_TOP = 88
+# A battle's panel stands over the world at the top right, below the map's corner buttons and the mail button that shows
+# under them while a letter is unread, and clear of the hero's portrait and the target's frame at the top left: over any
+# of them it would hide a control that still takes the touch.
+BELOW_THE_HUDS_TOP = CORNER_HEIGHT
 
 
 @layout("judian/ui_judian4.gui.xml")

@@ -46,6 +46,10 @@ texts(
 texts(33, {64: "Leave the guild's grounds?", 400: "Leave the raid?"})
 
 
+# How far down the corner's buttons reach: the mail button that shows while a letter is unread is the lowest.
+CORNER_HEIGHT = 136
+
+
 @layout("kuang/ui_zhujiemian_map.gui.xml")
 def corner():
     return hud(
@@ -54,7 +58,7 @@ def corner():
         at(8, 8, button("ss2", face=medallion("run", 68, "#5c1c1c"), w=68, h=68), "top right"),
         at(18, 82, canvas("xdc", button("yj", face=medallion("✉", 48), w=48, h=48), hidden=True), "top right"),
         w=84,
-        h=136,
+        h=CORNER_HEIGHT,
     )
 
 
