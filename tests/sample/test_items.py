@@ -10,6 +10,7 @@ from pathlib import Path
 from unittest import mock
 
 from in_game import InGameTest, request
+from sample.content.art.icons import item_icon
 from sample.looks import ITEM_ICONS
 from sample.server import features, hooks
 from sample.server.features import bags, items, mercenaries, npc_stores, role, shop
@@ -58,17 +59,19 @@ class KindTest(unittest.TestCase):
         load_features()  # each of which may declare its kinds
 
     def test_each_kind_of_item_has_a_picture_and_words_of_its_own(self):
-        """Kinds that share a picture are one thing to a player: of one name, or grades of one gem."""
-        by_icon = {}
+        """Kinds that share a picture are one thing to a player: of one name, or grades of one gem. The pictures are
+        compared as they are drawn, since some are another's in other colours."""
+        by_picture = {}
         for what in KINDS.values():
             thing = ("gem", what.subtype) if what.type == GEM else what.name
-            by_icon.setdefault(what.icon, {}).setdefault(thing, []).append(what.name)
             with self.subTest(what.name):
                 self.assertTrue(what.description.strip())
                 self.assertIn(what.icon, ITEM_ICONS)
-        for icon, things in by_icon.items():
-            with self.subTest(icon):
-                self.assertEqual(len(things), 1, f"{icon} shows {sorted(things.values())}")
+                picture = item_icon(what.icon, size=32).tobytes()
+                by_picture.setdefault(picture, {}).setdefault(thing, []).append(what.icon)
+        for things in by_picture.values():
+            with self.subTest(sorted({icon for shown in things.values() for icon in shown})):
+                self.assertEqual(len(things), 1, f"one picture shows {sorted(things.values())}")
 
 
 class MaterialTest(unittest.TestCase):
