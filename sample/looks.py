@@ -131,6 +131,10 @@ TINTED_ICONS = {
     "beast_soul": ("ruby", "#5c1c8c", "#e4a8ff"),
     "knights_sword": ("greatsword", "#3c5478", "#e4eeff"),
     "grave_dust": ("pouch", "#5a5850", "#dcd8cc"),
+    # The sheets' scrolls are one parchment with a small mark apiece: each but the deed in a colour of its own.
+    "vigour_scroll": ("rune_scroll", "#2c5a1c", "#c4eca0"),
+    "bite_scroll_red": ("bite_scroll", "#7a1810", "#f4a890"),
+    "banner_scroll_blue": ("banner_scroll", "#1c3c7c", "#b4ccff"),
 }
 """Each drawn from an icon of the sheets."""
 ITEM_ICONS.update({name: 1024 + n for n, name in enumerate(TINTED_ICONS)})

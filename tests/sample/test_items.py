@@ -10,6 +10,9 @@ from pathlib import Path
 from unittest import mock
 
 from in_game import InGameTest, request
+from PIL import ImageChops, ImageStat
+
+from sample.content.art.icons import item_icon
 from sample.looks import ITEM_ICONS
 from sample.server import features, hooks
 from sample.server.features import bags, items, mercenaries, npc_stores, role, shop
@@ -52,23 +55,39 @@ class FeeTest(InGameTest):
         self.assertEqual(body[-3], 1)
 
 
+LOOKS_ALIKE = 30
+"""Below this, two pictures are one to a player: the parchment scrolls of the sheets, a small mark apart, differ by 10
+to 25; a key and its copy in rust by 44."""
+
+
+def difference(picture, other):
+    """The mean difference of the most different colour, from 0 to 255, where either picture shows something."""
+    shown = ImageChops.lighter(picture.convert("L"), other.convert("L")).point(lambda value: 255 if value > 24 else 0)
+    return max(ImageStat.Stat(ImageChops.difference(picture, other), shown).mean)
+
+
 class KindTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         load_features()  # each of which may declare its kinds
 
     def test_each_kind_of_item_has_a_picture_and_words_of_its_own(self):
-        """Kinds that share a picture are one thing to a player: of one name, or grades of one gem."""
-        by_icon = {}
+        """Kinds whose pictures look alike are one thing to a player: of one name, or grades of one gem. The pictures
+        are compared as the bag draws them, since some are another's in other colours and the sheets' scrolls differ
+        only by a small mark."""
+        pictures = {}
         for what in KINDS.values():
             thing = ("gem", what.subtype) if what.type == GEM else what.name
-            by_icon.setdefault(what.icon, {}).setdefault(thing, []).append(what.name)
             with self.subTest(what.name):
                 self.assertTrue(what.description.strip())
                 self.assertIn(what.icon, ITEM_ICONS)
-        for icon, things in by_icon.items():
-            with self.subTest(icon):
-                self.assertEqual(len(things), 1, f"{icon} shows {sorted(things.values())}")
+                pictures.setdefault(what.icon, (thing, item_icon(what.icon, size=32).convert("RGB")))
+        shown = sorted(pictures.items())
+        for at, (icon, (thing, picture)) in enumerate(shown):
+            for other, (other_thing, other_picture) in shown[at + 1 :]:
+                if thing != other_thing:
+                    with self.subTest(icon=icon, other=other):
+                        self.assertGreater(difference(picture, other_picture), LOOKS_ALIKE, f"{thing}, {other_thing}")
 
 
 class MaterialTest(unittest.TestCase):

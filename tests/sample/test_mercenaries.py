@@ -8,11 +8,12 @@ from sample.looks import MercenaryLook
 from sample.server.features import login
 from sample.server.features.mercenaries import BESIDE, CANDIDATES, Mercenary, Roster, _for_hire
 from sample.server.features import maps  # which puts the hero on the maps
+from sample.server.features.maps import go_back
 from sample.server.hooks import emit
 from sample.server.realm import load_features, realm
-from sample.server.stage import MERCENARY, tile_of, unit_id
+from sample.server.stage import ARENA, MERCENARY, Stage, tile_of, unit_id
 from sample.server.wire import Wire
-from sample.world import MAPS, TILE, TOWN
+from sample.world import MAPS, RUINED_COURT, TILE, TOWN
 
 SUMMON, REST = 0, 1
 
@@ -69,6 +70,25 @@ class BattleMercenaryTest(InGameTest):
         self.order(REST)
         self.take_portal()
         self.assertEqual(self.her_units(), [])
+
+    def test_she_stays_out_of_an_arenas_duel_and_comes_again_after_it(self):
+        self.order(SUMMON)
+        for court in (ARENA, 1):  # the arena's duel, one against one, and a dungeon, where she fights beside him
+            with self.subTest(map_type=court):
+                self.writer.frames.clear()
+                Stage(RUINED_COURT, map_type=court).admit(self.player)
+                self.assertEqual(len(self.her_units()), court != ARENA)
+                self.writer.frames.clear()
+                go_back(self.player)
+                self.assertEqual([unit for _after, unit in self.her_units()], [self.beside_the_hero()])
+        # Called in the arena, she comes on the map that he leaves it for.
+        self.order(REST)
+        Stage(RUINED_COURT, map_type=ARENA).admit(self.player)
+        self.writer.frames.clear()
+        self.order(SUMMON)
+        self.assertEqual(self.her_units(), [])
+        go_back(self.player)
+        self.assertEqual([unit for _after, unit in self.her_units()], [self.beside_the_hero()])
 
     def test_on_entering_the_game_she_comes_after_her_roster_and_once(self):
         self.order(SUMMON)

@@ -18,14 +18,14 @@ from sample.server.features.maps import go_back
 from sample.server.kit import *
 from sample.server.features.combat import HIT_POINTS, Rival
 from sample.server.features.login import PING_SECONDS
-from sample.server.stage import Stage
+from sample.server.stage import ARENA, Stage
 from sample.world import RUINED_COURT, cell
 
 OPEN_TO_FIGHT = Wire().u16(3).str("").u8(0)
 """The prompt of a map on which players may fight each other."""
 
-ARENA, BATTLEFIELD = 2, 3
-"""Map types."""
+BATTLEFIELD = 3
+"""A map type; an arena's court is of `ARENA`."""
 LADDER = (
     ("Edda", 1, 1, 2400, 47),
     ("Brannoc", 11, 0, 1500, 44),

@@ -141,7 +141,7 @@ SKILLS = {
 GOODS = [
     kind(2951, "Guild Potion", "great_health_potion", type=2, quality=1, description="Brewed for the guild's own."),
     kind(2952, "Guild Elixir", "purple_potion", type=2, quality=2, description="The guild's strongest brew."),
-    kind(2953, "Banner Scroll", "banner_scroll", quality=2, description="Bears the guild's colours into battle."),
+    kind(2953, "Banner Scroll", "banner_scroll_blue", quality=2, description="Bears the guild's colours into battle."),
     kind(2954, "Raven Feather", "raven_feather", quality=1, description="Black as the guild's messengers."),
     kind(2955, "Hall Key", "key", quality=3, description="Opens the guild hall's inner rooms."),
     kind(2956, "Old Tome", "book", quality=2, description="The guild's history, in a faded hand."),

@@ -8,7 +8,7 @@ from sample.server.features.friends import TOWNSFOLK
 from sample.server.features.items import SORT_SECONDS
 from sample.server.features.inspection import FIRE, attribute_block, inspected
 from sample.server.kit import *
-from sample.server.stage import MERCENARY, tile_of, unit_id
+from sample.server.stage import ARENA, MERCENARY, tile_of, unit_id
 
 SLOT_LEVELS = (1, 1, 1, 10, 20, 30, 40, 50)
 """The level at which each equipment slot opens."""
@@ -304,7 +304,11 @@ def _unit(mercenary):
 
 
 def _bring(player):
-    """The unit of the mercenary in battle, if there is one, beside the hero where he stands."""
+    """The unit of the mercenary in battle, if there is one, beside the hero where he stands. She stays out of an arena's
+    duel, which is fought one against one, and comes again on the map that he leaves it for."""
+    stage = player.hero.stage
+    if stage and stage.map_type == ARENA:
+        return
     if mercenary := _in_battle(player.role):
         column, row = tile_of(player.hero.position)
         player.send(0x9015, _unit(mercenary).u16(column + BESIDE, row))

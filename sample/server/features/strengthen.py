@@ -45,8 +45,8 @@ def gems(first_number, name, colour, attribute, value):
 
 
 ENCHANTMENTS = (
-    scroll(1804, "Bear's Vigour", "rune_scroll", (HEALTH, 80), (DEFENCE, 5)),
-    scroll(1805, "Wolf's Bite", "bite_scroll", (1, 10), (4, 5)),
+    scroll(1804, "Bear's Vigour", "vigour_scroll", (HEALTH, 80), (DEFENCE, 5)),
+    scroll(1805, "Wolf's Bite", "bite_scroll_red", (1, 10), (4, 5)),
 )
 GEMS = gems(1811, "Ruby", RED, 1, 6), gems(1821, "Sapphire", BLUE, DEFENCE, 4), gems(1831, "Emerald", GREEN, HEALTH, 25)
 FINER_GEM = {source.id: product for grades in GEMS for source, product in pairwise(grades)}
