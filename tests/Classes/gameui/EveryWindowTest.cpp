@@ -788,7 +788,7 @@ protected:
                 touched = agreed;
             }
             clear();
-            // What a choice does once made is its own test's: here only whether it closes the window counts, such as
+            // What a choice does once made is its own test's: here only what it leaves the player with counts, such as
             // a script's form that the rig runs without the sample's first script.
             faults.take();
             // A component that neither closes the window nor asks the server anything is not a way out; one that sends
@@ -796,9 +796,10 @@ protected:
             if ((touched.stays && touched.sent.empty()) || kChoices.contains({name, way})) {
                 continue;
             }
-            EXPECT_TRUE(key.stays == touched.stays && key.sent == touched.sent)
-                << name << " by " << way << " " << touched << ", where the back key " << key
-                << ": name it among its closeControls, or here as a choice";
+            // It leaves the player where the key does: the window gone or staying, the same asked of the server, and
+            // the same windows and dialogs shown, none that the key does not show.
+            EXPECT_TRUE(key == touched) << name << " by " << way << " " << touched << ", where the back key " << key
+                                        << ": name it among its closeControls, or here as a choice";
         }
     }
 };
