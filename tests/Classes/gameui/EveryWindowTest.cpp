@@ -86,7 +86,6 @@
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/WorldMapBigMapUI.h"
 #include "Classes/world/navigation/WorldMapDetailUI.h"
-#include "Classes/world/weather/WeatherDetailUI.h"
 #include "desktop/game/Windows.h"
 #include "tests/Classes/gameui/WindowsThatAsk.h"
 #include "tests/support/game/WorldTest.h"
@@ -127,8 +126,11 @@ struct TypeLayout {
     const char* name;
 };
 
-const void* kindOf(const std::type_info& type) {
-    return reinterpret_cast<const TypeLayout*>(&type)->kind;
+/// The kind of a class's type information of the runtime's class `table`, the mangled name of that class's table of
+/// virtual functions: where the table's functions begin, after its offset and its own type information.
+const void* kindNamed(const char* table) {
+    const auto* start = static_cast<const void* const*>(dlsym(RTLD_DEFAULT, table));
+    return start ? start + 2 : nullptr;
 }
 
 bool sameName(const char* one, const char* other) {
@@ -220,8 +222,9 @@ std::set<std::string> windowClassesOfTheLibrary() {
         if (ELF64_ST_TYPE(symbol.st_info) != STT_OBJECT) {
             continue;
         }
-        // The game's windows are of its namespace.
-        if (name.starts_with("_ZTIN6velora")) {
+        // The game's windows are of its namespace. A symbol of that name smaller than type information is not one,
+        // such as the sanitizer's slot that holds its address.
+        if (name.starts_with("_ZTIN6velora") && symbol.st_size >= sizeof(TypeLayout)) {
             types.push_back(reinterpret_cast<const TypeLayout*>(at));
         } else if (name.starts_with("_ZTVN6velora")) {
             virtualTables[std::string(name.substr(4))] = {at, symbol.st_size / sizeof(void*)};
@@ -231,10 +234,19 @@ std::set<std::string> windowClassesOfTheLibrary() {
         pure = dlsym(RTLD_DEFAULT, "__cxa_pure_virtual");
     }
     const char* window = typeid(MenuController).name();
-    const void* oneBase = kindOf(typeid(WeatherDetailUI));
-    const void* severalBases = kindOf(typeid(MenuController));
+    const void* noBase = kindNamed("_ZTVN10__cxxabiv117__class_type_infoE");
+    const void* oneBase = kindNamed("_ZTVN10__cxxabiv120__si_class_type_infoE");
+    const void* severalBases = kindNamed("_ZTVN10__cxxabiv121__vmi_class_type_infoE");
+    if (!noBase || !oneBase || !severalBases) {
+        ADD_FAILURE() << "the runtime does not name the kinds of a class's type information";
+        return {};
+    }
     std::set<std::string> windows;
     for (const TypeLayout* type : types) {
+        // Only a class's type information is read further.
+        if (type->kind != noBase && type->kind != oneBase && type->kind != severalBases) {
+            continue;
+        }
         if (sameName(type->name, window) || !derivesFrom(type, window, oneBase, severalBases)) {
             continue;
         }
@@ -776,7 +788,7 @@ protected:
                 touched = agreed;
             }
             clear();
-            // What a choice does once made is its own test's: here only whether it closes the window counts, such as
+            // What a choice does once made is its own test's: here only what it leaves the player with counts, such as
             // a script's form that the rig runs without the sample's first script.
             faults.take();
             // A component that neither closes the window nor asks the server anything is not a way out; one that sends
@@ -784,9 +796,10 @@ protected:
             if ((touched.stays && touched.sent.empty()) || kChoices.contains({name, way})) {
                 continue;
             }
-            EXPECT_TRUE(key.stays == touched.stays && key.sent == touched.sent)
-                << name << " by " << way << " " << touched << ", where the back key " << key
-                << ": name it among its closeControls, or here as a choice";
+            // It leaves the player where the key does: the window gone or staying, the same asked of the server, and
+            // the same windows and dialogs shown, none that the key does not show.
+            EXPECT_TRUE(key == touched) << name << " by " << way << " " << touched << ", where the back key " << key
+                                        << ": name it among its closeControls, or here as a choice";
         }
     }
 };
