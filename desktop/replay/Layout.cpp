@@ -811,14 +811,15 @@ private:
     }
 
     /// The banner that greets the player on a map passes over the world: its words must not lie on the world's names,
-    /// which stay readable under its faint shade.
-    void compareTheBannerWithTheWorld() {
+    /// which stay readable under its faint shade, nor on what a window or a dialog drawn before it says.
+    void compareTheBanner() {
         for (const Shown& notice : shown_) {
-            if (!isBanner(notice.node)) {
+            if (!isBanner(notice.node) || isHidden(notice, false)) {
                 continue;
             }
             for (const Shown& text : shown_) {
-                if (text.place == Place::World && overlaps(text.ink, notice.ink) && !isHidden(text, false)) {
+                if ((text.place == Place::World || text.place == Place::Window || text.place == Place::Top) &&
+                    text.order < notice.order && overlaps(text.ink, notice.ink) && !isHidden(text, false)) {
                     fault("\"" + notice.text + "\" lies on \"" + text.text + "\"");
                 }
             }
@@ -829,7 +830,7 @@ private:
         compareWithTheHud();
         compareWithTheHudsControls();
         compareWithTheFigures();
-        compareTheBannerWithTheWorld();
+        compareTheBanner();
         compareWithTheirOwnPictures();
         compareTheNoticesWithTheButtons();
         compareTheNotices();

@@ -700,6 +700,36 @@ TEST_F(LayoutInTheGameTest, ANameUnderTheWordsOfTheBannerOfAMapWaitsForItToFade)
     EXPECT_TRUE(passUntil([&] { return name->isVisible(); }, 8));
 }
 
+// The banner of a map lies under the windows, as the ladder of the arena or the map that opens on arrival: a window's
+// words where the banner's lie stay readable. Drawn over the window, the banner's words lie on them.
+TEST_F(LayoutInTheGameTest, TheBannerOfAMapLiesUnderTheWindowsAndItsWordsOnAWindowsAreNamed) {
+    velora::ChildMenuUI* window =
+        open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    record().setMapPromptStr1("Emberwatch");
+    record().setMapPromptStr2("(Capital)");
+    gameScene().showChangeMapPrompt(1);
+    settle();
+    const auto* banner = dynamic_cast<velora::PassMapPrompt*>(node("PassMapPrompt"));
+    ASSERT_NE(banner, nullptr);
+    const engine::Node* words = nullptr;
+    const std::function<void(const engine::Node&)> find = [&](const engine::Node& at) {
+        for (const engine::Node* child : at.getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child);
+                label && label->getString() == "Emberwatch") {
+                words = label;
+            }
+            find(*child);
+        }
+    };
+    find(*banner);
+    ASSERT_NE(words, nullptr);
+    textAt(window, "Next: Platinum", velora::decorations::inkOnScreen(*words).center());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Next: Platinum\""))));
+
+    banner->getParent()->reorderChild(const_cast<velora::PassMapPrompt*>(banner), 1000);
+    EXPECT_THAT(layoutFaults(), Contains("\"Emberwatch\" lies on \"Next: Platinum\""));
+}
+
 TEST_F(LayoutInTheGameTest, APortalThatStandsAtTheEdgeOfTheScreenShowsItsNameWhole) {
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     const engine::Point at = hero().getPosition();
