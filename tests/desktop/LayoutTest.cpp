@@ -24,6 +24,7 @@
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/controls/UIContainer.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/uiedit/UEComponent.h"
@@ -158,6 +159,23 @@ TEST_F(LayoutTest, ATextThatRunsUnderAPictureOfItsOwnComponentIsNamedButNotOneOn
     EXPECT_THAT(faults, Contains("\"[Main] The elder greets every newcomer\" runs under the picture \"hd\""));
     EXPECT_THAT(faults, Not(Contains(HasSubstr("\"rwk\""))));
     EXPECT_THAT(faults, Not(Contains(HasSubstr("\"First Steps\" runs under"))));
+}
+
+// A view cuts what runs past its edges, as the map's picture cut the names by its sides: a text that it cuts short at
+// a side is named; one that it has scrolled away whole is not shown, one that it shows whole is well, and one cut
+// through its height at the bottom is a row scrolled in part. What cuts a text is asked of its drawing, here the
+// scissor box of a container, which no component's bounds tell.
+TEST_F(LayoutTest, ATextThatAClippingViewCutsShortIsNamedButNotOneItShowsWholeOrNotAtAllOrARowInPart) {
+    ui::UIContainer* view = ui::UIContainer::containerWithSize(200, 60);
+    view->setUiPosition(false);
+    view->setIsScissor(true);
+    view->setPosition({100, 300});
+    show(view);
+    text(view, "Elder Maren", {4, 20});
+    text(view, "Goblin Meadow", {150, 20});
+    text(view, "Skeleton", {400, 20});
+    text(view, "Captain Hale", {4, -10});
+    EXPECT_THAT(layoutFaults(), testing::ElementsAre("\"Goblin Meadow\" is cut by the edge of its view"));
 }
 
 /// The game scene itself: the world, the HUD over it, the windows and the overlay.
