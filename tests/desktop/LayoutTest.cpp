@@ -601,7 +601,8 @@ TEST_F(LayoutInTheGameTest, TheWarningGivesWayToAWindowsTitleOneOnItIsNamedAndIt
     EXPECT_THAT(onTheTitle, Contains("\"You need a weapon.\" lies on the title \"Hero\""));
     EXPECT_THAT(onTheTitle, Not(Contains(HasSubstr("lies on the title \"You need a weapon.\""))));
 
-    // The banner that greets the player on a map shows where the line lies, both over the window.
+    // The banner that greets the player on a map shows where the line lies, under the window: the line gives way to it
+    // all the same.
     overlay.setDrawWarningY(140);
     record().setMapPromptStr1("Goblin Meadow");
     record().setMapPromptStr2("(Players may fight)");
