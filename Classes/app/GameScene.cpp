@@ -65,6 +65,10 @@ enum Depth {
     kAttackWarningDepth = 1,
     kHudDepth = 2,
     kBattlePanelDepth = 3,
+    /// The banner that greets the player on a map lies over the world, the HUD and the battle panel, but under the
+    /// windows and dialogs, whose words it would cover: a window that opens on arrival, such as the map that sent him,
+    /// hides it.
+    kMapBannerDepth = 3,
     kWindowDepth = 4,
     kTopDepth = 9,
     kNoticeDepth = 100,
@@ -313,7 +317,7 @@ void GameScene::showChangeMapPrompt(int type) {
     if (type != 0) {
         if (PassMapPrompt* prompt = PassMapPrompt::createPassMapPromptUI(type)) {
             const float left = (UEEditDecode::getRealUsedScreenSize().width - prompt->getMySize().width) / 2;
-            hang(gameLayer_, prompt, {left, windowTop()}, kTopDepth);
+            hang(gameLayer_, prompt, {left, windowTop()}, kMapBannerDepth);
         }
         record().setMapPromptType(0);
     }

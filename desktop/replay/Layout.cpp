@@ -262,6 +262,7 @@ public:
     }
 
     std::vector<std::string> run() {
+        clips_ = engine::Director::instance().drawNotingClips();
         walk(engine::Director::instance().getRunningScene(), {});
         // A screen with nothing to read has not been laid out yet, or has lost its texts: it is no screen that passes.
         if (shown_.empty() && faults_.empty()) {
@@ -281,6 +282,11 @@ private:
             return;
         }
         ++order_;
+        // What cuts a node is the scissor box that it was drawn under; one that was not drawn, such as a row that its
+        // view leaves out, lies under its parent's. A box that holds the whole screen cuts nothing.
+        if (const auto noted = clips_.find(node); noted != clips_.end()) {
+            clip = noted->second && !within(screen_, *noted->second) ? noted->second : std::nullopt;
+        }
         // A unit's figure is drawn before the texts over it, which are its children.
         if (const auto* unit = dynamic_cast<const velora::Unit*>(node)) {
             // The watch asks only where a figure draws in each frame.
@@ -294,10 +300,6 @@ private:
         // hold is the check's, once a step asks for it.
         const auto* component = heroOnly_ ? nullptr : dynamic_cast<const vl::UICompoment*>(node);
         if (component) {
-            if (component->isClipBounds()) {
-                const Rect bounds = boundsOf(*node);
-                clip = clip ? common(*clip, bounds) : bounds;
-            }
             if (component->getLayerRect() && !isEmpty(boundsOf(*node))) {
                 covers_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, isOverlay(node)});
             }
@@ -389,11 +391,16 @@ private:
             return;
         }
         if (clip) {
-            // A text that a view has scrolled away is not shown; one that it cuts is the view's to show in turn.
+            // A text that a view has scrolled away is not shown. One that its top or bottom edge cuts through its
+            // height is a row scrolled in part, which the view shows in turn; one cut short at a side reads as other
+            // words.
             if (isEmpty(common(ink, *clip))) {
                 return;
             }
             if (!within(ink, *clip)) {
+                if (ink.getMinX() < clip->getMinX() - kSlack || ink.getMaxX() > clip->getMaxX() + kSlack) {
+                    fault("\"" + text + "\" is cut by the edge of its view");
+                }
                 shown_.push_back({&node, text, common(ink, *clip), windowOf(&node), placeOf(&node), order_,
                                   isOverlay(&node), isWatched(&node), isCaption(&node)});
                 return;
@@ -811,14 +818,15 @@ private:
     }
 
     /// The banner that greets the player on a map passes over the world: its words must not lie on the world's names,
-    /// which stay readable under its faint shade.
-    void compareTheBannerWithTheWorld() {
+    /// which stay readable under its faint shade, nor on what a window or a dialog drawn before it says.
+    void compareTheBanner() {
         for (const Shown& notice : shown_) {
-            if (!isBanner(notice.node)) {
+            if (!isBanner(notice.node) || isHidden(notice, false)) {
                 continue;
             }
             for (const Shown& text : shown_) {
-                if (text.place == Place::World && overlaps(text.ink, notice.ink) && !isHidden(text, false)) {
+                if ((text.place == Place::World || text.place == Place::Window || text.place == Place::Top) &&
+                    text.order < notice.order && overlaps(text.ink, notice.ink) && !isHidden(text, false)) {
                     fault("\"" + notice.text + "\" lies on \"" + text.text + "\"");
                 }
             }
@@ -829,7 +837,7 @@ private:
         compareWithTheHud();
         compareWithTheHudsControls();
         compareWithTheFigures();
-        compareTheBannerWithTheWorld();
+        compareTheBanner();
         compareWithTheirOwnPictures();
         compareTheNoticesWithTheButtons();
         compareTheNotices();
@@ -867,6 +875,7 @@ private:
     }
 
     Rect screen_;
+    engine::Director::ClipNotes clips_;
     size_t order_ = 0;
     std::vector<Shown> shown_;
     std::vector<Cover> covers_;

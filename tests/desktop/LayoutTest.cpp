@@ -24,6 +24,7 @@
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/controls/UIContainer.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/uiedit/UEComponent.h"
@@ -158,6 +159,23 @@ TEST_F(LayoutTest, ATextThatRunsUnderAPictureOfItsOwnComponentIsNamedButNotOneOn
     EXPECT_THAT(faults, Contains("\"[Main] The elder greets every newcomer\" runs under the picture \"hd\""));
     EXPECT_THAT(faults, Not(Contains(HasSubstr("\"rwk\""))));
     EXPECT_THAT(faults, Not(Contains(HasSubstr("\"First Steps\" runs under"))));
+}
+
+// A view cuts what runs past its edges, as the map's picture cut the names by its sides: a text that it cuts short at
+// a side is named; one that it has scrolled away whole is not shown, one that it shows whole is well, and one cut
+// through its height at the bottom is a row scrolled in part. What cuts a text is asked of its drawing, here the
+// scissor box of a container, which no component's bounds tell.
+TEST_F(LayoutTest, ATextThatAClippingViewCutsShortIsNamedButNotOneItShowsWholeOrNotAtAllOrARowInPart) {
+    ui::UIContainer* view = ui::UIContainer::containerWithSize(200, 60);
+    view->setUiPosition(false);
+    view->setIsScissor(true);
+    view->setPosition({100, 300});
+    show(view);
+    text(view, "Elder Maren", {4, 20});
+    text(view, "Goblin Meadow", {150, 20});
+    text(view, "Skeleton", {400, 20});
+    text(view, "Captain Hale", {4, -10});
+    EXPECT_THAT(layoutFaults(), testing::ElementsAre("\"Goblin Meadow\" is cut by the edge of its view"));
 }
 
 /// The game scene itself: the world, the HUD over it, the windows and the overlay.
@@ -583,7 +601,8 @@ TEST_F(LayoutInTheGameTest, TheWarningGivesWayToAWindowsTitleOneOnItIsNamedAndIt
     EXPECT_THAT(onTheTitle, Contains("\"You need a weapon.\" lies on the title \"Hero\""));
     EXPECT_THAT(onTheTitle, Not(Contains(HasSubstr("lies on the title \"You need a weapon.\""))));
 
-    // The banner that greets the player on a map shows where the line lies, both over the window.
+    // The banner that greets the player on a map shows where the line lies, under the window: the line gives way to it
+    // all the same.
     overlay.setDrawWarningY(140);
     record().setMapPromptStr1("Goblin Meadow");
     record().setMapPromptStr2("(Players may fight)");
@@ -698,6 +717,36 @@ TEST_F(LayoutInTheGameTest, ANameUnderTheWordsOfTheBannerOfAMapWaitsForItToFade)
     EXPECT_FALSE(name->isVisible());
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"Snik the Peddler\""))));
     EXPECT_TRUE(passUntil([&] { return name->isVisible(); }, 8));
+}
+
+// The banner of a map lies under the windows, as the ladder of the arena or the map that opens on arrival: a window's
+// words where the banner's lie stay readable. Drawn over the window, the banner's words lie on them.
+TEST_F(LayoutInTheGameTest, TheBannerOfAMapLiesUnderTheWindowsAndItsWordsOnAWindowsAreNamed) {
+    velora::ChildMenuUI* window =
+        open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    record().setMapPromptStr1("Emberwatch");
+    record().setMapPromptStr2("(Capital)");
+    gameScene().showChangeMapPrompt(1);
+    settle();
+    const auto* banner = dynamic_cast<velora::PassMapPrompt*>(node("PassMapPrompt"));
+    ASSERT_NE(banner, nullptr);
+    const engine::Node* words = nullptr;
+    const std::function<void(const engine::Node&)> find = [&](const engine::Node& at) {
+        for (const engine::Node* child : at.getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child);
+                label && label->getString() == "Emberwatch") {
+                words = label;
+            }
+            find(*child);
+        }
+    };
+    find(*banner);
+    ASSERT_NE(words, nullptr);
+    textAt(window, "Next: Platinum", velora::decorations::inkOnScreen(*words).center());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Next: Platinum\""))));
+
+    banner->getParent()->reorderChild(const_cast<velora::PassMapPrompt*>(banner), 1000);
+    EXPECT_THAT(layoutFaults(), Contains("\"Emberwatch\" lies on \"Next: Platinum\""));
 }
 
 TEST_F(LayoutInTheGameTest, APortalThatStandsAtTheEdgeOfTheScreenShowsItsNameWhole) {

@@ -123,6 +123,7 @@ bool WorldMapDetailUI::initSelf(uint32_t mapId) {
     mapView_->setEnableElasticity(false);
     mapView_->setElasticityTime(0);
     mapView_->setScrollAcc(0);
+    mapView_->setDelegate(this);
 
     observeNotifications(this, &WorldMapDetailUI::onNotificated);
     NewSendHandler::listenTo<WorldMapHoldInfoNetMsg>(this);
@@ -253,6 +254,7 @@ void WorldMapDetailUI::drawElemTitle(const ui::NamedComponents& row, const Eleme
 
 void WorldMapDetailUI::showPicture() {
     mapView_->removeAllComponent();
+    names_.clear();
     const auto mapId = static_cast<int>(shownDetail_.mapId);
     const std::string path = UtilExt::getSmallMapForPicPath(mapId);
     mapPicture_ = ui::UIResourcesManage::create(path.empty() ? engine::format("scenemap/%06d.png", mapId) : path);
@@ -284,6 +286,7 @@ void WorldMapDetailUI::showPicture() {
     if (isLocalMap()) {
         lookAtHero();
     }
+    keepNamesWhole();
 }
 
 bool WorldMapDetailUI::addMarker(const Element& element, unsigned index) {
@@ -308,26 +311,59 @@ bool WorldMapDetailUI::addMarker(const Element& element, unsigned index) {
     marker->setPosition(convertPos(tiles::cornerOf({element.tileX, element.tileY})));
     mapPicture_->addChild(marker, 1);
     if (name) {
-        keepNameWhole(*marker, *name);
+        names_.emplace_back(name);
     }
     return true;
 }
 
-void WorldMapDetailUI::keepNameWhole(const engine::Node& marker, engine::Node& name) const {
-    // The marker's y points down the screen, the picture's up.
-    const auto onPicture = [&] { return marker.nodeToParentTransform().apply(name.boundingBox()); };
+engine::Rect WorldMapDetailUI::shownPart() const {
     const engine::Size picture = mapPicture_->getContentSize();
-    // Under its marker, or over it where the picture's bottom edge would cut it, as the name of an exit there would be.
-    if (onPicture().getMinY() < 0) {
+    // From the view down to the picture, which lies in it: the window's own scale as it grows does not count.
+    engine::AffineTransform toView = mapPicture_->nodeToParentTransform();
+    for (const engine::Node* above = mapPicture_->getParent(); above && above != mapView_; above = above->getParent()) {
+        toView = toView.then(above->nodeToParentTransform());
+    }
+    const engine::Rect view = toView.inverse().apply(engine::Rect({}, mapView_->getContentSize()));
+    const float left = std::max(0.0f, view.getMinX());
+    const float bottom = std::max(0.0f, view.getMinY());
+    return {left, bottom, std::max(0.0f, std::min(picture.width, view.getMaxX()) - left),
+            std::max(0.0f, std::min(picture.height, view.getMaxY()) - bottom)};
+}
+
+void WorldMapDetailUI::keepNamesWhole() {
+    if (!mapPicture_ || names_.empty()) {
+        return;
+    }
+    const engine::Rect shown = shownPart();
+    for (const engine::Weak<engine::Label>& kept : names_) {
+        if (engine::Label* name = kept.get(); name && name->getParent()) {
+            keepNameWhole(*name->getParent(), *name, shown);
+        }
+    }
+}
+
+void WorldMapDetailUI::keepNameWhole(const engine::Node& marker, engine::Node& name, const engine::Rect& shown) const {
+    // A marker out of view takes its name with it, which would otherwise stand at the edge away from it, or be cut.
+    const engine::Rect markerBox = marker.boundingBox();
+    name.setVisible(shown.containsPoint({markerBox.getMidX(), markerBox.getMidY()}));
+    if (!name.isVisible()) {
+        return;
+    }
+    // The marker's y points down the screen, the picture's up.
+    name.setPosition(kNameOffset);
+    const auto onPicture = [&] { return marker.nodeToParentTransform().apply(name.boundingBox()); };
+    // Under its marker, or over it where the shown part's bottom edge would cut it, as the name of an exit there would
+    // be.
+    if (onPicture().getMinY() < shown.getMinY()) {
         name.setPositionY(kMarkerSize - kNameOffset.y);
     }
-    // Then in from the edge by which it still stands: one at a side, or on a picture too small for it.
+    // Then in from the edge by which it still stands: one at a side, or in a part too small for it.
     const engine::Rect box = onPicture();
-    const auto inwards = [](float low, float high, float extent) {
-        return low < 0 ? -low : std::min(0.0f, extent - high);
+    const auto inwards = [](float low, float high, float from, float to) {
+        return low < from ? from - low : std::min(0.0f, to - high);
     };
-    const Point shift(inwards(box.getMinX(), box.getMaxX(), picture.width),
-                      inwards(box.getMinY(), box.getMaxY(), picture.height));
+    const Point shift(inwards(box.getMinX(), box.getMaxX(), shown.getMinX(), shown.getMaxX()),
+                      inwards(box.getMinY(), box.getMaxY(), shown.getMinY(), shown.getMaxY()));
     const engine::AffineTransform toMarker = marker.parentToNodeTransform();
     name.setPosition(name.getPosition() + toMarker.apply(box.origin + shift) - toMarker.apply(box.origin));
 }

@@ -6,21 +6,22 @@
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/world/navigation/WorldMapMessages.h"
 #include "platform/engine/base/Color.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace engine {
 class Sprite;
 }
+namespace engine {
+class Label;
+}
 namespace ui {
 class RecycledRows;
-}
-namespace vl {
-class UIScrollView;
 }
 
 namespace velora {
 
 /// One map, as a list of its NPCs, foes and exits beside its picture. A touch on either sends the hero there.
-class WorldMapDetailUI : public MenuController, public ui::ActionListener {
+class WorldMapDetailUI : public MenuController, public ui::ActionListener, public vl::UIScrollViewDelegate {
 public:
     /// The point on the screen from which the window grows.
     static inline engine::Point sm_posShow;
@@ -36,6 +37,8 @@ public:
     void onReceived(NormalNetMsg* message) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    /// The names follow what the picture's view shows.
+    void scrollViewMoving(vl::UIScrollView*) override { keepNamesWhole(); }
 
     uint32_t getCurMapId() const { return curMapId_; }
     bool isLocalMap() const;
@@ -56,8 +59,12 @@ private:
     void showPicture();
     /// Whether the element has a marker.
     bool addMarker(const WorldMapElementData& element, unsigned index);
-    /// Moves the name of a marker on the picture so that the picture shows it whole.
-    void keepNameWhole(const engine::Node& marker, engine::Node& name) const;
+    /// Moves the name of each marker so that the window shows it whole where it shows its marker, and hides it where it
+    /// does not.
+    void keepNamesWhole();
+    void keepNameWhole(const engine::Node& marker, engine::Node& name, const engine::Rect& shown) const;
+    /// What the window shows of the picture, in the picture's space: the part that lies in its view.
+    engine::Rect shownPart() const;
     void lookAtHero();
     void runTo(size_t index);
 
@@ -80,6 +87,8 @@ private:
     std::optional<RowLook> rowLook_;
     engine::Weak<engine::Sprite> mapPicture_;
     engine::Weak<engine::Node> playerMarker_;
+    /// The names of the markers, which stand in them.
+    std::vector<engine::Weak<engine::Label>> names_;
     /// The entry whose row the player chose last, or -1, and whether its toggle is checked.
     int chosen_ = -1;
     bool chosenChecked_ = false;

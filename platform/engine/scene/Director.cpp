@@ -1,5 +1,8 @@
 #include "platform/engine/scene/Director.h"
 
+#include <GLES2/gl2.h>
+
+#include <array>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/engine/base/Clock.h"
@@ -147,6 +150,30 @@ void Director::dropRunningScene() {
         runningScene_->cleanup();
         runningScene_ = nullptr;
     }
+}
+
+Director::ClipNotes Director::drawNotingClips() {
+    static ClipNotes* noting = nullptr;
+    ClipNotes notes;
+    noting = &notes;
+    Node::placedForDrawing_ = [](const Node& node) {
+        std::optional<Rect>& noted = (*noting)[&node];
+        noted.reset();
+        if (glIsEnabled(GL_SCISSOR_TEST)) {
+            // The box is in the surface's pixels, set from GL points as `setScissorInView` does.
+            std::array<GLint, 4> box{};
+            glGetIntegerv(GL_SCISSOR_BOX, box.data());
+            const Director& director = instance();
+            const Point scale = director.pixelsPerPoint();
+            noted = Rect((static_cast<float>(box[0]) - director.view_.origin.x) / scale.x,
+                         (static_cast<float>(box[1]) - director.view_.origin.y) / scale.y,
+                         static_cast<float>(box[2]) / scale.x, static_cast<float>(box[3]) / scale.y);
+        }
+    };
+    drawScene();
+    Node::placedForDrawing_ = nullptr;
+    noting = nullptr;
+    return notes;
 }
 
 void Director::drawScene() {

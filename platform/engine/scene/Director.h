@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/engine/base/Geometry.h"
 #include "platform/engine/base/Ref.h"
@@ -48,6 +49,13 @@ public:
     /// One frame of a given length, which also moves a `Clock` that has been set. Without drawing, whatever nodes do
     /// in `visit` and `draw` is left out too.
     void step(float seconds, bool draw = true);
+
+    /// The scissor box in force as each node was placed for drawing, in GL points: null for a node drawn without the
+    /// scissor test, and absent for one not drawn.
+    using ClipNotes = std::unordered_map<const Node*, std::optional<Rect>>;
+    /// Draws the running scene once more, with no time passing, and notes what clipped each node: a tool that looks at
+    /// what is shown asks the drawing itself, rather than work out again which nodes cut which.
+    ClipNotes drawNotingClips();
 
     /// While paused, frames are drawn but no timer or action runs.
     void pause() { paused_ = true; }

@@ -113,6 +113,9 @@ AffineTransform Node::nodeToWorldTransform() const {
 }
 
 void Node::transform() const {
+    if (placedForDrawing_) [[unlikely]] {
+        placedForDrawing_(*this);
+    }
     AffineTransform t = nodeToParentTransform();
     if (view_) {
         const Point anchor = getAnchorPointInPoints();

@@ -23,6 +23,7 @@
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPComponents.h"
 #include "ui/decoder/ScreenFollow.h"
+#include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UELabel.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
@@ -93,6 +94,19 @@ protected:
         settle();
     }
 
+    /// The names of the markers on the map's picture, shown or not, by their words.
+    static std::map<std::string, engine::Label*> namesOnThePicture(engine::Node& picture) {
+        std::map<std::string, engine::Label*> names;
+        for (engine::Node* marker : picture.getChildren()) {
+            for (engine::Node* child : marker->getChildren()) {
+                if (auto* name = dynamic_cast<engine::Label*>(child)) {
+                    names[name->getString()] = name;
+                }
+            }
+        }
+        return names;
+    }
+
     /// From the map's window, with the slots that the server sends.
     void openOverview(const Wire& slots) {
         tap("WorldMapDetailUI/but1");
@@ -160,16 +174,23 @@ TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
     server.reply(0x3B01, body.u16(64).u16(48));
     settle();
 
-    const engine::Node* picture = node("WorldMapPath")->getParent();
+    engine::Node* picture = node("WorldMapPath")->getParent();
+    auto* view = dynamic_cast<vl::UIScrollView*>(picture->getParent()->getParent());
+    ASSERT_NE(view, nullptr);
     const auto onScreen = [](const engine::Node& node) {
         return node.nodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
     };
     const engine::Rect whole = onScreen(*picture);
+    const engine::Size size = picture->getContentSize();
+    const std::map<std::string, engine::Label*> names = namesOnThePicture(*picture);
     for (const Exit& exit : kExits) {
         SCOPED_TRACE(exit.name);
-        const auto* name = dynamic_cast<engine::Label*>(node(vl::stringFormat("\"{0%s}\"", exit.name)));
-        ASSERT_TRUE(name);
-        ASSERT_EQ(name->getParent()->getParent(), picture);
+        // The window shows the part of the picture around it.
+        view->lookAt(size.width * exit.tileX / 64, size.height * exit.tileY / 48, true);
+        frames(1);
+        ASSERT_TRUE(names.contains(exit.name));
+        const engine::Label* name = names.at(exit.name);
+        ASSERT_TRUE(name->isVisible());
         const engine::Rect box = onScreen(*name);
         EXPECT_GE(box.getMinX(), whole.getMinX());
         EXPECT_LE(box.getMaxX(), whole.getMaxX());
@@ -181,6 +202,67 @@ TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
         EXPECT_LE(marker.getMidX(), box.getMaxX());
         EXPECT_GT(std::abs(box.getMidY() - marker.getMidY()), marker.size.height / 2);
         EXPECT_LT(std::abs(box.getMidY() - marker.getMidY()), marker.size.height);
+    }
+}
+
+// The window shows a part of the picture, which the hero's run or a drag moves: wherever it shows, the names of exits
+// whose markers it shows stand whole in it, and those of markers out of view go with them, rather than stand cut by its
+// edges.
+TEST_F(NavigationTest, ANameOfTheMapByTheEdgeOfTheWindowsViewIsShownWhole) {
+    tap(kMapButton);
+    server.expect(0x3B00, Wire().u32(2));
+    server.expect(0xD09B);
+    // An exit every few tiles over the whole map, so that some stand by each edge of any view.
+    std::vector<std::string> names;
+    Wire exits;
+    for (uint8_t y = 1; y < 48; y += 7) {
+        for (uint8_t x = 1; x < 64; x += 5) {
+            names.push_back("Gate " + std::to_string(names.size()));
+            exits.u8(x).u8(y).str(names.back()).u32(1);
+        }
+    }
+    server.reply(0x3B01, Wire().u16(0).u16(static_cast<uint16_t>(names.size())).add(exits).u16(64).u16(48));
+    settle();
+
+    engine::Node* picture = node("WorldMapPath")->getParent();
+    auto* view = dynamic_cast<vl::UIScrollView*>(picture->getParent()->getParent());
+    ASSERT_NE(view, nullptr);
+    const auto onScreen = [](const engine::Node& node) {
+        return node.nodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
+    };
+    const std::map<std::string, engine::Label*> labels = namesOnThePicture(*picture);
+    const engine::Size size = picture->getContentSize();
+    const engine::Size shown = view->getContentSize();
+    ASSERT_TRUE(size.width > shown.width || size.height > shown.height) << "the window shows the picture in part";
+    struct Look {
+        const char* where;
+        float x, y;
+    };
+    for (const Look& look : {Look{"the middle", 0.5f, 0.5f}, Look{"the top left", 0, 0}, Look{"the right", 0.8f, 0.3f},
+                             Look{"the bottom right", 1, 1}, Look{"a little off the middle", 0.43f, 0.61f}}) {
+        SCOPED_TRACE(look.where);
+        view->lookAt(look.x * size.width, look.y * size.height, true);
+        frames(1);
+        const engine::Rect window = onScreen(*view);
+        int whole = 0;
+        for (const std::string& words : names) {
+            SCOPED_TRACE(words);
+            ASSERT_TRUE(labels.contains(words));
+            const engine::Label* name = labels.at(words);
+            const engine::Rect marker = onScreen(*name->getParent());
+            if (!window.containsPoint({marker.getMidX(), marker.getMidY()})) {
+                EXPECT_FALSE(name->isVisible() && window.intersectsRect(onScreen(*name)));
+                continue;
+            }
+            ASSERT_TRUE(name->isVisible());
+            const engine::Rect box = onScreen(*name);
+            EXPECT_GE(box.getMinX(), window.getMinX() - 0.5f);
+            EXPECT_LE(box.getMaxX(), window.getMaxX() + 0.5f);
+            EXPECT_GE(box.getMinY(), window.getMinY() - 0.5f);
+            EXPECT_LE(box.getMaxY(), window.getMaxY() + 0.5f);
+            ++whole;
+        }
+        EXPECT_GT(whole, 0);
     }
 }
 
