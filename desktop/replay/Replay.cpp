@@ -495,7 +495,7 @@ void Replay::strollerWord(uint8_t what, const std::string& name, const std::stri
     // The frames that told the game of him came before the answer, on the same connection.
     const velora::GameWorld* world = velora::GameWorld::current();
     if (!world || !world->getSpFromId(request->getUnitId())) {
-        throw Failure(name + " is not in view: the hero is not in town");
+        throw Failure("the game has no " + name + " in view");
     }
 }
 
