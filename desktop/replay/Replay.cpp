@@ -4,15 +4,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "Classes/app/GameApplication.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/NormalNetMsg.h"
 #include "Classes/units/MapTouchUnit.h"
+#include "Classes/world/GameWorld.h"
 #include "desktop/game/Activity.h"
 #include "desktop/game/Windows.h"
 #include "desktop/host/GameLog.h"
@@ -86,6 +91,36 @@ std::optional<Point> parseMapPoint(const std::string& text) {
     }
     return point;
 }
+
+/// A replay's word to the townsfolk of the sample server's quiet world, which the game itself never sends: a stroller
+/// comes out at a point of the town, or walks on to one, and the game hears of it as of any stroller, in the frames of
+/// a role that comes into view and of a unit's move. The reply is the stroller's unit id, or why the server would not.
+class StrollerWordNetMsg : public velora::NormalNetMsg {
+public:
+    static constexpr uint16_t kRequest = 0xF001;
+    static constexpr uint16_t kResponse = 0xF002;
+    enum What : uint8_t { kBring = 1, kWalk = 2 };
+
+    StrollerWordNetMsg(What what, std::string name, Point mapPoint)
+        : NormalNetMsg(kRequest, kResponse), what_(what), name_(std::move(name)), mapPoint_(mapPoint) {}
+
+    void write(velora::NetPackage* package) override {
+        package->pushAnByte(what_);
+        package->pushString(name_);
+        package->pushU16(static_cast<uint16_t>(mapPoint_.x));
+        package->pushU16(static_cast<uint16_t>(mapPoint_.y));
+    }
+    void read(velora::NetPackage* package) override { unitId_ = package->popU64(); }
+    void unhappyResult(velora::NetPackage* package) override { setWarningText(package->popString()); }
+
+    uint64_t getUnitId() const { return unitId_; }
+
+private:
+    What what_;
+    std::string name_;
+    Point mapPoint_;
+    uint64_t unitId_ = 0;
+};
 
 /// Where a tap lands on the ground at that point of the map; nothing while no map is shown.
 std::optional<Point> groundAt(Point mapPoint) {
@@ -414,19 +449,53 @@ void Replay::size(const Step& step) {
 }
 
 void Replay::server(const Step& step) {
-    // The launcher names the sample server that it started; a replay may only freeze it and let it go on, as a server
-    // that stops answering and starts again.
+    // The launcher names the sample server that it started. A replay may freeze it and let it go on, as a server that
+    // stops answering and starts again, and in its quiet world it may bring a stroller out and walk him, through the
+    // game's own connection to it.
     const char* named = std::getenv("VELORA_SAMPLE_SERVER");
     const int pid = named ? std::atoi(named) : 0;
     const std::string& what = word(step, 0);
-    if (what != "freeze" && what != "thaw") {
-        throw Failure("the server can be frozen and thawed");
+    static const std::map<std::string, StrollerWordNetMsg::What> kWords = {{"bring", StrollerWordNetMsg::kBring},
+                                                                           {"walk", StrollerWordNetMsg::kWalk}};
+    const auto stroll = kWords.find(what);
+    if (what != "freeze" && what != "thaw" && stroll == kWords.end()) {
+        throw Failure("the server can be frozen and thawed, and bring and walk a stroller");
     }
     if (pid <= 0) {
         throw Failure("no sample server was started for this run");
     }
-    if (kill(pid, what == "freeze" ? SIGSTOP : SIGCONT) != 0) {
+    if (stroll != kWords.end()) {
+        strollerWord(stroll->second, word(step, 1), word(step, 2));
+    } else if (kill(pid, what == "freeze" ? SIGSTOP : SIGCONT) != 0) {
         throw Failure("the sample server cannot be reached");
+    }
+}
+
+void Replay::strollerWord(uint8_t what, const std::string& name, const std::string& place) {
+    const std::optional<Point> mapPoint = parseMapPoint(place);
+    if (!mapPoint || mapPoint->x < 0 || mapPoint->y < 0 || mapPoint->x > UINT16_MAX || mapPoint->y > UINT16_MAX) {
+        throw Failure(place + " is not a point of the map such as map:560,712");
+    }
+    const engine::Ref<StrollerWordNetMsg> request(
+        new StrollerWordNetMsg(static_cast<StrollerWordNetMsg::What>(what), name, *mapPoint));
+    velora::NewSendHandler::sendNetMsg(request.get());
+    // Game time waits for the answer as it waits for any server, so that the walk that the frames before it began has
+    // not run on while the server answered.
+    const auto deadline = RealClock::now() + std::chrono::seconds(patienceSeconds_);
+    while (!request->isComplete()) {
+        if (RealClock::now() > deadline) {
+            throw Failure("the sample server did not answer");
+        }
+        std::this_thread::sleep_for(kFrameDuration);
+        runFrame();
+    }
+    if (!request->succeeded()) {
+        throw Failure("the sample server would not: " + request->getWarningText());
+    }
+    // The frames that told the game of him came before the answer, on the same connection.
+    const velora::GameWorld* world = velora::GameWorld::current();
+    if (!world || !world->getSpFromId(request->getUnitId())) {
+        throw Failure("the game has no " + name + " in view");
     }
 }
 

@@ -61,8 +61,12 @@ private:
     void foreground(const Step& step);
     void loseContext(const Step& step);
     void size(const Step& step);
-    /// `freeze` or `thaw`: the sample server that the launcher started stops answering, or goes on.
+    /// `freeze` or `thaw`: the sample server that the launcher started stops answering, or goes on. `bring NAME
+    /// map:X,Y` and `walk NAME map:X,Y`: in its quiet world, a stroller comes out at that point of the town, or walks
+    /// to it.
     void server(const Step& step);
+    /// Sends the word, and waits for the server's answer and for the stroller in view.
+    void strollerWord(uint8_t what, const std::string& name, const std::string& place);
     void screenshot(const Step& step);
     /// Fails where a text leaves its box or the screen, lies on another, or wraps onto a line that begins with a space.
     void layout(const Step& step);
