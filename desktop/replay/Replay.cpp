@@ -476,6 +476,10 @@ void Replay::strollerWord(uint8_t what, const std::string& name, const std::stri
     if (!mapPoint || mapPoint->x < 0 || mapPoint->y < 0 || mapPoint->x > UINT16_MAX || mapPoint->y > UINT16_MAX) {
         throw Failure(place + " is not a point of the map such as map:560,712");
     }
+    // The server hears the word only from a game that has entered the world: before, it would leave it unanswered.
+    if (!velora::GameWorld::current()) {
+        throw Failure("the game has not entered the world, where the server hears of the townsfolk");
+    }
     const engine::Ref<StrollerWordNetMsg> request(
         new StrollerWordNetMsg(static_cast<StrollerWordNetMsg::What>(what), name, *mapPoint));
     velora::NewSendHandler::sendNetMsg(request.get());

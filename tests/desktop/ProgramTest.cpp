@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/support/engine/TempFolder.h"
@@ -29,10 +30,11 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    int play(const std::string& replay, const std::string& options = "") {
+    int play(const std::string& replay, const std::string& options = "", const std::string& environment = "") {
         return run("--headless --package " + rig::builtPath("sample/package") + " --data " + folder.path("data") +
-                   " --screenshots " + folder.path("shots") + " --replay " + folder.write("main.replay", replay) + " " +
-                   options);
+                       " --screenshots " + folder.path("shots") + " --replay " + folder.write("main.replay", replay) +
+                       " " + options,
+                   environment);
     }
 
     std::string output() const { return folder.read("out"); }
@@ -459,6 +461,21 @@ TEST_F(ProgramTest, UntilWaitsForALuaConditionThatTheGameMakesTrue) {
 
     EXPECT_EQ(play("until done ==\n"), 1);
     EXPECT_THAT(output(), HasSubstr("main.replay:1: until done ==: the condition does not compile"));
+}
+
+// A word to the townsfolk goes to the server only from a game in the world, where the server hears it, and only for a
+// point of the map; the step says which, rather than that the server did not answer once its patience ran out.
+TEST_F(ProgramTest, AStrollerIsAskedForOnlyInTheWorldAndAtAPointOfTheMap) {
+    const std::pair<const char*, const char*> steps[] = {
+        {"server bring Ann map:560,712", "the game has not entered the world"},
+        {"server walk Ann map:70000,712", "map:70000,712 is not a point of the map"},
+        {"server walk Ann 560,712", "560,712 is not a point of the map"},
+        {"server stroll Ann map:560,712", "the server can be frozen and thawed, and bring and walk a stroller"},
+    };
+    for (const auto& [step, failure] : steps) {
+        EXPECT_EQ(play(std::string("patience 1\n") + step + "\n", "", "VELORA_SAMPLE_SERVER=1 "), 1) << step;
+        EXPECT_THAT(output(), HasSubstr(std::string("main.replay:2: ") + step + ": " + failure)) << output();
+    }
 }
 
 }  // namespace

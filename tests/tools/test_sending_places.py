@@ -55,9 +55,12 @@ _ROWS = """# Requests that go unanswered
 
 
 class SendingPlacesTest(unittest.TestCase):
-    def check(self, rows, door=None, fill=False):
+    def check(self, rows, door=None, fill=False, host=None):
         with tempfile.TemporaryDirectory() as scratch:
             root = Path(scratch)
+            if host is not None:
+                (root / "desktop" / "replay").mkdir(parents=True)
+                (root / "desktop" / "replay" / "Replay.cpp").write_text(host)
             if door is not None:
                 (root / "Classes" / "net" / "requests").mkdir(parents=True)
                 (root / "Classes" / "net" / "requests" / "AskedAgainOnLoss.cpp").write_text(door)
@@ -144,6 +147,26 @@ class SendingPlacesTest(unittest.TestCase):
             _ROWS + "| `lantern_ok`, `lantern_no` | answers | own | | |\n| `Lanterns.lua` | a package | own | | |\n"
         )
         self.assertEqual(self.check(complete), (0, ["6 sending places; without a row: 0"]))
+
+    def test_a_place_of_the_hosts_own_fails_until_a_row_names_it_too(self):
+        complete = (
+            _ROWS + "| `lantern_ok`, `lantern_no` | answers | own | | |\n| `Lanterns.lua` | a package | own | | |\n"
+        )
+        host = (
+            "void Replay::lightAll() {\n    velora::NewSendHandler::sendNetMsg(new LanternLightNetMsg(0, false));\n}\n"
+        )
+        self.assertEqual(
+            self.check(complete, host=host),
+            (
+                1,
+                [
+                    "Replay::lightAll in desktop/replay/Replay.cpp has no row in docs/unanswered.md",
+                    "7 sending places; without a row: 1",
+                ],
+            ),
+        )
+        hosted = complete + "| `Replay::lightAll` | lighting | own | | |\n"
+        self.assertEqual(self.check(hosted, host=host), (0, ["7 sending places; without a row: 0"]))
 
     def test_a_put_right_row_fails_until_it_says_what_it_asks_again_on_a_loss(self):
         named = _ROWS + "| `lantern_ok`, `lantern_no` | answers | own | | |\n| `Lanterns.lua` | a package | own | | |\n"
