@@ -41,13 +41,13 @@ def word(what, name, x, y):
 _ROOT = Path(__file__).resolve().parents[2]
 
 
-def message_classes(folder):
-    """(name, request id, reply id, file) of each message class of the code under the folder, as the check of the
-    game's message ids finds them."""
+def message_classes():
+    """(name, request id, reply id, file) of each message class of the game's code and the host's, as the check of the
+    message ids finds them."""
     loader = importlib.machinery.SourceFileLoader("message_ids", str(_ROOT / "tools" / "message-ids"))
     tool = importlib.util.module_from_spec(importlib.util.spec_from_loader("message_ids", loader))
     loader.exec_module(tool)
-    return tool.message_classes(_ROOT / folder)
+    return [message for folder in tool.FOLDERS for message in tool.message_classes(_ROOT / folder)]
 
 
 class StrollersTest(unittest.TestCase):
@@ -152,7 +152,7 @@ class StrollersTest(unittest.TestCase):
         answer = hooks.handlers[strollers.WORD].reply
         ours = {strollers.WORD, answer}
         # The replay sends it with the game's dispatcher, which hands a reply to the request pending under its id.
-        game = [*message_classes("Classes"), *message_classes("desktop")]
+        game = message_classes()
         self.assertGreater(len(game), 500)
         self.assertEqual(
             [(name, request, reply) for name, request, reply, _ in game if {request, reply} & ours],

@@ -81,9 +81,17 @@ class LampNetMsg : public NormalNetMsg {};
                 message_ids.answering_classes(Path(scratch)), ["CornerNetMsg", "OilNetMsg", "StreetNetMsg"]
             )
 
-    def test_the_games_own_classes_share_no_id_that_is_not_meant(self):
-        classes = message_ids.message_classes(message_ids.ROOT / "Classes")
+    def test_the_games_own_classes_and_the_hosts_share_no_id_that_is_not_meant(self):
+        classes = [
+            message
+            for folder in message_ids.FOLDERS
+            for message in message_ids.message_classes(message_ids.ROOT / folder)
+        ]
         self.assertGreater(len(classes), 500)
+        # The host's replay sends a word of its own on the game's connection, which the list must show too.
+        status, listed = tools_under_test.run(message_ids, [])
+        self.assertEqual(status, 0)
+        self.assertIn("desktop", {line.split()[-1].split("/")[0] for line in listed if line.startswith("0x")})
         unmeant = [clash for clash in message_ids.clashes(classes) if clash[2] not in message_ids.MEANT]
         self.assertEqual(unmeant, [])
 
