@@ -13,7 +13,7 @@ from sample.server.hooks import emit
 from sample.server.realm import load_features, realm
 from sample.server.stage import ARENA, MERCENARY, Stage, tile_of, unit_id
 from sample.server.wire import Wire
-from sample.world import MAPS, RUINED_COURT, TILE, TOWN
+from sample.world import MAPS, TILE, TOWN, WALLED_COURT
 
 SUMMON, REST = 0, 1
 
@@ -76,14 +76,14 @@ class BattleMercenaryTest(InGameTest):
         for court in (ARENA, 1):  # the arena's duel, one against one, and a dungeon, where she fights beside him
             with self.subTest(map_type=court):
                 self.writer.frames.clear()
-                Stage(RUINED_COURT, map_type=court).admit(self.player)
+                Stage(WALLED_COURT, map_type=court).admit(self.player)
                 self.assertEqual(len(self.her_units()), court != ARENA)
                 self.writer.frames.clear()
                 go_back(self.player)
                 self.assertEqual([unit for _after, unit in self.her_units()], [self.beside_the_hero()])
         # Called in the arena, she comes on the map that he leaves it for.
         self.order(REST)
-        Stage(RUINED_COURT, map_type=ARENA).admit(self.player)
+        Stage(WALLED_COURT, map_type=ARENA).admit(self.player)
         self.writer.frames.clear()
         self.order(SUMMON)
         self.assertEqual(self.her_units(), [])

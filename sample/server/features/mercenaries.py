@@ -134,6 +134,12 @@ class Mercenary:
         book = (Wire().u32(SKILL_ICONS[s]).u16(SKILL_ICONS[s]).u8(1).u16(1, 1, 1, 0).str(s.title()) for s in skills)
         return body.add(self.attributes()).list16(book).list16(each.record() for each in self.worn.values())
 
+    def head(self):
+        """Her unit's id, her name, head picture, level, hit points and their most, as a party's frame shows her: the
+        server strikes no mercenary, so she is whole."""
+        hp = _strengths(self.quality)[0]
+        return unit_id(MERCENARY, self.id), CANDIDATES[self.template][0], self.template, LEVEL, hp, hp
+
     def training(self, gold):
         body = Wire()
         for quality in (self.quality, self.quality + 1):
@@ -295,7 +301,7 @@ def forget_told(player):
     player[Told].roster = False
 
 
-def _in_battle(role):
+def in_battle(role):
     return next((each for each in role[Roster].values() if each.state == IN_BATTLE), None)
 
 
@@ -309,7 +315,7 @@ def _bring(player):
     stage = player.hero.stage
     if stage and stage.map_type == ARENA:
         return
-    if mercenary := _in_battle(player.role):
+    if mercenary := in_battle(player.role):
         column, row = tile_of(player.hero.position)
         player.send(0x9015, _unit(mercenary).u16(column + BESIDE, row))
 
@@ -350,7 +356,7 @@ def mercenary_moved(_player, request):
 @handles(0xA003)
 def mercenary_attacked(player, request):
     attacker, _target, _skill = request.u64(), request.u64(), request.u32()
-    battling = _in_battle(player.role)
+    battling = in_battle(player.role)
     return Wire().u64(battling.id if battling else 0, attacker)
 
 
@@ -417,7 +423,7 @@ def hire_for_the_townsfolk():
 @handles(0x2218)
 def inspect(_player, request):
     role = inspected(request).role
-    mercenary = _in_battle(role)
+    mercenary = in_battle(role)
     if not mercenary:
         raise Refused("This player has no mercenary in battle.")
     name, profession, _price, _skills = CANDIDATES[mercenary.template]
