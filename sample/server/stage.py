@@ -251,6 +251,7 @@ class Stage:
             emit("leaving_map", player)
             hero.stage.remove(hero)
         hero.position = position or self.map.born
+        emit("entering_map", player, self)
         player.send(0x9001, self._entry(hero))
         for unit in self.units.values():
             unit.introduce(player)

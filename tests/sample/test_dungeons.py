@@ -8,7 +8,8 @@ from unittest import mock
 from sample.server.features import combat, dungeons
 from sample.looks import MercenaryLook
 from sample.server.features.friends import BORIN
-from sample.server.features.mercenaries import IN_BATTLE, Mercenary, Roster
+from sample.server.features.dungeons import DUNGEONS
+from sample.server.features.mercenaries import CANDIDATES, IN_BATTLE, Mercenary, Roster
 from sample.server.hooks import emit
 from sample.server.stage import Monster
 from sample.server.wire import Request
@@ -174,7 +175,15 @@ class HelperTest(InGameTest):
         for _ in range(reader.u32()):
             finds.append((reader.u32(), reader.str()))
             reader.u8(), reader.u32()
+        self.take_along = [(reader.u32(), reader.str(), reader.str()) for _ in range(reader.u32())]
         return words, finds
+
+    def test_the_strategy_counsels_taking_a_mercenary_who_is_for_hire_with_his_own_face(self):
+        for dungeon in DUNGEONS:
+            with self.subTest(dungeon=dungeon):
+                self.words_and_finds(dungeon)
+                for look, name, profession in self.take_along:
+                    self.assertEqual(CANDIDATES[look][:2], (name, profession))
 
     def test_the_ice_palace_has_words_and_finds_of_its_own_and_its_skeletons_leave_no_fang(self):
         court, palace = self.words_and_finds(1), self.words_and_finds(3)

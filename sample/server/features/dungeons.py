@@ -2,12 +2,12 @@
 
 import time
 
-from sample.looks import ITEM_ICONS, MonsterLook, hero_portrait
+from sample.looks import ITEM_ICONS, MercenaryLook, MonsterLook, hero_portrait
 from sample.server.features.bags import FANG, GRAVE_DUST, POTION, Item, reward
 from sample.server.features.chat import SYSTEM, tell
 from sample.server.features.friends import find
 from sample.server.features.maps import go_back
-from sample.server.features.mercenaries import in_battle
+from sample.server.features.mercenaries import CANDIDATES, in_battle
 from sample.server.features.role import MOST_STAMINA, Standing
 from sample.server.kit import *
 from sample.server.purse import CANNOT_AFFORD
@@ -96,7 +96,13 @@ def strategy(_player, request):
     finds = (
         Wire().u32(what.id).str(what.name).u8(what.quality).u32(ITEM_ICONS[what.icon]) for what in ABOUT[number][1]
     )
-    return Wire().u8(3, 4).u16(20).list32(finds).list32([Wire().u32(3001).str("Brannoc").str("Warrior")])
+    return Wire().u8(3, 4).u16(20).list32(finds).list32([_take_along(MercenaryLook.KNIGHT)])
+
+
+def _take_along(look):
+    """A mercenary for hire whom the strategy counsels taking, with the face of his look."""
+    name, profession, *_ = CANDIDATES[look]
+    return Wire().u32(look).str(name, profession)
 
 
 @handles(0x4304)

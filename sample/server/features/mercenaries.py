@@ -20,6 +20,8 @@ SMELT_BARS = {1: 100, 2: 150, 3: 200, 4: 250, 5: 0}
 EFFECT = "Attack +{0%s}, health +{1%s}"
 FREE, IN_BATTLE = 0, 1
 SUMMON = 0
+SUMMONED, FREED = 2, 3
+"""What a push of a mercenary's state says of her."""
 STEPS_PER_STAR, TRAINING_GOLD, TOP_QUALITY = 2, 10, 60
 FIRST_ID = 700_000
 BESIDE = 2
@@ -278,6 +280,8 @@ class Told:
     """Whether the game has heard this role's roster on this connection, without which it makes no mercenary's unit."""
 
     roster: bool = False
+    aside: int = 0
+    """The id of the mercenary in battle who rests while the hero fights a duel, to fight beside him again after it."""
 
 
 @on("entered_game")
@@ -298,7 +302,28 @@ def bring_along(player):
 
 @on("left_game")
 def forget_told(player):
-    player[Told].roster = False
+    """One who stood aside for a duel that the game was left in fights again, as she would after it."""
+    told = player[Told]
+    if (mercenary := player.role[Roster].get(told.aside)) and not in_battle(player.role):
+        mercenary.state = IN_BATTLE
+    told.roster, told.aside = False, 0
+
+
+@on("entering_map")
+def duel_alone(player, stage):
+    """An arena's duel is fought one against one: the mercenary in battle rests while the hero is on its court, and
+    fights again from the map that he leaves it for. Before the court the game is told that she rests and that her unit
+    leaves, as when she is sent to rest, so that it shows no portrait of hers there."""
+    told, roster = player[Told], player.role[Roster]
+    if stage.map_type == ARENA and (mercenary := in_battle(player.role)):
+        mercenary.state, told.aside = FREE, mercenary.id
+        player.send(0x6E15, Wire().u64(mercenary.id).u16(FREED).u64(0))
+        player.send(0x9019, _unit(mercenary))
+    elif stage.map_type != ARENA and told.aside:
+        if (mercenary := roster.get(told.aside)) and not in_battle(player.role):
+            mercenary.state = IN_BATTLE
+            player.send(0x6E15, Wire().u64(mercenary.id).u16(SUMMONED).u64(0))
+        told.aside = 0
 
 
 def in_battle(role):
@@ -310,11 +335,7 @@ def _unit(mercenary):
 
 
 def _bring(player):
-    """The unit of the mercenary in battle, if there is one, beside the hero where he stands. She stays out of an arena's
-    duel, which is fought one against one, and comes again on the map that he leaves it for."""
-    stage = player.hero.stage
-    if stage and stage.map_type == ARENA:
-        return
+    """The unit of the mercenary in battle, if there is one, beside the hero where he stands."""
     if mercenary := in_battle(player.role):
         column, row = tile_of(player.hero.position)
         player.send(0x9015, _unit(mercenary).u16(column + BESIDE, row))
@@ -338,6 +359,10 @@ def summon_or_rest(player, request):
     mercenary, order = player.role[Roster].named_by(request), request.u8()
     if order == SUMMON and any(each.state == IN_BATTLE for each in player.role[Roster].values()):
         raise Refused("Another mercenary is fighting for you.")
+    if order == SUMMON and player.hero.stage and player.hero.stage.map_type == ARENA:
+        raise Refused("A duel is fought alone: your mercenary waits for its end.")
+    if order != SUMMON:
+        player[Told].aside = 0  # sent to rest, one who stands aside for a duel rests after it too
     mercenary.state = IN_BATTLE if order == SUMMON else FREE
     player.send(0x6E81, Wire().u64(mercenary.id).u8(order))
     # the unit comes after the reply, which makes the mercenary the one in battle
