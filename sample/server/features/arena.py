@@ -268,8 +268,8 @@ def leave_arena(player, _request):
 
 @on("leaving_map")
 def _left_court(player):
-    """Left before the end, by the exit or any other way, the duel is over and counts for nothing: no
-    result follows the player elsewhere."""
+    """Left before the end, by the exit or any other way, the duel is over and counts for nothing: no result follows
+    the player elsewhere."""
     duel = player[Duel]
     if duel.court is player.hero.stage:
         duel.court.rivals_fight, duel.court, duel.rival = False, None, None

@@ -139,14 +139,16 @@ def _party(hero):
     return hero.stage.all(Companion) if hero.stage else []
 
 
+def _head(helper):
+    """As the party frame shows a helper: unit id, name, face, level, hit points and their most."""
+    face = hero_portrait(helper.role.profession, helper.role.sex)
+    return helper.id, helper.name, face, helper.level, helper.hp, helper.max_hp
+
+
 def _send_party(player):
     """Who stands in the dungeon beside the player: the helper whom he chose, then his mercenary in battle, who comes
     with him on every map."""
-    heads = [
-        (helper.id, helper.name, hero_portrait(helper.role.profession, helper.role.sex), helper.level)
-        + (helper.hp, helper.max_hp)
-        for helper in _party(player.hero)
-    ]
+    heads = [_head(helper) for helper in _party(player.hero)]
     if mercenary := in_battle(player.role):
         heads.append(mercenary.head())
     body = (
