@@ -145,9 +145,9 @@ TINTED_ICONS = _tints(
     vigour_scroll       rune_scroll    #2c5a1c #c4eca0
     bite_scroll_red     bite_scroll    #7a1810 #f4a890
     banner_scroll_blue  banner_scroll  #1c3c7c #b4ccff
-    antlion_pincer      fang           #4a1c04 #ffb050
-    wyvern_scale        kite_shield    #1c3c18 #b4f0a0
-    great_horn          club           #3c2c1c #f4ead0
+    antlion_pincer      fang           #6a2c08 #ffd080
+    wyvern_scale        shield         #1c3c18 #c4f8b0
+    great_horn          club           #8a7a5a #fffaf0
     """
 )
 """Each drawn from an icon of the sheets."""
