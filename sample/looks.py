@@ -119,22 +119,36 @@ ITEM_ICONS = _numbered(
         512: "flask herb crystal mortar mushroom",
     }
 )
-TINTED_ICONS = {
-    # Where the sheets have no picture of an item's own: another's, its shading from black through two colours.
-    "iron_ore": ("crystal", "#463a30", "#a8988a"),
-    "ember_crystal": ("crystal", "#a82c08", "#ffc070"),
-    "moon_dust": ("pouch", "#6478b8", "#e4eeff"),
-    "raven_feather": ("feather", "#24263a", "#8a8ea8"),
-    "sweet_herb": ("herb", "#6a7a10", "#f4e47c"),
-    "old_key": ("key", "#7a3410", "#e09a5a"),
-    "frost_beetle": ("turtle", "#2c6c9c", "#d4f2ff"),
-    "beast_soul": ("ruby", "#5c1c8c", "#e4a8ff"),
-    "knights_sword": ("greatsword", "#3c5478", "#e4eeff"),
-    "grave_dust": ("pouch", "#5a5850", "#dcd8cc"),
-    # The sheets' scrolls are one parchment with a small mark apiece: each but the deed in a colour of its own.
-    "vigour_scroll": ("rune_scroll", "#2c5a1c", "#c4eca0"),
-    "bite_scroll_red": ("bite_scroll", "#7a1810", "#f4a890"),
-    "banner_scroll_blue": ("banner_scroll", "#1c3c7c", "#b4ccff"),
-}
+
+
+def _tints(table):
+    """{name: (the sheets' icon that it is drawn from, its darkest colour, its lightest)} from lines of the four."""
+    return {
+        name: (icon, dark, light) for name, icon, dark, light in (line.split() for line in table.strip().splitlines())
+    }
+
+
+TINTED_ICONS = _tints(
+    # Where the sheets have no picture of an item's own: another's, its shading from black through two colours. The
+    # sheets' scrolls are one parchment with a small mark apiece: each but the deed in a colour of its own.
+    """
+    iron_ore            crystal        #463a30 #a8988a
+    ember_crystal       crystal        #a82c08 #ffc070
+    moon_dust           pouch          #6478b8 #e4eeff
+    raven_feather       feather        #24263a #8a8ea8
+    sweet_herb          herb           #6a7a10 #f4e47c
+    old_key             key            #7a3410 #e09a5a
+    frost_beetle        turtle         #2c6c9c #d4f2ff
+    beast_soul          ruby           #5c1c8c #e4a8ff
+    knights_sword       greatsword     #3c5478 #e4eeff
+    grave_dust          pouch          #5a5850 #dcd8cc
+    vigour_scroll       rune_scroll    #2c5a1c #c4eca0
+    bite_scroll_red     bite_scroll    #7a1810 #f4a890
+    banner_scroll_blue  banner_scroll  #1c3c7c #b4ccff
+    antlion_pincer      fang           #6a2c08 #ffd080
+    wyvern_scale        shield         #1c3c18 #c4f8b0
+    great_horn          club           #8a7a5a #fffaf0
+    """
+)
 """Each drawn from an icon of the sheets."""
 ITEM_ICONS.update({name: 1024 + n for n, name in enumerate(TINTED_ICONS)})

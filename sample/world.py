@@ -15,8 +15,17 @@ WALK_SPEED = 220
 PORTAL_REACH = 4 * TILE
 """How near to a portal a traveller must stand to go through it."""
 
-GROUNDS = {".": "grass", ":": "road", "#": "paving", "~": "water", "*": "forest"}
-IMPASSABLE = ("water", "forest")
+GROUNDS = {
+    ".": "grass",
+    ":": "road",
+    "#": "paving",
+    "~": "water",
+    "*": "forest",
+    ",": "snow",
+    "=": "ice",
+    "%": "glacier",
+}
+IMPASSABLE = ("water", "forest", "glacier")
 
 PROPS = {
     # Its mark in a plan: what it is, and the half-axes of the ellipse that it blocks.
@@ -214,6 +223,31 @@ COURT = Scenery(
     """,
 )
 
+FROST = Scenery(
+    4,
+    """
+    %%%%%%%%%%%%%%%%%%%%%%%%%%%%
+    %%%%%%%%%%%%%%%%%%%%%%%%%%%%
+    %%%%%%%%%%%%%%%%%%%%%%%%%%%%
+    %%%%%,,,,,,,,,,,,,,,,,,%%%%%
+    %%%,,,I,,,,I,,,,I,,,,I,,,%%%
+    %%,,,,,,,,,,,,,,,,,,,,,,,,%%
+    %%,,,===================,,%%
+    %%,,=====================,%%
+    %%,=======================%%
+    %%,=====================S=%%
+    %%,=======================%%
+    %%,,=====================,%%
+    %%,,,===================,,%%
+    %%,,,,,,,,,,,,,,,,,,,,,,,,%%
+    %%%,,,I,,,,I,,,,I,,,,I,,,%%%
+    %%%%%,,,,,r,,,,,,,,r,,%%%%%%
+    %%%%%%%%%%%%%%%%%%%%%%%%%%%%
+    %%%%%%%%%%%%%%%%%%%%%%%%%%%%
+    """,
+)
+"""A hall of ice between walls of glacier, its floor frozen over, and the queen's statue at its far end."""
+
 TOWN = Map(
     1,
     "Emberwatch",
@@ -286,5 +320,13 @@ RUINED_COURT = Map(
     portals=(Portal("way_out", cell(4.5, 9), 2, cell(34, 20)),),
 )
 
-MAPS = {entry.id: entry for entry in (TOWN, FIELD, RUINED_COURT)}
+WALLED_COURT = Map(4, "Walled Court", COURT, Music.BATTLE, born=RUINED_COURT.born)
+"""The court as a dungeon, a duel or a battle has it: walled all round, with no portal, since the way out of those is to
+leave them."""
+ICE_PALACE = Map(5, "Ice Palace", FROST, Music.DUNGEON, born=cell(7, 9))
+"""The frozen halls of the dungeons of the second chapter."""
+
+WORLD = (TOWN, FIELD, RUINED_COURT)
+"""The places of the world, which its map shows."""
+MAPS = {entry.id: entry for entry in (*WORLD, WALLED_COURT, ICE_PALACE)}
 """A dungeon, an arena or any other special map is one more entry here, on a scenery that exists."""

@@ -12,7 +12,7 @@ from sample.server.features.login import PING_SECONDS
 from sample.server.hooks import emit
 from sample.server.player import Player
 from sample.server.realm import Role, realm
-from sample.server.stage import Hero, tile_of
+from sample.server.stage import Hero
 from sample.server.wire import Request, Wire
 from in_game import Writer, request
 
@@ -120,7 +120,7 @@ class DuelTest(unittest.TestCase):
         (match,) = self.sent(0x5C31)
         self.assertIn(b"Brannoc", match)
         court = self.player.hero.stage
-        self.assertEqual(court.map.id, arena.RUINED_COURT.id)
+        self.assertEqual(court.map.portals, (), "a duel's court has no way out but leaving the duel")
         self.assertEqual([hero.name for hero in court.all(Hero)], ["Dee", "Brannoc"])
         # The client is told of the opponent as of any other player in view.
         introductions = [body for body in self.sent(0x900E) if b"Brannoc" in body]
@@ -269,14 +269,13 @@ class DuelTest(unittest.TestCase):
         self.assertEqual(len(self.sent(0xD099)), 1, "as the game's clock shows 00:00")
         self.assertEqual(realm.faults, [])
 
-    def test_a_duel_left_through_the_courts_way_out_is_over_and_tells_no_result(self):
+    def test_a_duel_left_by_the_exit_before_its_end_is_over_and_tells_no_result(self):
         rival, hero = self.fight(), self.player.hero
         score = self.player.role[Duelling].score
         self.strike(rival)
         combat.hurt(rival, hero, 100)
         self.writer.frames.clear()
-        (way_out,) = hero.stage.map.portals
-        self.player.dispatch(request(0x9004, Wire().u16(*tile_of(way_out.position)).u8(0)))
+        self.player.dispatch(request(0x5C2B, Wire()))
         self.assertEqual(realm.faults, [])
         self.assertIsNot(hero.stage, rival.stage)
         self.assertEqual(hero.hp, hero.max_hp, "whole again")

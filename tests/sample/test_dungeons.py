@@ -6,7 +6,10 @@ import unittest
 from unittest import mock
 
 from sample.server.features import combat, dungeons
+from sample.looks import MercenaryLook
 from sample.server.features.friends import BORIN
+from sample.server.features.dungeons import DUNGEONS
+from sample.server.features.mercenaries import CANDIDATES, IN_BATTLE, Mercenary, Roster
 from sample.server.hooks import emit
 from sample.server.stage import Monster
 from sample.server.wire import Request
@@ -15,6 +18,7 @@ from sample.server.player import Player
 from sample.server.purse import CANNOT_AFFORD
 from sample.server.realm import Role, realm
 from sample.server.wire import Wire
+from sample.world import RUINED_COURT
 from in_game import InGameTest, Writer, request
 
 COURT = 1
@@ -120,6 +124,14 @@ class HelperTest(InGameTest):
         for function, *arguments in self.later:
             function(*arguments)
 
+    def party_units(self):
+        (body,) = self.sent(0x4379)
+        reader, units = Request.of(0, body), []
+        for _ in range(reader.u32()):
+            units.append(reader.u64())
+            reader.str(), reader.u32(), reader.u32(), reader.u32(), reader.u32(), reader.u32()
+        return units
+
     def party(self):
         """Each head of the party frame: name, portrait, level, hit points and the most."""
         (body,) = self.sent(0x4379)
@@ -163,7 +175,15 @@ class HelperTest(InGameTest):
         for _ in range(reader.u32()):
             finds.append((reader.u32(), reader.str()))
             reader.u8(), reader.u32()
+        self.take_along = [(reader.u32(), reader.str(), reader.str()) for _ in range(reader.u32())]
         return words, finds
+
+    def test_the_strategy_counsels_taking_a_mercenary_who_is_for_hire_with_his_own_face(self):
+        for dungeon in DUNGEONS:
+            with self.subTest(dungeon=dungeon):
+                self.words_and_finds(dungeon)
+                for look, name, profession in self.take_along:
+                    self.assertEqual(CANDIDATES[look][:2], (name, profession))
 
     def test_the_ice_palace_has_words_and_finds_of_its_own_and_its_skeletons_leave_no_fang(self):
         court, palace = self.words_and_finds(1), self.words_and_finds(3)
@@ -183,6 +203,39 @@ class HelperTest(InGameTest):
             self.player.dispatch(request(0x4309, Wire().u8(index)))
             self.assertIn(name.encode(), self.sent(0x430A)[0])
             self.assertEqual(realm.faults, [])
+
+    def test_each_dungeon_is_played_on_a_ground_of_its_name_that_offers_no_portal(self):
+        for dungeon, ground in ((1, "Walled Court"), (2, "Walled Court"), (3, "Ice Palace"), (4, "Ice Palace")):
+            with self.subTest(dungeon=dungeon):
+                self.enter(dungeon, 0)
+                place = self.player.hero.stage.map
+                self.assertEqual(place.name, ground)
+                self.assertEqual(place.portals, (), "the way out of a dungeon is to leave it")
+                (entry,) = self.sent(0x9001)
+                self.assertIn(Wire().u16(place.id, place.scenery.id, place.music).data, entry)
+                if ground == "Ice Palace":
+                    self.assertNotEqual(place.scenery.id, RUINED_COURT.scenery.id)
+
+    def test_the_mercenary_in_battle_comes_in_with_the_player_and_the_frame_shows_her_beside_the_helper(self):
+        wren = Mercenary(MercenaryLook.HUNTRESS, state=IN_BATTLE)
+        resting = Mercenary(MercenaryLook.KNIGHT)
+        self.player.role[Roster].update({wren.id: wren, resting.id: resting})
+        emit("entered_game", self.player)  # where the game hears of her
+        self.addCleanup(emit, "left_game", self.player)
+        self.enter(3, BORIN.id)
+        (helper,) = self.player.hero.stage.all(combat.Companion)
+        self.assertEqual(len(self.party()), 2, "the helper and the mercenary in battle, not the one at rest")
+        borin, (name, portrait, level, hp, most) = self.party()
+        self.assertEqual(borin, ("Borin", 4, 51, helper.max_hp, helper.max_hp))
+        # She has the head picture of her look, her level, and her health whole.
+        self.assertEqual((name, portrait, level), ("Wren", MercenaryLook.HUNTRESS, 5))
+        self.assertEqual(hp, most)
+        self.assertGreater(hp, 0)
+        # Her unit is the one that the frame names, put beside him once the game is in the dungeon.
+        ids = [sent for sent, _result, _body in self.writer.frames]
+        (unit,) = self.sent(0x9015)
+        self.assertLess(ids.index(0x9001), ids.index(0x9015))
+        self.assertEqual(struct.unpack_from("<Q", unit, 8)[0], self.party_units()[1])
 
     def test_alone_the_party_frame_is_empty(self):
         self.enter(1, 0)

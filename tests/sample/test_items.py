@@ -15,7 +15,7 @@ from PIL import ImageChops, ImageStat
 from sample.content.art.icons import item_icon
 from sample.looks import ITEM_ICONS
 from sample.server import features, hooks
-from sample.server.features import bags, items, mercenaries, npc_stores, role, shop
+from sample.server.features import bags, combat, items, mercenaries, npc_stores, role, shop
 from sample.server.features.bags import FANG, KINDS, POTION, UPDATE, Bag, FashionBag, Item, Worn
 from sample.server.features.mounts import SEAL_STONE, SHELL
 from sample.server.features.strengthen import ENCHANTMENTS, GEM, GEMS
@@ -23,9 +23,9 @@ from sample.server.features.maps import open_stage
 from sample.server.features.npc_stores import STEEL_SWORD
 from sample.server.hooks import emit
 from sample.server.realm import load_features, realm
-from sample.server.stage import Hero
+from sample.server.stage import Hero, Monster, Stage
 from sample.server.wire import Request, Wire
-from sample.world import TOWN
+from sample.world import FIELD, TOWN
 
 
 class FeeTest(InGameTest):
@@ -98,6 +98,35 @@ class MaterialTest(unittest.TestCase):
                 detail = bytes(Item(what.id, id=0).detail(carried=True).data)
                 self.assertEqual(b"It cannot be sold." in detail, not sells)
                 self.assertEqual(what.price > 0, sells)
+
+
+class LootTest(InGameTest):
+    def test_each_monster_leaves_what_fits_it_and_only_a_goblin_leaves_a_goblin_fang(self):
+        cases = [
+            ("Goblin", "Goblin Fang"),
+            ("Goblin Chief", "Goblin Fang"),
+            ("Antlion", "Antlion Pincer"),
+            ("Skeleton", "Grave Dust"),
+            ("Skeleton Archer", "Grave Dust"),
+            ("Bone Mage", "Grave Dust"),
+            ("Zombie", "Grave Dust"),
+            ("Wyvern", "Wyvern Scale"),
+            ("Gorehorn", "Gorehorn's Horn"),
+        ]
+        emit("entering_game", self.player)
+        Stage(FIELD).admit(self.player)
+        monsters = {monster.name: monster for monster in self.player.hero.stage.all(Monster)}
+        self.assertEqual(set(monsters), {name for name, _find in cases}, "each kind of monster of the meadow")
+        for name, find in cases:
+            with self.subTest(name):
+                self.writer.frames.clear()
+                with mock.patch.object(combat, "asyncio"):  # which would bring him back later
+                    combat.hurt(self.player.hero, monsters[name], monsters[name].hp)
+                (notice,) = self.sent(0x250F)
+                reader = Request.of(0, notice)
+                reader.u64()
+                self.assertEqual(reader.str(), find)
+                self.assertEqual(realm.faults, [])
 
 
 _ASKS = {"detail", "details", "describe"}

@@ -6,14 +6,24 @@ import unittest
 from in_game import InGameTest, request
 from sample.looks import MercenaryLook
 from sample.server.features import login
-from sample.server.features.mercenaries import BESIDE, CANDIDATES, Mercenary, Roster, _for_hire
+from sample.server.features.mercenaries import (
+    BESIDE,
+    CANDIDATES,
+    FREE,
+    FREED,
+    IN_BATTLE,
+    SUMMONED,
+    Mercenary,
+    Roster,
+    _for_hire,
+)
 from sample.server.features import maps  # which puts the hero on the maps
 from sample.server.features.maps import go_back
 from sample.server.hooks import emit
 from sample.server.realm import load_features, realm
 from sample.server.stage import ARENA, MERCENARY, Stage, tile_of, unit_id
 from sample.server.wire import Wire
-from sample.world import MAPS, RUINED_COURT, TILE, TOWN
+from sample.world import MAPS, TILE, TOWN, WALLED_COURT
 
 SUMMON, REST = 0, 1
 
@@ -71,23 +81,53 @@ class BattleMercenaryTest(InGameTest):
         self.take_portal()
         self.assertEqual(self.her_units(), [])
 
+    def states_told(self):
+        """What the game was told of her state, and whether before the entry of the map."""
+        ids = [sent for sent, _result, _body in self.writer.frames]
+        entry = ids.index(0x9001) if 0x9001 in ids else len(ids)
+        return [
+            (struct.unpack_from("<QH", body), index < entry)
+            for index, (sent, _result, body) in enumerate(self.writer.frames)
+            if sent == 0x6E15
+        ]
+
     def test_she_stays_out_of_an_arenas_duel_and_comes_again_after_it(self):
         self.order(SUMMON)
         for court in (ARENA, 1):  # the arena's duel, one against one, and a dungeon, where she fights beside him
             with self.subTest(map_type=court):
                 self.writer.frames.clear()
-                Stage(RUINED_COURT, map_type=court).admit(self.player)
+                Stage(WALLED_COURT, map_type=court).admit(self.player)
                 self.assertEqual(len(self.her_units()), court != ARENA)
+                # On the duel's court she rests, as the game hears before it is there, and her unit leaves, so that
+                # it shows no portrait of hers; in a dungeon nothing changes.
+                self.assertEqual(self.states_told(), [((self.wren.id, FREED), True)] if court == ARENA else [])
+                ids = [sent for sent, _result, _body in self.writer.frames]
+                if court == ARENA:
+                    self.assertLess(ids.index(0x9019), ids.index(0x9001))
+                else:
+                    self.assertNotIn(0x9019, ids)
+                self.assertEqual(self.wren.state, FREE if court == ARENA else IN_BATTLE)
                 self.writer.frames.clear()
                 go_back(self.player)
                 self.assertEqual([unit for _after, unit in self.her_units()], [self.beside_the_hero()])
-        # Called in the arena, she comes on the map that he leaves it for.
+                self.assertEqual(self.states_told(), [((self.wren.id, SUMMONED), True)] if court == ARENA else [])
+                self.assertEqual(self.wren.state, IN_BATTLE)
+        # She cannot be called to a duel, and one sent to rest there rests after it.
+        Stage(WALLED_COURT, map_type=ARENA).admit(self.player)
+        self.player.dispatch(request(0x6E80, Wire().u64(self.wren.id).u8(SUMMON)))
+        self.assertIn((0x6E81, 1), [(sent, result) for sent, result, _body in self.writer.frames])
         self.order(REST)
-        Stage(RUINED_COURT, map_type=ARENA).admit(self.player)
         self.writer.frames.clear()
-        self.order(SUMMON)
-        self.assertEqual(self.her_units(), [])
         go_back(self.player)
+        self.assertEqual((self.her_units(), self.states_told(), self.wren.state), ([], [], FREE))
+
+    def test_one_who_stood_aside_for_a_duel_that_the_game_was_left_in_fights_again(self):
+        self.order(SUMMON)
+        Stage(WALLED_COURT, map_type=ARENA).admit(self.player)
+        emit("left_game", self.player)
+        self.assertEqual(self.wren.state, IN_BATTLE)
+        self.writer.frames.clear()
+        self.enter_game()
         self.assertEqual([unit for _after, unit in self.her_units()], [self.beside_the_hero()])
 
     def test_on_entering_the_game_she_comes_after_her_roster_and_once(self):

@@ -129,6 +129,12 @@ class _Painter:
         self.cover(draw.blank(self.size, "#1c1a10"), self.region("water", level=105))
         self.cover(draw.tinted(self.tiled(range(176, 192)), "black", "white", "#58b4d8"), self.region("water"))
         self.cover(draw.blank(self.size, "#04100890"), self.region("forest", level=110, softness=1.6))
+        # The cold: snow over the grass, ice over the paving's stones, and glacier where the ground is walled.
+        self.cover(draw.tinted(grass, "#4c6478", "#ffffff", "#dce8f4"), self.region("snow", "ice", "glacier", level=70))
+        ice = draw.tinted(self.tiled(range(32, 36), _INDOORS), "#10283c", "#f0faff", "#8cc4e4")
+        self.cover(ice, self.region("ice", level=150))
+        glacier = draw.tinted(self.tiled(range(176, 192)), "#0c1c30", "#e8f6ff", "#5c88b0")
+        self.cover(glacier, self.region("glacier", level=110, softness=2.2))
         self.scatter("grass", [*range(112, 128), 118, 119, 124, 125], 0.3)
         self.scatter("forest", [112, 113, 116, 117, 116, 117, 120, 121, 122, 123, 130], 3)
         self.light()

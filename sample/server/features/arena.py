@@ -19,7 +19,7 @@ from sample.server.kit import *
 from sample.server.features.combat import HIT_POINTS, Rival
 from sample.server.features.login import PING_SECONDS
 from sample.server.stage import ARENA, Stage
-from sample.world import RUINED_COURT, cell
+from sample.world import WALLED_COURT, cell
 
 OPEN_TO_FIGHT = Wire().u16(3).str("").u8(0)
 """The prompt of a map on which players may fight each other."""
@@ -152,7 +152,7 @@ def _match(player, queue):
     if not duelling.queued or duelling.queues != queue:
         return
     duelling.queued = False
-    court = Stage(RUINED_COURT, map_type=ARENA, prompt=OPEN_TO_FIGHT)
+    court = Stage(WALLED_COURT, map_type=ARENA, prompt=OPEN_TO_FIGHT)
     rival = Rival(opponent(), OPPONENT_STANDS)
     title = f"{grade_name(grade_for(duelling.score))} duellist"
     rival_title = f"{grade_name(grade_for(OPPONENT[3]))} duellist"
@@ -268,8 +268,8 @@ def leave_arena(player, _request):
 
 @on("leaving_map")
 def _left_court(player):
-    """Left before the end, by the exit or through the court's way out, the duel is over and counts for nothing: no
-    result follows the player elsewhere."""
+    """Left before the end, by the exit or any other way, the duel is over and counts for nothing: no result follows
+    the player elsewhere."""
     duel = player[Duel]
     if duel.court is player.hero.stage:
         duel.court.rivals_fight, duel.court, duel.rival = False, None, None
@@ -395,7 +395,7 @@ def battlefield_queue(player, _request):
 
 
 def _battlefield(player):
-    Stage(RUINED_COURT, map_type=BATTLEFIELD, prompt=OPEN_TO_FIGHT).admit(player)
+    Stage(WALLED_COURT, map_type=BATTLEFIELD, prompt=OPEN_TO_FIGHT).admit(player)
     player.send(0x5C05, Wire().u8(0, 1).u32(READY_SECONDS).u8(1))
     player.send(0x5C07, Wire().u16(500))
     player.send(0x5C06, Wire().u8(1).u16(120))

@@ -256,10 +256,20 @@ FANG = kind(1002, "Goblin Fang", "fang", quality=1, price=20, description="Proof
 GRAVE_DUST = kind(
     1004, "Grave Dust", "grave_dust", quality=1, price=20, description="All that is left of the risen dead."
 )
-LOOT = dict.fromkeys(
-    (MonsterLook.SKELETON, MonsterLook.SKELETON_ARCHER, MonsterLook.SKELETON_MAGE, MonsterLook.ZOMBIE), GRAVE_DUST
-)
-"""What a monster of each look leaves behind, other than a fang."""
+PINCER = kind(1005, "Antlion Pincer", "antlion_pincer", quality=1, price=25, description="Torn from an antlion's jaws.")
+SCALE = kind(1006, "Wyvern Scale", "wyvern_scale", quality=2, price=40, description="Hard as iron, and still warm.")
+HORN = kind(1007, "Gorehorn's Horn", "great_horn", quality=3, price=60, description="Broken from a minotaur's brow.")
+LOOT = {
+    MonsterLook.GOBLIN: FANG,
+    MonsterLook.GOBLIN_CHIEF: FANG,
+    **dict.fromkeys(
+        (MonsterLook.SKELETON, MonsterLook.SKELETON_ARCHER, MonsterLook.SKELETON_MAGE, MonsterLook.ZOMBIE), GRAVE_DUST
+    ),
+    MonsterLook.ANTLION: PINCER,
+    MonsterLook.WYVERN: SCALE,
+    MonsterLook.MINOTAUR: HORN,
+}
+"""What a monster of each look leaves behind."""
 
 
 def reward(player, what, count=1):
@@ -277,7 +287,7 @@ def pack_for_the_road(role):
 @on("died")
 def drop_loot(unit, killer):
     if isinstance(unit, Monster) and isinstance(killer, Hero) and killer.player:
-        reward(killer.player, LOOT.get(unit.look, FANG))
+        reward(killer.player, LOOT[unit.look])
 
 
 @handles(0x2500)

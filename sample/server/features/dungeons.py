@@ -2,11 +2,12 @@
 
 import time
 
-from sample.looks import ITEM_ICONS, MonsterLook, hero_portrait
+from sample.looks import ITEM_ICONS, MercenaryLook, MonsterLook, hero_portrait
 from sample.server.features.bags import FANG, GRAVE_DUST, POTION, Item, reward
 from sample.server.features.chat import SYSTEM, tell
 from sample.server.features.friends import find
 from sample.server.features.maps import go_back
+from sample.server.features.mercenaries import CANDIDATES, in_battle
 from sample.server.features.role import MOST_STAMINA, Standing
 from sample.server.kit import *
 from sample.server.purse import CANNOT_AFFORD
@@ -14,11 +15,13 @@ from sample.server.features.combat import HIT_POINTS, Companion
 from sample.server.features.shop import ELIXIR, ETHER
 from sample.server.features.strengthen import GEMS
 from sample.server.stage import Monster, Stage
-from sample.world import RUINED_COURT, TILE, Spawn, cell
+from sample.world import ICE_PALACE, TILE, WALLED_COURT, Spawn, cell
 
 CHAPTERS = ({1: ("Ruined Court", 1), 2: ("Ember Shrine", 20)}, {3: ("Ice Palace", 40), 4: ("Frozen Throne", 70)})
 """The name and the least level of each dungeon."""
 DUNGEONS = {number: entry for chapter in CHAPTERS for number, entry in chapter.items()}
+GROUNDS = {1: WALLED_COURT, 2: WALLED_COURT, 3: ICE_PALACE, 4: ICE_PALACE}
+"""The map of each dungeon: those of the first chapter on the court, those of the frozen queen in her palace."""
 COST, TICKETS, SECONDS_PER_RUN, HARD_FEE = 5, 5, 300, 20
 SECONDS_PER_DIAMOND = 600
 EXPERIENCE, GOLD = 400, 300
@@ -93,7 +96,13 @@ def strategy(_player, request):
     finds = (
         Wire().u32(what.id).str(what.name).u8(what.quality).u32(ITEM_ICONS[what.icon]) for what in ABOUT[number][1]
     )
-    return Wire().u8(3, 4).u16(20).list32(finds).list32([Wire().u32(3001).str("Brannoc").str("Warrior")])
+    return Wire().u8(3, 4).u16(20).list32(finds).list32([_take_along(MercenaryLook.KNIGHT)])
+
+
+def _take_along(look):
+    """A mercenary for hire whom the strategy counsels taking, with the face of his look."""
+    name, profession, *_ = CANDIDATES[look]
+    return Wire().u32(look).str(name, profession)
 
 
 @handles(0x4304)
@@ -105,7 +114,7 @@ def enter(player, request):
     _spend(player.role, quality, 1)
     player.send(0x4305, Wire().u32(0))
     name, player[Delve].dungeon = DUNGEONS[number][0], number
-    court = Stage(RUINED_COURT, map_type=1, prompt=_arrival(number, quality), name=name)
+    court = Stage(GROUNDS[number], map_type=1, prompt=_arrival(number, quality), name=name)
     for column in (13, 16):
         court.add(Monster(Spawn("Skeleton", MonsterLook.SKELETON, cell(column, 9), 12), returns=False))
     court.admit(player)
@@ -130,17 +139,23 @@ def _party(hero):
     return hero.stage.all(Companion) if hero.stage else []
 
 
+def _head(helper):
+    """As the party frame shows a helper: unit id, name, face, level, hit points and their most."""
+    face = hero_portrait(helper.role.profession, helper.role.sex)
+    return helper.id, helper.name, face, helper.level, helper.hp, helper.max_hp
+
+
 def _send_party(player):
-    """The helpers whom the player chose, as they stand in the dungeon beside him."""
-    heads = (
-        Wire()
-        .u64(helper.id)
-        .str(helper.name)
-        .u32(hero_portrait(helper.role.profession, helper.role.sex))
-        .u32(helper.level, helper.hp, helper.max_hp, REBIRTH_PRICE)
-        for helper in _party(player.hero)
+    """Who stands in the dungeon beside the player: the helper whom he chose, then his mercenary in battle, who comes
+    with him on every map."""
+    heads = [_head(helper) for helper in _party(player.hero)]
+    if mercenary := in_battle(player.role):
+        heads.append(mercenary.head())
+    body = (
+        Wire().u64(unit).str(name).u32(portrait, level, hp, most, REBIRTH_PRICE)
+        for unit, name, portrait, level, hp, most in heads
     )
-    player.send(0x4379, Wire().list32(heads))
+    player.send(0x4379, Wire().list32(body))
 
 
 @on("hurt")

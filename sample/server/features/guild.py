@@ -12,7 +12,7 @@ from sample.server.features.maps import go_back
 from sample.server.kit import *
 from sample.server.realm import ProfessionId, SexId
 from sample.server.stage import Npc, Stage
-from sample.world import RUINED_COURT
+from sample.world import WALLED_COURT
 
 LEADER, DEPUTY, ELDER, MEMBER = range(4)
 RANKS = {LEADER: "Leader", DEPUTY: "Deputy", ELDER: "Elder", MEMBER: "Member"}
@@ -783,7 +783,7 @@ def enter_fortress_battle(player, request):
         raise Refused("That guild is gone.")
     attacking = other is not guild
     player.send(0x38B6, Wire().u32(BATTLE_SECONDS))
-    Stage(RUINED_COURT, map_type=FORTRESS_BATTLE_MAP, prompt=OPEN_TO_FIGHT).admit(player)
+    Stage(WALLED_COURT, map_type=FORTRESS_BATTLE_MAP, prompt=OPEN_TO_FIGHT).admit(player)
     sides = Wire().u8(ATTACKERS if attacking else DEFENDERS).u32(*BATTLE_SIDES)
     player.later(SIDES_SECONDS, player.send, 0x38A6, sides)
     goals = Wire().u16(len(FORTRESS_GOALS))
@@ -922,7 +922,7 @@ def enter_stronghold_battle(player, request):
         raise Refused("The battle has not begun.")
     name, _picture, _level, _needed, _cost, holder, _emblem = STRONGHOLDS[stronghold_id]
     guild.strongholds = {"held": [stronghold_id]}
-    Stage(RUINED_COURT, map_type=STRONGHOLD_BATTLE_MAP, prompt=OPEN_TO_FIGHT).admit(player)
+    Stage(WALLED_COURT, map_type=STRONGHOLD_BATTLE_MAP, prompt=OPEN_TO_FIGHT).admit(player)
     rivals = ((guild, 900, IN_THE_FIGHT, 12), (realm[Guilds].by_id[7002], 600, IN_THE_FIGHT, 8))
     rivals += ((realm[Guilds].by_id[7004], 0, OUT_OF_THE_FIGHT, 0),)
     for step in range(SCORES_SENT):

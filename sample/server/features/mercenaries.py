@@ -20,6 +20,8 @@ SMELT_BARS = {1: 100, 2: 150, 3: 200, 4: 250, 5: 0}
 EFFECT = "Attack +{0%s}, health +{1%s}"
 FREE, IN_BATTLE = 0, 1
 SUMMON = 0
+SUMMONED, FREED = 2, 3
+"""What a push of a mercenary's state says of her."""
 STEPS_PER_STAR, TRAINING_GOLD, TOP_QUALITY = 2, 10, 60
 FIRST_ID = 700_000
 BESIDE = 2
@@ -133,6 +135,12 @@ class Mercenary:
         body = body.u8(self.state).u64(0).u8(0).u64(0).u32(0).u8(self.mode).u32(self.quality).str(profession).u16(0)
         book = (Wire().u32(SKILL_ICONS[s]).u16(SKILL_ICONS[s]).u8(1).u16(1, 1, 1, 0).str(s.title()) for s in skills)
         return body.add(self.attributes()).list16(book).list16(each.record() for each in self.worn.values())
+
+    def head(self):
+        """Her unit's id, her name, head picture, level, hit points and their most, as a party's frame shows her: the
+        server strikes no mercenary, so she is whole."""
+        hp = _strengths(self.quality)[0]
+        return unit_id(MERCENARY, self.id), CANDIDATES[self.template][0], self.template, LEVEL, hp, hp
 
     def training(self, gold):
         body = Wire()
@@ -272,6 +280,8 @@ class Told:
     """Whether the game has heard this role's roster on this connection, without which it makes no mercenary's unit."""
 
     roster: bool = False
+    aside: int = 0
+    """The id of the mercenary in battle who rests while the hero fights a duel, to fight beside him again after it."""
 
 
 @on("entered_game")
@@ -292,10 +302,31 @@ def bring_along(player):
 
 @on("left_game")
 def forget_told(player):
-    player[Told].roster = False
+    """One who stood aside for a duel that the game was left in fights again, as she would after it."""
+    told = player[Told]
+    if (mercenary := player.role[Roster].get(told.aside)) and not in_battle(player.role):
+        mercenary.state = IN_BATTLE
+    told.roster, told.aside = False, 0
 
 
-def _in_battle(role):
+@on("entering_map")
+def duel_alone(player, stage):
+    """An arena's duel is fought one against one: the mercenary in battle rests while the hero is on its court, and
+    fights again from the map that he leaves it for. Before the court the game is told that she rests and that her unit
+    leaves, as when she is sent to rest, so that it shows no portrait of hers there."""
+    told, roster = player[Told], player.role[Roster]
+    if stage.map_type == ARENA and (mercenary := in_battle(player.role)):
+        mercenary.state, told.aside = FREE, mercenary.id
+        player.send(0x6E15, Wire().u64(mercenary.id).u16(FREED).u64(0))
+        player.send(0x9019, _unit(mercenary))
+    elif stage.map_type != ARENA and told.aside:
+        if (mercenary := roster.get(told.aside)) and not in_battle(player.role):
+            mercenary.state = IN_BATTLE
+            player.send(0x6E15, Wire().u64(mercenary.id).u16(SUMMONED).u64(0))
+        told.aside = 0
+
+
+def in_battle(role):
     return next((each for each in role[Roster].values() if each.state == IN_BATTLE), None)
 
 
@@ -304,12 +335,8 @@ def _unit(mercenary):
 
 
 def _bring(player):
-    """The unit of the mercenary in battle, if there is one, beside the hero where he stands. She stays out of an arena's
-    duel, which is fought one against one, and comes again on the map that he leaves it for."""
-    stage = player.hero.stage
-    if stage and stage.map_type == ARENA:
-        return
-    if mercenary := _in_battle(player.role):
+    """The unit of the mercenary in battle, if there is one, beside the hero where he stands."""
+    if mercenary := in_battle(player.role):
         column, row = tile_of(player.hero.position)
         player.send(0x9015, _unit(mercenary).u16(column + BESIDE, row))
 
@@ -332,6 +359,10 @@ def summon_or_rest(player, request):
     mercenary, order = player.role[Roster].named_by(request), request.u8()
     if order == SUMMON and any(each.state == IN_BATTLE for each in player.role[Roster].values()):
         raise Refused("Another mercenary is fighting for you.")
+    if order == SUMMON and player.hero.stage and player.hero.stage.map_type == ARENA:
+        raise Refused("A duel is fought alone: your mercenary waits for its end.")
+    if order != SUMMON:
+        player[Told].aside = 0  # sent to rest, one who stands aside for a duel rests after it too
     mercenary.state = IN_BATTLE if order == SUMMON else FREE
     player.send(0x6E81, Wire().u64(mercenary.id).u8(order))
     # the unit comes after the reply, which makes the mercenary the one in battle
@@ -350,7 +381,7 @@ def mercenary_moved(_player, request):
 @handles(0xA003)
 def mercenary_attacked(player, request):
     attacker, _target, _skill = request.u64(), request.u64(), request.u32()
-    battling = _in_battle(player.role)
+    battling = in_battle(player.role)
     return Wire().u64(battling.id if battling else 0, attacker)
 
 
@@ -417,7 +448,7 @@ def hire_for_the_townsfolk():
 @handles(0x2218)
 def inspect(_player, request):
     role = inspected(request).role
-    mercenary = _in_battle(role)
+    mercenary = in_battle(role)
     if not mercenary:
         raise Refused("This player has no mercenary in battle.")
     name, profession, _price, _skills = CANDIDATES[mercenary.template]

@@ -7,7 +7,7 @@ from sample.looks import MonsterLook
 from sample.server.features.maps import go_back
 from sample.server.kit import *
 from sample.server.stage import Monster, Stage
-from sample.world import RUINED_COURT, Spawn, cell
+from sample.world import WALLED_COURT, Spawn, cell
 
 CARGOES = {1: ("Salted Fish", 3600, 800), 2: ("Spiced Wine", 7200, 2000), 3: ("Dwarven Steel", 14400, 5000)}
 """Name, seconds on the road, and reward."""
@@ -133,7 +133,7 @@ def rob(player, request):
         raise Refused("That caravan has got away.")
     trade.robberies += 1
     player.send(0xD084)
-    court = Stage(RUINED_COURT, ROBBERY_MAP)
+    court = Stage(WALLED_COURT, ROBBERY_MAP)
     guard = court.add(Monster(GUARD, returns=False))
     guard.hp = guard.max_hp = GUARD_HP
     robbery = player[Robbery]

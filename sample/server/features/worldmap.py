@@ -3,7 +3,7 @@
 from sample.looks import portrait_of
 from sample.server.kit import *
 from sample.server.stage import Npc, tile_of
-from sample.world import MAPS, RUINED_COURT
+from sample.world import MAPS, RUINED_COURT, WORLD
 
 NPC, FOE, UNMARKED = range(3)
 TALKS = 0x80000000
@@ -33,9 +33,8 @@ def detail(_player, request):
 
 @handles(0x3B02)
 def overview(_player, _request):
-    slots = (
-        Wire().u32(place.id).u8(place is RUINED_COURT).u32(0).str("the old gate is shut.") for place in MAPS.values()
-    )
+    """The places of the world; a court of a fight or a dungeon is none."""
+    slots = (Wire().u32(place.id).u8(place is RUINED_COURT).u32(0).str("the old gate is shut.") for place in WORLD)
     return Wire().list16(slots)
 
 
