@@ -819,8 +819,8 @@ private:
 
     /// The player watches his hero: no portal's name is drawn across him, nor he across it, as where he stands at the
     /// portal. No figure drawn after a unit stands over the texts over its head for longer than a moment while they
-    /// show, as a townsman in front of the hero would over his, a pet's wing over a helper's or the hero over his
-    /// mercenary's: the letters that it hides make another name. Wings that beat across them for less do not count.
+    /// show, as a townsman in front of the hero would over his, a pet in front of a helper over hers or the hero over
+    /// his mercenary's: the letters that it hides make another name. Wings that beat across them for less do not count.
     void compareWithTheFigures() {
         const velora::User* hero = velora::User::getInstance();
         const auto own = hero ? std::ranges::find(figures_, hero, &Figure::unit) : figures_.end();
