@@ -141,15 +141,48 @@ bool boxCovers(const engine::Rect& box, const engine::Rect& text) {
     return height >= text.size.height * kCoveredHeight && width >= letter;
 }
 
+bool boxCoversAny(const engine::Rect& box, std::span<const engine::Rect> texts) {
+    return box.size.width > 0 && box.size.height > 0 &&
+           std::ranges::any_of(texts, [&](const engine::Rect& text) { return boxCovers(box, text); });
+}
+
 bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts) {
-    if (texts.empty()) {
-        return false;
+    return !texts.empty() && boxCoversAny(figureNowOnScreen(figure), texts);
+}
+
+void FigureCovers::beginFrame(std::span<const Drawn> units) {
+    figures_.clear();
+    for (const Drawn& drawn : units) {
+        if (const engine::Rect area = figureNowOnScreen(*drawn.unit); area.size.width > 0 && area.size.height > 0) {
+            figures_.push_back({drawn.unit, drawn.order, area});
+        }
     }
-    const engine::Rect area = figureNowOnScreen(figure);
-    if (area.size.width <= 0 || area.size.height <= 0) {
+    held_.clear();
+}
+
+bool FigureCovers::update(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds) {
+    const auto own = [&](const Unit* figure) {
+        for (const engine::Node* node = figure; node; node = node->getParent()) {
+            if (node == &holder) {
+                return true;
+            }
+        }
         return false;
-    }
-    return std::ranges::any_of(texts, [&](const engine::Rect& text) { return boxCovers(area, text); });
+    };
+    const bool coveredNow = std::ranges::any_of(figures_, [&](const Figure& figure) {
+        return figure.order > order && !own(figure.unit) && boxCoversAny(figure.area, texts);
+    });
+    const auto before = std::ranges::find_if(before_, [&](const Held& held) { return held.holder.get() == &holder; });
+    HeldCover cover = before == before_.end() ? HeldCover() : before->cover;
+    const bool covered = cover.update(coveredNow, seconds);
+    held_.push_back({&holder, cover});
+    return covered;
+}
+
+void FigureCovers::endFrame() {
+    before_.swap(held_);
+    held_.clear();
+    figures_.clear();
 }
 
 bool HeldCover::update(bool coveredNow, float seconds) {

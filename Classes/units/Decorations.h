@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/engine/base/Geometry.h"
+#include "platform/engine/base/Ref.h"
 
 namespace engine {
 class Label;
@@ -52,6 +54,8 @@ engine::Rect figureNowOnScreen(const Unit& unit);
 /// Whether a picture's box hides letters of a text: lies across half of the text's height or more, over a letter's
 /// width of it or more, wherever along it that is.
 bool boxCovers(const engine::Rect& box, const engine::Rect& text);
+/// Whether a picture's box covers any of the texts, as `boxCovers` says.
+bool boxCoversAny(const engine::Rect& box, std::span<const engine::Rect> texts);
 /// Whether the figure, as it is drawn now, covers any of the texts, as `boxCovers` says.
 bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts);
 
@@ -69,6 +73,43 @@ private:
     bool covered_ = false;
     float changingFor_ = 0;
 };
+/// Whether the texts over each unit of the world count as covered by a figure drawn after them, each held as
+/// `HeldCover` holds one: the one rule for the texts over every unit that carries a name, the hero's among them. A
+/// figure covers them where it draws in this frame, as `figureCovers` says; the unit's own figure, and what it holds
+/// or rides, is drawn before them.
+class FigureCovers {
+public:
+    /// A unit of the frame, at its place in the order in which the world is drawn.
+    struct Drawn {
+        const Unit* unit;
+        size_t order;
+    };
+
+    /// Begins a frame in which the world draws these units, and notes where each of their figures draws in it.
+    void beginFrame(std::span<const Drawn> units);
+    /// Whether the texts over `holder`, which is drawn at `order`, count as covered, `seconds` after the last frame.
+    /// Asked once a frame of each unit whose texts show.
+    bool update(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds);
+    /// Ends the frame: what it knew of a unit that it was not asked about, as one gone or whose texts are hidden
+    /// another way, is forgotten.
+    void endFrame();
+
+private:
+    struct Figure {
+        const Unit* unit;
+        size_t order;
+        engine::Rect area;
+    };
+    struct Held {
+        engine::Weak<const Unit> holder;
+        HeldCover cover;
+    };
+    std::vector<Figure> figures_;
+    /// Of the frame before, and of this one.
+    std::vector<Held> before_;
+    std::vector<Held> held_;
+};
+
 /// Widens `area` to hold `part` too. An empty area holds nothing yet, and an empty part adds nothing.
 void widen(engine::Rect& area, const engine::Rect& part);
 /// Whether two texts on the screen lie on each other, more than their outlines meeting.

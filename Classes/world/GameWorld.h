@@ -119,9 +119,10 @@ public:
     CameraFocusData* getCameraFocus() const { return cameraFocus_.get(); }
     void doCameraFollow(float seconds);
     /// Keeps every text of the world readable where it would lie on another: hides, while they lie there, the texts
-    /// under the HUD or the banner of the map, those over a unit that lie on the texts over a unit that the player
-    /// needs more, or that stands in front, and the hero's head texts that lie on another text or, once it has stood
-    /// there for a moment, under a figure drawn over him; and raises a portal's names above the hero who stands at it.
+    /// under the HUD or the banner of the map, those over any unit, the hero too, that a figure drawn after it covers
+    /// once it has stood there for a moment, those over a unit that lie on the texts over a unit that the player needs
+    /// more, or that stands in front, and the hero's head texts that lie on another text; and raises a portal's names
+    /// above the hero who stands at it.
     void keepTextsClear(float seconds);
     /// Whether the camera returns to the hero when a temporary focus ends.
     bool getIsCameraAutoToUser() const { return cameraAutoToUser_; }
@@ -445,11 +446,11 @@ private:
         std::vector<engine::Rect> others;
         std::vector<WorldTexts> groups;
         std::vector<engine::Rect> inks;
-        std::vector<const Unit*> figures;
+        std::vector<decorations::FigureCovers::Drawn> units;
         std::vector<engine::Rect> heroTexts;
     };
     TextsClearRoom textsClearRoom_;
-    decorations::HeldCover heroCover_;
+    decorations::FigureCovers figureCovers_;
     /// A run that a pop-up offers, until the player answers.
     struct PendingAutoRun {
         int32_t target = 0;

@@ -107,10 +107,10 @@ struct Gathering {
     const User& hero;
     std::vector<WorldTexts>& groups;
     std::vector<engine::Rect>& inks;
-    /// The units drawn after the hero.
-    std::vector<const Unit*>& figures;
+    /// Every unit that is drawn, the hero too, each at its place in the order of drawing.
+    std::vector<decorations::FigureCovers::Drawn>& units;
     size_t order = 0;
-    bool heroDrawn = false;
+    size_t heroOrder = 0;
 };
 
 int standingOf(const engine::Node& holder, const engine::Node& text, const Gathering& gathering) {
@@ -128,19 +128,18 @@ int standingOf(const engine::Node& holder, const engine::Node& text, const Gathe
     return dynamic_cast<const Monster*>(unit) ? kMonster : kAnyFigure;
 }
 
-/// The visible texts over each unit and portal but the hero, in the order in which they are drawn, and the figures
-/// drawn after him.
+/// The visible texts over each unit and portal but the hero, and every unit, in the order in which they are drawn.
 void gatherGroups(engine::Node& node, Gathering& gathering) {
     if (!node.isVisible()) {
         return;
     }
     ++gathering.order;
-    if (&node == &gathering.hero) {
-        gathering.heroDrawn = true;
-        return;
+    if (const auto* unit = dynamic_cast<const Unit*>(&node)) {
+        gathering.units.push_back({unit, gathering.order});
     }
-    if (const auto* unit = dynamic_cast<const Unit*>(&node); unit && gathering.heroDrawn) {
-        gathering.figures.push_back(unit);
+    if (&node == &gathering.hero) {
+        gathering.heroOrder = gathering.order;
+        return;
     }
     // In the order in which they are drawn, which a move may have changed since the last frame was drawn.
     node.sortAllChildren();
@@ -236,21 +235,34 @@ void GameWorld::keepTextsClear(float seconds) {
 
     room.groups.clear();
     room.inks.clear();
-    room.figures.clear();
-    Gathering gathering{map, *user, room.groups, room.inks, room.figures};
+    room.units.clear();
+    Gathering gathering{map, *user, room.groups, room.inks, room.units};
     gatherGroups(*this, gathering);
+    // A figure drawn after a unit covers its texts only where it draws in this frame, and they give way to it only once
+    // it has stood there for a moment, and show again once it has been gone for as long, so that a pet beside a unit
+    // hides nothing and wings that beat across a name do not make it blink: the same for every unit, the hero too. A
+    // portal's names are no unit's, and move clear of the hero instead.
+    figureCovers_.beginFrame(room.units);
+    std::erase_if(room.groups, [&](const WorldTexts& group) {
+        const auto* unit = dynamic_cast<const Unit*>(group.holder);
+        if (!unit || group.standing == kPortal ||
+            !figureCovers_.update(*unit, group.order, std::span(room.inks).subspan(group.first, group.count),
+                                  seconds)) {
+            return false;
+        }
+        hideTexts(*group.holder, hiddenUnderTheHud_);
+        return true;
+    });
+    user->headTextsOnScreen(room.heroTexts);
+    const bool heroCovered =
+        gathering.heroOrder != 0 && figureCovers_.update(*user, gathering.heroOrder, room.heroTexts, seconds);
+    figureCovers_.endFrame();
     room.others.clear();
     giveWay(room.groups, room.inks, room.others, hiddenUnderTheHud_);
     // The hero gives way to them all: the portrait names him.
     room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
     room.others.insert(room.others.end(), room.banner.begin(), room.banner.end());
-    // A figure drawn after him covers his head texts only where it draws in this frame, and they give way to it only
-    // once it has stood there for a moment, and show again once it has been gone for as long, so that a pet beside him
-    // hides nothing and wings that beat across his name do not make it blink.
-    user->headTextsOnScreen(room.heroTexts);
-    const bool coveredNow = std::ranges::any_of(
-        room.figures, [&](const Unit* figure) { return decorations::figureCovers(*figure, room.heroTexts); });
-    if (heroCover_.update(coveredNow, seconds)) {
+    if (heroCovered) {
         room.others.push_back(user->headAreaOnScreen());
     }
     user->keepHeadTextsClearOf(room.others);

@@ -193,28 +193,31 @@ struct Cover {
     bool overlay;
 };
 
-/// The figure of a unit in the world: the box of its body's picture.
+/// The figure of a unit in the world: the box of its body's picture, in all the frames of its animations and in the
+/// frame that it draws now.
 struct Figure {
     Rect area;
+    Rect now;
     const velora::Unit* unit;
     size_t order;
 };
 
-/// How long a figure drawn after the hero may lie on a text over his head while it shows: the game lets a cover stand
-/// for a moment before his texts give way to it, lest wings that beat across them make them blink.
+/// How long a figure drawn after a unit may lie on a text over it while it shows: the game lets a cover stand for a
+/// moment before the unit's texts give way to it, lest wings that beat across them make them blink.
 constexpr float kCoverPatience = 0.5f;
 static_assert(velora::decorations::HeldCover::kHold < kCoverPatience);
 
-/// A figure drawn after the hero that lies on one of his texts while it shows, and for how long it has, frame after
+/// A figure drawn after a unit that lies on one of its texts while it shows, and for how long it has, frame after
 /// frame.
-struct HeroCover {
+struct NameCover {
     engine::Weak<const Node> text;
     engine::Weak<const velora::Unit> figure;
     float seconds = 0;
 };
 
-/// What one frame cannot tell the check: since when each figure drawn after the hero has lain on each of his texts that
-/// show. It looks at the world at the end of every frame, after the game has laid its texts out.
+/// What one frame cannot tell the check: since when each figure drawn after a unit has lain on each of its texts that
+/// show, the hero's as any other's. It looks at the world at the end of every frame, after the game has laid its texts
+/// out.
 class CoverWatch final : public engine::Watchable {
 public:
     static CoverWatch& instance() {
@@ -231,14 +234,14 @@ public:
     /// seen.
     float heldFor(const Node* text, const velora::Unit* figure) const {
         const auto held = std::ranges::find_if(
-            covers_, [&](const HeroCover& cover) { return cover.text.get() == text && cover.figure.get() == figure; });
+            covers_, [&](const NameCover& cover) { return cover.text.get() == text && cover.figure.get() == figure; });
         return held == covers_.end() ? 0 : held->seconds;
     }
 
 private:
     void look(float seconds);
 
-    std::vector<HeroCover> covers_;
+    std::vector<NameCover> covers_;
 };
 
 float alignedOffset(float spare, int alignment) {
@@ -249,13 +252,22 @@ class Check {
 public:
     Check() : screen_(engine::Director::instance().getScreenRect()) {}
 
-    /// Where, in this frame, a figure drawn after the hero lies on one of his texts, as a figure covers a text: the
-    /// world alone is looked at, and of its texts only his.
-    std::vector<std::pair<const Node*, const velora::Unit*>> coversOfTheHero(Node& world) {
-        heroOnly_ = true;
+    /// Where, in this frame, a figure drawn after a unit lies on one of its texts, as a figure covers a text: the world
+    /// alone is looked at, and of its texts only those over its units.
+    std::vector<std::pair<const Node*, const velora::Unit*>> coversOfNames(Node& world) {
+        namesOnly_ = true;
         walk(&world, {});
+        // Only a text whose box a figure drawn after it reaches is read, which few are in a frame.
+        for (const Unread& text : unread_) {
+            if (std::ranges::any_of(figures_, [&](const Figure& figure) {
+                    return figure.order > text.order && overlaps(boundsOf(*text.node), figure.now);
+                })) {
+                order_ = text.order;
+                look(*text.node, text.text, text.clip);
+            }
+        }
         std::vector<std::pair<const Node*, const velora::Unit*>> covers;
-        for (const auto& [text, figure] : coversOfTheHero()) {
+        for (const auto& [text, figure] : coversOfNames()) {
             covers.emplace_back(text->node, figure->unit);
         }
         return covers;
@@ -290,15 +302,16 @@ private:
         // A unit's figure is drawn before the texts over it, which are its children.
         if (const auto* unit = dynamic_cast<const velora::Unit*>(node)) {
             // The watch asks only where a figure draws in each frame.
-            if (heroOnly_) {
-                figures_.push_back({{}, unit, order_});
+            const Rect now = velora::decorations::figureNowOnScreen(*unit);
+            if (namesOnly_) {
+                figures_.push_back({{}, now, unit, order_});
             } else if (const Rect figure = velora::decorations::figureOnScreen(*unit); !isEmpty(figure)) {
-                figures_.push_back({figure, unit, order_});
+                figures_.push_back({figure, now, unit, order_});
             }
         }
-        // The watch looks at the figures and the hero's texts alone, in every frame: what a window's or the HUD's parts
-        // hold is the check's, once a step asks for it.
-        const auto* component = heroOnly_ ? nullptr : dynamic_cast<const vl::UICompoment*>(node);
+        // The watch looks at the figures and the texts over them alone, in every frame: what a window's or the HUD's
+        // parts hold is the check's, once a step asks for it.
+        const auto* component = namesOnly_ ? nullptr : dynamic_cast<const vl::UICompoment*>(node);
         if (component) {
             if (component->getLayerRect() && !isEmpty(boundsOf(*node))) {
                 covers_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, isOverlay(node)});
@@ -309,14 +322,17 @@ private:
                 buttons_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
             }
         }
-        if (!heroOnly_ && placeOf(node) == Place::Hud && takesTouchAt(node, boundsOf(*node).center())) {
+        if (!namesOnly_ && placeOf(node) == Place::Hud && takesTouchAt(node, boundsOf(*node).center())) {
             hudControls_.push_back({boundsOf(*node), node, nullptr, Place::Hud, order_, false});
         }
         // Numbers that float up out of a fight are gone within a second, over whatever stands there.
         const bool floating = dynamic_cast<const engine::CharMapLabel*>(node) && placeOf(node) == Place::World;
-        if (const auto* holder = dynamic_cast<const engine::TextHolder*>(node);
-            holder && !floating && (!heroOnly_ || isOfTheHero(node))) {
-            look(*node, holder->getShownText(), clip);
+        if (const auto* holder = dynamic_cast<const engine::TextHolder*>(node); holder && !floating) {
+            if (!namesOnly_) {
+                look(*node, holder->getShownText(), clip);
+            } else if (unitOf(node)) {
+                unread_.push_back({node, holder->getShownText(), clip, order_});
+            }
         }
         std::vector<Node*> children(node->getChildren().begin(), node->getChildren().end());
         std::ranges::stable_sort(children, {}, &Node::getZOrder);
@@ -766,29 +782,34 @@ private:
 
     static bool isBanner(const Node* node) { return isIn<velora::PassMapPrompt>(node); }
 
-    static bool isOfTheHero(const Node* node) {
-        const velora::User* hero = velora::User::getInstance();
-        return hero && isWithin(node, hero);
-    }
-
     static std::string nameOfFigure(const velora::Unit& unit) {
         const auto* sprite = dynamic_cast<const velora::UnitSprite*>(&unit);
         return sprite && !sprite->getUnitName().empty() ? "the figure of \"" + sprite->getUnitName() + "\""
                                                         : "a figure";
     }
 
-    /// The texts over the hero that show in the world, each with a figure drawn after him that covers it in the frame
-    /// that it draws.
-    std::vector<std::pair<const Shown*, const Figure*>> coversOfTheHero() const {
-        const velora::User* hero = velora::User::getInstance();
+    /// The unit of the world that the text stands over, if any.
+    static const velora::Unit* unitOf(const Node* node) {
+        for (; node; node = node->getParent()) {
+            if (const auto* unit = dynamic_cast<const velora::Unit*>(node)) {
+                return unit;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The texts over the units that show in the world, the hero's as any other's, each with a figure drawn after it
+    /// that covers it in the frame that it draws. What a unit holds or rides is its own figure.
+    std::vector<std::pair<const Shown*, const Figure*>> coversOfNames() const {
         std::vector<std::pair<const Shown*, const Figure*>> covers;
         for (const Shown& text : shown_) {
-            if (text.place != Place::World || !isOfTheHero(text.node)) {
+            const velora::Unit* owner = text.place == Place::World ? unitOf(text.node) : nullptr;
+            if (!owner) {
                 continue;
             }
             for (const Figure& figure : figures_) {
-                if (figure.order > text.order && figure.unit != hero &&
-                    velora::decorations::figureCovers(*figure.unit, {&text.ink, 1})) {
+                if (figure.order > text.order && !isWithin(figure.unit, owner) &&
+                    velora::decorations::boxCovers(figure.now, text.ink)) {
                     covers.emplace_back(&text, &figure);
                 }
             }
@@ -797,8 +818,9 @@ private:
     }
 
     /// The player watches his hero: no portal's name is drawn across him, nor he across it, as where he stands at the
-    /// portal, and no figure drawn after him stands over the texts over his head for longer than a moment, as a
-    /// townsman in front of him would, while they show. Wings that beat across them for less do not count.
+    /// portal. No figure drawn after a unit stands over the texts over its head for longer than a moment while they
+    /// show, as a townsman in front of the hero would over his, a pet in front of a helper over hers or the hero over
+    /// his mercenary's: the letters that it hides make another name. Wings that beat across them for less do not count.
     void compareWithTheFigures() {
         const velora::User* hero = velora::User::getInstance();
         const auto own = hero ? std::ranges::find(figures_, hero, &Figure::unit) : figures_.end();
@@ -808,9 +830,8 @@ private:
                 fault("\"" + text.text + "\" lies on the hero");
             }
         }
-        for (const auto& [text, figure] : coversOfTheHero()) {
-            const Rect area = velora::decorations::figureNowOnScreen(*figure->unit);
-            if (!isHidden(*text) && !isHidden(*text, common(text->ink, area).center()) &&
+        for (const auto& [text, figure] : coversOfNames()) {
+            if (!isHidden(*text) && !isHidden(*text, common(text->ink, figure->now).center()) &&
                 CoverWatch::instance().heldFor(text->node, figure->unit) >= kCoverPatience) {
                 fault(nameOfFigure(*figure->unit) + " is drawn over \"" + text->text + "\"");
             }
@@ -885,16 +906,25 @@ private:
     /// The parts of the HUD that a touch at their middle stops at, as its buttons and the hero's portrait.
     std::vector<Cover> hudControls_;
     std::vector<std::string> faults_;
-    /// Only the hero's texts are looked at, as the watch between the checks does in every frame.
-    bool heroOnly_ = false;
+    /// Only the figures and the texts over them are looked at, as the watch between the checks does in every frame.
+    bool namesOnly_ = false;
+    /// The texts over the units that the watch has passed, each with where it was drawn, to be read once the figures
+    /// drawn after it are known.
+    struct Unread {
+        Node* node;
+        std::string text;
+        std::optional<Rect> clip;
+        size_t order;
+    };
+    std::vector<Unread> unread_;
 };
 
 void CoverWatch::look(float seconds) {
-    std::vector<HeroCover> covers;
+    std::vector<NameCover> covers;
     if (velora::GameWorld* world = velora::GameWorld::current()) {
-        for (const auto& [text, figure] : Check().coversOfTheHero(*world)) {
+        for (const auto& [text, figure] : Check().coversOfNames(*world)) {
             // Counted from the first frame in which it was seen there, and forgotten once a frame shows it gone.
-            const auto before = std::ranges::find_if(covers_, [&](const HeroCover& cover) {
+            const auto before = std::ranges::find_if(covers_, [&](const NameCover& cover) {
                 return cover.text.get() == text && cover.figure.get() == figure;
             });
             covers.push_back({text, figure, before == covers_.end() ? 0 : before->seconds + seconds});

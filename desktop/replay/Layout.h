@@ -14,9 +14,10 @@ namespace desktop {
 /// out of a clipped view or standing in the world beyond the screen's edge, do not count.
 std::vector<std::string> layoutFaults();
 
-/// From the next frame on, watches what one frame cannot tell: since when each figure drawn after the hero has stood
-/// over a text over his head that shows. `layoutFaults` names such a figure only once it has stood there for longer
-/// than the moment that the game waits before the text gives way. A replay starts this before its first step.
+/// From the next frame on, watches what one frame cannot tell: since when each figure drawn after a unit, the hero or
+/// any other, has stood over a text over its head that shows. `layoutFaults` names such a figure only once it has stood
+/// there for longer than the moment that the game waits before the text gives way. A replay starts this before its
+/// first step.
 void watchLayout();
 
 }  // namespace desktop

@@ -401,37 +401,74 @@ TEST_F(LayoutInTheGameTest, AFigureThatStandsOverTheHerosHeadTextsHidesThemOnceI
     }
 }
 
-// The check finds a figure over the hero's name on its own evidence, not on the game's word: while the game no longer
-// lays the world's texts out, so that the name never gives way, a figure that passes over it for less than a moment is
-// let be, and one that stays there is named once it has stood there longer.
-TEST_F(LayoutInTheGameTest, AFigureThatStaysOverTheHerosShownNameIsNamedOnceItHasStoodThereLongerThanAMoment) {
+// The check finds a figure over a unit's name on its own evidence, not on the game's word: while the game no longer
+// lays the world's texts out, so that no name gives way, a figure that passes over one for less than a moment is let
+// be, and one that stays there is named once it has stood there longer. So over the hero's name, over a stranger's,
+// and over a stranger's that the hero stands in front of.
+TEST_F(LayoutInTheGameTest, AFigureThatStaysOverAUnitsShownNameIsNamedOnceItHasStoodThereLongerThanAMoment) {
     constexpr uint64_t kBorin = rig::entity(3, 802);
-    spawn({.id = kBorin, .tile = {15, 26}, .name = ""});
+    constexpr uint64_t kCass = rig::entity(3, 803);
+    spawn({.id = kBorin, .tile = {15, 20}, .name = ""});
+    spawn({.id = kCass, .tile = {30, 20}, .name = "Cass"});
     velora::Unit* borin = world().getSpFromId(kBorin);
-    borin->setScale(2.5f);
-    const std::string named = "a figure is drawn over \"" + hero().getUnitName() + "\"";
-    const auto standInFront = [&] {
-        world().getGameMap()->setSpiritPosition(borin, hero().getPosition() + engine::Point(0, 10));
+    velora::Unit* cass = world().getSpFromId(kCass);
+    ASSERT_NE(cass->getChildByTag(velora::Unit::kNameTag), nullptr);
+    velora::GameMap& map = *world().getGameMap();
+    struct Case {
+        velora::Unit* named;
+        velora::Unit* figure;
+        std::string fault;
     };
-    const auto goAway = [&] { world().getGameMap()->setSpiritPosition(borin, rig::Tile{30, 20}.centre()); };
-    world().unscheduleUpdate();
+    const Case cases[] = {
+        {&hero(), borin, "a figure is drawn over \"" + hero().getUnitName() + "\""},
+        {cass, borin, "a figure is drawn over \"Cass\""},
+        {cass, &hero(), "the figure of \"" + hero().getUnitName() + "\" is drawn over \"Cass\""},
+    };
+    for (const Case& test : cases) {
+        // Where the hero stands, or beside him: the one of the two that is not the hero moves.
+        const bool withTheHero = test.named == &hero() || test.figure == &hero();
+        const engine::Point spot = hero().getPosition() + engine::Point(withTheHero ? 0 : 250, 0);
+        if (!withTheHero) {
+            map.setSpiritPosition(test.named, spot);
+        }
+        // As tall as a wyvern, so that it reaches over the name of the one behind.
+        test.figure->setScale(2.5f);
+        const auto apart = [&](float y) {
+            if (test.figure == &hero()) {
+                map.setSpiritPosition(test.named, spot - engine::Point(0, y));
+            } else {
+                map.setSpiritPosition(test.figure, spot + engine::Point(0, y));
+            }
+        };
+        const auto standInFront = [&] { apart(10); };
+        const auto goAway = [&] { apart(250); };
+        // Apart, while the game lays the names out, which shows each again.
+        goAway();
+        (void)passUntil([] { return false; }, 0.5f);
+        ASSERT_TRUE(test.named->getChildByTag(velora::Unit::kNameTag)->isVisible()) << test.fault;
+        world().unscheduleUpdate();
 
-    standInFront();
-    (void)passUntil([] { return false; }, 0.2f);
-    EXPECT_THAT(layoutFaults(), Not(Contains(named)));
-    goAway();
-    (void)passUntil([] { return false; }, 0.1f);
-    standInFront();
-    (void)passUntil([] { return false; }, 0.3f);
-    EXPECT_THAT(layoutFaults(), Not(Contains(named)));
-    (void)passUntil([] { return false; }, 0.4f);
-    EXPECT_THAT(layoutFaults(), Contains(named));
+        standInFront();
+        (void)passUntil([] { return false; }, 0.2f);
+        EXPECT_THAT(layoutFaults(), Not(Contains(test.fault))) << test.fault;
+        goAway();
+        (void)passUntil([] { return false; }, 0.1f);
+        standInFront();
+        (void)passUntil([] { return false; }, 0.3f);
+        EXPECT_THAT(layoutFaults(), Not(Contains(test.fault))) << test.fault;
+        (void)passUntil([] { return false; }, 0.4f);
+        ASSERT_TRUE(velora::decorations::figureCovers(
+            *test.figure, {{velora::decorations::inkOnScreen(*test.named->getChildByTag(velora::Unit::kNameTag))}}))
+            << test.fault;
+        EXPECT_THAT(layoutFaults(), Contains(test.fault));
 
-    // The game that gives way passes.
-    world().scheduleUpdate();
-    (void)passUntil([] { return false; }, 0.5f);
-    EXPECT_FALSE(hero().getChildByTag(velora::Unit::kNameTag)->isVisible());
-    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over"))));
+        // The game that gives way passes.
+        world().scheduleUpdate();
+        (void)passUntil([] { return false; }, 0.5f);
+        EXPECT_FALSE(test.named->getChildByTag(velora::Unit::kNameTag)->isVisible()) << test.fault;
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over")))) << test.fault;
+        test.figure->setScale(1);
+    }
 }
 
 // The hero's drake beside him, raised into the air as his pet is: in most frames of its beat the box of its picture

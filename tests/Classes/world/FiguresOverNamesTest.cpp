@@ -1,0 +1,106 @@
+#include <functional>
+
+#include "Classes/player/hero/User.h"
+#include "Classes/units/Decorations.h"
+#include "Classes/units/avatars/MercenarySprite.h"
+#include "Classes/units/kinds/MercenaryUnit.h"
+#include "Classes/units/kinds/Monster.h"
+#include "Classes/world/map/GameMap.h"
+#include "tests/support/game/MercenaryWire.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using engine::Point;
+using rig::entity;
+using rig::Tile;
+using rig::Wire;
+
+class FiguresOverNamesTest : public rig::WorldTest {
+protected:
+    static void place(Unit* unit, Point at) { world().getGameMap()->setSpiritPosition(unit, at); }
+};
+
+// The name over any unit gives way to a figure drawn after it that stands over it, as the hero's does: for a moment it
+// still shows, then it is hidden once, without blinking, however the figure's animation plays, and it shows again once
+// the figure has gone. A stranger in front of the smith, another player's pet in front of a passer-by, a goblin in
+// front of the one that the hero aims at, the hero in front of his mercenary.
+TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStoodThereForAMoment) {
+    constexpr uint64_t kSmith = entity(0, 1);
+    constexpr uint64_t kStranger = entity(3, 802);
+    constexpr uint64_t kCass = entity(3, 803);
+    constexpr uint64_t kPip = entity(26, 1);
+    constexpr uint64_t kGoblin = entity(1, 5);
+    constexpr uint64_t kOtherGoblin = entity(1, 6);
+    constexpr uint64_t kBran = entity(27, 11);
+    spawn({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    spawn({.id = kStranger, .tile = {30, 10}, .name = ""});
+    spawn({.id = kCass, .tile = {34, 20}, .name = "Cass"});
+    spawn({.id = kPip, .tile = {34, 10}, .name = ""});
+    auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {38, 20}, .name = "Goblin", .hostile = true});
+    spawn({.id = kOtherGoblin, .tile = {38, 10}, .name = "", .hostile = true});
+    server.push(0x6E01, rig::roster({{.id = 1, .headId = 3001, .state = 1, .actionMode = 3}}));
+    server.push(0x9015, Wire().u64(1).u64(kBran).u16(17).u16(28));
+    auto* bran = world().findUnit<MercenaryUnit>(kBran);
+    ASSERT_TRUE(goblin && bran);
+    ASSERT_TRUE(passUntil([&] { return !bran->getMercenaryrSprite()->getDelayLoad(); }));
+    // The goblin that the hero aims at shows its name, and the mercenary hers as the player has her show it.
+    goblin->setSelectedEffect(true);
+    bran->setShowName(true);
+    for (const uint64_t tall : {kStranger, kPip, kOtherGoblin}) {
+        world().getSpFromId(tall)->setScale(2.5f);
+    }
+    struct Case {
+        const char* what;
+        uint64_t named;
+        /// 0 for the hero.
+        uint64_t figure;
+    };
+    const Case cases[] = {
+        {"a stranger in front of the smith", kSmith, kStranger},
+        {"a pet in front of a passer-by", kCass, kPip},
+        {"a goblin in front of the one aimed at", kGoblin, kOtherGoblin},
+        {"the hero in front of his mercenary", kBran, 0},
+    };
+    // Well away from the hero, so that neither his name nor his figure meets what stands there but where he is the one.
+    const Point spot = hero().getPosition() + Point(250, 0);
+    for (const Case& test : cases) {
+        Unit* named = world().getSpFromId(test.named);
+        Unit* figure = test.figure != 0 ? world().getSpFromId(test.figure) : &hero();
+        ASSERT_TRUE(named && figure) << test.what;
+        engine::Node* name = named->getChildByTag(Unit::kNameTag);
+        ASSERT_NE(name, nullptr) << test.what;
+        place(named, spot);
+        place(figure, spot + Point(0, 10));
+        if (figure == &hero()) {
+            hero().setScale(2.5f);
+        }
+        (void)passUntil([] { return false; }, 0.1f);
+        ASSERT_TRUE(decorations::figureCovers(*figure, {{decorations::inkOnScreen(*name)}})) << test.what;
+        EXPECT_TRUE(name->isVisible()) << test.what;
+
+        int changes = 0;
+        bool shown = true;
+        for (int frame = 0; frame < 90; ++frame) {
+            (void)passUntil([] { return false; }, 0.01f);
+            changes += name->isVisible() != shown ? 1 : 0;
+            shown = name->isVisible();
+        }
+        EXPECT_FALSE(shown) << test.what;
+        EXPECT_EQ(changes, 1) << test.what;
+
+        // Behind the named unit, the figure is drawn before its name, which shows again.
+        place(figure, spot - Point(0, 10));
+        (void)passUntil([] { return false; }, 0.5f);
+        EXPECT_TRUE(name->isVisible()) << test.what;
+        // Out of the way of the next.
+        const auto column = static_cast<uint16_t>(10 + 4 * (&test - cases));
+        place(named, Tile{column, 14}.centre());
+        place(figure, Tile{column, 10}.centre());
+        hero().setScale(1);
+    }
+}
+
+}  // namespace
+}  // namespace velora
