@@ -329,4 +329,5 @@ ICE_PALACE = Map(5, "Ice Palace", FROST, Music.DUNGEON, born=cell(7, 9))
 WORLD = (TOWN, FIELD, RUINED_COURT)
 """The places of the world, which its map shows."""
 MAPS = {entry.id: entry for entry in (*WORLD, WALLED_COURT, ICE_PALACE)}
-"""A dungeon, an arena or any other special map is one more entry here, on a scenery that exists."""
+"""Every map by id. A dungeon, an arena or any other special map is one more entry here, outside `WORLD`, on a scenery
+that exists or one of its own."""

@@ -12,7 +12,7 @@ from sample.files import Folder, TooLarge
 from sample.looks import Profession, Sex
 from sample.server import record
 from sample.server.record import U8, U16, within
-from sample.world import MAPS
+from sample.world import WORLD as PLACES
 
 
 class Keeper:
@@ -77,7 +77,8 @@ class Role(Keeper):
     gold: int = 2_000_000
     diamonds: int = 50_000
     vip: U8 = 3
-    map_id: Annotated[int, within(MAPS)] = 1
+    map_id: Annotated[int, within({place.id for place in PLACES})] = 1
+    """A place of the world, not a court of a fight or a dungeon, which has no way out."""
     position: tuple[U16, U16] = None
     """In pixels; None is the map's own starting point."""
 

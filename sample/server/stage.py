@@ -23,8 +23,8 @@ average attack is worth 20."""
 HOSTILE, FRIENDLY = 0, 1
 NO_HEADING = 1000
 NATURAL_SIZE, SHADOW = 10, 1
-ARENA = 2
-"""The map type of an arena's court, where a duel is fought one against one."""
+DUNGEON, ARENA = 1, 2
+"""The map types of a dungeon and of an arena's court, where a duel is fought one against one."""
 
 _DEFAULT_DRESS = {
     Profession.WARRIOR: (Weapon.SWORD, Outfit.PLATE),

@@ -22,6 +22,7 @@ from sample.world import RUINED_COURT
 from in_game import InGameTest, Writer, request
 
 COURT = 1
+SUMMON, REST = 0, 1
 STARTED = 1_000_000.0
 """The server's clock when the mop-up starts."""
 
@@ -236,6 +237,13 @@ class HelperTest(InGameTest):
         (unit,) = self.sent(0x9015)
         self.assertLess(ids.index(0x9001), ids.index(0x9015))
         self.assertEqual(struct.unpack_from("<Q", unit, 8)[0], self.party_units()[1])
+        # Sent to rest there she leaves the frame, and called again she comes back into it.
+        for order, heads in ((REST, ["Borin"]), (SUMMON, ["Borin", "Wren"])):
+            with self.subTest(order=order):
+                self.writer.frames.clear()
+                self.player.dispatch(request(0x6E80, Wire().u64(wren.id).u8(order)))
+                self.assertEqual(realm.faults, [])
+                self.assertEqual([name for name, *_ in self.party()], heads)
 
     def test_alone_the_party_frame_is_empty(self):
         self.enter(1, 0)

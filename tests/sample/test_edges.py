@@ -18,8 +18,9 @@ from sample.server.features.rewards import TIMED_GIFT_SECONDS, Gifts
 from sample.server.features.role import Standing
 from sample.server.features.strengthen import MULTIPLIERS, Alchemy
 from sample.server.features.trade import Trade
-from sample.server.realm import realm
+from sample.server.realm import Role, realm
 from sample.server.wire import BadRequest, Refused, Request
+from sample.world import RUINED_COURT, WALLED_COURT
 from test_garbled import garbage
 from test_widths import _ONES, WireWidthTest
 
@@ -126,6 +127,8 @@ class FieldEdgeTest(WireWidthTest):
             (Alchemy(), "uses", len(MULTIPLIERS), len(MULTIPLIERS) + 1),
             (Mercenary(min(CANDIDATES)), "template", max(CANDIDATES), record.LARGEST),
             (Piece(POTION.id), "smelt_level", max(SMELT_BARS), max(SMELT_BARS) + 1),
+            # A role stands on a place of the world, never on a court that only a fight or a dungeon leaves.
+            (Role(1, "a", 1, "Dee", profession=1, sex=0), "map_id", RUINED_COURT.id, WALLED_COURT.id),
         ]
         for holder, name, taken, refused in cases:
             with self.subTest(f"{type(holder).__qualname__}.{name}"):

@@ -13,7 +13,7 @@ from in_game import InGameTest, request
 from PIL import ImageChops, ImageStat
 
 from sample.content.art.icons import item_icon
-from sample.looks import ITEM_ICONS
+from sample.looks import ITEM_ICONS, MonsterLook
 from sample.server import features, hooks
 from sample.server.features import bags, combat, items, mercenaries, npc_stores, role, shop
 from sample.server.features.bags import FANG, KINDS, POTION, UPDATE, Bag, FashionBag, Item, Worn
@@ -117,6 +117,7 @@ class LootTest(InGameTest):
         Stage(FIELD).admit(self.player)
         monsters = {monster.name: monster for monster in self.player.hero.stage.all(Monster)}
         self.assertEqual(set(monsters), {name for name, _find in cases}, "each kind of monster of the meadow")
+        self.assertEqual(set(bags.LOOT), set(MonsterLook), "a find for every look, those of dungeons and raids too")
         for name, find in cases:
             with self.subTest(name):
                 self.writer.frames.clear()

@@ -19,7 +19,9 @@ from sample.server.features.mercenaries import (
 )
 from sample.server.features import maps  # which puts the hero on the maps
 from sample.server.features.maps import go_back
+from sample.server import record
 from sample.server.hooks import emit
+from sample.server.player import Player
 from sample.server.realm import load_features, realm
 from sample.server.stage import ARENA, MERCENARY, Stage, tile_of, unit_id
 from sample.server.wire import Wire
@@ -128,6 +130,19 @@ class BattleMercenaryTest(InGameTest):
         self.assertEqual(self.wren.state, IN_BATTLE)
         self.writer.frames.clear()
         self.enter_game()
+        self.assertEqual([unit for _after, unit in self.her_units()], [self.beside_the_hero()])
+
+    def test_one_who_stood_aside_for_a_duel_that_the_server_stopped_in_fights_again(self):
+        self.order(SUMMON)
+        Stage(WALLED_COURT, map_type=ARENA).admit(self.player)
+        # The server stops with the hero on the court: the next one reads the role as the disk has it.
+        kept = record.decode(record.encode(self.player.role))
+        self.player = Player(self.writer)
+        self.player.role, (self.wren,) = kept, kept[Roster].values()
+        self.addCleanup(emit, "left_game", self.player)
+        self.writer.frames.clear()
+        self.enter_game()
+        self.assertEqual(self.wren.state, IN_BATTLE)
         self.assertEqual([unit for _after, unit in self.her_units()], [self.beside_the_hero()])
 
     def test_on_entering_the_game_she_comes_after_her_roster_and_once(self):

@@ -1,12 +1,12 @@
 """Finding the way: the HUD's map corner, the two windows of the world map, and the arrows."""
 
 from sample.content.kit import *
-from sample.world import MAPS
+from sample.world import MAPS, WORLD
 
 CONFIG = "newtxt/worldmap.ini"
 OVERVIEW = (820, 470)
-PLACES = {1: (90, 250), 2: (350, 150), 3: (610, 270)}
-"""Where each map's button is on the overview."""
+PLACES = dict(zip((entry.id for entry in WORLD), ((90, 250), (350, 150), (610, 270)), strict=True))
+"""Where the button of each place of the world is on the overview, which names those places alone."""
 
 for entry in MAPS.values():
     ini(CONFIG, "general", {entry.id: f"{entry.name},{entry.id},{entry.id},0"})

@@ -14,7 +14,7 @@ from sample.server.purse import CANNOT_AFFORD
 from sample.server.features.combat import HIT_POINTS, Companion
 from sample.server.features.shop import ELIXIR, ETHER
 from sample.server.features.strengthen import GEMS
-from sample.server.stage import Monster, Stage
+from sample.server.stage import DUNGEON, Monster, Stage
 from sample.world import ICE_PALACE, TILE, WALLED_COURT, Spawn, cell
 
 CHAPTERS = ({1: ("Ruined Court", 1), 2: ("Ember Shrine", 20)}, {3: ("Ice Palace", 40), 4: ("Frozen Throne", 70)})
@@ -156,6 +156,13 @@ def _send_party(player):
         for unit, name, portrait, level, hp, most in heads
     )
     player.send(0x4379, Wire().list32(body))
+
+
+@on("battle_mercenary")
+def _mercenary_came_or_went(player):
+    """Summoned or sent to rest in a dungeon, the mercenary in battle comes into the party frame or leaves it."""
+    if player.hero.stage and player.hero.stage.map_type == DUNGEON:
+        _send_party(player)
 
 
 @on("hurt")

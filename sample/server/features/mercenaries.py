@@ -115,6 +115,9 @@ class Mercenary:
     steps: int = 0
     worn: dict = field(default_factory=dict)
     """Pieces by slot, from 1."""
+    aside: bool = False
+    """In battle but resting while the hero fights a duel, to fight beside him again after it. It is kept with her, so
+    that she does so however the duel ends, the server's stop included."""
 
     @property
     def id(self):
@@ -280,8 +283,6 @@ class Told:
     """Whether the game has heard this role's roster on this connection, without which it makes no mercenary's unit."""
 
     roster: bool = False
-    aside: int = 0
-    """The id of the mercenary in battle who rests while the hero fights a duel, to fight beside him again after it."""
 
 
 @on("entered_game")
@@ -303,10 +304,19 @@ def bring_along(player):
 @on("left_game")
 def forget_told(player):
     """One who stood aside for a duel that the game was left in fights again, as she would after it."""
-    told = player[Told]
-    if (mercenary := player.role[Roster].get(told.aside)) and not in_battle(player.role):
-        mercenary.state = IN_BATTLE
-    told.roster, told.aside = False, 0
+    _recall(player.role)
+    player[Told].roster = False
+
+
+def _recall(role):
+    """The one who stood aside for a duel fights again, unless another has been called since: she, or None."""
+    aside = next((each for each in role[Roster].values() if each.aside), None)
+    if aside:
+        aside.aside = False
+        if not in_battle(role):
+            aside.state = IN_BATTLE
+            return aside
+    return None
 
 
 @on("entering_map")
@@ -314,16 +324,12 @@ def duel_alone(player, stage):
     """An arena's duel is fought one against one: the mercenary in battle rests while the hero is on its court, and
     fights again from the map that he leaves it for. Before the court the game is told that she rests and that her unit
     leaves, as when she is sent to rest, so that it shows no portrait of hers there."""
-    told, roster = player[Told], player.role[Roster]
     if stage.map_type == ARENA and (mercenary := in_battle(player.role)):
-        mercenary.state, told.aside = FREE, mercenary.id
+        mercenary.state, mercenary.aside = FREE, True
         player.send(0x6E15, Wire().u64(mercenary.id).u16(FREED).u64(0))
         player.send(0x9019, _unit(mercenary))
-    elif stage.map_type != ARENA and told.aside:
-        if (mercenary := roster.get(told.aside)) and not in_battle(player.role):
-            mercenary.state = IN_BATTLE
-            player.send(0x6E15, Wire().u64(mercenary.id).u16(SUMMONED).u64(0))
-        told.aside = 0
+    elif stage.map_type != ARENA and (mercenary := _recall(player.role)) and player[Told].roster:
+        player.send(0x6E15, Wire().u64(mercenary.id).u16(SUMMONED).u64(0))  # else her roster, which follows, says it
 
 
 def in_battle(role):
@@ -361,15 +367,15 @@ def summon_or_rest(player, request):
         raise Refused("Another mercenary is fighting for you.")
     if order == SUMMON and player.hero.stage and player.hero.stage.map_type == ARENA:
         raise Refused("A duel is fought alone: your mercenary waits for its end.")
-    if order != SUMMON:
-        player[Told].aside = 0  # sent to rest, one who stands aside for a duel rests after it too
-    mercenary.state = IN_BATTLE if order == SUMMON else FREE
+    # Sent to rest, one who stands aside for a duel rests after it too.
+    mercenary.state, mercenary.aside = IN_BATTLE if order == SUMMON else FREE, False
     player.send(0x6E81, Wire().u64(mercenary.id).u8(order))
     # the unit comes after the reply, which makes the mercenary the one in battle
     if order == SUMMON:
         _bring(player)
     else:
         player.send(0x9019, _unit(mercenary))
+    emit("battle_mercenary", player)
 
 
 @handles(0xA001)
