@@ -84,7 +84,8 @@ bool ItemObtain::initWith(int type, int icon, int count, const std::string& name
     // The body takes a touch only when the touch does something: a jump to another screen, or the owner's wish to hear
     // of it. Elsewhere a passing notice would swallow the tap meant for what lies beneath, such as the Confirm of a
     // store's question, while doing nothing with it. The item cell inside still takes its own touches.
-    body()->setEnable(bodyTakesTouches());
+    bodyActs_ = bodyTakesTouches();
+    body()->setEnable(bodyActs_);
 
     if (isItem()) {
         showItem(icon, count, name, quality);
@@ -224,6 +225,12 @@ void ItemObtain::keepClear() {
     // it says, such as the task's reward, and comes back to its row once they are gone.
     getSurface()->setPosition(placeAt(*stackHeight_));
     moveClearOf(*getSurface(), *body(), buttonsAndTextsOfOpenWindows(this));
+    // Where no place is clear, as below a task's window, it may hide a control, such as the HUD's chat button or a cell
+    // of the bag beneath: a tap on what the player sees there then does nothing, rather than work what he cannot see.
+    const engine::Rect box = screenBoxOf(*body());
+    const bool hidesAControl = std::ranges::any_of(
+        controlsBeneath(this), [&](const engine::Rect& control) { return box.containsPoint(control.center()); });
+    body()->setEnable(bodyActs_ || hidesAControl);
     // The overlay's warning, which gives way to the windows' texts too, gives way to the notice where it now stands.
     if (TopMessage* overlay = TopMessage::existing()) {
         overlay->keepWarningClearOf(body());
@@ -316,11 +323,13 @@ tEItemDetaiBtnType ItemObtain::bindButton(const std::string& name, ItemDetailTem
 }
 
 void ItemObtain::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
-    if (name != "totalcontainers") {
+    // A body that takes the touch only because it hides a control of the HUD does nothing with it.
+    if (name != "totalcontainers" || !bodyActs_) {
         return;
     }
     if (onTouched_) {
         onTouched_(this);
+        bodyActs_ = false;
         body()->setEnable(false);
     }
     if (type_ == kMount || type_ == kTitle) {

@@ -92,6 +92,8 @@ private:
     uint8_t equipType_ = 0;
     /// False while the item's detail is on its way.
     bool canClose_ = true;
+    /// Whether a touch on the body does something, which it does once when the owner hears of it.
+    bool bodyActs_ = false;
     /// How far above the screen's lower edge its row of the stack has its top; none for a notice that slides by.
     std::optional<float> stackHeight_;
 };

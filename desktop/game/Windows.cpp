@@ -5,7 +5,9 @@
 #include <set>
 
 #include "Classes/app/GameScene.h"
+#include "Classes/gameui/windows/MenuController.h"
 #include "platform/engine/script/LuaEngine.h"
+#include "ui/decoder/UESurfaceNode.h"
 
 namespace desktop {
 namespace {
@@ -42,6 +44,15 @@ int unopenedForScript(lua_State* state) {
 
 NamedWindow::NamedWindow(const std::string& name, std::function<engine::Node*()> create) {
     windows()[name] = std::move(create);
+}
+
+engine::Node* asInItsFrame(velora::MenuController* page) {
+    ui::UESurfaceNode* surface = page ? page->getSurface() : nullptr;
+    if (surface && surface->getMainRoot()) {
+        surface->setTouchEnable(true);
+        surface->getMainRoot()->setEnable(true);
+    }
+    return page;
 }
 
 bool openWindow(const std::string& name) {

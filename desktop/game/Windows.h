@@ -8,6 +8,10 @@ namespace engine {
 class Node;
 }
 
+namespace velora {
+class MenuController;
+}
+
 namespace desktop {
 
 /// A window that nothing in the library opens, or only scripts that the sample does not have. `open NAME` in a replay
@@ -20,6 +24,10 @@ class NamedWindow {
 public:
     NamedWindow(const std::string& name, std::function<engine::Node*()> create);
 };
+
+/// A page that the game shows only inside its frame, opened alone: it takes the touches beside its parts, as the frame
+/// does that holds it, rather than let them through to the HUD beneath. Null stays null.
+engine::Node* asInItsFrame(velora::MenuController* page);
 
 /// False if no window has that name.
 bool openWindow(const std::string& name);

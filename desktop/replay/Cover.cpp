@@ -6,7 +6,7 @@
 #include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/scene/Director.h"
 #include "ui/decoder/UESurfaceNode.h"
-#include "velorasoft/uiedit/UEComponent.h"
+#include "velorasoft/ui/UICompoment.h"
 
 namespace desktop {
 namespace {
@@ -50,14 +50,14 @@ bool takesTouchAt(const engine::Node* node, engine::Point point) {
         return !surface->isForceDisableAllTouch() && surface->takesTouchesBesideItsComponents() &&
                isTouchableInItsWindow(surface);
     }
-    const auto* component = dynamic_cast<const vl_uiedit::UEComponent*>(node);
+    // Every widget answers for itself, as it does for the player's touch: a pixel-tested one only on its picture.
+    const auto* component = dynamic_cast<const vl::UICompoment*>(node);
     if (!component || !isTouchableInItsWindow(node)) {
         return false;
     }
     const engine::Point view = engine::Director::instance().convertToUI(point);
     const vl::Point2D local = component->screenToLocal(view);
-    return component->isEnableInSceneGraph() && component->isScreenPointInClipBounds(view) &&
-           component->includeBounds(local.x, local.y);
+    return component->takesTouch({view, view, local, local});
 }
 
 engine::Node* coverAt(const engine::Node* node, engine::Point point) {

@@ -8,9 +8,10 @@ class Node;
 
 namespace desktop {
 
-/// Whether a new touch at the GL point would stop at the node, as the game's hit test of layouts answers it: a shown,
-/// enabled layout component whose box holds the point, or the layout of a modal window, which takes the touches that
-/// none of its components takes. Neither takes any in a layout that is forced to take none.
+/// Whether a new touch at the GL point would stop at the node, as the game's own hit test answers it: a widget whose
+/// `takesTouch` says so there, as a shown, enabled component whose box holds the point, or a pixel-tested one only on
+/// its picture; or the layout of a modal window, which takes the touches that none of its components takes. None takes
+/// any in a layout that is forced to take none.
 bool takesTouchAt(const engine::Node* node, engine::Point point);
 
 /// What lies over the node at that GL point, as a player's finger finds it: the front-most node of another window that

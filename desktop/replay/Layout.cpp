@@ -8,7 +8,6 @@
 #include <optional>
 #include <ranges>
 
-#include "Classes/app/GameScene.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -35,6 +34,7 @@
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
 #include "platform/engine/text/TextHolder.h"
+#include "ui/decoder/UESurfaceNode.h"
 #include "ui/forms/VLFormBase.h"
 #include "velorasoft/text/AttributedString.h"
 #include "velorasoft/text/TextLayer.h"
@@ -322,8 +322,12 @@ private:
                 buttons_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
             }
         }
-        if (!namesOnly_ && placeOf(node) == Place::Hud && takesTouchAt(node, boundsOf(*node).center())) {
-            hudControls_.push_back({boundsOf(*node), node, nullptr, Place::Hud, order_, false});
+        // Whatever the game's own hit test says a touch at its middle stops at is a control, but for a modal layout's
+        // root, which takes what its parts do not, and what stands in the world, which moves under the HUD.
+        if (const Rect shown = clip ? common(boundsOf(*node), *clip) : boundsOf(*node);
+            component && !isEmpty(shown) && !dynamic_cast<const ui::UESurfaceNode*>(node) &&
+            placeOf(node) != Place::World && takesTouchAt(node, shown.center())) {
+            controls_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
         }
         // Numbers that float up out of a fight are gone within a second, over whatever stands there.
         const bool floating = dynamic_cast<const engine::CharMapLabel*>(node) && placeOf(node) == Place::World;
@@ -586,26 +590,58 @@ private:
         }
     }
 
-    /// A control of the HUD under a picture of a battle map's panel, which is laid over the HUD and under the windows,
-    /// is hidden from the player's eye, and must then be from his finger too: where the game still hands a touch there
-    /// to the control, as under a panel over the hero's portrait that lets touches through, a tap on what the player
-    /// sees works what he cannot see. A window of the window layer holds the HUD while it shows, by the rules above.
-    void compareWithTheHudsControls() {
-        const velora::GameScene* scene = velora::GameScene::getInstance();
-        for (const Cover& control : hudControls_) {
+    /// The window, or else the layout, that a part of the screen belongs to.
+    static const Node* ownerOf(const Node* node) {
+        if (const Node* window = windowOf(node)) {
+            return window;
+        }
+        for (const Node* above = node; above; above = above->getParent()) {
+            if (dynamic_cast<const ui::UESurfaceNode*>(above)) {
+                return above->getParent() ? above->getParent() : above;
+            }
+        }
+        return nullptr;
+    }
+
+    /// A control under a picture of its own window is laid out so, as a button on its window's frame, or a tabbed
+    /// frame's parts under the page that it holds.
+    static bool ofOneWindow(const Node* first, const Node* second) {
+        const Node* one = ownerOf(first);
+        const Node* other = ownerOf(second);
+        return one == other || (one && other && (isWithin(one, other) || isWithin(other, one)));
+    }
+
+    /// A control under a picture of another panel, window or notice, such as a battle map's panel over the hero's
+    /// portrait or a notice over a skill's button, is hidden from the player's eye, and must then be from his finger
+    /// too: where the game still hands a touch there to the control, a tap on what the player sees works what he cannot
+    /// see. What a touch there does not reach, as under a modal dialog or a part of a window that takes it, is not
+    /// named, nor a frame that holds controls, as a window's backdrop: the player needs what it holds. The overlay's
+    /// warning passes over whatever is there on purpose and gives way to the windows by its own rule.
+    void compareWithTheControls() {
+        for (const Cover& control : controls_) {
             const Point middle = control.area.center();
-            if (!scene || coverAt(control.node, middle)) {
+            const Node* owner = ownerOf(control.node);
+            const bool holdsControls = std::ranges::any_of(controls_, [&](const Cover& other) {
+                return other.node != control.node && isWithin(other.node, control.node);
+            });
+            if (holdsControls || coverAt(control.node, middle)) {
                 continue;
             }
             const auto over = std::ranges::find_if(covers_, [&](const Cover& cover) {
-                return cover.order > control.order && cover.place != Place::Hud && cover.area.containsPoint(middle) &&
-                       scene->isUnderTheWindows(cover.node);
+                return !cover.overlay && cover.order > control.order && cover.area.containsPoint(middle) &&
+                       !isWithin(cover.node, control.node) && !isWithin(control.node, cover.node) &&
+                       !ofOneWindow(cover.node, control.node);
             });
-            if (over != covers_.end()) {
-                const Node* panel = over->window ? over->window : over->node;
-                fault("\"" + probe::nameOrClassOf(const_cast<Node*>(panel)) + "\" is drawn over the HUD's " +
-                      nameOfCover(*control.node) + ", which a touch there still reaches");
+            if (over == covers_.end()) {
+                continue;
             }
+            const Node* panel = ownerOf(over->node) ? ownerOf(over->node) : over->node;
+            const std::string name = "\"" + probe::nameOrClassOf(const_cast<Node*>(control.node)) + "\"";
+            const std::string which = control.place == Place::Hud ? "the HUD's " + name
+                                      : owner ? name + " of \"" + probe::nameOrClassOf(const_cast<Node*>(owner)) + "\""
+                                              : name;
+            fault("\"" + probe::nameOrClassOf(const_cast<Node*>(panel)) + "\" is drawn over " + which +
+                  ", which a touch there still reaches");
         }
     }
 
@@ -856,7 +892,7 @@ private:
 
     void compare() {
         compareWithTheHud();
-        compareWithTheHudsControls();
+        compareWithTheControls();
         compareWithTheFigures();
         compareTheBanner();
         compareWithTheirOwnPictures();
@@ -903,8 +939,8 @@ private:
     std::vector<Figure> figures_;
     /// The buttons that take a touch, whose face may be a picture with no text of its own.
     std::vector<Cover> buttons_;
-    /// The parts of the HUD that a touch at their middle stops at, as its buttons and the hero's portrait.
-    std::vector<Cover> hudControls_;
+    /// The parts of the screen that a touch at their middle stops at, as buttons, the hero's portrait or a list's rows.
+    std::vector<Cover> controls_;
     std::vector<std::string> faults_;
     /// Only the figures and the texts over them are looked at, as the watch between the checks does in every frame.
     bool namesOnly_ = false;

@@ -10,8 +10,8 @@ namespace desktop {
 /// each other, a passing notice on a window's title or on its buttons, or the map's banner on a window's words; the
 /// same words shown twice in two sizes, one right under the other; a text that runs under a picture of its own
 /// component drawn after it; a wrapped line that begins with a space; a screen with no text at all; a picture of a
-/// battle map's panel over a control of the HUD that a touch there still reaches. Texts hidden under a window, scrolled
-/// out of a clipped view or standing in the world beyond the screen's edge, do not count.
+/// panel, window or notice over a control of another that a touch there still reaches. Texts hidden under a window,
+/// scrolled out of a clipped view or standing in the world beyond the screen's edge, do not count.
 std::vector<std::string> layoutFaults();
 
 /// From the next frame on, watches what one frame cannot tell: since when each figure drawn after a unit, the hero or

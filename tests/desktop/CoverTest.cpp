@@ -4,11 +4,16 @@
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/social/chat/TouchChat.h"
+#include "desktop/host/Window.h"
 #include "desktop/probe/Probe.h"
+#include "platform/engine/input/TouchRouter.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Node.h"
+#include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
+#include "ui/decoder/UEEditDecode.h"
 
 namespace desktop {
 namespace {
@@ -69,6 +74,48 @@ TEST_F(CoverTest, AnItemNoticeCoversTheButtonOnlyWithItsCell) {
     const engine::Point gap = centre("ItemDetail/but1") - centre("ItemObtain/tb");
     notice->getSurface()->setPosition(notice->getSurface()->getPosition() + engine::Point{gap.x, -gap.y});
     EXPECT_EQ(coverOfButton(), probe::find("ItemObtain/tb"));
+}
+
+// A map button takes a touch only where its picture is not clear, so that shapes may overlap: a replay's tap on the
+// button beneath its clear half goes through, as the player's does, and one beneath its opaque half waits.
+TEST_F(CoverTest, APixelTestedButtonCoversTheButtonBeneathOnlyWithItsPicture) {
+    desktop::Screenshot half{80, 80, {}};
+    for (int i = 0; i < 80 * 80; ++i) {
+        const uint8_t alpha = i % 80 < 40 ? 255 : 0;
+        half.pixels.insert(half.pixels.end(), {200, 40, 40, alpha});
+    }
+    const std::string element =
+        "<com.vista2d.studio.ui.edit.gui.UEButton name='ditu1' visible='true' x='0' y='0' "
+        "width='80' height='80'><layout style='NULL' img='half.png'/>"
+        "</com.vista2d.studio.ui.edit.gui.UEButton>";
+    rig::mountFiles({{"ui_edit/res/half.png", half.png().value()},
+                     {"ui_edit/map/pixel.gui.xml",
+                      "<com.vista2d.studio.ui.edit.gui.UERoot name='root' visible='true' lock='' enable='false' "
+                      "enable_childs='true' x='0' y='0' width='80' height='80' uiAnchor='TOP_LEFT'><childs>" +
+                          element + "</childs></com.vista2d.studio.ui.edit.gui.UERoot>"}});
+    ui::UESurfaceNode* map = ui::UEEditDecode::getInstance()->createFromFile("map/pixel.gui.xml");
+    ASSERT_NE(map, nullptr);
+    show(map)->setScaleY(-1);
+    map->setPositionY(engine::Director::instance().getWinSize().height);
+    engine::Node* shape = probe::find("ditu1");
+    ASSERT_NE(shape, nullptr);
+    const auto laidOn = [&](engine::Point part) {
+        const engine::Point gap = probe::centreOf(button) - shape->convertToWorldSpace(part);
+        map->setPosition(map->getPosition() + gap);
+        frames();
+    };
+    const engine::Point middle = probe::centreOf(button);
+
+    laidOn({20, 40});
+    const engine::Node* cover = coverOfButton();
+    EXPECT_EQ(cover, shape);
+    tapAt(middle);
+    EXPECT_EQ(engine::TouchRouter::instance().getLatestTouchUpNode(), shape);
+
+    laidOn({60, 40});
+    EXPECT_EQ(coverOfButton(), nullptr);
+    tapAt(middle);
+    EXPECT_EQ(engine::TouchRouter::instance().getLatestTouchUpNode(), button);
 }
 
 TEST_F(CoverTest, ATouchTakenInTheTargetsOwnWindowOrByWhatHoldsItIsNotAStrayOne) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Classes/app/MainController.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
@@ -15,10 +16,13 @@
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/RollingNotice.h"
+#include "Classes/social/chat/TouchChat.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/kinds/Pet.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/map/GameMap.h"
+#include "desktop/probe/Probe.h"
+#include "desktop/replay/Cover.h"
 #include "desktop/replay/Layout.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/text/Label.h"
@@ -179,6 +183,13 @@ TEST_F(LayoutTest, ATextThatAClippingViewCutsShortIsNamedButNotOneItShowsWholeOr
 }
 
 /// The game scene itself: the world, the HUD over it, the windows and the overlay.
+/// Gives an item's detail its Use button.
+struct UsedButton : velora::ItemDetailFunctionSource {
+    velora::tEItemDetaiBtnType bindButton(const std::string& name, velora::ItemDetailTempNetMsg*) override {
+        return name == "but1" ? velora::kItemBtnUse : velora::kItemBtnNone;
+    }
+};
+
 class LayoutInTheGameTest : public rig::WorldTest {
 protected:
     static velora::UserData& record() { return *velora::MainController::userData; }
@@ -193,6 +204,18 @@ protected:
     }
 
     static constexpr engine::Point kOpenGround{300, 260};
+
+    /// The detail of a potion, with its Use button.
+    velora::ItemDetail* openPotionsDetail() {
+        auto detail = engine::makeRef<velora::PropItemDetailCommonData>();
+        detail->name = "Potion";
+        detail->itemType = velora::kItemPower;
+        const auto message = engine::makeRef<velora::EquipBagItemDetailNetMsg>(3, 70);
+        message->setDetailCommonData(detail);
+        return open(velora::ItemDetail::create(message, &usedButton, ""));
+    }
+
+    UsedButton usedButton;
 
     struct Watched {
         int frames = 0;
@@ -816,6 +839,76 @@ TEST_F(LayoutInTheGameTest, ABattlesPanelOverAControlOfTheHudThatStillTakesTheTo
 
     laidOnThePortrait("LegionDefenderInfo/gw");
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over the HUD's"))));
+}
+
+// Whatever takes a touch by the game's own hit test is a control, not only a layout's component: the chat button under
+// the fortress defence's panel, where a tap on the panel's words opens the chat, and a window's button under the notice
+// of loot, whose body lets the touch through to it.
+TEST_F(LayoutInTheGameTest, APanelOrANoticeOverAnyControlThatStillTakesTheTouchIsNamed) {
+    travel({.mapType = velora::kMapTypeLegionDefender});
+    velora::LegionDefenderInfo* panel = velora::LegionDefenderInfo::getInstance();
+    ASSERT_NE(panel, nullptr);
+    const engine::Point chat = probe::centreOf(velora::TouchChat::getInstance()->getChatButton());
+    panel->setPosition(panel->getPosition() + chat - centre("LegionDefenderInfo/nk"));
+    EXPECT_THAT(layoutFaults(), Contains("\"LegionDefenderInfo\" is drawn over the HUD's \"UIButtonControl\", which a "
+                                         "touch there still reaches"));
+    tapAt(chat);
+    settle();
+    EXPECT_TRUE(sees("ChildMenuUI")) << "the chat opens under the panel";
+}
+
+TEST_F(LayoutInTheGameTest, ANoticeOverAWindowsButtonThatStillTakesTheTouchIsNamed) {
+    openPotionsDetail();
+    velora::ItemObtain* loot = open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Goblin Fang", 2, 0));
+    ASSERT_NE(loot, nullptr);
+    loot->unscheduleAll();  // it stays where it is laid, rather than give way to the button
+    const engine::Point gap = centre("ItemDetail/but1") - centre("ItemObtain/totalcontainers");
+    loot->getSurface()->setPosition(loot->getSurface()->getPosition() + engine::Point{gap.x, -gap.y});
+    EXPECT_THAT(layoutFaults(),
+                Contains("\"ItemObtain\" is drawn over \"but1\" of \"ItemDetail\", which a touch there still reaches"));
+}
+
+// Where no place leaves the notice of loot clear of the HUD's controls, as below a task's window at 960 x 640, it hides
+// the chat button: its body, which lets touches through elsewhere, takes the tap there, rather than open the chat
+// unseen.
+TEST_F(LayoutInTheGameTest, ANoticeOfLootOverTheChatButtonTakesTheTapThatWouldOpenTheChatUnseen) {
+    velora::ItemObtain* loot = open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Goblin Fang", 2, 0));
+    ASSERT_NE(loot, nullptr);
+    engine::Node* chat = velora::TouchChat::getInstance()->getChatButton();
+    const engine::Point gap = centre("ItemObtain/ms1") - probe::centreOf(chat);
+    const engine::Point at = chat->getParent()->convertToWorldSpace(chat->getPosition());
+    chat->setPosition(chat->getParent()->convertToNodeSpace(at + gap));
+    pass(0.1f);
+    EXPECT_NE(coverAt(chat, probe::centreOf(chat)), nullptr);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
+    tapAt(probe::centreOf(chat));
+    settle();
+    EXPECT_FALSE(sees("ChildMenuUI")) << "the chat stays shut";
+}
+
+// A window's own picture over its button, as a badge laid on it, or a tabbed frame's page over the frame's own parts,
+// is laid out so; a question over the window that asked it takes the touch beside its buttons: none hides a control
+// from a finger that it still reaches.
+TEST_F(LayoutInTheGameTest, AControlUnderItsOwnWindowsPictureOrUnderAModalQuestionIsNotNamed) {
+    velora::ItemDetail* window = openPotionsDetail();
+    engine::Node* button = node("ItemDetail/but1");
+    auto* badge = engine::make<vl_uiedit::UEComponent>();
+    badge->setContentSize({40, 40});
+    badge->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_RED, vl::COLOR_RED));
+    badge->setPosition(window->getSurface()->convertToNodeSpace(probe::centreOf(button)) - engine::Point{20, 20});
+    window->getSurface()->addChild(badge);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
+    window->setClosedNoAppear();
+    settle();
+
+    open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
+
+    velora::PopUpUI::createPopUpUI("ok", "back", "Sell the Goblin Fang?", nullptr)->enqueue();
+    settle();
+    ASSERT_TRUE(sees("\"Sell the Goblin Fang?\""));
+    EXPECT_NE(coverAt(node("ChildMenuUI/tab2"), centre("ChildMenuUI/tab2")), nullptr) << "the question takes the touch";
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
 }
 
 // Each battle map's panel, as the sample lays it out, stands over the world and leaves the HUD's controls in view, the

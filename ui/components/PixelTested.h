@@ -40,8 +40,8 @@ public:
         }
     }
 
-    bool testCacheTouch(const vl::TouchEvent& event) override {
-        return Component::testCacheTouch(event) && mask_.isOpaqueAt({event.localPos.x, event.localPos.y});
+    bool takesTouch(const vl::TouchEvent& event) const override {
+        return Component::takesTouch(event) && mask_.isOpaqueAt({event.localPos.x, event.localPos.y});
     }
 
 private:

@@ -51,8 +51,8 @@ bool UIComponent::isTouchDelegateRealAdded() const {
     return engine::TouchDispatcher::instance().hasDelegate(getTouchDelegate());
 }
 
-bool UIComponent::testCacheTouch(const vl::TouchEvent& event) {
-    return (!m_bTouchInParent || checkTouchInParent(event)) && UICompoment::testCacheTouch(event);
+bool UIComponent::takesTouch(const vl::TouchEvent& event) const {
+    return (!m_bTouchInParent || checkTouchInParent(event)) && UICompoment::takesTouch(event);
 }
 
 bool UIComponent::testCacheTouchEnded(const vl::TouchEvent& event) {
@@ -61,7 +61,7 @@ bool UIComponent::testCacheTouchEnded(const vl::TouchEvent& event) {
         !checkTouchInParent(convertToWorldSpace({event.localPos.x, event.localPos.y}))) {
         return false;
     }
-    return UICompoment::testCacheTouch(event);
+    return UICompoment::takesTouch(event);
 }
 
 void UIComponent::setLayerRect(std::unique_ptr<vl::UILayerRect> frame, const std::string& folder) {

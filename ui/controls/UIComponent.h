@@ -69,7 +69,7 @@ public:
     bool checkTouchInParent(const engine::Point& worldPoint) const;
     bool isTouchDelegateRealAdded() const;
 
-    bool testCacheTouch(const vl::TouchEvent& event) override;
+    bool takesTouch(const vl::TouchEvent& event) const override;
     /// A finger lifted outside the component cancels, and so does one outside a parent container that has been dragged.
     bool testCacheTouchEnded(const vl::TouchEvent& event) override;
 

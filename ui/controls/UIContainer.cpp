@@ -134,7 +134,11 @@ bool UIContainer::testCacheTouch(const vl::TouchEvent& event) {
         }
         oneModeHolder = this;
     }
-    return !(isMovable() && getChildren().empty()) && UIComponent::testCacheTouch(event);
+    return takesTouch(event);
+}
+
+bool UIContainer::takesTouch(const vl::TouchEvent& event) const {
+    return !(isMovable() && getChildren().empty()) && UIComponent::takesTouch(event);
 }
 
 engine::Node* UIContainer::on_touchBegan(engine::Touch* touch) {

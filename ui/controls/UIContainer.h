@@ -157,6 +157,7 @@ public:
     void onEnter() override;
     void visit() override;
     void draw() override;
+    bool takesTouch(const vl::TouchEvent& event) const override;
     bool testCacheTouch(const vl::TouchEvent& event) override;
     engine::Node* on_touchBegan(engine::Touch* touch) override;
     void on_touchMoved(engine::Touch* touch) override;

@@ -200,7 +200,7 @@ void VLForm::onTouchFromUEComp(UESurfaceNode* surface, vl_uiedit::UEComponent* c
 
 bool VLForm::testCacheTouch(const vl::TouchEvent& event) {
     eventtestCacheTouch(&event);
-    return false;
+    return takesTouch(event);
 }
 
 VLFormManage* VLFormManage::getInstance() {

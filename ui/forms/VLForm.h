@@ -82,7 +82,9 @@ public:
     vl::VLNode* getParent() const { return dynamic_cast<vl::VLNode*>(VLFormBase::getParent()); }
 
     void onTouchFromUEComp(UESurfaceNode* surface, vl_uiedit::UEComponent* component) override;
-    /// Tells scripts, and never takes the touch.
+    /// Never takes the touch.
+    bool takesTouch(const vl::TouchEvent&) const override { return false; }
+    /// Tells scripts of a touch that begins.
     bool testCacheTouch(const vl::TouchEvent& event) override;
     void onExit() override;
 

@@ -215,7 +215,7 @@ bool UICompoment::isScreenPointInClipBounds(const engine::Point& screenPoint) co
     return true;
 }
 
-bool UICompoment::testCacheTouch(const TouchEvent& event) {
+bool UICompoment::takesTouch(const TouchEvent& event) const {
     return isEnableInSceneGraph() && isScreenPointInClipBounds(event.screenPos) &&
            includeBounds(event.localPos.x, event.localPos.y);
 }

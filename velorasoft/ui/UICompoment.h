@@ -83,8 +83,11 @@ public:
     /// Edges included.
     bool includeBounds(float x, float y) const;
     bool isScreenPointInClipBounds(const engine::Point& screenPoint) const;
-    /// The hit test for a new touch.
-    virtual bool testCacheTouch(const TouchEvent& event);
+    /// The hit test: whether a new touch there stops at the component once none of its children took it. It changes
+    /// nothing, so that whoever must know where a finger would land asks it too; a shaped component narrows it here.
+    virtual bool takesTouch(const TouchEvent& event) const;
+    /// What a new touch passes: the hit test, and whatever a component keeps of a touch as it begins.
+    virtual bool testCacheTouch(const TouchEvent& event) { return takesTouch(event); }
     /// Whether a lifted finger ends the touch rather than cancels it.
     virtual bool testCacheTouchEnded(const TouchEvent&) { return true; }
     /// Gives the touch up, as force-cancelled, when the finger is outside. No end of that touch follows.

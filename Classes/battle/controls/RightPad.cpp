@@ -49,9 +49,8 @@ class Catcher : public vl::UICompoment {
 public:
     Catcher(const RightPad& pad, uint16_t width, uint16_t height) : UICompoment(width, height), pad_(pad) {}
 
-    bool testCacheTouch(const vl::TouchEvent& event) override {
-        return UICompoment::testCacheTouch(event) &&
-               pad_.guards(engine::Director::instance().convertToGL(event.screenPos));
+    bool takesTouch(const vl::TouchEvent& event) const override {
+        return UICompoment::takesTouch(event) && pad_.guards(engine::Director::instance().convertToGL(event.screenPos));
     }
 
 private:

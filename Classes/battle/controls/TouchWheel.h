@@ -35,7 +35,7 @@ public:
     static int getDirection_4(engine::Point offset);
     engine::Node* getPlayerHelpNode(const std::string&) const { return base_; }
 
-    bool testCacheTouch(const vl::TouchEvent&) override { return false; }
+    bool takesTouch(const vl::TouchEvent&) const override { return false; }
     bool testCacheTouchEnded(const vl::TouchEvent&) override { return true; }
     void onTouchBegan(const vl::TouchEvent* event) override;
     void onTouchMoved(const vl::TouchEvent* event) override;

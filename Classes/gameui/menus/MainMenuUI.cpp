@@ -165,10 +165,10 @@ void MainMenuUI::onExit() {
     closeDelegate(this);
 }
 
-bool MainMenuUI::testCacheTouch(const vl::TouchEvent&) {
+bool MainMenuUI::testCacheTouch(const vl::TouchEvent& event) {
     closing_ = false;
     closeMenu();
-    return false;
+    return takesTouch(event);
 }
 
 void MainMenuUI::onEnter() {

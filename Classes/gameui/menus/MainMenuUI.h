@@ -17,6 +17,8 @@ public:
 
     bool init() override;
     void onExit() override;
+    /// Never takes a touch: one that reaches the menu closes it.
+    bool takesTouch(const vl::TouchEvent&) const override { return false; }
     bool testCacheTouch(const vl::TouchEvent& event) override;
     /// A window opened from the menu stands over it, and may hide it. Once that window has gone the player is back in
     /// the game: the menu, which hides the HUD's buttons at the top right, closes rather than showing again. A window

@@ -176,12 +176,16 @@ void TextShow::draw() {
     }
 }
 
+bool TextShow::takesTouch(const vl::TouchEvent& event) const {
+    return UIComponent::takesTouch(event) && drawRect().containsPoint({event.localPos.x, event.localPos.y});
+}
+
 bool TextShow::testCacheTouch(const vl::TouchEvent& event) {
-    if (!UIComponent::testCacheTouch(event)) {
+    if (!UIComponent::takesTouch(event)) {
         return false;
     }
     touchBegin_ = {event.localPos.x, event.localPos.y};
-    return drawRect().containsPoint(touchBegin_);
+    return takesTouch(event);
 }
 
 void TextShow::onTouchEnded(const vl::TouchEvent* event) {

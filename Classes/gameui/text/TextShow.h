@@ -94,6 +94,8 @@ public:
     const std::string& getString() const override;
 
     void draw() override;
+    /// Only on the drawn text.
+    bool takesTouch(const vl::TouchEvent& event) const override;
     bool testCacheTouch(const vl::TouchEvent& event) override;
     void onTouchEnded(const vl::TouchEvent* event) override;
 

@@ -27,7 +27,7 @@ TouchLayer::TouchLayer(engine::Node* owner) : owner_(owner) {
 
 bool TouchLayer::TouchBegan(engine::Touch* touch) {
     const vl::TouchEvent event = vl::TouchEvent::fromTouchEvent(this, touch);
-    touch_ = UIComponent::testCacheTouch(event) ? touch : nullptr;
+    touch_ = UIComponent::takesTouch(event) ? touch : nullptr;
     startPoint_ = positionOf(event);
     return false;
 }
@@ -60,7 +60,7 @@ SlideLayer* SlideLayer::create(float width, float height) {
     return layer;
 }
 
-bool SlideLayer::testCacheTouch(const vl::TouchEvent& event) {
+bool SlideLayer::takesTouch(const vl::TouchEvent& event) const {
     return boundingBox().containsPoint(positionOf(event));
 }
 

@@ -19,7 +19,7 @@ public:
     engine::Node* getOwner() const { return owner_; }
 
     void update(float seconds) override;
-    bool testCacheTouch(const vl::TouchEvent&) override { return false; }
+    bool takesTouch(const vl::TouchEvent&) const override { return false; }
 
 private:
     engine::Weak<engine::Node> owner_;
@@ -73,7 +73,7 @@ public:
     virtual float getLength() const { return length_; }
     virtual void setLength(float squaredLength) { length_ = squaredLength; }
 
-    bool testCacheTouch(const vl::TouchEvent& event) override;
+    bool takesTouch(const vl::TouchEvent& event) const override;
     bool testCacheTouchEnded(const vl::TouchEvent&) override { return true; }
     void onTouchBegan(const vl::TouchEvent* event) override;
     void onTouchMoved(const vl::TouchEvent* event) override;

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <typeinfo>
 
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/text/TextHolder.h"
+#include "velorasoft/ui/UICompoment.h"
 #include "velorasoft/uiedit/UEButton.h"
 
 namespace velora {
@@ -145,6 +148,40 @@ engine::Rect screenBoxOf(const engine::Node& node) {
         first = false;
     }
     return {left, bottom, right - left, top - bottom};
+}
+
+std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {
+    std::vector<engine::Rect> controls;
+    // Tells whether the node is or holds a control: a frame that holds controls, as a window's backdrop, is none.
+    const std::function<bool(const engine::Node&)> collect = [&](const engine::Node& node) {
+        if (!node.isVisible() || &node == except) {
+            return false;
+        }
+        bool holdsControls = false;
+        for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+            holdsControls = collect(*child) || holdsControls;
+        }
+        const auto* widget = dynamic_cast<const vl::UICompoment*>(&node);
+        if (holdsControls || !widget || !hasArea(node)) {
+            return holdsControls;
+        }
+        const engine::Rect box = screenBoxOf(node);
+        const engine::Point view = engine::Director::instance().convertToUI(box.center());
+        const vl::Point2D local = widget->screenToLocal(view);
+        if (!widget->takesTouch({view, view, local, local})) {
+            return false;
+        }
+        controls.push_back(box);
+        return true;
+    };
+    for (const engine::Node* layer : {static_cast<const engine::Node*>(MainUI::current()),
+                                      static_cast<const engine::Node*>(GameMenu::getGameMenu()),
+                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
+        if (layer && isShown(layer)) {
+            collect(*layer);
+        }
+    }
+    return controls;
 }
 
 std::vector<engine::Rect> buttonsOfOpenWindows(const engine::Node* except) {

@@ -7,7 +7,7 @@
 namespace desktop {
 namespace {
 
-const NamedWindow kBag("RoleBag", [] { return velora::RoleBag::create(); });
+const NamedWindow kBag("RoleBag", [] { return asInItsFrame(velora::RoleBag::create()); });
 const NamedWindow kWarehouse("StorePack", [] { return velora::StorePack::create(1); });
 const NamedWindow kExtension("ExtendPackSize", [] {
     return velora::ExtendPackSize::create(new velora::PacksackAddSizeFeeNetMsg, nullptr);

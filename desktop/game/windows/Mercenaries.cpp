@@ -18,7 +18,7 @@ engine::Node* createEquipment() {
     if (page && MercenaryMainUI::hasMercenary()) {
         page->resetMercenaryData(MercenaryList::getInstance()->getItemData(0));
     }
-    return page;
+    return asInItsFrame(page);
 }
 
 /// With a trader who takes back the whole roster.
@@ -30,7 +30,7 @@ engine::Node* createDismissal() {
     }
     const auto reply = engine::makeRef<MercenaryDismissListTradeRequest>(kTrader);
     reply->setMercenaryList(std::move(entries));
-    return MercenaryTradeDisMissUI::create(kTrader, reply);
+    return asInItsFrame(MercenaryTradeDisMissUI::create(kTrader, reply));
 }
 
 const NamedWindow kMain("MercenaryMainUI",
