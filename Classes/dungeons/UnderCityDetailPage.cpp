@@ -156,7 +156,8 @@ void UnderCityMainUI::updatePowerTxt() const {
 
 void UnderCityMainUI::updateRecoverPowerTxt() const {
     const std::string wait = dungeon::clockText(std::trunc(power_->getRecoverTime()) + 1);
-    setText("sj", getPower() == power_->getMaxPower() ? "" : kRecovery.format(power_->getRecoverPower(), wait));
+    // Nothing comes back at the most, nor above it, where a gift or a purchase can take stamina: no count is shown.
+    setText("sj", getPower() >= power_->getMaxPower() ? "" : kRecovery.format(power_->getRecoverPower(), wait));
 }
 
 void UnderCityMainUI::countDetailDown(float seconds) {

@@ -9,6 +9,7 @@
 #include "Classes/items/ItemArt.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/base/Ref.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/resources/UIResourcesManage.h"
@@ -32,6 +33,9 @@ constexpr float kSecondsBeforeWin = 2;
 constexpr float kSecondsShown = 7;
 constexpr TextId kFirstGradeText = dungeon::text(659);
 
+/// A run ends once: a result that comes while another is shown takes its place rather than opening over it.
+engine::Weak<UnderCityResultUI> shownResult;
+
 int stampFrame(uint8_t grade) {
     return grade == 0 ? 36 : 30 + std::min<int>(grade, 5);
 }
@@ -47,6 +51,10 @@ UnderCityResultUI* UnderCityResultUI::createUnderCityResultUI(UnderCityResultAnd
         return nullptr;
     }
     auto* screen = engine::make<UnderCityResultUI>();
+    if (UnderCityResultUI* previous = shownResult.get()) {
+        previous->setClosed();
+    }
+    shownResult = screen;
     screen->message_ = message;
     screen->scheduleOnce(&UnderCityResultUI::playWin, kSecondsBeforeWin);
     return screen;

@@ -5,7 +5,7 @@ import struct
 import unittest
 from unittest import mock
 
-from sample.server.features import combat, dungeons
+from sample.server.features import combat, dungeons, hud  # hud: the revival that a fallen hero is offered
 from sample.looks import MercenaryLook
 from sample.server.features.friends import BORIN
 from sample.server.features.dungeons import DUNGEONS
@@ -107,6 +107,30 @@ class FinishMopUpTest(unittest.TestCase):
         self.assertEqual(self.seconds_left_in_the_detail(STARTED + 200), 1000)
 
 
+class StaminaTest(InGameTest):
+    """Stamina comes back a point at a time below its most, and the server counts to the next point only there."""
+
+    def power(self, at):
+        """The current, the most, the seconds to the next point and how many points it brings."""
+        self.writer.frames.clear()
+        with mock.patch("time.time", return_value=at):
+            self.player.dispatch(request(0x4323, Wire()))
+        return struct.unpack("<4I", self.sent(0x4324)[0])
+
+    def test_it_counts_to_the_next_point_only_below_the_most_and_the_points_come(self):
+        standing = self.player.role[dungeons.Standing]
+        for stamina in (120, 125):
+            with self.subTest(stamina=stamina):
+                standing.stamina = stamina
+                self.assertEqual(self.power(STARTED), (stamina, 120, 0, 1))
+        standing.stamina = 110
+        self.assertEqual(self.power(STARTED), (110, 120, 300, 1))
+        self.assertEqual(self.power(STARTED + 299.5), (110, 120, 1, 1))
+        self.assertEqual(self.power(STARTED + 650), (112, 120, 250, 1))
+        self.assertEqual(self.power(STARTED + 50 + 300 * 10), (120, 120, 0, 1), "and no further than the most")
+        self.assertEqual(self.power(STARTED + 10_000), (120, 120, 0, 1))
+
+
 class HelperTest(InGameTest):
     """The friend whom the player takes into a dungeon stands there beside him, and the party frame shows him."""
 
@@ -191,13 +215,15 @@ class HelperTest(InGameTest):
         self.assertNotEqual(court[0], palace[0])
         self.assertNotEqual(court[1], palace[1])
         self.enter(3, 0)
-        skeleton = self.player.hero.stage.all(Monster)[0]
+        self.player.role.gold = 1000
+        skeletons = self.player.hero.stage.all(Monster)
         self.writer.frames.clear()
-        with mock.patch.object(combat, "asyncio"):  # which would bury him later
-            combat.hurt(self.player.hero, skeleton, skeleton.hp)
-        (notice,) = self.sent(0x250F)
-        self.assertNotIn(b"Goblin Fang", notice)
-        self.assertIn(b"Grave Dust", notice)
+        with mock.patch.object(combat, "asyncio"):  # which would bury them later
+            for skeleton in skeletons:
+                combat.hurt(self.player.hero, skeleton, skeleton.hp)
+        for notice in self.sent(0x250F):
+            self.assertNotIn(b"Goblin Fang", notice)
+            self.assertIn(b"Grave Dust", notice)
         # The cards at its end are of its own finds, as its strategy shows them.
         for index, (number, name) in enumerate(palace[1]):
             self.writer.frames.clear()
@@ -244,6 +270,113 @@ class HelperTest(InGameTest):
                 self.player.dispatch(request(0x6E80, Wire().u64(wren.id).u8(order)))
                 self.assertEqual(realm.faults, [])
                 self.assertEqual([name for name, *_ in self.party()], heads)
+
+    def fell(self, *foes, at):
+        """Each foe struck down by the hero at `at` on the server's clock."""
+        with mock.patch.object(combat, "asyncio"), mock.patch("time.time", return_value=at):
+            for foe in foes:
+                combat.hurt(self.player.hero, foe, foe.hp)
+        self.assertEqual(realm.faults, [])
+
+    def results(self):
+        """What each result push says: the dungeon, the cards' style, grade, gold, experience, diamonds, seconds, first
+        clear, whether cards follow, and those: seconds to turn them, the kind and price of each, the turns allowed."""
+        told = []
+        for body in self.sent(0x4308):
+            reader = Request.of(0, body)
+            result = [reader.u32(), reader.u8(), reader.u8(), *(reader.u32() for _ in range(4)), reader.u8()]
+            result.append(reader.u8())
+            result += [reader.u32(), reader.u32(), [(reader.u8(), reader.u32()) for _ in range(reader.u8())]]
+            told.append((*result, reader.u8(), reader.u8()))
+            self.assertEqual(reader.left, 0)
+        return told
+
+    def detail(self, dungeon):
+        """The detail's first-time byte and its diamonds."""
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x4302, Wire().u32(dungeon).u8(0)))
+        reader = Request.of(0, self.sent(0x4303)[0])
+        reader.u32(), reader.str(), reader.str(), reader.u16(), reader.u16(), reader.u8(), reader.u8(), reader.u32()
+        reader.u8(), reader.u8(), reader.u8(), reader.u8()
+        first_byte = reader.u8()
+        reader.u32(), reader.u32()
+        return first_byte, reader.u32()
+
+    def test_the_last_foe_falling_ends_the_run_with_the_time_taken_and_the_reward_given_the_first_time(self):
+        role, cards = self.player.role, [(0, 0), (1, 500), (2, 10), (2, 20)]
+        self.assertEqual(self.detail(1), (0, 10), "the first clear is to come, with its diamonds")
+        with mock.patch("time.time", return_value=STARTED):
+            self.enter(1, BORIN.id)
+        first, second = self.player.hero.stage.all(Monster)
+        self.fell(first, at=STARTED + 50)
+        self.assertEqual(self.results(), [], "one foe is still standing")
+        gold, diamonds = role.gold, role.diamonds
+        self.writer.frames.clear()
+        self.fell(second, at=STARTED + 95)
+        self.assertEqual(self.results(), [(1, 0, 4, 300, 400, 10, 95, 1, 1, 60, 0, cards, 3, 2)])
+        # The role has it, beside what the foe's fall gives.
+        kill_gold = 25 * second.level
+        self.assertEqual((role.gold - gold - kill_gold, role.diamonds - diamonds), (300, 10))
+        self.assertIn(400, [struct.unpack_from("<I", body)[0] for body in self.sent(0x3505)], "the experience")
+        self.assertEqual(self.detail(1), (1, 0), "cleared: no more diamonds are promised")
+        # Again, more slowly: the gold and the experience once more, no diamonds, and a lower grade.
+        with mock.patch("time.time", return_value=STARTED + 1000):
+            self.enter(1, 0)
+        self.writer.frames.clear()
+        self.fell(*self.player.hero.stage.all(Monster), at=STARTED + 1300)
+        (told,) = self.results()
+        self.assertEqual(told[2:8], (2, 300, 400, 0, 300, 0))
+        self.assertEqual(role.diamonds - diamonds, 10, "the diamonds were given once")
+        # The book marks the best grade reached, the first one.
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x4300, Wire().u8(0)))
+        self.assertIn(Wire().str("Ruined Court").data, self.sent(0x4301)[0])
+        self.assertEqual(role[dungeons.Delving].grades, {1: 4})
+
+    def test_a_fallen_foe_goes_from_view_a_second_after_his_fall_once_his_figure_has_faded(self):
+        # The game fades the figure in half a second and keeps the name, the ring and the target's frame until then.
+        self.enter(1, 0)
+        skeleton = self.player.hero.stage.all(Monster)[0]
+        with mock.patch.object(combat, "asyncio") as aio:
+            combat.hurt(self.player.hero, skeleton, skeleton.hp)
+        self.writer.frames.clear()
+        for delay, function, *arguments in [call.args for call in aio.get_running_loop().call_later.call_args_list]:
+            if delay <= 1:
+                function(*arguments)
+        self.assertEqual(self.sent(0x9007), [Wire().u64(skeleton.id).data])
+
+    def test_a_hero_who_falls_is_offered_his_revival_and_the_run_gives_no_result(self):
+        self.enter(1, 0)
+        court, (first, second) = self.player.hero.stage, self.player.hero.stage.all(Monster)
+        self.fell(first, at=STARTED)
+        with mock.patch.object(combat, "asyncio"):
+            combat.hurt(second, self.player.hero, self.player.hero.hp)
+        self.assertEqual(len(self.sent(0x3700)), 1)
+        self.fell(second, at=STARTED + 10)
+        self.assertEqual(self.results(), [])
+        self.assertTrue(court.over)
+
+    def test_a_card_is_turned_only_after_a_clear_for_its_price_and_no_more_than_allowed(self):
+        role = self.player.role
+        role.gold, role.diamonds, role.vip = 600, 100, 0
+
+        def turn(index):
+            self.writer.frames.clear()
+            gold, diamonds = role.gold, role.diamonds
+            self.player.dispatch(request(0x4309, Wire().u8(index)))
+            ((result,),) = [(result,) for sent, result, _ in self.writer.frames if sent == 0x430A]
+            return result, gold - role.gold, diamonds - role.diamonds
+
+        self.enter(1, 0)
+        self.assertEqual(turn(0), (1, 0, 0), "before the clear")
+        self.fell(*self.player.hero.stage.all(Monster), at=STARTED)
+        self.assertEqual(self.results()[0][-2], 1, "below the VIP level of more, one card")
+        self.assertEqual(turn(0), (0, 0, 0), "the first is free")
+        self.assertEqual(turn(1), (1, 0, 0), "no more are allowed")
+        role.vip = dungeons.CARDS_VIP
+        self.enter(1, 0)
+        self.fell(*self.player.hero.stage.all(Monster), at=STARTED)
+        self.assertEqual([turn(index) for index in range(4)], [(0, 0, 0), (0, 500, 0), (0, 0, 10), (1, 0, 0)])
 
     def test_alone_the_party_frame_is_empty(self):
         self.enter(1, 0)

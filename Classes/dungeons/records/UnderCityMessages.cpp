@@ -57,8 +57,14 @@ void UnderCiytStrategyNetMsg::read(NetPackage* package) {
     num_ = static_cast<int32_t>(memeryList_.size());
 }
 
-void UnderCityResultAndRewardNetMsg::read(NetPackage*) {
+void UnderCityResultAndRewardNetMsg::read(NetPackage* package) {
     readTime_ = engine::Clock::nowSeconds();
+    id_ = package->popU32();
+    type_ = package->popAnByte();
+    result_.emplace().read(package);
+    if (package->popFlag()) {
+        reward_.emplace().read(package);
+    }
 }
 
 void UnderCityFriendListNetMsg::read(NetPackage* package) {

@@ -156,8 +156,8 @@ private:
     int32_t num_ = 0;  ///< of the members
 };
 
-/// A dungeon has been cleared. The body's layout is not known, so reading only notes the time, and the records stay
-/// null unless somebody supplies them.
+/// A dungeon has been cleared. The body: the dungeon's id (4 bytes), the style of its cards (1 byte), the result, then
+/// a byte that is 1 when the cards that may be turned follow. Reading notes the time too.
 class UnderCityResultAndRewardNetMsg : public NormalNetMsg {
 public:
     static constexpr uint16_t kResponse = 0x4308;

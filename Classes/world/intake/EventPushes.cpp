@@ -8,6 +8,7 @@
 #include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/arena/records/ArenaMessages.h"
 #include "Classes/battle/panels/UIBossHpShow.h"
+#include "Classes/dungeons/UnderCityResultUI.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
 #include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
@@ -62,15 +63,16 @@ public:
     bool receive(NormalNetMsg& message) {
         using Self = EventPushes;
         return message.succeeded() &&
-               message.dispatchTo(
-                   this, &Self::onGuildAlert, &Self::onGuildData, &Self::onGuildChange, &Self::onGuildInvitation,
-                   &Self::onRaidOpen, &Self::onRaidFloor, &Self::onRaidOver, &Self::onRaidTime, &Self::onNextFloor,
-                   &Self::onWarTargets, &Self::onWarPortal, &Self::onWarChat, &Self::onFortressTime,
-                   &Self::onRematchResult, &Self::onFinalResult, &Self::onLastFinalResult, &Self::onArenaResult,
-                   &Self::onDuelAhead, &Self::onCountDown, &Self::onCountDownOver, &Self::onGuidePoint,
-                   &Self::onStamina, &Self::onPartyHealth, &Self::onParty, &Self::onBossButton, &Self::onBossHealth,
-                   &Self::onWayHome, &Self::onRobberyTime, &Self::onRobberyOver, &Self::onStrongholdScores,
-                   &Self::onStrongholdResult, &Self::onStrongholdNothing, &Self::onFortressResult);
+               message.dispatchTo(this, &Self::onGuildAlert, &Self::onGuildData, &Self::onGuildChange,
+                                  &Self::onGuildInvitation, &Self::onRaidOpen, &Self::onRaidFloor, &Self::onRaidOver,
+                                  &Self::onRaidTime, &Self::onNextFloor, &Self::onWarTargets, &Self::onWarPortal,
+                                  &Self::onWarChat, &Self::onFortressTime, &Self::onRematchResult, &Self::onFinalResult,
+                                  &Self::onLastFinalResult, &Self::onArenaResult, &Self::onDuelAhead,
+                                  &Self::onCountDown, &Self::onCountDownOver, &Self::onGuidePoint, &Self::onStamina,
+                                  &Self::onPartyHealth, &Self::onParty, &Self::onBossButton, &Self::onBossHealth,
+                                  &Self::onWayHome, &Self::onRobberyTime, &Self::onRobberyOver,
+                                  &Self::onStrongholdScores, &Self::onStrongholdResult, &Self::onStrongholdNothing,
+                                  &Self::onFortressResult, &Self::onDungeonResult);
     }
 
 private:
@@ -257,6 +259,13 @@ private:
             bar->refreshPhysical(stamina.current, stamina.maximum);
         }
         record_.setNowStrength(stamina.current);
+    }
+
+    void onDungeonResult(UnderCityResultAndRewardNetMsg& result) {
+        // The dungeon is cleared: its result, and after it the cards that it offers.
+        if (scene_ && result.getResultData()) {
+            scene_->addUIComponent(UnderCityResultUI::createUnderCityResultUI(&result), false);
+        }
     }
 
     void onPartyHealth(UnderCityeHeroMerHpMsg& health) {

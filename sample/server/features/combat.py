@@ -15,7 +15,10 @@ HIT_POINTS = 0
 """An attribute's number, in the result byte of 0x9107."""
 CRITICAL_CHANCE = 0.2
 SOUL_PER_HIT = 10
-CORPSE_SECONDS, RETURN_SECONDS = 3, 12
+CORPSE_SECONDS, RETURN_SECONDS = 1, 12
+"""How long a monster that fell stays in view, and when another comes back in its place. The game fades a fallen
+monster's figure out in half a second and keeps its name, its ring and the frame of the player's target until the
+server takes it out of view: so it goes soon after its figure, lest those stand on bare ground."""
 MONSTER_REACH, MONSTER_STRIDE, MONSTER_LEASH = 3 * TILE, 4 * TILE, 20 * TILE
 MONSTER_SPEED = 140
 TURN_SECONDS = 1.2

@@ -1,5 +1,6 @@
-"""Dungeons: the book, stamina, mop-ups, and a court with a few foes to clear."""
+"""Dungeons: the book, stamina, mop-ups, and a court with a few foes to clear, whose end the player is told."""
 
+import math
 import time
 
 from sample.looks import ITEM_ICONS, MercenaryLook, MonsterLook, hero_portrait
@@ -8,13 +9,13 @@ from sample.server.features.chat import SYSTEM, tell
 from sample.server.features.friends import find
 from sample.server.features.maps import go_back
 from sample.server.features.mercenaries import CANDIDATES, in_battle
-from sample.server.features.role import MOST_STAMINA, Standing
+from sample.server.features.role import MOST_STAMINA, Standing, gain_experience
 from sample.server.kit import *
 from sample.server.purse import CANNOT_AFFORD
 from sample.server.features.combat import HIT_POINTS, Companion
 from sample.server.features.shop import ELIXIR, ETHER
 from sample.server.features.strengthen import GEMS
-from sample.server.stage import DUNGEON, Monster, Stage
+from sample.server.stage import DUNGEON, Hero, Monster, Stage
 from sample.world import ICE_PALACE, TILE, WALLED_COURT, Spawn, cell
 
 CHAPTERS = ({1: ("Ruined Court", 1), 2: ("Ember Shrine", 20)}, {3: ("Ice Palace", 40), 4: ("Frozen Throne", 70)})
@@ -24,7 +25,16 @@ GROUNDS = {1: WALLED_COURT, 2: WALLED_COURT, 3: ICE_PALACE, 4: ICE_PALACE}
 """The map of each dungeon: those of the first chapter on the court, those of the frozen queen in her palace."""
 COST, TICKETS, SECONDS_PER_RUN, HARD_FEE = 5, 5, 300, 20
 SECONDS_PER_DIAMOND = 600
-EXPERIENCE, GOLD = 400, 300
+EXPERIENCE, GOLD, FIRST_DIAMONDS, PAR_SECONDS = 400, 300, 10, 120
+"""What a clear gives, the diamonds only the first time, and the time within which it is the best grade."""
+SECONDS_PER_POINT = 300
+"""How long stamina takes to come back a point, below its most."""
+SUPERB = 4
+"""The best grade of a clear, one a player may see in the book; each further par's time taken lowers it by one."""
+CARD_SECONDS, CARD_KINDS, CARD_FEES, VIP_CARDS, CARDS_VIP = 60, (0, 1, 2, 2), (0, 500, 10, 20), 3, 2
+"""The cards offered after a clear: the seconds to turn them, the price kind of each turn (free, gold, diamonds), its
+price, how many turns a VIP level allows and the level that allows more."""
+IN_GOLD = 1
 TOP_UP, TOP_UP_PRICE, TOP_UPS = 20, 30, 3
 GIFTS = {1: "Lunch: 20 stamina", 2: "Supper: 20 stamina"}
 RUBIES, SAPPHIRES, _EMERALDS = GEMS
@@ -44,6 +54,8 @@ class Delve:
     """The dungeon that the player last entered, whose cards he turns at its end."""
 
     dungeon: Annotated[int, within(DUNGEONS)] = 1
+    turns: U8 = len(CARD_KINDS)
+    """The cards turned since the last clear: none can be turned before one, nor more than were offered."""
 
 
 def _finds(player):
@@ -56,6 +68,12 @@ class Delving:
     tickets: U16 = TICKETS
     top_ups: U16 = TOP_UPS
     claimed: set = field(default_factory=set)
+    grades: dict[Annotated[int, within(DUNGEONS)], Annotated[int, within(range(SUPERB + 1))]] = field(
+        default_factory=dict
+    )
+    """By dungeon cleared: the best grade reached."""
+    recovering_since: MOMENT = 0
+    """When the stamina below its most began to come back its next point; 0 while it is at its most or above."""
 
 
 def _left(role, dungeon):
@@ -63,11 +81,35 @@ def _left(role, dungeon):
 
 
 def _spend(role, quality, runs):
-    if role[Standing].stamina < COST * runs:
+    if _stamina(role) < COST * runs:
         raise Refused("You are too tired.")
     role[Standing].stamina -= COST * runs
+    _stamina(role)
     if quality:
         role[Delving].tickets = max(0, role[Delving].tickets - runs)
+
+
+def _stamina(role):
+    """The role's stamina, with the points come back since it was last looked at: one each `SECONDS_PER_POINT` below
+    the most, and none above it, where gifts and purchases may take it."""
+    standing, delving, now = role[Standing], role[Delving], time.time()
+    if standing.stamina < MOST_STAMINA:
+        since = delving.recovering_since or now
+        points = int((now - since) // SECONDS_PER_POINT)
+        standing.stamina = min(MOST_STAMINA, standing.stamina + points)
+        delving.recovering_since = since + points * SECONDS_PER_POINT
+    if standing.stamina >= MOST_STAMINA:
+        delving.recovering_since = 0
+    return standing.stamina
+
+
+def _recovery(role):
+    """The seconds until the next point of stamina and until the most, both 0 when there is nothing to come back."""
+    missing = MOST_STAMINA - _stamina(role)
+    if missing <= 0:
+        return 0, 0
+    following = max(1, math.ceil(role[Delving].recovering_since + SECONDS_PER_POINT - time.time()))
+    return following, following + SECONDS_PER_POINT * (missing - 1)
 
 
 @handles(0x4300)
@@ -77,7 +119,7 @@ def book(player, request):
     def entry(number):
         name, level = DUNGEONS[number]
         body = Wire().u32(number).str(name).u32(min(number, 3)).u8(0).u32(_left(role, number))
-        return body.u8(role.level < level, level).str("").u8(4 if number == 1 else 0)
+        return body.u8(role.level < level, level).str("").u8(_book_grade(role, number))
 
     return Wire().list8(Wire().str("").list8(map(entry, chapter)) for chapter in CHAPTERS)
 
@@ -87,7 +129,15 @@ def detail(player, request):
     number, quality = known(request.u32(), DUNGEONS), request.u8()
     body = Wire().u32(number).str(DUNGEONS[number][0]).str(ABOUT[number][0])
     body.u16(*((player.role[Delving].tickets, TICKETS) if quality else (0, 0))).u8(True, quality)
-    return body.u32(_left(player.role, number)).u8(0, 0, COST, 3, 0).u32(EXPERIENCE, GOLD, 10, 120).u8(True)
+    cleared = number in player.role[Delving].grades
+    body.u32(_left(player.role, number)).u8(0, 0, COST, 3, cleared)
+    return body.u32(EXPERIENCE, GOLD, 0 if cleared else FIRST_DIAMONDS, PAR_SECONDS).u8(True)
+
+
+def _book_grade(role, number):
+    """The book's mark of the best clear of a dungeon, 0 for none: one above the grade, so that the lowest is seen."""
+    grades = role[Delving].grades
+    return grades[number] + 1 if number in grades else 0
 
 
 @handles(0x4306)
@@ -113,8 +163,8 @@ def enter(player, request):
     pay(player, diamonds=HARD_FEE if quality else 0)
     _spend(player.role, quality, 1)
     player.send(0x4305, Wire().u32(0))
-    name, player[Delve].dungeon = DUNGEONS[number][0], number
-    court = Stage(GROUNDS[number], map_type=1, prompt=_arrival(number, quality), name=name)
+    player[Delve].dungeon = number
+    court = Court(number, quality)
     for column in (13, 16):
         court.add(Monster(Spawn("Skeleton", MonsterLook.SKELETON, cell(column, 9), 12), returns=False))
     court.admit(player)
@@ -123,6 +173,55 @@ def enter(player, request):
         x, y = player.hero.position
         court.add(Companion(helper, (x - 2 * TILE, y), player.hero))
     player.later(1, _send_party, player)
+
+
+class Court(Stage):
+    """A dungeon, played on the court: which one, on which difficulty, since when, and whether its run is over."""
+
+    def __init__(self, number, quality):
+        super().__init__(GROUNDS[number], map_type=DUNGEON, prompt=_arrival(number, quality), name=DUNGEONS[number][0])
+        self.number, self.quality, self.started, self.over = number, quality, time.time(), False
+
+
+@on("died")
+def _run_ends(unit, _killer):
+    """A run is cleared when the last of its foes falls, and lost when the hero does: the revival takes him home."""
+    court = unit.stage
+    if not isinstance(court, Court) or court.over:
+        return
+    if isinstance(unit, Hero) and unit.player:
+        court.over = True
+    elif isinstance(unit, Monster) and not any(foe.hp for foe in court.all(Monster)):
+        court.over = True
+        for player in court.players:
+            _clear(player, court)
+
+
+def grade(seconds):
+    """The best grade within the par's time, and one lower for each further par's time taken, down to 0."""
+    return max(0, SUPERB - max(0, math.ceil(seconds / PAR_SECONDS) - 1))
+
+
+def _clear(player, court):
+    """The result of a cleared run, as taken: the time since the arrival, the grade, and the reward, which the role is
+    given here, with the diamonds only the first time; then the cards that may be turned."""
+    seconds, delving = max(0, round(time.time() - court.started)), player.role[Delving]
+    reached, first = grade(seconds), court.number not in delving.grades
+    delving.grades[court.number] = max(reached, delving.grades.get(court.number, 0))
+    diamonds = FIRST_DIAMONDS if first else 0
+    earn(player, gold=GOLD, diamonds=diamonds)
+    gain_experience(player, EXPERIENCE)
+    player[Delve].turns = 0
+    result = Wire().u8(reached).u32(GOLD, EXPERIENCE, diamonds, seconds).u8(first)
+    cards = Wire().u32(CARD_SECONDS, 0).u8(len(CARD_KINDS))
+    for kind, fee in zip(CARD_KINDS, CARD_FEES):
+        cards.u8(kind).u32(fee)
+    cards.u8(_cards_allowed(player.role), CARDS_VIP)
+    player.send(0x4308, Wire().u32(court.number).u8(0).add(result).u8(True).add(cards))
+
+
+def _cards_allowed(role):
+    return VIP_CARDS if role.vip >= CARDS_VIP else 1
 
 
 NORMAL_ARRIVAL, HARD_ARRIVAL = 11, 12
@@ -194,7 +293,12 @@ def leave(player, _request):
 
 @handles(0x4309)
 def turn_card(player, request):
-    index, finds = request.u8(), _finds(player)
+    index, finds, delve = request.u8(), _finds(player), player[Delve]
+    if delve.turns >= min(len(CARD_KINDS), _cards_allowed(player.role)):
+        raise Refused("No more cards can be turned.")
+    kind, fee = CARD_KINDS[delve.turns], CARD_FEES[delve.turns]
+    pay(player, gold=fee if kind == IN_GOLD else 0, diamonds=fee if kind > IN_GOLD else 0)
+    delve.turns += 1
     what = finds[index % len(finds)]
     reward(player, what)
     return Wire().u8(index, what.quality).u16(ITEM_ICONS[what.icon], 1).str(what.name)
@@ -247,12 +351,13 @@ def finish_mop_up(player, request):
 
 @handles(0x4323)
 def stamina(player, _request):
-    return Wire().u32(player.role[Standing].stamina, MOST_STAMINA, 300, 1)
+    return Wire().u32(_stamina(player.role), MOST_STAMINA, _recovery(player.role)[0], 1)
 
 
 @handles(0x431B)
 def top_up(player, request):
     standing, delving, buys = player.role[Standing], player.role[Delving], request.u8()
+    _stamina(player.role)
     if buys:
         if not delving.top_ups:
             raise Refused("You cannot buy more today.")
@@ -260,7 +365,7 @@ def top_up(player, request):
         standing.stamina += TOP_UP
         delving.top_ups -= 1
     body = Wire().u8(buys).u16(TOP_UP, standing.stamina, MOST_STAMINA, delving.top_ups, TOP_UPS, TOP_UP_PRICE)
-    body.u32(300, 300 * max(0, MOST_STAMINA - standing.stamina))
+    body.u32(*_recovery(player.role))
     return body.list32(Wire().u32(gift, 1, gift in delving.claimed).str(words) for gift, words in GIFTS.items())
 
 
@@ -271,5 +376,5 @@ def claim_gift(player, request):
     if gift in claimed:
         raise Refused("You have had that already.")
     claimed.add(gift)
-    player.role[Standing].stamina += TOP_UP
+    player.role[Standing].stamina = _stamina(player.role) + TOP_UP
     return Wire().u8(TOP_UP, min(player.role[Standing].stamina, 255), MOST_STAMINA)

@@ -3,13 +3,16 @@
 from sample.server.features.combat import HIT_POINTS
 from sample.server.features.maps import open_stage
 from sample.server.kit import *
-from sample.server.stage import Hero, Monster
+from sample.server.stage import DUNGEON, Hero, Monster
 from sample.world import TOWN
 
 BOSS_RANKS = (3, 5)
 BOSS_BARS = 4
 ON_THE_SPOT = 1
 WAIT_SECONDS, MAY_CHOOSE, PRICE, IN_DIAMONDS = 30, 2, 10, 0
+REVIVED_ON = (0, DUNGEON)
+"""The map types where a fallen hero is offered his revival: the open maps and the dungeons, where the free one takes
+him home and ends the run."""
 
 
 @handles(0x5004)
@@ -26,7 +29,7 @@ def report_boss(_source, boss):
 
 @on("died")
 def offer_revival(hero, killer):
-    if isinstance(hero, Hero) and hero.player and hero.stage.map_type == 0:
+    if isinstance(hero, Hero) and hero.player and hero.stage.map_type in REVIVED_ON:
         terms = Wire().u32(WAIT_SECONDS).u8(MAY_CHOOSE).u32(PRICE, IN_DIAMONDS)
         hero.player.send(0x3700, terms.str(TOWN.name, killer.name))
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Classes/dungeons/UnderCityAddFriend.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 #include "Classes/dungeons/UnderCityDetailEnter.h"
@@ -55,12 +57,13 @@ Wire guide(uint8_t element, uint8_t beatenBy, int awards, int members) {
 class DungeonWindowsTest : public rig::GameTest {
 protected:
     /// Of three chapters, the last is locked.
-    UnderCityMainUI* openBook(uint32_t stamina = 2000) {
+    /// With `stamina` at its most unless told otherwise, and the seconds to its next point of `recovery`.
+    UnderCityMainUI* openBook(uint32_t stamina = 2000, std::optional<uint32_t> most = {}, uint32_t recovery = 0) {
         UnderCityMainUI* book = open(UnderCityMainUI::createUnderCityMainUI());
         server.expect(0x4300, Wire().u8(0));
         server.expect(0x4323);
         server.reply(0x4301, Wire().u8(3).add(chapter(6, false)).add(chapter(7, false)).add(chapter(8, true)));
-        server.reply(0x4324, Wire().u32(stamina).u32(stamina).u32(0).u32(0));
+        server.reply(0x4324, Wire().u32(stamina).u32(most.value_or(stamina)).u32(recovery).u32(1));
         settle();
         return book;
     }
@@ -142,6 +145,19 @@ TEST_F(DungeonWindowsTest, EnoughStaminaEntersAndWithoutMopUpTheEntryStandsBesid
     tap("jrfb");
     settle();
     EXPECT_TRUE(sees("UnderCityDetailEnter"));
+}
+
+TEST_F(DungeonWindowsTest, TheRecoveryTextCountsOnlyBelowTheMostStamina) {
+    // Above the most, where a gift or a purchase can take stamina, nothing comes back and nothing is counted.
+    for (const auto& [stamina, counted] : {std::pair{119u, true}, {120u, false}, {125u, false}}) {
+        SCOPED_TRACE(stamina);
+        UnderCityMainUI* book = openBook(stamina, 120, counted ? 299 : 0);
+        openDetail(detail(5));
+        EXPECT_EQ(text("sj").starts_with("+1 in "), counted) << text("sj");
+        EXPECT_EQ(text("sj2"), std::to_string(stamina) + "/120");
+        book->setClosed();
+        settle();
+    }
 }
 
 TEST_F(DungeonWindowsTest, TheMostRunsFitAByte) {
@@ -595,6 +611,28 @@ TEST_F(DungeonWindowsTest, TheSecondHeadFollowsTheListAndNoMaximumEmptiesABar) {
     // An HP with its top bit set is below none, as the head's touch that offers a rebirth reads it: the bar is empty.
     panel->updataHP(rig::decode<UnderCityeHeroMerHpMsg>(Wire().u64(1).u32(0xFFFFFFFF).u32(100)));
     EXPECT_EQ(panel->getUENode("xue3")->getContentSize().width, 0);
+}
+
+TEST_F(DungeonResultTest, TheServersResultOfAClearedDungeonIsShownWithItsFiguresAndThenItsCards) {
+    // The dungeon's id, the cards' style, the result (grade 3, 300 gold, 400 experience, 10 diamonds, 95 s, a first
+    // clear), then the cards: 60 s to turn them, two cards, free and for 500 gold, of which the VIP level allows both.
+    Wire cleared = Wire().u32(1).u8(0).u8(3).u32(300).u32(400).u32(10).u32(95).u8(1);
+    server.push(0x4308, cleared.u8(1).u32(60).u32(0).u8(2).u8(0).u32(0).u8(1).u32(500).u8(2).u8(2));
+    pass(0.1f);
+    ASSERT_TRUE(sees("UnderCityResultUI"));
+    for (int frame = 0; frame < 600 && !sees("UnderCityResultUI/tgsj1"); ++frame) {
+        pass(0.05f);
+    }
+    pass(4.5f);
+    EXPECT_EQ(text("tgsj1"), "01m 35s ");
+    EXPECT_EQ(text("jl6"), "300");
+    EXPECT_EQ(text("jl5"), "400");
+    EXPECT_EQ(text("jl4"), "10");
+    EXPECT_EQ(text("tgpf1"), "Great");
+    tap("UnderCityResultUI/tgpf1");
+    settle();
+    EXPECT_FALSE(sees("UnderCityResultUI"));
+    EXPECT_TRUE(sees("UnderCityRewardUI"));
 }
 
 TEST_F(DungeonResultTest, TheCompanionsPanelShowsTwoOfThreeHeadsAndOffersToReviveADeadOne) {
