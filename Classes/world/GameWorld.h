@@ -406,6 +406,9 @@ public:
     /// Posts the count of unread mails and friend requests.
     void updateSuperscript();
     void LegionRaidsTimeUp(float);
+    /// The dungeon's clock, which counts the run up, stops: at `seconds` when the server tells how long the run took,
+    /// otherwise where it stands.
+    void stopDungeonClock(std::optional<uint32_t> seconds);
     void showDirArrowAnim(int direction, float seconds);
     void startStory(const std::string& name, bool first, uint8_t delay);
 
@@ -503,6 +506,7 @@ private:
     engine::Label* raidCountdownLabel_ = nullptr;
     int raidSecondsLeft_ = 0;
     bool raidCountdown_ = false;
+    bool dungeonClockStopped_ = false;
 
     PopUpListener* popUpListener_ = nullptr;
     Point dirArrowTarget_;

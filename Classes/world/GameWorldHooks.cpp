@@ -40,6 +40,10 @@ constexpr int kBarBadges[] = {7, 8, 9, 10, 14, 21, 22, 32, 34, 35, 36, 37, kCorn
 /// Left, right, up and down, each well off the screen.
 constexpr std::array<engine::Point, 4> kCueOffsets{{{-1280, 0}, {1280, 0}, {0, -640}, {0, 640}}};
 
+void showDungeonTime(engine::Label& label, int seconds) {
+    label.setString(kTimeInDungeon.text() + UIUtils::standardTimeWithSeccons(static_cast<float>(seconds)));
+}
+
 bool isOnFrame(int badgeId, int frame) {
     return (frame == kMenuFrame && std::ranges::count(kMenuBadges, badgeId) > 0) ||
            (frame == kBarFrame && std::ranges::count(kBarBadges, badgeId) > 0);
@@ -116,17 +120,25 @@ void GameWorld::updateSuperscript() {
 void GameWorld::LegionRaidsTimeUp(float) {
     const UserData& record = *MainController::userData;
     if (record.getMapType() == kMapTypeUndercity || record.getMapType() == kMapTypeUndercityHero) {
-        if (!record.getDemoStory()) {
+        if (!record.getDemoStory() && !dungeonClockStopped_) {
             // It counts on from where the server's raid time left it, which may be the longest an int holds.
             raidSecondsLeft_ = vl::addClamped(raidSecondsLeft_, 1);
-            const std::string time = UIUtils::standardTimeWithSeccons(static_cast<float>(raidSecondsLeft_));
-            raidCountdownLabel_->setString(kTimeInDungeon.text() + time);
+            showDungeonTime(*raidCountdownLabel_, raidSecondsLeft_);
         }
     } else if (raidCountdown_ && raidSecondsLeft_ > 0) {
         raidCountdown_ = --raidSecondsLeft_ > 0;
         if (raidCountdown_) {
             TopMessage::getInstance()->setWarning(kSecondsLeft.format(raidSecondsLeft_), kRed, 0);
         }
+    }
+}
+
+void GameWorld::stopDungeonClock(std::optional<uint32_t> seconds) {
+    dungeonClockStopped_ = true;
+    const uint8_t mapType = MainController::userData->getMapType();
+    if (seconds && (mapType == kMapTypeUndercity || mapType == kMapTypeUndercityHero)) {
+        raidSecondsLeft_ = vl::clampTo<int>(*seconds);
+        showDungeonTime(*raidCountdownLabel_, raidSecondsLeft_);
     }
 }
 

@@ -206,7 +206,7 @@ SKIES = {2: Weather("yu", 2, icon=1, name="Drizzle", element=2, gain=15)}
 
 class Stage:
     """One copy of a map. Everyone on it sees everything. A dungeon or an arena makes one of its own, with its map type
-    and the body of its prompt: `Stage(WALLED_COURT, map_type=1).admit(player)`."""
+    and the body of its prompt: `Stage(WALLED_COURT, map_type=DUNGEON).admit(player)`."""
 
     def __init__(self, place, map_type=0, prompt=None, story="", name=None):
         """`name` is the one that the player is told on arrival, when the copy stands for another place, as a dungeon

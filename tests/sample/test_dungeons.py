@@ -5,7 +5,7 @@ import struct
 import unittest
 from unittest import mock
 
-from sample.server.features import combat, dungeons, hud  # hud: the revival that a fallen hero is offered
+from sample.server.features import combat, dungeons, hud, login  # hud: a fallen hero's revival; login: the pings
 from sample.looks import MercenaryLook
 from sample.server.features.friends import BORIN
 from sample.server.features.dungeons import DUNGEONS
@@ -240,6 +240,11 @@ class HelperTest(InGameTest):
                 self.assertEqual(place.portals, (), "the way out of a dungeon is to leave it")
                 (entry,) = self.sent(0x9001)
                 self.assertIn(Wire().u16(place.id, place.scenery.id, place.music).data, entry)
+                # Of the map type 1, which the game knows as a dungeon's: there its leave, its revival, its clock
+                # and the end of its cards are a dungeon's.
+                reader = Request.of(0, entry)
+                reader.u64(), reader.u16(), reader.u16(), reader.u8(), reader.u8(), reader.u8()
+                self.assertEqual(reader.u8(), 1)
                 if ground == "Ice Palace":
                     self.assertNotEqual(place.scenery.id, RUINED_COURT.scenery.id)
 
@@ -332,6 +337,36 @@ class HelperTest(InGameTest):
         self.player.dispatch(request(0x4300, Wire().u8(0)))
         self.assertIn(Wire().str("Ruined Court").data, self.sent(0x4301)[0])
         self.assertEqual(role[dungeons.Delving].grades, {1: 4})
+
+    def at(self, moment, message_id, body=Wire()):
+        """A request that the server reads at `moment` on its clock."""
+        with mock.patch("time.time", return_value=moment):
+            self.player.dispatch(request(message_id, body))
+        self.assertEqual(realm.faults, [])
+
+    def test_the_run_takes_the_time_that_the_games_clock_counts_from_when_the_game_holds_the_court(self):
+        # The game loads the court for 20 s, then holds it (0x9012), and its clock of the dungeon counts from there;
+        # its pings (0x1100) come each 10 s of its own time.
+        # (in a quiet world; the server's seconds from the game's hold to each ping, and from the last to the foes'
+        # fall; the seconds that the result tells)
+        cases = [
+            (False, (4, 8, 12), 2, 14),  # the server's seconds, in real play, whatever the pings
+            (True, (4, 8, 12), 2, 35),  # the game's time runs at 2.5 times the server's: 3 pings and 2 s at that pace
+            (True, (10, 20, 30), 14, 39),  # a pause since the last ping: short of another ping's time still
+            (True, (), 20, 9),  # no ping yet: short of one ping's time
+        ]
+        for quiet, pings, after, seconds in cases:
+            with self.subTest(quiet=quiet, pings=pings), mock.patch.object(realm, "quiet", quiet):
+                with mock.patch("time.time", return_value=STARTED):
+                    self.enter(1, 0)
+                held = STARTED + 20
+                self.at(held - 1, 0x1100)  # before the game holds the court: not of its clock
+                self.at(held, 0x9012, Wire().u32(0))
+                for ping in pings:
+                    self.at(held + ping, 0x1100)
+                self.writer.frames.clear()
+                self.fell(*self.player.hero.stage.all(Monster), at=held + (pings[-1] if pings else 0) + after)
+                self.assertEqual(self.results()[0][6], seconds)
 
     def test_a_fallen_foe_goes_from_view_a_second_after_his_fall_once_his_figure_has_faded(self):
         # The game fades the figure in half a second and keeps the name, the ring and the target's frame until then.

@@ -157,7 +157,9 @@ private:
 };
 
 /// A dungeon has been cleared. The body: the dungeon's id (4 bytes), the style of its cards (1 byte), the result, then
-/// a byte that is 1 when the cards that may be turned follow. Reading notes the time too.
+/// a byte that is 1 when the cards that may be turned follow. Reading notes the time too. The body is read whole,
+/// where noting the time alone would leave the records empty: nothing else fills them, and without them the result
+/// screen and the cards could show no run.
 class UnderCityResultAndRewardNetMsg : public NormalNetMsg {
 public:
     static constexpr uint16_t kResponse = 0x4308;

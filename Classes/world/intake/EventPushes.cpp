@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
@@ -215,12 +216,17 @@ private:
     /// Kept until the duel's map has loaded behind the versus splash.
     void onDuelAhead(PVPNotifyEnterFlashInfo& announcement) { world_.m_FlashData = announcement.getArenaFlashData(); }
 
-    void onArenaResult(PVPBattleResultNetMsg& result) {
-        // The duel is decided: its clock, which would run on behind the result, is put away until the next fight's
-        // clock is pushed.
+    /// A fight is decided: no clock of it runs on behind its result. The duel's is put away until the next fight's
+    /// clock is pushed; the dungeon's, which counts the run up, stops at the time that the server took the run to be.
+    void stopTheClocks(std::optional<uint32_t> runSeconds = std::nullopt) {
         if (BraveHallsInfo* clock = BraveHallsInfo::getInstance()) {
             clock->setShowTime(false);
         }
+        world_.stopDungeonClock(runSeconds);
+    }
+
+    void onArenaResult(PVPBattleResultNetMsg& result) {
+        stopTheClocks();
         ArenaResultUI* screen = ArenaResultUI::create();
         screen->setBattleScore(vl::clampTo<int>(result.getScore()));
         screen->setScoreValue(static_cast<int32_t>(result.getScoreValue()));
@@ -263,7 +269,12 @@ private:
 
     void onDungeonResult(UnderCityResultAndRewardNetMsg& result) {
         // The dungeon is cleared: its result, and after it the cards that it offers.
-        if (scene_ && result.getResultData()) {
+        const UnderCityResult* run = result.getResultData();
+        if (!run) {
+            return;
+        }
+        stopTheClocks(run->getTotalTime());
+        if (scene_) {
             scene_->addUIComponent(UnderCityResultUI::createUnderCityResultUI(&result), false);
         }
     }

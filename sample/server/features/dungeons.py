@@ -7,6 +7,7 @@ from sample.looks import ITEM_ICONS, MercenaryLook, MonsterLook, hero_portrait
 from sample.server.features.bags import FANG, GRAVE_DUST, POTION, Item, reward
 from sample.server.features.chat import SYSTEM, tell
 from sample.server.features.friends import find
+from sample.server.features.login import PING_SECONDS
 from sample.server.features.maps import go_back
 from sample.server.features.mercenaries import CANDIDATES, in_battle
 from sample.server.features.role import MOST_STAMINA, Standing, gain_experience
@@ -176,11 +177,52 @@ def enter(player, request):
 
 
 class Court(Stage):
-    """A dungeon, played on the court: which one, on which difficulty, since when, and whether its run is over."""
+    """A dungeon, played on the court: which one, on which difficulty, since when, and whether its run is over.
+
+    The run is timed as the game's clock of the dungeon counts it, from the moment the game holds the court, which it
+    may have loaded slowly. In a quiet world, as a replay plays against, the game's time runs at the pace of its
+    machine rather than the server's: there the run's seconds are the game's own, counted by its pings, which come
+    each `PING_SECONDS` of it from that moment, as the clock's seconds do, and within the last of them by the pace of
+    the pings before."""
 
     def __init__(self, number, quality):
         super().__init__(GROUNDS[number], map_type=DUNGEON, prompt=_arrival(number, quality), name=DUNGEONS[number][0])
         self.number, self.quality, self.started, self.over = number, quality, time.time(), False
+        self.held = False
+        """Whether the game holds the court, from when its clock counts the run."""
+        self.pings = []
+        """The server's moments of the game's pings since then."""
+
+    def hold(self):
+        if not self.held:
+            self.held, self.started = True, time.time()
+
+    def pinged(self):
+        if self.held and not self.over:
+            self.pings.append(time.time())
+
+    def seconds(self):
+        """How long the run has taken, as the game's clock counts it."""
+        now = time.time()
+        if not (realm.quiet and self.held):
+            return max(0, round(now - self.started))
+        marks = [self.started, *self.pings]
+        pace = PING_SECONDS / (marks[-1] - marks[-2]) if len(marks) > 1 and marks[-1] > marks[-2] else 1
+        # No further ping has come, so the game's time since the last one is short of one ping's.
+        since = min(PING_SECONDS - 1, max(0, round((now - marks[-1]) * pace)))
+        return PING_SECONDS * len(self.pings) + since
+
+
+@on("settled")
+def _court_held(player):
+    if player.hero and isinstance(player.hero.stage, Court):
+        player.hero.stage.hold()
+
+
+@on("pinged")
+def _run_timed(player):
+    if player.hero and isinstance(player.hero.stage, Court):
+        player.hero.stage.pinged()
 
 
 @on("died")
@@ -203,9 +245,9 @@ def grade(seconds):
 
 
 def _clear(player, court):
-    """The result of a cleared run, as taken: the time since the arrival, the grade, and the reward, which the role is
-    given here, with the diamonds only the first time; then the cards that may be turned."""
-    seconds, delving = max(0, round(time.time() - court.started)), player.role[Delving]
+    """The result of a cleared run, as taken: the time that it took, the grade, and the reward, which the role is given
+    here, with the diamonds only the first time; then the cards that may be turned."""
+    seconds, delving = court.seconds(), player.role[Delving]
     reached, first = grade(seconds), court.number not in delving.grades
     delving.grades[court.number] = max(reached, delving.grades.get(court.number, 0))
     diamonds = FIRST_DIAMONDS if first else 0

@@ -439,8 +439,20 @@ TEST_F(WorldHooksTest, AFightBannerReplacesTheOneBeforeAndAFailedUnlockTipCounts
     EXPECT_EQ(record.getMercenaryUnlockCornerInfo(1), UINT32_MAX);
 }
 
-TEST_F(WorldHooksTest, ADungeonShowsTheTimeSpentInIt) {
+TEST_F(WorldHooksTest, ADungeonShowsTheTimeSpentInItAndStopsAtTheRunsTimeBehindItsResult) {
     travel({.mapType = kMapTypeUndercity});
+    pass(2.1f);
+    EXPECT_TRUE(sees("\"Time: 00:00:02\""));
+    // Cleared in 95 s as the server timed the run, whose word holds where the game's count has run apart from it, as
+    // in a frame's lag: the clock shows the run's time, and no more while the result and its cards are shown.
+    server.push(0x4308, Wire().u32(1).u8(0).u8(3).u32(300).u32(400).u32(0).u32(95).u8(0).u8(0));
+    pass(0.1f);
+    EXPECT_TRUE(sees("\"Time: 00:01:35\""));
+    pass(5);
+    EXPECT_TRUE(sees("\"Time: 00:01:35\""));
+    EXPECT_TRUE(sees("UnderCityResultUI"));
+    // The next run, of a hero's dungeon, is timed afresh.
+    travel({.mapType = kMapTypeUndercityHero});
     pass(2.1f);
     EXPECT_TRUE(sees("\"Time: 00:00:02\""));
 }
