@@ -86,6 +86,11 @@ class Unit:
 
 class Npc(Unit):
     kind = NPC
+    level = 50
+    """Townsfolk stand above every newcomer's reach, and nobody fights them: their frame shows them so, at full
+    health, where a level and hit points of 1 would tell of somebody at death's door."""
+    hp = max_hp = 400 + 200 * level
+    """What a monster of that level has."""
 
     def __init__(self, spawn):
         super().__init__(spawn.name, spawn.position)
