@@ -39,7 +39,9 @@ def prefixes():
     kinds = [kind.strip() for kind in kinds.split(",")]
     source = PLAYER.with_suffix(".cpp").read_text()
     places = STRING.findall(re.search(r"kPrefixes = \{([^}]*)\}", source).group(1))
-    functions = re.findall(r"unsigned SoundController::(play\w*)\([^)]*\)[^{]*\{[^}]*?play\((k\w+),", source)
+    # What plays a sound, or loads one to play it later.
+    functions = re.findall(r"SoundController::(play\w*)\([^)]*\)[^{]*\{[^}]*?\bplay\((k\w+),", source)
+    functions += re.findall(r"SoundController::(load\w*)\([^)]*\)[^{]*\{[^}]*?\bfileOf\((k\w+),", source)
     return {function: places[kinds.index(kind)] for function, kind in functions}
 
 
@@ -73,6 +75,10 @@ def asked():
                 names = STRING.findall(argument) + [
                     texts[word] for word in re.findall(r"\bk\w+", argument) if word in texts
                 ]
+                # A tone is named by its number, written out or as a constant of the file.
+                first = argument.split(",")[0].strip()
+                if first.isdigit() or first in numbers:
+                    names.append(str(value(first, numbers)))
             for name in names:
                 found.setdefault(kinds[match.group(1)] + name, []).append(path.name)
     return found
@@ -84,6 +90,7 @@ class SoundsTest(unittest.TestCase):
         # The reading of the code must find what it looks for, or the test passes for nothing.
         self.assertIn("talk/001", sounds)
         self.assertTrue(any(sound.startswith("ogg/") for sound in sounds))
+        self.assertTrue(any(sound.startswith("tone/") for sound in sounds))
         made = {path for path in gather().entries["file"] if path.startswith("sound/")}
         for sound, places in sorted(sounds.items()):
             with self.subTest(sound=sound):

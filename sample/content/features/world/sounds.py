@@ -65,3 +65,6 @@ for name, source in TALK.items():
 
 # The boss's cry as it falls in a scripted battle.
 sound("monster/29", "soundfx/enemies/minotaur_die", seconds=2)
+
+# The blow at the height of a scripted clash between two foes, as the camera closes in on them.
+sound("tone/25", "soundfx/enemies/minotaur_phys", seconds=2)
