@@ -81,9 +81,16 @@ void GameWorld::AutoRunByPopUp(int mapId, int x, int y, int target, int uiId) {
 }
 
 bool GameWorld::autoRunFinishCallback(void* target) {
-    const TaskData* task = MainController::userData->getTaskData()->getCurAutoRunTask();
-    auto* npc = task ? dynamic_cast<Npc*>(getSpFromTemId(task->autoPathing.targetTemplateId)) : nullptr;
+    TaskDataWrap& tasks = *MainController::userData->getTaskData();
+    const TaskData* task = tasks.getCurAutoRunTask();
+    Unit* found = task ? getSpFromTemId(task->autoPathing.targetTemplateId) : nullptr;
+    auto* npc = dynamic_cast<Npc*>(found);
     if (!npc) {
+        // A task's walk to something else, a herb to gather for one, has crossed to this map, where the hero is new
+        // and hears of the end as the world: the task's own arrival meets it, as it would have on the map it began.
+        if (found) {
+            tasks.getAutoRunListener().autoRunFinishCallback(nullptr);
+        }
         WorldMapCookie::finishCarriedRun(target);
         return true;
     }

@@ -720,15 +720,55 @@ private:
             }
             // A button whose face is a picture, such as a task's Hand in, is named by its component.
             for (const Cover& button : buttons_) {
-                const bool captioned = std::ranges::any_of(
-                    shown_, [&](const Shown& text) { return text.caption && isWithin(text.node, button.node); });
-                if (!captioned && !isNotice(button.node) && button.order < notice.order &&
+                if (!isCaptioned(button) && !isNotice(button.node) && button.order < notice.order &&
                     (button.place == Place::Window || button.place == Place::Top) && overlaps(button.area, area) &&
                     !isCoveredByAWindow(button)) {
                     fault("\"" + notice.text + "\" lies on the button " + nameOfCover(*button.node));
                 }
             }
         }
+    }
+
+    /// A text of another layout, as a window or a panel laid over one, drawn over a button whose face is a picture with
+    /// no text of its own, reads as one with it where nothing is drawn between: a level's "Level 17!" over a slot's
+    /// "Add" reads "Level 17!dd".
+    void compareWithTheButtonsBeneath() {
+        for (const Cover& button : buttons_) {
+            if (button.place != Place::Window || isNotice(button.node) || isCaptioned(button)) {
+                continue;
+            }
+            for (const Shown& text : shown_) {
+                if (text.order <= button.order || layoutOf(text.node) == layoutOf(button.node) || isNotice(text.node) ||
+                    (text.place != Place::Window && text.place != Place::Top) || !overlaps(text.ink, button.area) ||
+                    isHidden(text) || isCoveredAt(button, common(text.ink, button.area).center())) {
+                    continue;
+                }
+                fault("\"" + text.text + "\" lies on the button " + nameOfCover(*button.node));
+            }
+        }
+    }
+
+    /// The innermost layout that holds the node, as decoded from its file.
+    static const Node* layoutOf(const Node* node) {
+        for (const Node* above = node; above; above = above->getParent()) {
+            if (dynamic_cast<const ui::UESurfaceNode*>(above)) {
+                return above;
+            }
+        }
+        return nullptr;
+    }
+
+    bool isCaptioned(const Cover& button) const {
+        return std::ranges::any_of(shown_,
+                                   [&](const Shown& text) { return text.caption && isWithin(text.node, button.node); });
+    }
+
+    /// Whether a picture drawn after the button, and no part of it, covers that point of it.
+    bool isCoveredAt(const Cover& button, Point point) const {
+        return std::ranges::any_of(covers_, [&](const Cover& cover) {
+            return !cover.overlay && cover.order > button.order && !isWithin(cover.node, button.node) &&
+                   cover.area.containsPoint(point);
+        });
     }
 
     /// Whether a window but a passing notice, drawn after the button, lies over its middle.
@@ -897,6 +937,7 @@ private:
         compareTheBanner();
         compareWithTheirOwnPictures();
         compareTheNoticesWithTheButtons();
+        compareWithTheButtonsBeneath();
         compareTheNotices();
         compareTheNoticesWithTheTitles();
         std::vector<const Shown*> visible;

@@ -55,6 +55,11 @@ def facing(origin, target):
     return DOWN if down > 0 else UP
 
 
+def hit_points(level):
+    """What a foe of that level has at full health."""
+    return 400 + 200 * level
+
+
 class Unit:
     """Something that stands on a stage."""
 
@@ -86,6 +91,10 @@ class Unit:
 
 class Npc(Unit):
     kind = NPC
+    level = 50
+    """Townsfolk stand above every newcomer's reach, and nobody fights them: their frame shows them so, at full
+    health, where a level and hit points of 1 would tell of somebody at death's door."""
+    hp = max_hp = hit_points(level)
 
     def __init__(self, spawn):
         super().__init__(spawn.name, spawn.position)
@@ -118,7 +127,7 @@ class Monster(Unit):
         self.spawn, self.returns, self.rank = spawn, returns, rank
         self.template = self.look = spawn.look
         self.level = spawn.level
-        self.hp = self.max_hp = 400 + 200 * spawn.level
+        self.hp = self.max_hp = hit_points(spawn.level)
         self.enemy = None
 
     def introduce(self, player):

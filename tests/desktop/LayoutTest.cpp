@@ -30,7 +30,9 @@
 #include "tests/support/game/WorldTest.h"
 #include "ui/controls/UIContainer.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/ui/UILayerRect.h"
+#include "velorasoft/uiedit/UEButton.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
 namespace desktop {
@@ -588,6 +590,34 @@ TEST_F(LayoutInTheGameTest, TheOverlaysWarningAndANoticeOfLootGiveWayToTheButton
     const std::vector<std::string> faults = layoutFaults();
     EXPECT_THAT(faults, Not(Contains(HasSubstr("\"The server does not answer. Please try again.\" lies on"))));
     EXPECT_THAT(faults, Not(Contains(HasSubstr("\"Goblin Fang\" lies on"))));
+}
+
+// A panel laid over a window, as a pet's new level over the feeding slots, must not put its words on a button whose
+// face is a picture of words, where nothing of the panel lies between: they read as one. On a plate of its own the text
+// hides what lies beneath.
+TEST_F(LayoutInTheGameTest, ATextOfAPanelOnAButtonOfAPictureBeneathIsNamedButNotOneOnAPlateOfItsOwn) {
+    ui::UESurfaceNode* window = open(ui::UESurfaceNode::create());
+    auto* slot = engine::make<vl_uiedit::UEButton>();
+    slot->changeName("ts4");
+    slot->setEnable(true);
+    slot->setContentSize({160, 200});
+    slot->setPosition({380, 100});
+    slot->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_RED, vl::COLOR_RED));
+    window->addChild(slot);
+    auto* panel = ui::UESurfaceNode::create();
+    window->addChild(panel);
+    const engine::Point middle = slot->convertToWorldSpace({80, 100});
+    textAt(panel, "Level 17!", middle);
+    EXPECT_THAT(layoutFaults(), Contains("\"Level 17!\" lies on the button \"ts4\""));
+
+    panel->removeAllChildren();
+    auto* plate = engine::make<vl_uiedit::UEComponent>();
+    plate->setContentSize({200, 240});
+    plate->setPosition({360, 80});
+    plate->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_BLACK, vl::COLOR_BLACK));
+    panel->addChild(plate);
+    textAt(panel, "Level 17!", middle);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on the button"))));
 }
 
 // What a window says is read after the warning that passes over it, as the names of the goods in a row of the mall: the

@@ -298,6 +298,10 @@ bool TaskDataWrap::willAutoRun(TaskData* task) {
     return true;
 }
 
+AutoRunListener& TaskDataWrap::getAutoRunListener() {
+    return *autoRunListener_;
+}
+
 void TaskDataWrap::updateCurAutoRunTask(TaskData* task, int mode) {
     if (task == nullptr) {
         return;

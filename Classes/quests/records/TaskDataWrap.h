@@ -20,6 +20,7 @@ class NetMsgAcceptTask;
 class NetMsgFinishTask;
 class NetMsgTaskChanged;
 class NetMsgTaskList;
+class AutoRunListener;
 class TaskAutoRunListener;
 class TaskDataWrap;
 class TaskDetail;
@@ -129,6 +130,9 @@ public:
     void setCurAutoRunTask(TaskData* task) { curAutoRunTask_ = task; }
     /// `mode` is a `TaskChangedData::Kind`: an added task becomes the current one, a removed one ceases to be.
     void updateCurAutoRunTask(TaskData* task, int mode);
+    /// What meets the target at the walk's end. It is the hero's listener for a walk on this map; a walk that leads
+    /// to another map ends with a new hero there, whose listener is the world, which hands it on.
+    AutoRunListener& getAutoRunListener();
 
 private:
     void onUpdateTaskList(NetMsgTaskList& list);

@@ -23,7 +23,8 @@ picture("num/kill.png", draw.lettering("Slain", 30, RED))
 texts(0, {124: "Bonus"})
 
 picture("res://fonts/hitnum.png", draw.digit_strip((40, 54), FIERY, advance=26))
-picture("res://fonts/hit.png", draw.lettering("  hits", 26, FIERY))
+# The counter shows from the first hit on, so the words beside its number read as well for one hit as for many.
+picture("res://fonts/hit.png", draw.lettering("  hit streak", 26, FIERY))
 ui_picture("big_picture/goldshadow.png", draw.glow((44, 18), "#000000a0"))
 
 picture("res://fire.png", draw.glow(32, "white"))

@@ -312,7 +312,7 @@ def slots():
     return column(row(*map(slot, (1, 2, 3)), gap=4), row(*map(slot, (4, 5, 6)), gap=4), gap=4)
 
 
-VALUE_CAPTION = 76
+VALUE_CAPTION = 82
 
 
 def values():
@@ -369,8 +369,11 @@ def feeding():
 
 @layout("chongwu/ui_chongwu8.gui.xml")
 def level_up():
-    shown = stack(image("dw", w=300, h=200), image("dw1", w=300, h=200))
-    return screen(shown, canvas("xkk", w=300, h=40), modal=True)
+    # The new level stands on a plate of its own under the sign of success, in the gap between the two rows of the
+    # feeding slots, where it lies on none of their words.
+    level = canvas("", canvas("xkk", w=136, h=36), frame=theme.TOOLTIP, pad=(8, 2))
+    shown = stack(image("dw", w=300, h=200), image("dw1", w=300, h=200), at(0, 96, level, "top"))
+    return screen(shown, modal=True)
 
 
 @layout("chongwu/ui_chongwu10.gui.xml")

@@ -10,9 +10,16 @@ TALKS = 0x80000000
 """The first of an NPC's functions."""
 
 
-def _entry(spawn, kind):
-    body = Wire().u32(spawn.look).u8(kind).u32(TALKS if kind == NPC else 0).u16(spawn.level).str(spawn.name)
+def _entry(spawn, kind, level):
+    body = Wire().u32(spawn.look).u8(kind).u32(TALKS if kind == NPC else 0).u16(level).str(spawn.name)
     return body.u8(*tile_of(spawn.position)).str("")
+
+
+def _entries(spawns, kind):
+    """One entry for each kind of spawn, which leads to the last of them and tells the lowest level among them: where
+    that kind begins, as most of three goblins are of level 2 where the third is of 3."""
+    last = {spawn.look: spawn for spawn in spawns}
+    return [_entry(spawn, kind, min(s.level for s in spawns if s.look == look)) for look, spawn in last.items()]
 
 
 @handles(0x3B00)
@@ -21,7 +28,7 @@ def detail(_player, request):
     if not place:
         raise Refused("There is no map of this place.")
     kinds = ((NPC, place.npcs), (FOE, place.monsters), (UNMARKED, place.materials))
-    entries = [_entry(spawn, kind) for kind, spawns in kinds for spawn in {s.look: s for s in spawns}.values()]
+    entries = [entry for kind, spawns in kinds for entry in _entries(spawns, kind)]
     # A run to an exit goes to its tile on this map, and so through it.
     exits = [
         Wire().u8(*tile_of(portal.position)).str(MAPS[portal.target].name).u32(place.id)

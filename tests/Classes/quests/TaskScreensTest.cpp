@@ -245,6 +245,29 @@ TEST_F(TaskScreensTest, AWalkMeetsItsNpcOnlyWhenItEndsNearTheTarget) {
     EXPECT_TRUE(sees("NpcMenu"));
 }
 
+// The walk to a herb in town leaves the meadow by its portal; in town the hero is a new one, who tells the world of the
+// walk's end, and the herb there is gathered all the same.
+TEST_F(TaskScreensTest, AWalkToAHerbOnAnotherMapGathersItThere) {
+    constexpr uint64_t kHerb = rig::entity(EntityId::kMaterial, 8);
+    const auto route = [](rig::Tile from, rig::Tile to, bool ends) {
+        return Wire().u16(2).u16(from.x).u16(from.y).u16(to.x).u16(to.y).u8(ends).u64(0);
+    };
+    give({{.id = 2, .sortOrder = 1, .name = "Kingsleaf", .walk = WireTask::walkTo(1, 40, 29, 6001)}});
+    tap("TaskFrame/hd[0]");
+    server.expectAmongOthers(0x9300);
+    server.reply(0x9301, route({15, 28}, {13, 34}, false));
+    ASSERT_TRUE(passUntil([] { return hero().getIsSendChangeMap(); }));
+    server.expectAmongOthers(0x9004);
+
+    travel(rig::townMap());
+    spawn({.id = kHerb, .tile = {41, 29}, .look = 6001, .name = "Kingsleaf"});
+    server.reply(0x9301, route({37, 29}, {40, 29}, true));
+    ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; })) << "the hero stands by the herb";
+    EXPECT_EQ(server.expectAmongOthers(0x910E).body, Wire().u64(kHerb).u16(3003));
+    EXPECT_EQ(hero().getAim()->getUnitId(), kHerb);
+    EXPECT_EQ(quests::tasks().getCurAutoRunTask(), nullptr);
+}
+
 TEST_F(TaskScreensTest, ARefusedCheckOnlyShowsItsReason) {
     give({{.id = 1}});
     quests::record().setMajorCity(true);

@@ -1,4 +1,4 @@
-"""Music, the skills' tones, and the effects that the client plays by name."""
+"""Music, the skills' tones, the effects that the client plays by name, and the voices that it names itself."""
 
 from sample.content.declare import sound
 from sample.looks import Music, Tone
@@ -50,3 +50,21 @@ NAMED = {
 for source, names in NAMED.items():
     for name in names.split():
         sound(f"ogg/{name}", f"soundfx/{source}", seconds=2)
+
+# Voices that the client names itself, beside the loading screen's (with the opening scene).
+TALK = {
+    "012": "powers/warcry",  # the battle cry on entering an arena's court or a battlefield
+    "014": "inventory/inventory_gem",  # a pet drawn
+    "015": "flying_loot",  # ten pets drawn at once
+    "028": "level_up",  # a feature opened
+}
+# The townsfolk who only chatter say one of these at random when touched.
+TALK |= {f"0{number}": f"npcs/female_merchant_0{number - 35}" for number in range(36, 44)}
+for name, source in TALK.items():
+    sound(f"talk/{name}", f"soundfx/{source}", seconds=3)
+
+# The boss's cry as it falls in a scripted battle.
+sound("monster/29", "soundfx/enemies/minotaur_die", seconds=2)
+
+# The blow at the height of a scripted clash between two foes, as the camera closes in on them.
+sound("tone/25", "soundfx/enemies/minotaur_phys", seconds=2)
