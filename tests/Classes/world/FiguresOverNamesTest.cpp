@@ -102,5 +102,53 @@ TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStood
     }
 }
 
+// A name hidden under a figure keeps no other from its place: the smith's name, which a stroller's would give way to,
+// is under a tall stranger in front of him, so Cass's, which lies on its end from behind them and which the stranger
+// does not reach, shows. Once the stranger has gone behind them both, the smith's name shows again and hers gives way
+// to it as before.
+TEST_F(FiguresOverNamesTest, ANameHiddenUnderAFigureLeavesNoHoleThatAnotherNameIsKeptFrom) {
+    constexpr uint64_t kSmith = entity(0, 1);
+    constexpr uint64_t kStranger = entity(3, 802);
+    constexpr uint64_t kCass = entity(3, 803);
+    spawn({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    spawn({.id = kStranger, .tile = {30, 10}, .name = ""});
+    spawn({.id = kCass, .tile = {34, 20}, .name = "Cass"});
+    Unit* smith = world().getSpFromId(kSmith);
+    Unit* stranger = world().getSpFromId(kStranger);
+    Unit* cass = world().getSpFromId(kCass);
+    ASSERT_TRUE(smith && stranger && cass);
+    engine::Node* smithsName = smith->getChildByTag(Unit::kNameTag);
+    engine::Node* cassName = cass->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(smithsName && cassName);
+    stranger->setScale(2.5f);
+    const Point spot = hero().getPosition() + Point(250, 0);
+    const float pointsPerUnit = onScreen(spot).y - onScreen(spot + Point(0, 1)).y;
+    // Moves the unit so that a point of the screen that it draws moves from `from` to `to`.
+    const auto shift = [&](Unit* unit, Point from, Point to) {
+        place(unit, unit->getPosition() + Point((to.x - from.x) / pointsPerUnit, (from.y - to.y) / pointsPerUnit));
+    };
+    const auto ink = [](const engine::Node* name) { return decorations::inkOnScreen(*name); };
+    place(smith, spot);
+    place(cass, spot);
+    // Cass's name over the end of his, her figure behind his.
+    shift(cass, ink(cassName).center(), {ink(smithsName).getMaxX(), ink(smithsName).getMidY()});
+    place(cass, cass->getPosition() - Point(0, 4));
+    // The stranger in front of him, over the start of his name and clear of hers.
+    place(stranger, spot + Point(0, 10));
+    const engine::Rect figure = decorations::figureNowOnScreen(*stranger);
+    shift(stranger, {figure.getMaxX(), 0}, {ink(cassName).getMinX() - 8, 0});
+    (void)passUntil([] { return false; }, 0.5f);
+    ASSERT_TRUE(decorations::textsMeet(ink(smithsName), ink(cassName)));
+    ASSERT_TRUE(decorations::figureCovers(*stranger, {{ink(smithsName)}}));
+    ASSERT_FALSE(decorations::figureCovers(*stranger, {{ink(cassName)}}));
+    EXPECT_FALSE(smithsName->isVisible());
+    EXPECT_TRUE(cassName->isVisible());
+
+    place(stranger, spot - Point(0, 40));
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(smithsName->isVisible());
+    EXPECT_FALSE(cassName->isVisible());
+}
+
 }  // namespace
 }  // namespace velora
