@@ -186,8 +186,11 @@ void FigureCovers::endFrame() {
 }
 
 bool HeldCover::update(bool coveredNow, float seconds) {
+    // The time of a frame that agrees with the answer takes back that of one that does not, rather than starting the
+    // count again: a figure that steps off a name for a frame now and then still hides it, and wings that beat across
+    // it no more than half the time never do.
     if (coveredNow == covered_) {
-        changingFor_ = 0;
+        changingFor_ = std::max(0.0F, changingFor_ - seconds);
     } else if ((changingFor_ += seconds) >= kHold) {
         covered_ = coveredNow;
         changingFor_ = 0;

@@ -59,8 +59,9 @@ bool boxCoversAny(const engine::Rect& box, std::span<const engine::Rect> texts);
 /// Whether the figure, as it is drawn now, covers any of the texts, as `boxCovers` says.
 bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts);
 
-/// Whether a text counts as covered, as the player would have it: the answer changes only once the cover has come, or
-/// gone, for `kHold` seconds, so that a figure whose wings beat across a name does not make the name blink.
+/// Whether a text counts as covered, as the player would have it: the answer changes only once the cover has stood, or
+/// been gone, for `kHold` seconds more than the other, so that a figure whose wings beat across a name does not make
+/// the name blink, and one that covers it more often than not hides it however often it steps off for a frame.
 class HeldCover {
 public:
     static constexpr float kHold = 0.3F;

@@ -239,9 +239,10 @@ void GameWorld::keepTextsClear(float seconds) {
     Gathering gathering{map, *user, room.groups, room.inks, room.units};
     gatherGroups(*this, gathering);
     // A figure drawn after a unit covers its texts only where it draws in this frame, and they give way to it only once
-    // it has stood there for a moment, and show again once it has been gone for as long, so that a pet beside a unit
-    // hides nothing and wings that beat across a name do not make it blink: the same for every unit, the hero too. A
-    // portal's names are no unit's, and move clear of the hero instead.
+    // it has stood there for a moment longer than it has been gone, and show again once it has been gone for a moment
+    // longer than it has stood there, so that a pet beside a unit hides nothing and wings that beat across a name do
+    // not make it blink: the same for every unit, the hero too. A portal's names are no unit's, and move clear of the
+    // hero instead.
     figureCovers_.beginFrame(room.units);
     std::erase_if(room.groups, [&](const WorldTexts& group) {
         const auto* unit = dynamic_cast<const Unit*>(group.holder);

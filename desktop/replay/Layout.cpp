@@ -208,7 +208,7 @@ constexpr float kCoverPatience = 0.5f;
 static_assert(velora::decorations::HeldCover::kHold < kCoverPatience);
 
 /// A figure drawn after a unit that lies on one of its texts while it shows, and for how long it has, frame after
-/// frame.
+/// frame, less the time of the frames in which it did not.
 struct NameCover {
     engine::Weak<const Node> text;
     engine::Weak<const velora::Unit> figure;
@@ -230,8 +230,8 @@ public:
             this, [this](float seconds) { look(seconds); }, std::numeric_limits<int>::max());
     }
 
-    /// How long the figure has lain on the text while it showed, until the last frame; 0 for a cover that it has not
-    /// seen.
+    /// How long the figure has lain on the text while it showed, until the last frame, less the time in which it did
+    /// not; 0 for a cover that it has not seen.
     float heldFor(const Node* text, const velora::Unit* figure) const {
         const auto held = std::ranges::find_if(
             covers_, [&](const NameCover& cover) { return cover.text.get() == text && cover.figure.get() == figure; });
@@ -1000,11 +1000,20 @@ void CoverWatch::look(float seconds) {
     std::vector<NameCover> covers;
     if (velora::GameWorld* world = velora::GameWorld::current()) {
         for (const auto& [text, figure] : Check().coversOfNames(*world)) {
-            // Counted from the first frame in which it was seen there, and forgotten once a frame shows it gone.
-            const auto before = std::ranges::find_if(covers_, [&](const NameCover& cover) {
-                return cover.text.get() == text && cover.figure.get() == figure;
-            });
+            // Counted from the first frame in which it was seen there.
+            const auto before = std::ranges::find_if(
+                covers_, [&](NameCover& cover) { return cover.text.get() == text && cover.figure.get() == figure; });
             covers.push_back({text, figure, before == covers_.end() ? 0 : before->seconds + seconds});
+            if (before != covers_.end()) {
+                before->text.reset();
+            }
+        }
+    }
+    // A frame that shows it gone takes back as much as one that shows it there counts, as the game's does: a figure
+    // that steps off a name for a frame now and then still stands over it.
+    for (NameCover& cover : covers_) {
+        if (cover.text.get() && cover.figure.get() && (cover.seconds -= seconds) > 0) {
+            covers.push_back(std::move(cover));
         }
     }
     covers_ = std::move(covers);

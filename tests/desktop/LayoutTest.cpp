@@ -486,6 +486,19 @@ TEST_F(LayoutInTheGameTest, AFigureThatStaysOverAUnitsShownNameIsNamedOnceItHasS
             *test.figure, {{velora::decorations::inkOnScreen(*test.named->getChildByTag(velora::Unit::kNameTag))}}))
             << test.fault;
         EXPECT_THAT(layoutFaults(), Contains(test.fault));
+        // One that steps off the name for a frame now and then has stood over it all the same.
+        goAway();
+        (void)passUntil([] { return false; }, 0.6f);
+        EXPECT_THAT(layoutFaults(), Not(Contains(test.fault))) << test.fault;
+        for (int beat = 0; beat < 6; ++beat) {
+            standInFront();
+            (void)passUntil([] { return false; }, 0.15f);
+            goAway();
+            (void)passUntil([] { return false; }, 0.02f);
+        }
+        standInFront();
+        (void)passUntil([] { return false; }, 0.02f);
+        EXPECT_THAT(layoutFaults(), Contains(test.fault));
 
         // The game that gives way passes.
         world().scheduleUpdate();

@@ -248,8 +248,9 @@ TEST(BoxCoversTest, ABoxThatHidesALetterCoversTheTextAndOneAtItsFootDoesNot) {
     EXPECT_TRUE(decorations::boxCovers({90, 90, 30, 40}, {100, 100, 6, 20}));
 }
 
-// A text counts as covered once a cover has stood on it for a moment, and as clear once the cover has been gone as
-// long: a cover that comes and goes from frame to frame, as wings beat, changes nothing, in either state.
+// A text counts as covered once a cover has stood on it for a moment longer than it has been gone, and as clear once
+// the cover has been gone for a moment longer than it has stood there: wings that beat across a text half the time or
+// less leave it shown, and a cover that stays but for a frame now and then hides it all the same.
 TEST(HeldCoverTest, ChangesOnlyOnceTheCoverHasStoodOrBeenGoneForAMoment) {
     const auto beats = [](const std::string& beat) {
         std::string frames;
@@ -269,7 +270,10 @@ TEST(HeldCoverTest, ChangesOnlyOnceTheCoverHasStoodOrBeenGoneForAMoment) {
         {"a cover that stays", false, std::string(30, 'c'), 1, true},
         {"a cover that leaves before the moment is up", false, std::string(12, 'c') + std::string(30, 'o'), 0, false},
         {"wings that beat across the text", false, beats("ccccccoooooo"), 0, false},
-        {"wings that beat across a covered text", true, beats("ooooooccc"), 0, true},
+        {"wings that beat across a covered text", true, beats("oooooocccccc"), 0, true},
+        {"wings that beat across a text a third of the time", false, beats("ccoooo"), 0, false},
+        {"a cover that leaves a frame in seven", false, beats("cccccco"), 1, true},
+        {"a cover that comes back a frame in seven", true, beats("ooooooc"), 1, false},
         {"a cover that goes away", true, std::string(30, 'o'), 1, false},
     };
     for (const Case& test : cases) {

@@ -1,11 +1,20 @@
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <typeinfo>
+#include <vector>
 
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/avatars/MercenarySprite.h"
+#include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/units/kinds/Monster.h"
+#include "Classes/units/kinds/Robot.h"
 #include "Classes/world/map/GameMap.h"
+#include "platform/engine/text/CharMapLabel.h"
+#include "platform/engine/text/Label.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/WorldTest.h"
 
@@ -21,6 +30,32 @@ class FiguresOverNamesTest : public rig::WorldTest {
 protected:
     static void place(Unit* unit, Point at) { world().getGameMap()->setSpiritPosition(unit, at); }
 };
+
+/// A line of words that shows over a unit of the world, as the player sees it: a label or a line of rich text with
+/// letters in it, under the unit, whatever holds it there. The digits that float up out of a fight are no line.
+struct TextOverAUnit {
+    engine::Node* text;
+    Unit* unit;
+};
+
+void gatherTextsOverUnits(engine::Node& node, Unit* unit, std::vector<TextOverAUnit>& texts) {
+    if (!node.isVisible()) {
+        return;
+    }
+    if (auto* own = dynamic_cast<Unit*>(&node)) {
+        unit = own;
+    }
+    const bool words =
+        (dynamic_cast<const engine::Label*>(&node) && !dynamic_cast<const engine::CharMapLabel*>(&node)) ||
+        dynamic_cast<const TextShow*>(&node);
+    if (const engine::Rect ink = decorations::inkOnScreen(node);
+        unit && words && ink.size.width > 0 && ink.size.height > 0) {
+        texts.push_back({&node, unit});
+    }
+    for (engine::Node* child : node.getChildren()) {
+        gatherTextsOverUnits(*child, unit, texts);
+    }
+}
 
 // The name over any unit gives way to a figure drawn after it that stands over it, as the hero's does: for a moment it
 // still shows, then it is hidden once, without blinking, however the figure's animation plays, and it shows again once
@@ -100,6 +135,154 @@ TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStood
         place(figure, Tile{column, 10}.centre());
         hero().setScale(1);
     }
+}
+
+// A name hidden under a figure keeps no other from its place: the smith's name, which a stroller's would give way to,
+// is under a tall stranger in front of him, so Cass's, which lies on its end from behind them and which the stranger
+// does not reach, shows. Once the stranger has gone behind them both, the smith's name shows again and hers gives way
+// to it as before.
+TEST_F(FiguresOverNamesTest, ANameHiddenUnderAFigureLeavesNoHoleThatAnotherNameIsKeptFrom) {
+    constexpr uint64_t kSmith = entity(0, 1);
+    constexpr uint64_t kStranger = entity(3, 802);
+    constexpr uint64_t kCass = entity(3, 803);
+    spawn({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    spawn({.id = kStranger, .tile = {30, 10}, .name = ""});
+    spawn({.id = kCass, .tile = {34, 20}, .name = "Cass"});
+    Unit* smith = world().getSpFromId(kSmith);
+    Unit* stranger = world().getSpFromId(kStranger);
+    Unit* cass = world().getSpFromId(kCass);
+    ASSERT_TRUE(smith && stranger && cass);
+    engine::Node* smithsName = smith->getChildByTag(Unit::kNameTag);
+    engine::Node* cassName = cass->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(smithsName && cassName);
+    stranger->setScale(2.5f);
+    const Point spot = hero().getPosition() + Point(250, 0);
+    const float pointsPerUnit = onScreen(spot).y - onScreen(spot + Point(0, 1)).y;
+    // Moves the unit so that a point of the screen that it draws moves from `from` to `to`.
+    const auto shift = [&](Unit* unit, Point from, Point to) {
+        place(unit, unit->getPosition() + Point((to.x - from.x) / pointsPerUnit, (from.y - to.y) / pointsPerUnit));
+    };
+    const auto ink = [](const engine::Node* name) { return decorations::inkOnScreen(*name); };
+    place(smith, spot);
+    place(cass, spot);
+    // Cass's name over the end of his, her figure behind his.
+    shift(cass, ink(cassName).center(), {ink(smithsName).getMaxX(), ink(smithsName).getMidY()});
+    place(cass, cass->getPosition() - Point(0, 4));
+    // The stranger in front of him, over the start of his name and clear of hers.
+    place(stranger, spot + Point(0, 10));
+    const engine::Rect figure = decorations::figureNowOnScreen(*stranger);
+    shift(stranger, {figure.getMaxX(), 0}, {ink(cassName).getMinX() - 8, 0});
+    (void)passUntil([] { return false; }, 0.5f);
+    ASSERT_TRUE(decorations::textsMeet(ink(smithsName), ink(cassName)));
+    ASSERT_TRUE(decorations::figureCovers(*stranger, {{ink(smithsName)}}));
+    ASSERT_FALSE(decorations::figureCovers(*stranger, {{ink(cassName)}}));
+    EXPECT_FALSE(smithsName->isVisible());
+    EXPECT_TRUE(cassName->isVisible());
+
+    place(stranger, spot - Point(0, 40));
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(smithsName->isVisible());
+    EXPECT_FALSE(cassName->isVisible());
+}
+
+// Every line that shows over a unit of the world, found in the world's tree rather than listed by kind, gives way to a
+// figure that stands in front of it and shows again once the figure has gone behind it or out of view: an NPC's name,
+// a monster's, a player's name, title and guild, a robot's, a material's, a mercenary's plate, and the hero's name and
+// the tip of his walk (a pet is given no name of its own to show). Each stands straight on its unit, where the world
+// weighs a unit's texts.
+TEST_F(FiguresOverNamesTest, EveryTextOverAUnitGivesWayToAFigureInFrontOfItAndComesBackOnceItHasGone) {
+    constexpr uint64_t kSmith = entity(0, 1);
+    constexpr uint64_t kGoblin = entity(1, 5);
+    constexpr uint64_t kCass = entity(3, 803);
+    constexpr uint64_t kMaterial = entity(5, 1);
+    constexpr uint64_t kRook = entity(25, 1);
+    constexpr uint64_t kBran = entity(27, 11);
+    constexpr uint64_t kStranger = entity(3, 802);
+    spawn({.id = kSmith, .tile = {12, 14}, .name = "Smith Brandt"});
+    auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {16, 14}, .name = "Goblin", .hostile = true});
+    auto* cass = spawn<Player>({.id = kCass, .tile = {20, 14}, .name = "Cass"});
+    auto* material = spawn<InteractMetiral>({.id = kMaterial, .tile = {24, 14}, .name = "Iron Ore"});
+    auto* rook = spawn<Robot>({.id = kRook, .tile = {28, 14}, .name = "Rook"});
+    server.push(0x6E01, rig::roster({{.id = 1, .headId = 3001, .state = 1, .actionMode = 3}}));
+    server.push(0x9015, Wire().u64(1).u64(kBran).u16(36).u16(14));
+    auto* bran = world().findUnit<MercenaryUnit>(kBran);
+    Unit* stranger = spawn({.id = kStranger, .tile = {40, 10}, .name = ""});
+    ASSERT_TRUE(goblin && cass && material && rook && bran && stranger);
+    ASSERT_TRUE(passUntil([&] { return !bran->getMercenaryrSprite()->getDelayLoad(); }));
+    // Each shows what it can show: a goblin or a material its name once the hero aims at it.
+    goblin->setSelectedEffect(true);
+    material->setSelectedEffect(true);
+    bran->setShowName(true);
+    cass->setTitle("Wayfarer");
+    cass->setLegionName("Oakhold");
+    cass->setShowName(true);
+    hero().setShowTip("Walking to the smith");
+    stranger->setScale(2.5f);
+    (void)passUntil([] { return false; }, 0.1f);
+
+    std::vector<TextOverAUnit> texts;
+    gatherTextsOverUnits(world(), nullptr, texts);
+    std::vector<Unit*> holders;
+    for (const TextOverAUnit& shown : texts) {
+        EXPECT_EQ(shown.text->getParent(), shown.unit) << typeid(*shown.unit).name();
+        if (std::ranges::find(holders, shown.unit) == holders.end()) {
+            holders.push_back(shown.unit);
+        }
+    }
+    // The lines that the test has them show, no fewer.
+    const auto linesOf = [&](const Unit* unit) { return std::ranges::count(texts, unit, &TextOverAUnit::unit); };
+    for (const Unit* unit :
+         std::initializer_list<const Unit*>{world().getSpFromId(kSmith), goblin, material, rook, bran, &hero()}) {
+        EXPECT_GE(linesOf(unit), 1) << typeid(*unit).name();
+    }
+    EXPECT_EQ(linesOf(cass), 3);
+    EXPECT_EQ(linesOf(&hero()), 2);
+
+    const Point spot = hero().getPosition() + Point(250, 0);
+    for (Unit* holder : holders) {
+        const char* what = typeid(*holder).name();
+        std::vector<engine::Node*> lines;
+        for (const TextOverAUnit& shown : texts) {
+            if (shown.unit == holder) {
+                lines.push_back(shown.text);
+            }
+        }
+        const Point home = holder->getPosition();
+        if (holder != &hero()) {
+            place(holder, spot);
+        }
+        const Point at = holder->getPosition();
+        place(stranger, at + Point(0, 10));
+        (void)passUntil([] { return false; }, 0.1f);
+        for (engine::Node* line : lines) {
+            ASSERT_TRUE(decorations::figureCovers(*stranger, {{decorations::inkOnScreen(*line)}})) << what;
+            EXPECT_TRUE(line->isVisible()) << what;
+        }
+        (void)passUntil([] { return false; }, 0.5f);
+        for (engine::Node* line : lines) {
+            EXPECT_FALSE(line->isVisible()) << what;
+        }
+        // Behind it, the figure is drawn before the lines, which show again.
+        place(stranger, at - Point(0, 10));
+        (void)passUntil([] { return false; }, 0.5f);
+        for (engine::Node* line : lines) {
+            EXPECT_TRUE(line->isVisible()) << what;
+        }
+        place(stranger, Tile{40, 10}.centre());
+        place(holder, home);
+    }
+
+    // A figure that leaves the view takes its cover with it.
+    Unit* smith = world().getSpFromId(kSmith);
+    engine::Node* smithsName = smith->getChildByTag(Unit::kNameTag);
+    place(smith, spot);
+    place(stranger, spot + Point(0, 10));
+    (void)passUntil([] { return false; }, 0.5f);
+    ASSERT_FALSE(smithsName->isVisible());
+    server.push(0x9007, Wire().u64(kStranger));
+    EXPECT_EQ(world().getSpFromId(kStranger), nullptr);
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(smithsName->isVisible());
 }
 
 }  // namespace
