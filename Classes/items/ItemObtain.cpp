@@ -213,26 +213,30 @@ bool ItemObtain::joinStack() {
 
 void ItemObtain::onEnter() {
     MenuController::onEnter();
-    if (stackHeight_) {
-        keepClear();
-        schedule(&ItemObtain::keepClear);
-    }
+    keepClear();
+    schedule(&ItemObtain::keepClear);
 }
 
 void ItemObtain::keepClear() {
-    // Over a window, such as a task's whose Hand in the player is about to touch in the middle of a fight, or a
-    // question that opens while the notice shows, a notice of the stack gives way to the window's buttons and to what
-    // it says, such as the task's reward, and comes back to its row once they are gone.
-    getSurface()->setPosition(placeAt(*stackHeight_));
-    moveClearOf(*getSurface(), *body(), buttonsAndTextsOfOpenWindows(this));
-    // Where no place is clear, as below a task's window, it may hide a control, such as the HUD's chat button or a cell
-    // of the bag beneath: a tap on what the player sees there then does nothing, rather than work what he cannot see.
+    if (stackHeight_) {
+        // Over a window, such as a task's whose Hand in the player is about to touch in the middle of a fight, or a
+        // question that opens while the notice shows, a notice of the stack gives way to the window's buttons and to
+        // what it says, such as the task's reward, and comes back to its row once they are gone.
+        getSurface()->setPosition(placeAt(*stackHeight_));
+        moveClearOf(*getSurface(), *body(), buttonsAndTextsOfOpenWindows(this));
+    }
+    // Where it hides a control, as a notice of the stack below a task's window, where no place is clear, or one that
+    // slides in at the top over the chat button, a tap on what the player sees there does nothing, rather than work
+    // what he cannot see. A notice that has not faded in yet, or has faded out, hides nothing.
     const engine::Rect box = screenBoxOf(*body());
-    const bool hidesAControl = std::ranges::any_of(
-        controlsBeneath(this), [&](const engine::Rect& control) { return box.containsPoint(control.center()); });
+    const bool hidesAControl =
+        body()->getOpacity() > 0 && std::ranges::any_of(controlsBeneath(this), [&](const engine::Rect& control) {
+            return box.containsPoint(control.center());
+        });
     body()->setEnable(bodyActs_ || hidesAControl);
-    // The overlay's warning, which gives way to the windows' texts too, gives way to the notice where it now stands.
-    if (TopMessage* overlay = TopMessage::existing()) {
+    // The overlay's warning, which gives way to the windows' texts too, gives way to the notice of the stack where it
+    // now stands.
+    if (TopMessage* overlay = TopMessage::existing(); overlay && stackHeight_) {
         overlay->keepWarningClearOf(body());
     }
 }

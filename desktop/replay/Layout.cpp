@@ -293,6 +293,10 @@ private:
             colour && colour->getDisplayedOpacity() == 0) {
             return;
         }
+        // A widget draws itself and all below it in its alpha, as a notice that waits to fade in draws nothing.
+        if (const auto* widget = dynamic_cast<const vl::UICompoment*>(node); widget && widget->getAlpha() == 0) {
+            return;
+        }
         ++order_;
         // What cuts a node is the scissor box that it was drawn under; one that was not drawn, such as a row that its
         // view leaves out, lies under its parent's. A box that holds the whole screen cuts nothing.

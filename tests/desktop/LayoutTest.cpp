@@ -929,6 +929,60 @@ TEST_F(LayoutInTheGameTest, ANoticeOfLootOverTheChatButtonTakesTheTapThatWouldOp
     EXPECT_FALSE(sees("ChildMenuUI")) << "the chat stays shut";
 }
 
+// A control of a battle map's panel, which lies under the windows and over the HUD, is one too: the notice of loot over
+// the fortress defence's Inspire takes the tap there, rather than ask the server what inspiring costs unseen.
+TEST_F(LayoutInTheGameTest, ANoticeOfLootOverABattlesPanelsButtonTakesTheTapThatWouldPressItUnseen) {
+    travel({.mapType = velora::kMapTypeLegionDefender});
+    server.takeRequests();
+    velora::LegionDefenderInfo* panel = velora::LegionDefenderInfo::getInstance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Goblin Fang", 2, 0)), nullptr);
+    const engine::Point loot = centre("ItemObtain/ms1");
+    panel->setPosition(panel->getPosition() + loot - centre("LegionDefenderInfo/gw"));
+    pass(0.1f);
+    EXPECT_NE(coverAt(node("LegionDefenderInfo/gw"), loot), nullptr);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
+    tapAt(loot);
+    settle();
+    server.expectNothing();
+}
+
+// A notice of diamonds or runes slides in at the top, over the chat button at 960 x 640: while it shows there it takes
+// the tap that would open the chat unseen. One that waits, not yet faded in, for those of its message before it, hides
+// nothing, and the tap on the button that the player sees through it opens the chat.
+TEST_F(LayoutInTheGameTest, ANoticeThatSlidesInOverTheChatButtonTakesItsTapOnlyOnceItShows) {
+    engine::Node* chat = velora::TouchChat::getInstance()->getChatButton();
+    // Whether a tap on the chat button laid under the notice's middle opens the chat. A replay's tap waits where the
+    // player's does not reach the button, and the layout check names no notice over a button that it does reach.
+    const auto opensTheChatUnder = [&](velora::ItemObtain* notice) {
+        const engine::Point gap = probe::centreOf(notice->getUENode("totalcontainers")) - probe::centreOf(chat);
+        const engine::Point at = chat->getParent()->convertToWorldSpace(chat->getPosition());
+        chat->setPosition(chat->getParent()->convertToNodeSpace(at + gap));
+        pass(0.05f);
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
+        const bool covered = coverAt(chat, probe::centreOf(chat)) != nullptr;
+        tapAt(probe::centreOf(chat));
+        settle();
+        EXPECT_NE(covered, sees("ChildMenuUI"));
+        return sees("ChildMenuUI");
+    };
+    const engine::Ref<velora::ItemObtain> diamonds =
+        velora::ItemObtain::creat(velora::ItemObtain::kDiamonds, 0, 200, "", 0, 0);
+    ASSERT_NE(diamonds, nullptr);
+    gameScene().addUIComponent(diamonds.get());
+    pass(0.25f);
+    diamonds->getSurface()->stopAllActions();  // it stays where it is, half faded in, rather than slide on
+    diamonds->getUENode("totalcontainers")->stopAllActions();
+    EXPECT_FALSE(opensTheChatUnder(diamonds.get()));
+    diamonds->removeFromParent();
+
+    const engine::Ref<velora::ItemObtain> waiting =
+        velora::ItemObtain::creat(velora::ItemObtain::kRunePiece, 1, 0, "Rune of Embers", 0, 30);
+    ASSERT_NE(waiting, nullptr);
+    gameScene().addUIComponent(waiting.get());
+    EXPECT_TRUE(opensTheChatUnder(waiting.get()));
+}
+
 // A window's own picture over its button, as a badge laid on it, or a tabbed frame's page over the frame's own parts,
 // is laid out so; a question over the window that asked it takes the touch beside its buttons: none hides a control
 // from a finger that it still reaches.

@@ -9,11 +9,12 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
-#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/units/UnitListeners.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/text/TextHolder.h"
 #include "velorasoft/ui/UICompoment.h"
 #include "velorasoft/uiedit/UEButton.h"
@@ -153,8 +154,9 @@ engine::Rect screenBoxOf(const engine::Node& node) {
 std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {
     std::vector<engine::Rect> controls;
     // Tells whether the node is or holds a control: a frame that holds controls, as a window's backdrop, is none.
+    // What stands in the world moves under the HUD and is no control that a notice hides.
     const std::function<bool(const engine::Node&)> collect = [&](const engine::Node& node) {
-        if (!node.isVisible() || &node == except) {
+        if (!node.isVisible() || &node == except || dynamic_cast<const UnitWorld*>(&node)) {
             return false;
         }
         bool holdsControls = false;
@@ -174,12 +176,9 @@ std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {
         controls.push_back(box);
         return true;
     };
-    for (const engine::Node* layer : {static_cast<const engine::Node*>(MainUI::current()),
-                                      static_cast<const engine::Node*>(GameMenu::getGameMenu()),
-                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
-        if (layer && isShown(layer)) {
-            collect(*layer);
-        }
+    // Every layer that a touch reaches, as a battle map's panel between the HUD and the windows, but the world.
+    if (const engine::Node* scene = engine::Director::instance().getRunningScene()) {
+        collect(*scene);
     }
     return controls;
 }

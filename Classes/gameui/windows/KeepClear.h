@@ -20,9 +20,9 @@ std::vector<engine::Rect> buttonsOfOpenWindows(const engine::Node* except);
 /// must leave to be read too: the player reads the window after it.
 std::vector<engine::Rect> buttonsAndTextsOfOpenWindows(const engine::Node* except);
 
-/// The controls of the HUD and of the open windows and dialogs, on the screen, but for those inside `except`: whatever
-/// takes a touch at its middle by its own hit test, as the chat button or a bag's cell, but a frame that holds such
-/// controls, as a window's backdrop.
+/// The controls on the screen, of the HUD, a battle map's panel and the open windows and dialogs, but for those inside
+/// `except` and what stands in the world: whatever takes a touch at its middle by its own hit test, as the chat button,
+/// a panel's button or a bag's cell, but a frame that holds such controls, as a window's backdrop.
 std::vector<engine::Rect> controlsBeneath(const engine::Node* except);
 
 /// Moves the node up or down, as little as it can, so that the box of `shown`, itself or a part of it, lies on none of
