@@ -1,12 +1,16 @@
 #include "desktop/host/LogWriter.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace desktop {
 namespace {
@@ -56,18 +60,31 @@ void LogWriter::write(std::string_view line) {
 
 void LogWriter::writeLeftNow() {
     // Called from a signal's handler: nothing here allocates, frees or waits on the lock, since the thread that fell
-    // may hold the heap's lock or this one.
-    constexpr int kPatience = 200;  // milliseconds
+    // may hold the heap's lock or this one. The writer's thread, or whoever holds the lock, is waited for while it can
+    // go on, whatever the time it takes on a loaded machine: a fixed time would leave a batch unwritten that a slow
+    // thread still held.
+    const long self = ::syscall(SYS_gettid);
     constexpr timespec kMoment{0, 1'000'000};
-    for (int waited = 0; waited <= kPatience; ++waited) {
+    int stuck = 0;  // looks in a row at a lock held by a thread that cannot go on
+    while (true) {
         if (mutex_.try_lock()) {
-            if (!writing_ || waited == kPatience) {
+            const long writer = thread_id_.load();
+            if (!writing_ || writer == self || !canGoOn(writer)) {
                 writeOut(pending_);
                 pending_.clear();  // keeps its buffer: nothing is freed
                 mutex_.unlock();
                 return;
             }
             mutex_.unlock();
+            stuck = 0;
+        } else if (const long holder = holderOf(mutex_); holder == self || (holder != 0 && !canGoOn(holder))) {
+            // Held by the thread that fell, or by one that waits for something: once so at two looks a moment apart,
+            // the lines are left, since the lock will not be let go.
+            if (++stuck == 2) {
+                return;
+            }
+        } else {
+            stuck = 0;
         }
         nanosleep(&kMoment, nullptr);
     }
@@ -83,6 +100,7 @@ void LogWriter::flush() {
 }
 
 void LogWriter::run() {
+    thread_id_ = ::syscall(SYS_gettid);
     std::string batch;
     std::unique_lock lock(mutex_);
     while (true) {
@@ -92,12 +110,13 @@ void LogWriter::run() {
         if (pending_.empty()) {
             return;  // stopped, and everything is out
         }
-        writing_ = true;
         if (!stopped_) {
             lock.unlock();
             std::this_thread::sleep_for(kGathering);
             lock.lock();
         }
+        // Held from here until they are written; while they gather they are in the queue, for a crash to write.
+        writing_ = true;
         batch.swap(pending_);
         lock.unlock();
         done_.notify_all();  // room for those who wait
@@ -125,6 +144,44 @@ void LogWriter::writeOut(std::string_view bytes) const {
         }
         bytes.remove_prefix(static_cast<size_t>(count));
     }
+}
+
+bool LogWriter::canGoOn(long thread) {
+    // "/proc/self/task/ID/stat" holds "ID (NAME) STATE ...", the name possibly holding parentheses or spaces.
+    char path[64] = "/proc/self/task/";
+    size_t end = std::strlen(path);
+    char digits[24];
+    size_t count = 0;
+    for (unsigned long rest = static_cast<unsigned long>(thread); count == 0 || rest != 0; rest /= 10) {
+        digits[count++] = static_cast<char>('0' + rest % 10);
+    }
+    while (count > 0) {
+        path[end++] = digits[--count];
+    }
+    std::memcpy(path + end, "/stat", sizeof "/stat");
+    const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return false;  // gone
+    }
+    char stat[512];
+    ssize_t size;
+    do {
+        size = ::read(file, stat, sizeof stat);
+    } while (size < 0 && errno == EINTR);
+    ::close(file);
+    const std::string_view text(stat, size > 0 ? static_cast<size_t>(size) : 0);
+    const size_t name = text.rfind(')');
+    if (name == std::string_view::npos || name + 2 >= text.size()) {
+        return true;  // a word the kernel cannot give: it is waited for, as it may go on
+    }
+    // Running or waiting for a processor, or waiting for the disk, which ends by itself.
+    const char state = text[name + 2];
+    return state == 'R' || state == 'D';
+}
+
+long LogWriter::holderOf(std::mutex& mutex) {
+    // The C library keeps the kernel's id of the thread that holds a plain mutex, 0 when none does.
+    return static_cast<const volatile int&>(mutex.native_handle()->__data.__owner);
 }
 
 LogWriter& LogWriter::standardError() {
