@@ -172,9 +172,10 @@ constexpr size_t kMostUnread = 1 << 20;
 void keepTakenNow(TakenOutput& output, LogWriter& kept) {
     const long self = ::syscall(SYS_gettid);
     bool held = false;
-    for (int stuck = 0; stuck < 2 && !(held = output.mutex.try_lock());) {
+    for (int stuck = 0; stuck < LogWriter::kLooksBeforeGivingUp && !(held = output.mutex.try_lock());) {
         // A reader that sleeps while it holds the lock waits for the file's writer, whose queue is full, or for a lock
-        // of the heap's or the file's: it goes on while the file's writer does.
+        // of the heap's or the file's: it goes on while the file's writer does. Both are seen asleep at a look now
+        // and then, as while the writer lets its lines gather: only a stretch of such looks means that they are stuck.
         const long reader = LogWriter::holderOf(output.mutex);
         const bool cannot = reader == self || (reader != 0 && !LogWriter::canGoOn(reader) && !kept.goesOn());
         stuck = cannot ? stuck + 1 : 0;

@@ -22,6 +22,8 @@ constexpr size_t kMostPending = 1 << 20;
 /// How long the thread lets lines gather after the first one, so that a burst of them costs it one write and its
 /// callers no more than one wake-up.
 constexpr auto kGathering = 1ms;
+/// How often a caller that waits for room in the queue looks whether there is some.
+constexpr auto kLookingAgain = 10ms;
 
 }  // namespace
 
@@ -41,7 +43,10 @@ void LogWriter::stop() {
 
 void LogWriter::write(std::string_view line) {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return pending_.size() < kMostPending || stopped_; });
+    // A crash's handler writes the queue out from its own thread and may wake nobody, so that a caller that waits for
+    // room would wait for good, its line lost, with the writer's thread idle: it looks again now and then.
+    while (!done_.wait_for(lock, kLookingAgain, [&] { return pending_.size() < kMostPending || stopped_; })) {
+    }
     if (stopped_) {
         // Behind what the thread still holds, or the line would overtake older ones; nothing is left for it to take.
         done_.wait(lock, [&] { return pending_.empty() && !writing_; });
@@ -65,22 +70,25 @@ void LogWriter::writeLeftNow() {
     // thread still held.
     const long self = ::syscall(SYS_gettid);
     constexpr timespec kMoment{0, 1'000'000};
-    int stuck = 0;  // looks in a row at a lock held by a thread that cannot go on
+    int stuck = 0;  // looks in a row at a thread that cannot go on
     while (true) {
         if (mutex_.try_lock()) {
+            // The writer's thread holds a batch: what is queued after it is written once it has, or once it is
+            // caught for good, as on a terminal that takes no more.
             const long writer = thread_id_.load();
-            if (!writing_ || writer == self || !canGoOn(writer)) {
+            const bool caught = writing_ && writer != self && !canGoOn(writer);
+            stuck = caught ? stuck + 1 : 0;
+            if (!writing_ || writer == self || stuck == kLooksBeforeGivingUp) {
                 writeOut(pending_);
                 pending_.clear();  // keeps its buffer: nothing is freed
                 mutex_.unlock();
                 return;
             }
             mutex_.unlock();
-            stuck = 0;
         } else if (const long holder = holderOf(mutex_); holder == self || (holder != 0 && !canGoOn(holder))) {
-            // Held by the thread that fell, or by one that waits for something: once so at two looks a moment apart,
+            // Held by the thread that fell, or by one that waits for something: once so at every look for a while,
             // the lines are left, since the lock will not be let go.
-            if (++stuck == 2) {
+            if (++stuck == kLooksBeforeGivingUp) {
                 return;
             }
         } else {
