@@ -43,21 +43,39 @@ constexpr size_t kMostEarly = 64 << 10;
 struct TakenOutput {
     int readEnd = -1;
     FILE* terminal = nullptr;  // the standard output that the process was given
-    /// Held while bytes are read and handed on, so that whoever finds the pipe empty knows that they are in the log.
+    /// Held while bytes are read and handed on to the log file, so that whoever finds the pipe empty knows that they
+    /// are in the file's queue. Never while they go to the terminal, which may take no more: what a crash waits for
+    /// with it is a thread that goes on.
     std::mutex mutex;
+    /// Held from before `mutex` is let go until the lines read have gone to the terminal's queue too.
+    std::mutex showing;
     std::string partial;  // a line whose end has not come yet
     std::thread thread;
 };
 /// Made once, and given back at the normal end of the process.
 std::atomic<TakenOutput*> taken = nullptr;
 
-void handOn(std::string& partial, std::string_view bytes) {
+void keep(std::string_view line);
+void show(std::string_view line, engine::LogLevel level);
+
+/// Keeps the whole lines of the bytes in the log file, and gives those for the terminal, lines ended, in `shown`.
+void handOn(std::string& partial, std::string_view bytes, std::string& shown) {
     partial += bytes;
     size_t start = 0;
     for (size_t end; (end = partial.find('\n', start)) != std::string::npos; start = end + 1) {
-        GameLog::write(std::string_view(partial).substr(start, end - start), engine::LogLevel::kInfo);
+        keep(std::string_view(partial).substr(start, end - start));
+        if (everything) {
+            shown.append(partial, start, end + 1 - start);
+        }
     }
     partial.erase(0, start);
+}
+
+/// The lines that `handOn` gave for the terminal, after the pipe's lock is let go.
+void showAll(std::string_view shown) {
+    if (!shown.empty()) {
+        show(shown.substr(0, shown.size() - 1), engine::LogLevel::kInfo);
+    }
 }
 
 void readTaken(TakenOutput& output) {
@@ -70,7 +88,7 @@ void readTaken(TakenOutput& output) {
             }
             break;
         }
-        const std::scoped_lock lock(output.mutex);
+        std::unique_lock lock(output.mutex);
         const ssize_t count = ::read(output.readEnd, bytes, sizeof bytes);
         if (count < 0 && errno == EINTR) {
             continue;
@@ -78,13 +96,24 @@ void readTaken(TakenOutput& output) {
         if (count <= 0) {
             break;  // every writer is gone
         }
-        handOn(output.partial, std::string_view(bytes, static_cast<size_t>(count)));
+        std::string shown;
+        handOn(output.partial, std::string_view(bytes, static_cast<size_t>(count)), shown);
+        const std::scoped_lock showingLock(output.showing);
+        lock.unlock();
+        showAll(shown);
     }
-    const std::scoped_lock lock(output.mutex);
+    std::unique_lock lock(output.mutex);
+    std::string shown;
     if (!output.partial.empty()) {
-        GameLog::write(output.partial, engine::LogLevel::kInfo);
+        keep(output.partial);
+        if (everything) {
+            shown = output.partial + '\n';
+        }
         output.partial.clear();
     }
+    const std::scoped_lock showingLock(output.showing);
+    lock.unlock();
+    showAll(shown);
 }
 
 /// The signals that end a process at once, for a fault of its own or at another's word.
@@ -106,8 +135,6 @@ std::atomic<long> keeper = 0;
 std::atomic<bool> keptAll = false;
 /// The signal that the process dies of.
 std::atomic<int> fallen = 0;
-/// How long a crash waits for a thread that holds what it needs, which may be the one that fell.
-constexpr int kPatience = 200;  // milliseconds
 constexpr timespec kMoment{0, 1'000'000};
 
 /// Writes bytes of the standard output straight into the log file, where they count against its limit as the lines of
@@ -137,13 +164,21 @@ void keepNow(LogWriter& kept, std::string_view bytes, bool& open) {
 constexpr size_t kMostUnread = 1 << 20;
 
 /// Writes what the standard output left in the pipe into the log file, after the line that the reading thread has
-/// begun, once that thread lets go of it; if it does not in a moment (it may be the one that fell, or be caught in the
-/// log), that line is left and the pipe is read all the same, to its end: whatever the thread has done, nothing still
-/// in the pipe is lost. What the thread handed to the log meanwhile is written first. Safe in a signal's handler:
-/// nothing is allocated, and no lock is waited on.
+/// begun, once that thread has handed on what it read. It is waited for however long a loaded machine keeps it, since
+/// the bytes that it has taken from the pipe are nowhere else: only when it cannot go on (it is the thread that fell,
+/// or it waits for a lock that one such holds, as the heap's) is its line left and the pipe read all the same, to its
+/// end: whatever the thread has done, nothing still in the pipe is lost. What the thread handed to the log meanwhile is
+/// written first. Safe in a signal's handler: nothing is allocated, and no lock is waited on but by looking.
 void keepTakenNow(TakenOutput& output, LogWriter& kept) {
+    const long self = ::syscall(SYS_gettid);
     bool held = false;
-    for (int waited = 0; waited < kPatience && !(held = output.mutex.try_lock()); ++waited) {
+    for (int stuck = 0; stuck < LogWriter::kLooksBeforeGivingUp && !(held = output.mutex.try_lock());) {
+        // A reader that sleeps while it holds the lock waits for the file's writer, whose queue is full, or for a lock
+        // of the heap's or the file's: it goes on while the file's writer does. Both are seen asleep at a look now
+        // and then, as while the writer lets its lines gather: only a stretch of such looks means that they are stuck.
+        const long reader = LogWriter::holderOf(output.mutex);
+        const bool cannot = reader == self || (reader != 0 && !LogWriter::canGoOn(reader) && !kept.goesOn());
+        stuck = cannot ? stuck + 1 : 0;
         nanosleep(&kMoment, nullptr);
     }
     kept.writeLeftNow();
@@ -300,7 +335,11 @@ void keepLine(LogWriter& kept, std::string_view line) {
     }
 }
 
-void GameLog::write(std::string_view line, engine::LogLevel level) {
+namespace {
+
+/// The log file's part of a line: into the file once it is kept, and before that among the lines that it will begin
+/// with.
+void keep(std::string_view line) {
     if (LogWriter* kept = file.load()) {
         keepLine(*kept, line);
     } else if (const std::scoped_lock lock(earlyMutex); (kept = file.load())) {
@@ -308,9 +347,20 @@ void GameLog::write(std::string_view line, engine::LogLevel level) {
     } else if (early.size() + line.size() + 1 <= kMostEarly) {
         early.append(line).push_back('\n');
     }
+}
+
+/// The terminal's part of a line.
+void show(std::string_view line, engine::LogLevel level) {
     if (everything || level >= engine::LogLevel::kWarning) {
         LogWriter::standardError().write(line);
     }
+}
+
+}  // namespace
+
+void GameLog::write(std::string_view line, engine::LogLevel level) {
+    keep(line);
+    show(line, level);
 }
 
 bool GameLog::keepIn(const std::filesystem::path& folder, const std::string& name, std::string& error, size_t limit) {
@@ -412,6 +462,8 @@ void GameLog::flush() {
             }
             std::this_thread::yield();
         }
+        // The lines read for the terminal reach its queue.
+        const std::scoped_lock showingLock(output->showing);
     }
     if (LogWriter* kept = file.load()) {
         kept->flush();

@@ -1,12 +1,16 @@
 #include "desktop/host/LogWriter.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace desktop {
 namespace {
@@ -18,6 +22,8 @@ constexpr size_t kMostPending = 1 << 20;
 /// How long the thread lets lines gather after the first one, so that a burst of them costs it one write and its
 /// callers no more than one wake-up.
 constexpr auto kGathering = 1ms;
+/// How often a caller that waits for room in the queue looks whether there is some.
+constexpr auto kLookingAgain = 10ms;
 
 }  // namespace
 
@@ -37,7 +43,10 @@ void LogWriter::stop() {
 
 void LogWriter::write(std::string_view line) {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return pending_.size() < kMostPending || stopped_; });
+    // A crash's handler writes the queue out from its own thread and may wake nobody, so that a caller that waits for
+    // room would wait for good, its line lost, with the writer's thread idle: it looks again now and then.
+    while (!done_.wait_for(lock, kLookingAgain, [&] { return pending_.size() < kMostPending || stopped_; })) {
+    }
     if (stopped_) {
         // Behind what the thread still holds, or the line would overtake older ones; nothing is left for it to take.
         done_.wait(lock, [&] { return pending_.empty() && !writing_; });
@@ -56,18 +65,34 @@ void LogWriter::write(std::string_view line) {
 
 void LogWriter::writeLeftNow() {
     // Called from a signal's handler: nothing here allocates, frees or waits on the lock, since the thread that fell
-    // may hold the heap's lock or this one.
-    constexpr int kPatience = 200;  // milliseconds
+    // may hold the heap's lock or this one. The writer's thread, or whoever holds the lock, is waited for while it can
+    // go on, whatever the time it takes on a loaded machine: a fixed time would leave a batch unwritten that a slow
+    // thread still held.
+    const long self = ::syscall(SYS_gettid);
     constexpr timespec kMoment{0, 1'000'000};
-    for (int waited = 0; waited <= kPatience; ++waited) {
+    int stuck = 0;  // looks in a row at a thread that cannot go on
+    while (true) {
         if (mutex_.try_lock()) {
-            if (!writing_ || waited == kPatience) {
+            // The writer's thread holds a batch: what is queued after it is written once it has, or once it is
+            // caught for good, as on a terminal that takes no more.
+            const long writer = thread_id_.load();
+            const bool caught = writing_ && writer != self && !canGoOn(writer);
+            stuck = caught ? stuck + 1 : 0;
+            if (!writing_ || writer == self || stuck == kLooksBeforeGivingUp) {
                 writeOut(pending_);
                 pending_.clear();  // keeps its buffer: nothing is freed
                 mutex_.unlock();
                 return;
             }
             mutex_.unlock();
+        } else if (const long holder = holderOf(mutex_); holder == self || (holder != 0 && !canGoOn(holder))) {
+            // Held by the thread that fell, or by one that waits for something: once so at every look for a while,
+            // the lines are left, since the lock will not be let go.
+            if (++stuck == kLooksBeforeGivingUp) {
+                return;
+            }
+        } else {
+            stuck = 0;
         }
         nanosleep(&kMoment, nullptr);
     }
@@ -83,6 +108,7 @@ void LogWriter::flush() {
 }
 
 void LogWriter::run() {
+    thread_id_ = ::syscall(SYS_gettid);
     std::string batch;
     std::unique_lock lock(mutex_);
     while (true) {
@@ -92,12 +118,13 @@ void LogWriter::run() {
         if (pending_.empty()) {
             return;  // stopped, and everything is out
         }
-        writing_ = true;
         if (!stopped_) {
             lock.unlock();
             std::this_thread::sleep_for(kGathering);
             lock.lock();
         }
+        // Held from here until they are written; while they gather they are in the queue, for a crash to write.
+        writing_ = true;
         batch.swap(pending_);
         lock.unlock();
         done_.notify_all();  // room for those who wait
@@ -125,6 +152,44 @@ void LogWriter::writeOut(std::string_view bytes) const {
         }
         bytes.remove_prefix(static_cast<size_t>(count));
     }
+}
+
+bool LogWriter::canGoOn(long thread) {
+    // "/proc/self/task/ID/stat" holds "ID (NAME) STATE ...", the name possibly holding parentheses or spaces.
+    char path[64] = "/proc/self/task/";
+    size_t end = std::strlen(path);
+    char digits[24];
+    size_t count = 0;
+    for (unsigned long rest = static_cast<unsigned long>(thread); count == 0 || rest != 0; rest /= 10) {
+        digits[count++] = static_cast<char>('0' + rest % 10);
+    }
+    while (count > 0) {
+        path[end++] = digits[--count];
+    }
+    std::memcpy(path + end, "/stat", sizeof "/stat");
+    const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return false;  // gone
+    }
+    char stat[512];
+    ssize_t size;
+    do {
+        size = ::read(file, stat, sizeof stat);
+    } while (size < 0 && errno == EINTR);
+    ::close(file);
+    const std::string_view text(stat, size > 0 ? static_cast<size_t>(size) : 0);
+    const size_t name = text.rfind(')');
+    if (name == std::string_view::npos || name + 2 >= text.size()) {
+        return true;  // a word the kernel cannot give: it is waited for, as it may go on
+    }
+    // Running or waiting for a processor, or waiting for the disk, which ends by itself.
+    const char state = text[name + 2];
+    return state == 'R' || state == 'D';
+}
+
+long LogWriter::holderOf(std::mutex& mutex) {
+    // The C library keeps the kernel's id of the thread that holds a plain mutex, 0 when none does.
+    return static_cast<const volatile int&>(mutex.native_handle()->__data.__owner);
 }
 
 LogWriter& LogWriter::standardError() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -22,15 +23,30 @@ public:
     /// Writes what is left, and from then on writes each line at once.
     void stop();
     /// For a process that is about to die of a signal: writes from this thread what the writer's thread has not, once
-    /// that thread has ended the batch that it holds, or after a moment if it does not (it may be the thread that
-    /// fell). Writes nothing if the lock cannot be had in that moment, as when the fallen thread holds it. Safe in a
-    /// signal's handler: it neither allocates nor waits on a lock.
+    /// that thread has written the batch that it holds. It is waited for however slow the machine, as long as it can go
+    /// on: not when it is the thread that fell, nor once it has slept in the kernel for `kLooksBeforeGivingUp` looks,
+    /// caught on a terminal that takes no more. Writes nothing if the lock is held by a thread that cannot go on, as
+    /// the fallen thread. Safe in a signal's handler: it neither allocates nor waits on a lock.
     void writeLeftNow();
     /// Writes the bytes as they stand at once from the calling thread, past the queue. Safe in a signal's handler.
     void writeNow(std::string_view bytes) const;
 
     /// The process's standard error. It writes all that it was given when the process ends normally.
     static LogWriter& standardError();
+
+    /// Whether the thread of the kernel's id `thread` can go on of itself: it runs, waits for a processor or for the
+    /// disk, rather than sleeping on something that another must give it (a lock, a full pipe). What the kernel says
+    /// of it, read without allocating. Safe in a signal's handler. One look tells little: a thread that goes on sleeps
+    /// too, for a moment, as the writer's while its lines gather or one that is handed a lock.
+    static bool canGoOn(long thread);
+    /// How many looks in a row, a millisecond or more apart, find a thread that cannot go on before a crash stops
+    /// waiting for it: far longer than those moments, far shorter than the crash's patience.
+    static constexpr int kLooksBeforeGivingUp = 50;
+    /// Whether the writer's thread can go on of itself. Safe in a signal's handler.
+    bool goesOn() const { return canGoOn(thread_id_.load()); }
+    /// The kernel's id of the thread that holds the mutex, 0 when none does; it may be out of date as soon as it is
+    /// read. Safe in a signal's handler.
+    static long holderOf(std::mutex& mutex);
 
 private:
     void run();
@@ -41,8 +57,9 @@ private:
     std::condition_variable work_;  // for the thread
     std::condition_variable done_;  // for those who wait for it
     std::string pending_;
-    bool idle_ = false;     // the thread waits for a line, and the next one wakes it
-    bool writing_ = false;  // the thread holds lines that are not written yet
+    bool idle_ = false;                // the thread waits for a line, and the next one wakes it
+    bool writing_ = false;             // the thread holds lines that are not written yet
+    std::atomic<long> thread_id_ = 0;  // the kernel's id of the thread, once it runs
     bool stopped_ = false;
     std::thread thread_;
 };
