@@ -114,7 +114,8 @@ bool LoginScene::showsABoxInFront() const {
 
 void LoginScene::onEnter() {
     Layer::onEnter();
-    // The scene of the login that ended has gone: what is asked for from now on is the next login's.
+    // The scene of the login that ended has gone with its windows: that login's stores end, and what is asked for from
+    // now on is the next login's.
     LoginSession::open();
     HomePage::releaseGameResources();
     PublicConst::getInstance()->resLimitedLevel = 0;

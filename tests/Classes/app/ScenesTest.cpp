@@ -241,7 +241,8 @@ TEST_F(ScenesTest, TheAvatarPreloadLogsEachPartThatItAdds) {
     EXPECT_THAT(steps, testing::ElementsAre("addHair", "addClothes", "addPants", "addWeapon"));
 }
 
-// What the login held ends with it, at once, the player's quests among them: none of it hears the next login. The
+// What the login held ends with it, the player's quests among them, as the login scene enters: by then the game's
+// scene has gone, and none of it hears the next login. Nothing more is made for the login from the moment it ends. The
 // record itself stays until the login scene has entered and makes the next.
 TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     MercenaryList::getInstance();
@@ -259,11 +260,14 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     ASSERT_TRUE(listens(typeid(MercenaryList)));
     ASSERT_TRUE(listens(typeid(TaskDataWrap)));
     controller().backToLoginScene(MainController::kRolePage);
+    EXPECT_FALSE(LoginSession::isOpen());
+    EXPECT_EQ(MainController::userData, record);
+    frames(1);  // the login scene replaces the game's
+    EXPECT_EQ(GameScene::getInstance(), nullptr);
     EXPECT_EQ(LoginSession::existing<MercenaryList>(LoginStore::mercenaries), nullptr);
     EXPECT_EQ(LoginSession::existing<ChatManager>(LoginStore::chat), nullptr);
     EXPECT_FALSE(listens(typeid(MercenaryList)));
     EXPECT_FALSE(listens(typeid(TaskDataWrap)));
-    EXPECT_EQ(MainController::userData, record);
     EXPECT_EQ(LoginSession::existing<TaskDataWrap>(LoginStore::tasks), nullptr);
     settle();  // what follows is asked by the next login
     EXPECT_FALSE(WorldMapWrap::isAutoPathing());
@@ -285,6 +289,18 @@ TEST_F(ScenesTest, TheGameOfAnEndedLoginStopsAndMakesNothingOfItAgain) {
             EXPECT_EQ(LoginSession::existing<void>(static_cast<LoginStore>(slot)), nullptr) << slot;
         }
     }
+}
+
+// The login state that a script may ask for leaves the game as a return to the login does: once the game's scene has
+// gone, the login scene opens the next login without the last one's stores.
+TEST_F(ScenesTest, AChangeToTheLoginStateEndsTheLoginAsTheLoginSceneEnters) {
+    ChatManager::getInstance();
+    MercenaryList::getInstance();
+    controller().changeScene(GAMESTATE_LOGIN);
+    EXPECT_FALSE(LoginSession::isOpen());
+    EXPECT_TRUE(passUntil([] { return LoginSession::isOpen() && !GameScene::getInstance(); }));
+    EXPECT_EQ(LoginSession::existing<void>(LoginStore::chat), nullptr);
+    EXPECT_EQ(LoginSession::existing<void>(LoginStore::mercenaries), nullptr);
 }
 
 // The requests that a login leaves under way end with it, on the way back to the role list as on any other, and
