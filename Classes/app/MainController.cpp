@@ -160,9 +160,6 @@ void MainController::changeScene(GAMESTATE state) {
     if (state == GAMESTATE_SLICED_DOWNLOAD) {
         NewSendHandler::sendNetMsg(new ExitGameNetMsg);
     }
-    if (state == GAMESTATE_LOGIN) {
-        LoginSession::close();  // as on the way back to the login: the login scene opens the next login
-    }
     if (engine::Scene* scene = createScene(state)) {
         Director::instance().replaceScene(scene);
     }
@@ -178,10 +175,11 @@ void MainController::backToLoginScene(int page) {
     if (engine::Scene* game = Director::instance().getRunningScene()) {
         stopTree(*game);
     }
-    // The login ends here, and nothing more is made for it. Its stores (the chat first, then the banner, and every
-    // other, the waiting guides among them) end only as the login scene enters and opens the next login: by then the
-    // director has taken the game's scene off the stage, and that scene has gone with its windows, which took their
-    // leave of the stores that they knew. So none of them, whichever it is, asks for a store of a login that has ended.
+    // The login ends here, before its link, and nothing more is made for it (the login scene closes it too, on every
+    // way there). Its stores (the chat first, then the banner, and every other, the waiting guides among them) end
+    // only as the login scene enters and opens the next login: by then the director has taken the game's scene off the
+    // stage, and that scene has gone with its windows, which took their leave of the stores that they knew. So none of
+    // them, whichever it is, asks for a store of a login that has ended.
     LoginSession::close();
     // The login's link and connection end with it, also on the way back to the role list: since replies name no
     // request, one still on its way would be read by the next login as its own. What it asked is answered by nothing

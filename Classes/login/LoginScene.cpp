@@ -73,6 +73,9 @@ void showMaintenanceNotice(const HttpResponsetPacket* serverState) {
 }  // namespace
 
 engine::Scene* LoginScene::createScene(int startStage) {
+    // Whichever way leads here, the login that the player leaves is closed before the scene of its game goes: what
+    // goes with it finds the stores that it knew and makes none, and they end as this scene enters.
+    LoginSession::close();
     return engine::Scene::createWith(engine::initialised(new LoginScene(startStage), &LoginScene::init));
 }
 

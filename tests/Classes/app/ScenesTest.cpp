@@ -20,6 +20,7 @@
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
+#include "Classes/login/LoginScene.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/login/flow/LoginMessages.h"
 #include "Classes/login/pages/UI_Queue.h"
@@ -40,6 +41,7 @@
 #include "Classes/story/SNStoryManager.h"
 #include "Classes/strengthen/StrengthenCommon.h"
 #include "Classes/units/MapTouchUnit.h"
+#include "Classes/update/download/DownLoadResources.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
@@ -291,16 +293,34 @@ TEST_F(ScenesTest, TheGameOfAnEndedLoginStopsAndMakesNothingOfItAgain) {
     }
 }
 
-// The login state that a script may ask for leaves the game as a return to the login does: once the game's scene has
-// gone, the login scene opens the next login without the last one's stores.
-TEST_F(ScenesTest, AChangeToTheLoginStateEndsTheLoginAsTheLoginSceneEnters) {
-    ChatManager::getInstance();
-    MercenaryList::getInstance();
-    controller().changeScene(GAMESTATE_LOGIN);
-    EXPECT_FALSE(LoginSession::isOpen());
-    EXPECT_TRUE(passUntil([] { return LoginSession::isOpen() && !GameScene::getInstance(); }));
-    EXPECT_EQ(LoginSession::existing<void>(LoginStore::chat), nullptr);
-    EXPECT_EQ(LoginSession::existing<void>(LoginStore::mercenaries), nullptr);
+// The login state that a script may ask for leaves the game as a return to the login does, and so does a login scene
+// that some other way makes itself: the login closes before the game's scene goes, and once that scene has gone the
+// login scene opens the next login without the last one's stores.
+TEST_F(ScenesTest, EveryWayToTheLoginSceneEndsTheLoginAsTheLoginSceneEnters) {
+    // A login scene made by a way of its own leaves the controller's state as it was: that way comes last.
+    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"the login state", [] { MainController::getInstance()->changeScene(GAMESTATE_LOGIN); }},
+        {"a login scene of its own",
+         [] { engine::Director::instance().replaceScene(LoginScene::createScene(MainController::kRolePage)); }},
+    };
+    // The login scene chooses the art as the sample's update told it: the full-size art, the only kind it has.
+    DownLoadResources::choices().forceHDResFlag = true;
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        if (!GameScene::getInstance()) {
+            pass(1);
+            faults.take();
+            server.connectClient();
+            enterWorld();
+        }
+        ChatManager::getInstance();
+        MercenaryList::getInstance();
+        leave();
+        EXPECT_FALSE(LoginSession::isOpen());
+        EXPECT_TRUE(passUntil([] { return LoginSession::isOpen() && !GameScene::getInstance(); }));
+        EXPECT_EQ(LoginSession::existing<void>(LoginStore::chat), nullptr);
+        EXPECT_EQ(LoginSession::existing<void>(LoginStore::mercenaries), nullptr);
+    }
 }
 
 // The requests that a login leaves under way end with it, on the way back to the role list as on any other, and
