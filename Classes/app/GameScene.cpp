@@ -351,7 +351,8 @@ void GameScene::onExit() {
     if (record().isPlayerHelpMode()) {
         record().setPlayerHelpOver(false);
     }
-    // The login may have ended before the scene leaves: its trigger is not to be made again for the next.
+    // A login that never made its trigger has no guides queued in it: none is made only to be cleared, as when the
+    // scene leaves a login that has closed before its world ran.
     if (auto* help = LoginSession::existing<PlayerHelpTrigger>(LoginStore::helpTrigger)) {
         help->clearLvUpHelp();
     }

@@ -170,16 +170,21 @@ void MainController::onSceneChanged() {
 }
 
 void MainController::backToLoginScene(int page) {
-    // The game stops first: until the login scene replaces it, its world and windows would go on asking for the stores
-    // of the login that ends, and hand what they made to the next.
+    // The game stops first: until the login scene replaces it, its world and windows would go on acting for the login
+    // that ends.
     if (engine::Scene* game = Director::instance().getRunningScene()) {
         stopTree(*game);
     }
-    // The chat first, then the banner, and with them every other store of this login, the waiting guides among them.
-    LoginSession::end();
+    // The login ends here, before its link, and nothing more is made for it (the login scene closes it too, on every
+    // way there). Its stores (the chat first, then the banner, and every other, the waiting guides among them) end
+    // only as the login scene enters and opens the next login: by then the director has taken the game's scene off the
+    // stage, and that scene has gone with its windows, which took their leave of the stores that they knew. So none of
+    // them, whichever it is, asks for a store of a login that has ended.
+    LoginSession::close();
     // The login's link and connection end with it, also on the way back to the role list: since replies name no
     // request, one still on its way would be read by the next login as its own. What it asked is answered by nothing
-    // that the next one reads, whoever still waits for it hears so, and the next login connects anew.
+    // that the next one reads, whoever still waits for it hears so (nothing that it lost is asked again for a closed
+    // login), and the next login connects anew.
     closeConnect();
     NewSendHandler::cleanAllNetMsg();
     socketController_->setCanGetPackege(false);

@@ -64,7 +64,8 @@ public:
     void changeScene(GAMESTATE state);
     void onSceneChanged();
     GAMESTATE getGameSceneIndex() const { return state_; }
-    /// Leaves the game, and ends what the login held (`LoginSession`). The home page also forgets the current login.
+    /// Leaves the game and closes the login, whose stores (`LoginSession`) end once the game's scene has gone with its
+    /// windows, as the login scene enters. The home page also forgets the current login.
     void backToLoginScene(int page);
     /// Set on the way back to the login scene.
     bool getClearFlag() const { return clearFlag_; }

@@ -83,6 +83,11 @@ void Session<Slot>::endBefore(Slot last) {
 template <class Slot>
 void Session<Slot>::end() {
     endBefore(Slot::count);
+    close();
+}
+
+template <class Slot>
+void Session<Slot>::close() {
     // A run's end is the process's: only a login is followed by another, which the ended one must leave alone.
     if constexpr (std::is_same_v<Slot, LoginStore>) {
         openFlag<Slot>() = false;
@@ -91,6 +96,9 @@ void Session<Slot>::end() {
 
 template <class Slot>
 void Session<Slot>::open() {
+    if (!isOpen()) {
+        endBefore(Slot::count);
+    }
     openFlag<Slot>() = true;
 }
 

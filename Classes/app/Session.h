@@ -12,10 +12,10 @@ namespace velora {
 
 /// What one login holds, in the order in which a logout ends it: the stores of what the server told this player, the
 /// panels kept from map to map and the caches of this player's data. `MainController::backToLoginScene` stops the game
-/// and ends them all, and each is made again when first asked for by the next login, once the login scene has entered.
-/// Nothing of the ended login may ask for one in between: what it made would be the next player's. The game's windows
-/// go only as the login scene replaces their scene, after the end: what one tells a store as it goes, it tells the one
-/// that `existing` finds, and none once the login has ended.
+/// and closes the login; its stores end once the director has taken the game's scene off the stage and that scene has
+/// gone with its windows, as the login scene opens the next login, and each is made again when first asked for by the
+/// next. What goes with the closed login (the game's scene and its windows, whoever hears its requests lost) finds the
+/// stores that it knew, and makes none: what it made would act for a login that has ended.
 enum class LoginStore {
     chat,
     rollingNotice,
@@ -166,7 +166,11 @@ public:
     /// Ends every store, in the order of `Slot`, and closes a login's session until `open`. A store that the ending of
     /// another asks for again is ended too; one whose own end puts a new one in its place keeps that.
     static void end();
-    /// The next login's stores may be made from now on. The run's stores may be made from the run's start.
+    /// Closes a login's session as its player leaves it: nothing more is to be made for it. Its stores stay, for what
+    /// goes with the login to take its leave of them, until `open` ends them.
+    static void close();
+    /// The next login's stores may be made from now on, once those that a closed login left have ended as `end` ends
+    /// them. The run's stores may be made from the run's start.
     static void open();
     static bool isOpen();
     /// Who hears of a store asked for while the session is closed, with the slot's number and the function that asked;

@@ -88,7 +88,7 @@ ArenaFinals::ArenaFinals() {
 }
 
 ArenaFinals::~ArenaFinals() {
-    if (ChatManager* chat = ChatManager::existing()) {
+    if (ChatManager* chat = ChatManager::getInstance()) {
         chat->delChatListener(this);
     }
     closeStagePanel();

@@ -48,7 +48,7 @@ ArenaRematchUI::ArenaRematchUI() {
 }
 
 ArenaRematchUI::~ArenaRematchUI() {
-    if (ChatManager* chat = ChatManager::existing()) {
+    if (ChatManager* chat = ChatManager::getInstance()) {
         chat->delChatListener(this);
     }
 }

@@ -73,6 +73,9 @@ void showMaintenanceNotice(const HttpResponsetPacket* serverState) {
 }  // namespace
 
 engine::Scene* LoginScene::createScene(int startStage) {
+    // Whichever way leads here, the login that the player leaves is closed before the scene of its game goes: what
+    // goes with it finds the stores that it knew and makes none, and they end as this scene enters.
+    LoginSession::close();
     return engine::Scene::createWith(engine::initialised(new LoginScene(startStage), &LoginScene::init));
 }
 
@@ -114,7 +117,8 @@ bool LoginScene::showsABoxInFront() const {
 
 void LoginScene::onEnter() {
     Layer::onEnter();
-    // The scene of the login that ended has gone: what is asked for from now on is the next login's.
+    // The scene of the login that ended has gone with its windows: that login's stores end, and what is asked for from
+    // now on is the next login's.
     LoginSession::open();
     HomePage::releaseGameResources();
     PublicConst::getInstance()->resLimitedLevel = 0;

@@ -19,7 +19,9 @@ class LoginNetMsgHandler;
 /// page switches and requests. See docs/login.md.
 class LoginScene : public engine::Layer, public DataProcess, public LoginProcessListenerGetter {
 public:
-    /// `startStage` is one of the first five `LoginPage`s; the role list is fetched before it is shown.
+    /// `startStage` is one of the first five `LoginPage`s; the role list is fetched before it is shown. Closes the
+    /// login that the player leaves (`LoginSession::close`), on every way to the login scene; it opens the next as it
+    /// enters. The way back from the game is `MainController::backToLoginScene`.
     static engine::Scene* createScene(int startStage);
 
     explicit LoginScene(int startStage);

@@ -37,18 +37,6 @@ TaskPopMenuManager::Waiting& TaskPopMenuManager::waiting() {
     return *LoginSession::hold<Waiting>(LoginStore::waitingTasks, [] { return new Waiting; });
 }
 
-const TaskPopMenuManager::Waiting& TaskPopMenuManager::held() {
-    static const Waiting none;
-    const Waiting* found = LoginSession::existing<Waiting>(LoginStore::waitingTasks);
-    return found ? *found : none;
-}
-
-void TaskPopMenuManager::setIsPoped(uint32_t taskId) {
-    if (taskId != 0 || LoginSession::existing<Waiting>(LoginStore::waitingTasks)) {
-        waiting().popped = taskId;
-    }
-}
-
 void TaskPopMenuManager::push(uint32_t taskId) {
     if (std::ranges::count(waiting().queue, taskId) == 0) {
         waiting().queue.push_back(taskId);
@@ -62,7 +50,7 @@ void TaskPopMenuManager::pushfront(uint32_t taskId) {
 }
 
 void TaskPopMenuManager::popfront() {
-    if (!held().queue.empty()) {
+    if (!waiting().queue.empty()) {
         waiting().queue.pop_front();
     }
 }

@@ -21,14 +21,13 @@ public:
     void pushfront(uint32_t taskId);
     void popfront();
     /// 0 if none waits.
-    uint32_t front() const { return held().queue.empty() ? 0 : held().queue.front(); }
-    bool isWaitToPop() const { return !held().queue.empty(); }
+    uint32_t front() const { return waiting().queue.empty() ? 0 : waiting().queue.front(); }
+    bool isWaitToPop() const { return !waiting().queue.empty(); }
 
     /// The task whose dialog is on screen, or 0.
-    uint32_t getPopedTaskId() const { return held().popped; }
-    /// 0 when a dialog goes, which may be after its login has ended and left nothing to reset.
-    void setIsPoped(uint32_t taskId);
-    bool getIsPoped() const { return held().popped != 0; }
+    uint32_t getPopedTaskId() const { return waiting().popped; }
+    void setIsPoped(uint32_t taskId) { waiting().popped = taskId; }
+    bool getIsPoped() const { return waiting().popped != 0; }
 
     /// Once a frame.
     void svc();
@@ -45,11 +44,7 @@ private:
         std::deque<uint32_t> queue;
         uint32_t popped = 0;
     };
-    /// The login's tasks, made by what queues or shows one.
     static Waiting& waiting();
-    /// The login's tasks, or none waiting: looking makes nothing, so that a dialog or a guide that goes after its
-    /// login has ended asks nothing of it.
-    static const Waiting& held();
 };
 
 }  // namespace velora

@@ -78,10 +78,6 @@ ChatManager* ChatManager::getInstance() {
     return LoginSession::hold<ChatManager>(LoginStore::chat, [] { return new ChatManager; });
 }
 
-ChatManager* ChatManager::existing() {
-    return LoginSession::existing<ChatManager>(LoginStore::chat);
-}
-
 void ChatManager::destroyInstance() {
     LoginSession::drop(LoginStore::chat);
 }

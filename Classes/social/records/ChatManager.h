@@ -29,8 +29,6 @@ public:
 class ChatManager : public NetMsgListener {
 public:
     static ChatManager* getInstance();
-    /// The login's chat, or null once it has ended: a window that goes after its login takes its listener off this.
-    static ChatManager* existing();
     static void destroyInstance();
 
     ChatManager();

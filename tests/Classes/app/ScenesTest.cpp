@@ -20,6 +20,7 @@
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
+#include "Classes/login/LoginScene.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/login/flow/LoginMessages.h"
 #include "Classes/login/pages/UI_Queue.h"
@@ -40,6 +41,7 @@
 #include "Classes/story/SNStoryManager.h"
 #include "Classes/strengthen/StrengthenCommon.h"
 #include "Classes/units/MapTouchUnit.h"
+#include "Classes/update/download/DownLoadResources.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
@@ -241,7 +243,8 @@ TEST_F(ScenesTest, TheAvatarPreloadLogsEachPartThatItAdds) {
     EXPECT_THAT(steps, testing::ElementsAre("addHair", "addClothes", "addPants", "addWeapon"));
 }
 
-// What the login held ends with it, at once, the player's quests among them: none of it hears the next login. The
+// What the login held ends with it, the player's quests among them, as the login scene enters: by then the game's
+// scene has gone, and none of it hears the next login. Nothing more is made for the login from the moment it ends. The
 // record itself stays until the login scene has entered and makes the next.
 TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     MercenaryList::getInstance();
@@ -259,11 +262,14 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     ASSERT_TRUE(listens(typeid(MercenaryList)));
     ASSERT_TRUE(listens(typeid(TaskDataWrap)));
     controller().backToLoginScene(MainController::kRolePage);
+    EXPECT_FALSE(LoginSession::isOpen());
+    EXPECT_EQ(MainController::userData, record);
+    frames(1);  // the login scene replaces the game's
+    EXPECT_EQ(GameScene::getInstance(), nullptr);
     EXPECT_EQ(LoginSession::existing<MercenaryList>(LoginStore::mercenaries), nullptr);
     EXPECT_EQ(LoginSession::existing<ChatManager>(LoginStore::chat), nullptr);
     EXPECT_FALSE(listens(typeid(MercenaryList)));
     EXPECT_FALSE(listens(typeid(TaskDataWrap)));
-    EXPECT_EQ(MainController::userData, record);
     EXPECT_EQ(LoginSession::existing<TaskDataWrap>(LoginStore::tasks), nullptr);
     settle();  // what follows is asked by the next login
     EXPECT_FALSE(WorldMapWrap::isAutoPathing());
@@ -284,6 +290,36 @@ TEST_F(ScenesTest, TheGameOfAnEndedLoginStopsAndMakesNothingOfItAgain) {
         if (static_cast<LoginStore>(slot) != LoginStore::fastSlots) {
             EXPECT_EQ(LoginSession::existing<void>(static_cast<LoginStore>(slot)), nullptr) << slot;
         }
+    }
+}
+
+// The login state that a script may ask for leaves the game as a return to the login does, and so does a login scene
+// that some other way makes itself: the login closes before the game's scene goes, and once that scene has gone the
+// login scene opens the next login without the last one's stores.
+TEST_F(ScenesTest, EveryWayToTheLoginSceneEndsTheLoginAsTheLoginSceneEnters) {
+    // A login scene made by a way of its own leaves the controller's state as it was: that way comes last.
+    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"the login state", [] { MainController::getInstance()->changeScene(GAMESTATE_LOGIN); }},
+        {"a login scene of its own",
+         [] { engine::Director::instance().replaceScene(LoginScene::createScene(MainController::kRolePage)); }},
+    };
+    // The login scene chooses the art as the sample's update told it: the full-size art, the only kind it has.
+    DownLoadResources::choices().forceHDResFlag = true;
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        if (!GameScene::getInstance()) {
+            pass(1);
+            faults.take();
+            server.connectClient();
+            enterWorld();
+        }
+        ChatManager::getInstance();
+        MercenaryList::getInstance();
+        leave();
+        EXPECT_FALSE(LoginSession::isOpen());
+        EXPECT_TRUE(passUntil([] { return LoginSession::isOpen() && !GameScene::getInstance(); }));
+        EXPECT_EQ(LoginSession::existing<void>(LoginStore::chat), nullptr);
+        EXPECT_EQ(LoginSession::existing<void>(LoginStore::mercenaries), nullptr);
     }
 }
 

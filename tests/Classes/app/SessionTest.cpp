@@ -85,6 +85,35 @@ TEST(SessionTest, AStoreAskedForAfterItsLoginEndedNamesWhoAskedUntilTheNextLogin
     LoginSession::open();
 }
 
+// A login closed as its player leaves keeps its stores for what goes with it, which finds them and makes none
+// unnoticed; they end, in their order, as the next login opens, which finds none of them.
+TEST(SessionTest, AClosedLoginKeepsItsStoresForWhatGoesWithItUntilTheNextOpens) {
+    ended.clear();
+    std::vector<int> reports;
+    LoginSession::onAskedWhileClosed([&](int slot, const std::string&) { reports.push_back(slot); });
+    Probe* chat = hold(LoginStore::chat, [] { return new Probe("chat"); });
+    hold(LoginStore::cookies, [] { return new Probe("cookies"); });
+    LoginSession::close();
+    EXPECT_FALSE(LoginSession::isOpen());
+    EXPECT_EQ(hold(LoginStore::chat, [] { return new Probe("again"); }), chat);
+    EXPECT_THAT(reports, testing::IsEmpty());
+    hold(LoginStore::strengthen, [] { return new Probe("late"); });
+    EXPECT_THAT(reports, testing::ElementsAre(static_cast<int>(LoginStore::strengthen)));
+    EXPECT_EQ(ended, "");
+
+    LoginSession::open();
+    EXPECT_TRUE(LoginSession::isOpen());
+    EXPECT_EQ(ended, "chat late cookies ");
+    EXPECT_EQ(LoginSession::existing<Probe>(LoginStore::chat), nullptr);
+    // Opened again, an open login keeps what it holds.
+    hold(LoginStore::chat, [] { return new Probe("next"); });
+    LoginSession::open();
+    EXPECT_EQ(LoginSession::existing<Probe>(LoginStore::chat)->name, "next");
+    LoginSession::onAskedWhileClosed(nullptr);
+    LoginSession::end();
+    LoginSession::open();
+}
+
 // The rig makes a store asked for after its login ended a fault of the test in every fixture, also one without a
 // screen or a server, and a watch that hears it for a while gives it back.
 TEST(SessionTest, AStoreAskedForAfterItsLoginEndedFailsTheTest) {

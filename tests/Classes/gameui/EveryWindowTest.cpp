@@ -13,6 +13,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/arena/ArenaRematchSupport.h"
 #include "Classes/arena/ArenaResultUI.h"
 #include "Classes/arena/ArenaUI.h"
@@ -83,6 +85,7 @@
 #include "Classes/territory/TerritoryLevelUp.h"
 #include "Classes/territory/TerritoryList.h"
 #include "Classes/territory/TerritoryProfitUI.h"
+#include "Classes/update/download/DownLoadResources.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/WorldMapBigMapUI.h"
 #include "Classes/world/navigation/WorldMapDetailUI.h"
@@ -654,8 +657,10 @@ std::vector<Builder> builders() {
 
 class EveryWindowTest : public rig::WorldTest {
 protected:
-    EveryWindowTest() {
-        // The mall asks for its areas once, before it can be opened.
+    EveryWindowTest() { askForTheMallsAreas(); }
+
+    /// The mall asks for its areas once in a login, before it can be opened.
+    void askForTheMallsAreas() {
         EXPECT_EQ(ShopMainUI::createShopMainUI({}), nullptr);
         server.expect(0x4E00);
         server.reply(0x4E01, rig::Wire().u16(3).u16(7).u16(8).u16(9));
@@ -742,6 +747,35 @@ protected:
         server.takeRequests();
     }
 
+    /// Builds the window and goes back to the login while it is open, as a player who leaves the game from it does:
+    /// the window goes with the game's scene, which the login scene replaces, while the login is closed. What it asks
+    /// then of a store that its login does not hold the fixture fails as a store of an ended login asked for again,
+    /// and once the login scene has entered, the window has gone and nothing of the next login has been made. The game
+    /// is entered again for the next window.
+    void leaveTheGameFrom(const Builder& builder) {
+        const engine::Weak<MenuController> window = build(builder);
+        EXPECT_TRUE(window) << builder.window << " is not built";
+        // The login scene chooses the art as the sample's update told it: the full-size art, the only kind it has.
+        DownLoadResources::choices().forceHDResFlag = true;
+        MainController::getInstance()->backToLoginScene(MainController::kHomePage);
+        EXPECT_TRUE(passUntil([] { return LoginSession::isOpen() && !GameScene::getInstance(); }))
+            << "the login scene has not entered";
+        EXPECT_FALSE(window) << builder.window << " stays after its game has gone";
+        // But the empty shortcut slots of the player's record that the login scene makes anew.
+        for (int slot = 0; slot < static_cast<int>(LoginStore::count); ++slot) {
+            if (static_cast<LoginStore>(slot) != LoginStore::fastSlots) {
+                EXPECT_EQ(LoginSession::existing<void>(static_cast<LoginStore>(slot)), nullptr)
+                    << "login store " << slot << " is made again as " << builder.window << " goes";
+            }
+        }
+        pass(1);
+        faults.take();
+        server.connectClient();
+        enterWorld();
+        askForTheMallsAreas();
+        server.takeRequests();
+    }
+
     /// Builds the window again for each way of leaving it, and checks that the back key leaves it as the player does.
     void checkLeaving(const Builder& builder) {
         const engine::Weak<MenuController> window = build(builder);
@@ -818,6 +852,17 @@ TEST_P(EveryWindowShare, LeavesByTheBackKeyAsByItsOwnWayOut) {
     for (size_t index = GetParam(); index < all.size(); index += kShares) {
         SCOPED_TRACE(all[index].window);
         checkLeaving(all[index]);
+    }
+}
+
+// Every window of the game goes with the game when the player leaves it from that window, before the login scene
+// enters, and asks no store of the login that has ended to be made again: what it made would act for a login that is
+// no more, or be the next login's.
+TEST_P(EveryWindowShare, GoesWithAGameLeftFromItAskingNothingOfItsEndedLogin) {
+    const std::vector<Builder> all = builders();
+    for (size_t index = GetParam(); index < all.size(); index += kShares) {
+        SCOPED_TRACE(all[index].window);
+        leaveTheGameFrom(all[index]);
     }
 }
 

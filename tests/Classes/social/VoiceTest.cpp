@@ -1,3 +1,8 @@
+#include <map>
+#include <string>
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/social/voice/ChatRecordingUI.h"
 #include "Classes/social/voice/VoiceRequest.h"
@@ -158,6 +163,27 @@ TEST_F(VoiceTest, ABubbleFetchesItsClipOnceAndMayGoWhileItPlays) {
     EXPECT_EQ(calls("startPlayVoice"), 2u);
     tap("t4");
     pass(3);
+}
+
+// The chat's window goes with the game's scene when the player leaves the game from it while a clip plays and he
+// records another: it stops both, and asks nothing of the clips that its login kept in memory, which it never held.
+TEST_F(VoiceTest, TheChatLeftWithTheGameStopsItsClipsAndAsksNothingOfItsEndedLogin) {
+    using Clips = std::map<std::string, VoiceResManager::Clip>;
+    hearVoice("b.spx", "2");
+    tap("VoiceRoomShow");
+    awaitRequest();
+    answer(std::string(2000, '~'));
+    ASSERT_TRUE(node<VoiceRoomShow>("VoiceRoomShow")->isAnimating());
+    press(centre("yy"));
+    pass(1);
+    ASSERT_EQ(LoginSession::existing<Clips>(LoginStore::voiceClips), nullptr);
+    const engine::Weak<ChatRoom> window = &room();
+    MainController::getInstance()->backToLoginScene(MainController::kRolePage);
+    ASSERT_TRUE(passUntil([] { return LoginSession::isOpen() && !GameScene::getInstance(); }));
+    EXPECT_FALSE(window);
+    EXPECT_EQ(calls("stopRecording"), 1u);
+    EXPECT_EQ(calls("stopPlayVoice"), 1u);
+    EXPECT_EQ(LoginSession::existing<Clips>(LoginStore::voiceClips), nullptr);
 }
 
 TEST_F(VoiceTest, AClipsBytesAreReadOnceFromTheCacheOrFetched) {

@@ -48,7 +48,7 @@ void putBackTheGame() {
     // one asked as the test's own logout or its put-back ends the game.
     velora::LoginSession::onAskedWhileClosed([](int slot, const std::string& caller) {
         ADD_FAILURE() << "Login store " << slot << " was asked for after its login ended, by " << caller
-                      << ": what it made would be the next login's (Classes/app/Session.h).";
+                      << ": nothing is to be made for a login that has ended (Classes/app/Session.h).";
     });
 }
 
