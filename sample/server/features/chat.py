@@ -10,6 +10,7 @@ from sample.server.kit import *
 
 SYSTEM, LOCAL, WORLD, GUILD, PRIVATE = 0, 1, 2, 4, 8
 NOBODY_THERE, TO_ONESELF, NOT_LISTENING = 1, 2, 3
+IN_NO_GUILD = 3
 
 clips = {"ann.spx": b"~" * 20_000}
 """Voice clips by name. The desktop plays a thousand bytes a second."""
@@ -35,10 +36,23 @@ def _line(request):
     return content
 
 
+def _hearers(player, channel):
+    """Who hears a line on the channel: the map for local lines, the speaker's guild for the guild's, else everybody.
+    The client sends a guild line without asking whether the speaker has a guild; this is where that is answered."""
+    if channel == LOCAL:
+        return player.hero.stage.players
+    if channel == GUILD:
+        fellows = set().union(*emit("guild_fellows", player.role))
+        if player.role.id not in fellows:
+            raise Refused("", result=IN_NO_GUILD)
+        return [listener for listener in realm.players if listener.role.id in fellows]
+    return realm.players
+
+
 @handles(0x8002)
 def speak(player, request):
     channel, content = request.u32(), _line(request)
-    for listener in player.hero.stage.players if channel == LOCAL else realm.players:
+    for listener in _hearers(player, channel):
         if player.role.id not in listener.role[Circle].blacklist:
             tell(listener, channel, content, player.role)
     if channel == LOCAL:

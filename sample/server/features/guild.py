@@ -196,6 +196,12 @@ def _leave(player):
     standing.guild_rank = standing.guild_rights = 0
 
 
+@on("guild_fellows")
+def _fellows(role):
+    guild = realm[Guilds].by_id.get(role[Standing].guild_id)
+    return set(guild.members) if guild and role.id in guild.members else None
+
+
 # Finding and founding
 
 
