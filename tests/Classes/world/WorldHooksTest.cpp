@@ -14,8 +14,10 @@
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/GameWayArrow.h"
 #include "desktop/host/StandIns.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPToggleButton.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/device/AndroidMemInfo.h"
 #include "velorasoft/core/text/StringConvert.h"
@@ -455,6 +457,26 @@ TEST_F(WorldHooksTest, ADungeonShowsTheTimeSpentInItAndStopsAtTheRunsTimeBehindI
     travel({.mapType = kMapTypeUndercityHero});
     pass(2.1f);
     EXPECT_TRUE(sees("\"Time: 00:00:02\""));
+}
+
+// The dungeon's clock keeps its place below the top right corner, whatever the window's size when the run began.
+TEST_F(WorldHooksTest, ADungeonsClockStaysBelowTheTopRightCornerAsTheWindowChangesSize) {
+    engine::host::surfaceResized(2400, 1080);
+    frames(2);
+    travel({.mapType = kMapTypeUndercity});
+    for (const auto& [width, height] :
+         {std::pair(2400, 1080), std::pair(800, 480), std::pair(1280, 720), std::pair(960, 640)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        engine::host::surfaceResized(width, height);
+        pass(1);
+        ASSERT_TRUE(sees("\"Time: \""));
+        const engine::Node& clock = *node("\"Time: \"");
+        const engine::Rect box = clock.nodeToWorldTransform().apply(engine::Rect({}, clock.getContentSize()));
+        const engine::Rect screen = ui::seenScreen();
+        EXPECT_NEAR(box.getMaxX(), screen.getMaxX() - 220, 1);
+        EXPECT_NEAR(box.getMaxY(), screen.getMaxY() - 20, 1);
+        EXPECT_GT(box.getMinX(), screen.getMinX());
+    }
 }
 
 TEST_F(WorldHooksTest, TheCameraStaysOnAnotherUnitUntilItMayReturn) {
