@@ -231,38 +231,48 @@ TEST_F(NavigationTest, ANameOfTheMapByTheEdgeOfTheWindowsViewIsShownWhole) {
         return node.nodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
     };
     const std::map<std::string, engine::Label*> labels = namesOnThePicture(*picture);
-    const engine::Size size = picture->getContentSize();
     const engine::Size shown = view->getContentSize();
-    ASSERT_TRUE(size.width > shown.width || size.height > shown.height) << "the window shows the picture in part";
     struct Look {
         const char* where;
         float x, y;
     };
-    for (const Look& look : {Look{"the middle", 0.5f, 0.5f}, Look{"the top left", 0, 0}, Look{"the right", 0.8f, 0.3f},
-                             Look{"the bottom right", 1, 1}, Look{"a little off the middle", 0.43f, 0.61f}}) {
-        SCOPED_TRACE(look.where);
-        view->lookAt(look.x * size.width, look.y * size.height, true);
-        frames(1);
-        const engine::Rect window = onScreen(*view);
-        int whole = 0;
-        for (const std::string& words : names) {
-            SCOPED_TRACE(words);
-            ASSERT_TRUE(labels.contains(words));
-            const engine::Label* name = labels.at(words);
-            const engine::Rect marker = onScreen(*name->getParent());
-            if (!window.containsPoint({marker.getMidX(), marker.getMidY()})) {
-                EXPECT_FALSE(name->isVisible() && window.intersectsRect(onScreen(*name)));
-                continue;
+    // The sample's pictures are as tall as the view, which then scrolls only across: drawn larger, the picture runs
+    // past its top and bottom edges too.
+    for (const float scale : {1.0f, 1.6f}) {
+        SCOPED_TRACE("drawn at " + std::to_string(scale));
+        picture->setScaleX(scale);
+        picture->setScaleY(-scale);
+        view->resetBounds();
+        const engine::Size size = picture->getContentSize() * scale;
+        ASSERT_TRUE(size.width > shown.width || size.height > shown.height) << "the window shows the picture in part";
+        ASSERT_TRUE(scale == 1 || size.height > shown.height) << "the view scrolls up and down";
+        for (const Look& look : {Look{"the middle", 0.5f, 0.5f}, Look{"the top left", 0, 0},
+                                 Look{"the right", 0.8f, 0.3f}, Look{"the bottom right", 1, 1},
+                                 Look{"a little off the middle", 0.43f, 0.61f}, Look{"the bottom", 0.5f, 0.8f}}) {
+            SCOPED_TRACE(look.where);
+            view->lookAt(look.x * size.width, look.y * size.height, true);
+            frames(1);
+            const engine::Rect window = onScreen(*view);
+            int whole = 0;
+            for (const std::string& words : names) {
+                SCOPED_TRACE(words);
+                ASSERT_TRUE(labels.contains(words));
+                const engine::Label* name = labels.at(words);
+                const engine::Rect marker = onScreen(*name->getParent());
+                if (!window.containsPoint({marker.getMidX(), marker.getMidY()})) {
+                    EXPECT_FALSE(name->isVisible() && window.intersectsRect(onScreen(*name)));
+                    continue;
+                }
+                ASSERT_TRUE(name->isVisible());
+                const engine::Rect box = onScreen(*name);
+                EXPECT_GE(box.getMinX(), window.getMinX() - 0.5f);
+                EXPECT_LE(box.getMaxX(), window.getMaxX() + 0.5f);
+                EXPECT_GE(box.getMinY(), window.getMinY() - 0.5f);
+                EXPECT_LE(box.getMaxY(), window.getMaxY() + 0.5f);
+                ++whole;
             }
-            ASSERT_TRUE(name->isVisible());
-            const engine::Rect box = onScreen(*name);
-            EXPECT_GE(box.getMinX(), window.getMinX() - 0.5f);
-            EXPECT_LE(box.getMaxX(), window.getMaxX() + 0.5f);
-            EXPECT_GE(box.getMinY(), window.getMinY() - 0.5f);
-            EXPECT_LE(box.getMaxY(), window.getMaxY() + 0.5f);
-            ++whole;
+            EXPECT_GT(whole, 0);
         }
-        EXPECT_GT(whole, 0);
     }
 }
 
