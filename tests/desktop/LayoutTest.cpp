@@ -28,6 +28,7 @@
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/components/UEPCanvas.h"
 #include "ui/controls/UIContainer.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/decoder/UESurfaceNode.h"
@@ -822,8 +823,9 @@ TEST_F(LayoutInTheGameTest, ANameUnderTheWordsOfTheBannerOfAMapWaitsForItToFade)
     EXPECT_TRUE(passUntil([&] { return name->isVisible(); }, 8));
 }
 
-// The banner of a map lies under the windows, as the ladder of the arena or the map that opens on arrival: a window's
-// words where the banner's lie stay readable. Drawn over the window, the banner's words lie on them.
+// The banner of a map lies under the windows, as the ladder of the arena or the map that opens on arrival, and waits
+// unseen while one is open: a window's words where the banner's lie stay readable. Shown over the window, the banner's
+// words lie on them.
 TEST_F(LayoutInTheGameTest, TheBannerOfAMapLiesUnderTheWindowsAndItsWordsOnAWindowsAreNamed) {
     velora::ChildMenuUI* window =
         open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
@@ -831,8 +833,12 @@ TEST_F(LayoutInTheGameTest, TheBannerOfAMapLiesUnderTheWindowsAndItsWordsOnAWind
     record().setMapPromptStr2("(Capital)");
     gameScene().showChangeMapPrompt(1);
     settle();
-    const auto* banner = dynamic_cast<velora::PassMapPrompt*>(node("PassMapPrompt"));
+    velora::PassMapPrompt* banner = nullptr;
+    for (engine::Node* child : gameScene().getGameLayer()->getChildren()) {
+        banner = banner ? banner : dynamic_cast<velora::PassMapPrompt*>(child);
+    }
     ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->isVisible()) << "it waits under the window";
     const engine::Node* words = nullptr;
     const std::function<void(const engine::Node&)> find = [&](const engine::Node& at) {
         for (const engine::Node* child : at.getChildren()) {
@@ -848,7 +854,10 @@ TEST_F(LayoutInTheGameTest, TheBannerOfAMapLiesUnderTheWindowsAndItsWordsOnAWind
     textAt(window, "Next: Platinum", velora::decorations::inkOnScreen(*words).center());
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Next: Platinum\""))));
 
-    banner->getParent()->reorderChild(const_cast<velora::PassMapPrompt*>(banner), 1000);
+    banner->unscheduleAll();
+    banner->setVisible(true);
+    banner->getUECanvas("nk")->setVisible(true);
+    banner->getParent()->reorderChild(banner, 1000);
     EXPECT_THAT(layoutFaults(), Contains("\"Emberwatch\" lies on \"Next: Platinum\""));
 }
 
