@@ -26,6 +26,8 @@
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/graphics/draw/Graphics2D.h"
+#include "velorasoft/graphics/sprite/CCellSprite.h"
+#include "velorasoft/graphics/sprite/CSpriteMeta.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UELabel.h"
 
@@ -337,13 +339,33 @@ engine::Rect WorldMapDetailUI::shownPart() const {
             std::max(0.0f, std::min(picture.height, view.getMaxY()) - bottom)};
 }
 
+std::optional<engine::Rect> WorldMapDetailUI::heroMarkerBox() const {
+    const auto* arrow = dynamic_cast<const vl::CCellSprite*>(playerMarker_.get());
+    const vl::CSpriteMeta* meta = arrow && arrow->isVisible() ? arrow->getMeta() : nullptr;
+    vl::CCD bounds;
+    if (!meta || !meta->getVisibleBounds(arrow->getCurrentAnimate(), bounds) || bounds.right <= bounds.left ||
+        bounds.bottom <= bounds.top) {
+        return std::nullopt;
+    }
+    // The sprite draws its frames in its own space, by the numbers of its data.
+    const engine::Rect drawn(bounds.left * arrow->mScale, bounds.top * arrow->mScale,
+                             (bounds.right - bounds.left) * arrow->mScale,
+                             (bounds.bottom - bounds.top) * arrow->mScale);
+    return arrow->nodeToParentTransform().apply(drawn);
+}
+
 void WorldMapDetailUI::keepNamesWhole() {
+    heroBoxOfNames_ = mapPicture_ ? heroMarkerBox() : std::nullopt;
     if (!mapPicture_ || names_.empty()) {
         return;
     }
     const engine::Rect shown = shownPart();
-    // What a name must not lie on: the markers in view, and the names placed before it.
+    // What a name must not lie on: the hero's marker, which is drawn over the names, the markers in view, and the names
+    // placed before it.
     std::vector<engine::Rect> taken;
+    if (heroBoxOfNames_ && shown.intersectsRect(*heroBoxOfNames_)) {
+        taken.push_back(*heroBoxOfNames_);
+    }
     for (const engine::Weak<engine::Node>& marker : markers_) {
         if (marker && shown.intersectsRect(marker->boundingBox())) {
             taken.push_back(marker->boundingBox());
@@ -437,6 +459,15 @@ void WorldMapDetailUI::update(float) {
         playerMarker_->setPosition(convertPos(hero->getPosition()));
         if (WorldMapWrap::isAutoPathing()) {
             lookAtHero();
+        }
+        // As the hero walks, the names keep off his marker also where the view does not move with him, which would
+        // place them again.
+        const std::optional<engine::Rect> now = heroMarkerBox();
+        const auto moved = [](const engine::Rect& from, const engine::Rect& to) {
+            return std::abs(from.origin.x - to.origin.x) >= 1 || std::abs(from.origin.y - to.origin.y) >= 1;
+        };
+        if (now.has_value() != heroBoxOfNames_.has_value() || (now && moved(*now, *heroBoxOfNames_))) {
+            keepNamesWhole();
         }
     }
 }

@@ -67,6 +67,8 @@ private:
                                               const std::vector<engine::Rect>& taken) const;
     /// What the window shows of the picture, in the picture's space: the part that lies in its view.
     engine::Rect shownPart() const;
+    /// Where the hero's marker draws on the picture, in any frame of its animation; none while it is hidden.
+    std::optional<engine::Rect> heroMarkerBox() const;
     void lookAtHero();
     void runTo(size_t index);
 
@@ -92,6 +94,8 @@ private:
     /// The markers of the entries, and their names, which stand in them.
     std::vector<engine::Weak<engine::Node>> markers_;
     std::vector<engine::Weak<engine::Label>> names_;
+    /// Where the hero's marker stood as the names were placed, which keep off it too.
+    std::optional<engine::Rect> heroBoxOfNames_;
     /// The entry whose row the player chose last, or -1, and whether its toggle is checked.
     int chosen_ = -1;
     bool chosenChecked_ = false;

@@ -23,6 +23,9 @@
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPComponents.h"
 #include "ui/decoder/ScreenFollow.h"
+#include "velorasoft/graphics/sprite/CCD.h"
+#include "velorasoft/graphics/sprite/CCellSprite.h"
+#include "velorasoft/graphics/sprite/CSpriteMeta.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UELabel.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
@@ -106,6 +109,12 @@ protected:
 
     static engine::Rect onScreen(const engine::Node& node) {
         return node.nodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
+    }
+
+    /// Apart but for an outline's touch.
+    static bool apart(const engine::Rect& a, const engine::Rect& b) {
+        const engine::Rect common = a.intersection(b);
+        return common.size.width <= 3 || common.size.height <= 3;
     }
 
     /// The names of the markers on the map's picture, shown or not, by their words.
@@ -308,11 +317,6 @@ TEST_F(NavigationTest, TheNamesOfTheMapLieOnNoMarkerAndNoOtherName) {
     ASSERT_NE(view, nullptr);
     const std::map<std::string, engine::Label*> names = namesOnThePicture(*picture);
     const engine::Size size = picture->getContentSize();
-    // Apart but for an outline's touch.
-    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
-        const engine::Rect common = a.intersection(b);
-        return common.size.width <= 3 || common.size.height <= 3;
-    };
     for (const Foe& foe : kFoes) {
         SCOPED_TRACE(foe.name);
         view->lookAt(size.width * foe.tileX / 64, size.height * foe.tileY / 48, true);
@@ -333,6 +337,46 @@ TEST_F(NavigationTest, TheNamesOfTheMapLieOnNoMarkerAndNoOtherName) {
             }
         }
     }
+}
+
+// The hero's marker is drawn over the names: the name of the exit by which he came in keeps off it, and a name that he
+// walks onto moves off it, also where the view does not follow him.
+TEST_F(NavigationTest, TheNamesOfTheMapKeepOffTheHerosMarker) {
+    const engine::Point stood = hero().getPosition();
+    openMapWith(Wire()
+                    .u16(0)
+                    .u16(1)
+                    .u8(static_cast<uint8_t>(stood.x / 32))
+                    .u8(static_cast<uint8_t>(stood.y / 32))
+                    .str("To Goblin Meadow")
+                    .u32(1)
+                    .u16(64)
+                    .u16(48));
+
+    engine::Node* picture = node("WorldMapPath")->getParent();
+    const auto* arrow = dynamic_cast<const vl::CCellSprite*>(picture->getChildByTag(10));
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->isVisible());
+    // Where the arrow draws, in any frame of its animation.
+    vl::CCD bounds;
+    ASSERT_TRUE(arrow->getMeta()->getVisibleBounds(arrow->getCurrentAnimate(), bounds));
+    const auto arrowOnScreen = [&] {
+        return arrow->nodeToWorldTransform().apply(
+            engine::Rect(bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top));
+    };
+    ASSERT_GT(arrowOnScreen().size.width, 4);
+    const engine::Label* name = namesOnThePicture(*picture).at("To Goblin Meadow");
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_TRUE(apart(onScreen(*name), arrowOnScreen())) << "where he came in";
+
+    const engine::Rect stoodAt = onScreen(*name);
+    const engine::Point onName = picture->convertToNodeSpace(stoodAt.center());
+    const engine::Size size = picture->getContentSize();
+    hero().setPosition({onName.x / size.width * 64 * 32, (1 - onName.y / size.height) * 48 * 32});
+    frames(1);
+    ASSERT_FALSE(apart(stoodAt, arrowOnScreen())) << "the hero stands where the name stood";
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_TRUE(apart(onScreen(*name), arrowOnScreen())) << "where he walked onto it";
 }
 
 // An NPC's words cover the bottom of the screen and leave the HUD in view: the world map's button opens the map at the
