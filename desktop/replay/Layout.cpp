@@ -39,7 +39,9 @@
 #include "velorasoft/text/AttributedString.h"
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/text/TextLayerLine.h"
+#include "velorasoft/ui/PanelContainer.h"
 #include "velorasoft/ui/UICompoment.h"
+#include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEButton.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
@@ -274,7 +276,7 @@ public:
     }
 
     std::vector<std::string> run() {
-        clips_ = engine::Director::instance().drawNotingClips();
+        clipsNoted_ = true;
         walk(engine::Director::instance().getRunningScene(), {});
         // A screen with nothing to read has not been laid out yet, or has lost its texts: it is no screen that passes.
         if (shown_.empty() && faults_.empty()) {
@@ -298,10 +300,11 @@ private:
             return;
         }
         ++order_;
-        // What cuts a node is the scissor box that it was drawn under; one that was not drawn, such as a row that its
-        // view leaves out, lies under its parent's. A box that holds the whole screen cuts nothing.
-        if (const auto noted = clips_.find(node); noted != clips_.end()) {
-            clip = noted->second && !within(screen_, *noted->second) ? noted->second : std::nullopt;
+        // What cuts a node is the scissor box that the last frame drew it under; one that it did not draw, such as a
+        // row that its view leaves out, lies under its parent's. A box that holds the whole screen cuts nothing.
+        if (const std::optional<Rect>* noted =
+                clipsNoted_ ? engine::Director::instance().clipWhenDrawn(*node) : nullptr) {
+            clip = *noted && !within(screen_, **noted) ? *noted : std::nullopt;
         }
         // A unit's figure is drawn before the texts over it, which are its children.
         if (const auto* unit = dynamic_cast<const velora::Unit*>(node)) {
@@ -415,14 +418,14 @@ private:
             return;
         }
         if (clip) {
-            // A text that a view has scrolled away is not shown. One that its top or bottom edge cuts through its
-            // height is a row scrolled in part, which the view shows in turn; one cut short at a side reads as other
-            // words.
+            // A text that a view has scrolled away is not shown. One that it cuts short reads as other words, but for a
+            // row of a list that its top or bottom edge cuts through its height, which the view shows in turn.
             if (isEmpty(common(ink, *clip))) {
                 return;
             }
             if (!within(ink, *clip)) {
-                if (ink.getMinX() < clip->getMinX() - kSlack || ink.getMaxX() > clip->getMaxX() + kSlack) {
+                if (ink.getMinX() < clip->getMinX() - kSlack || ink.getMaxX() > clip->getMaxX() + kSlack ||
+                    !isInARowInPart(node, ink)) {
                     fault("\"" + text + "\" is cut by the edge of its view");
                 }
                 shown_.push_back({&node, text, common(ink, *clip), windowOf(&node), placeOf(&node), order_,
@@ -452,6 +455,23 @@ private:
     }
 
     static bool isCaption(const Node* node) { return isIn<vl_uiedit::UEButton>(node); }
+
+    /// Whether the text lies in a row of a list that the view's top or bottom edge cuts, as the view scrolls the row in
+    /// part: a row is an item of a scroll view's panel that is no higher than the view, which shows it whole in turn.
+    /// A text placed in what the view shows, as a name on a picture that runs past the view's edges or that the view
+    /// shows whole, is not in one. A row of no size of its own is taken to be as high as its text.
+    static bool isInARowInPart(const Node& text, const Rect& ink) {
+        for (const Node* above = &text; above->getParent(); above = above->getParent()) {
+            const Node* panel = above->getParent();
+            if (const auto* view = dynamic_cast<const vl::UIScrollView*>(panel->getParent());
+                view && dynamic_cast<const vl::PanelContainer*>(panel)) {
+                const Rect row = isEmpty(boundsOf(*above)) ? ink : boundsOf(*above);
+                const Rect shown = boundsOf(*view);
+                return row.size.height <= shown.size.height + kSlack && !within(row, shown);
+            }
+        }
+        return false;
+    }
 
     /// Whether the text stands over the hero or over the unit that he aims at.
     static bool isWatched(const Node* node) {
@@ -977,7 +997,8 @@ private:
     }
 
     Rect screen_;
-    engine::Director::ClipNotes clips_;
+    /// Whether the check looks at what clipped each node as the last frame drew it, which the watch does not.
+    bool clipsNoted_ = false;
     size_t order_ = 0;
     std::vector<Shown> shown_;
     std::vector<Cover> covers_;
@@ -1027,6 +1048,7 @@ void CoverWatch::look(float seconds) {
 
 void watchLayout() {
     CoverWatch::instance().start();
+    engine::Director::instance().noteClips();
 }
 
 std::vector<std::string> layoutFaults() {

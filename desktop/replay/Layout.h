@@ -10,14 +10,17 @@ namespace desktop {
 /// each other, a passing notice on a window's title or on its buttons, or the map's banner on a window's words; the
 /// same words shown twice in two sizes, one right under the other; a text that runs under a picture of its own
 /// component drawn after it; a wrapped line that begins with a space; a screen with no text at all; a picture of a
-/// panel, window or notice over a control of another that a touch there still reaches. Texts hidden under a window,
-/// scrolled out of a clipped view or standing in the world beyond the screen's edge, do not count.
+/// panel, window or notice over a control of another that a touch there still reaches; a text that a view cuts short at
+/// an edge, as it was cut in the last frame drawn. Texts hidden under a window, scrolled out of a clipped view, in a
+/// row of a list that the view's top or bottom edge cuts through its height, or standing in the world beyond the
+/// screen's edge, do not count.
 std::vector<std::string> layoutFaults();
 
 /// From the next frame on, watches what one frame cannot tell: since when each figure drawn after a unit, the hero or
 /// any other, has stood over a text over its head that shows. `layoutFaults` names such a figure only once it has stood
-/// there for longer than the moment that the game waits before the text gives way. A replay starts this before its
-/// first step.
+/// there for longer than the moment that the game waits before the text gives way. Each frame drawn from then on also
+/// notes what clips each node, which `layoutFaults` reads of the last: it draws nothing itself. A replay starts this
+/// before its first step.
 void watchLayout();
 
 }  // namespace desktop

@@ -137,6 +137,9 @@ std::optional<Point> groundAt(Point mapPoint) {
 bool Replay::play(std::span<const Step> steps) {
     watchLayout();
     for (const Step& step : steps) {
+        // The layout step reads what clipped each text in the frame drawn last, and draws nothing itself: the frame
+        // before it is drawn, as the game draws each of its frames.
+        beforeLayout_ = &step + 1 != steps.data() + steps.size() && (&step + 1)->command == "layout";
         try {
             perform(step);
         } catch (const Failure& failure) {
@@ -175,7 +178,7 @@ void Replay::perform(const Step& step) {
         throw Failure("there is no such command");
     }
     (this->*command->second)(step);
-    runFrame();
+    runFrame(false, std::exchange(beforeLayout_, false));
 }
 
 void Replay::report(const Step& step, const std::string& reason) {
@@ -188,9 +191,10 @@ void Replay::report(const Step& step, const std::string& reason) {
                  reason.c_str());
 }
 
-void Replay::runFrame(bool mustDraw) {
+void Replay::runFrame(bool mustDraw, bool drawAsWell) {
     StandIns::instance().runPosted();
-    const bool draw = mustDraw || settings_.show || ++frameNumber_ % kFramesPerDrawing == 0;
+    // Drawn as well, it is counted all the same, and the frames drawn after it are those that would be.
+    const bool draw = mustDraw || settings_.show || ++frameNumber_ % kFramesPerDrawing == 0 || drawAsWell;
     Director::instance().step(kFrameSeconds, draw);
     if (!Director::instance().isStarted() || (settings_.show && !settings_.show())) {
         throw Failure("the game has ended");

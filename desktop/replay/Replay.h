@@ -75,7 +75,8 @@ private:
     void patience(const Step& step);
 
     void runFrames(int count);
-    void runFrame(bool mustDraw = false);
+    /// A frame that must be drawn is not counted among those of which one in a few is drawn; one drawn as well is.
+    void runFrame(bool mustDraw = false, bool drawAsWell = false);
     void runUntil(const std::function<bool()>& condition, const std::string& failure);
     /// Waits until the target is there and has come to rest.
     engine::Point aim(const std::string& target);
@@ -85,6 +86,8 @@ private:
     Window& window_;
     Settings settings_;
     unsigned frameNumber_ = 0;
+    /// The next step is a layout step.
+    bool beforeLayout_ = false;
     int patienceSeconds_ = 30;
     std::string shownWarning_;
 };

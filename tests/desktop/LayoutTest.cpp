@@ -28,10 +28,12 @@
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/components/UEPCanvas.h"
 #include "ui/controls/UIContainer.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/ui/UILayerRect.h"
+#include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEButton.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
@@ -45,7 +47,14 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
-class LayoutTest : public rig::GameTest {
+/// Each frame that the test draws notes what clips each node, as in a replay, whose step reads the last.
+template <class Base>
+class NotingClips : public Base {
+protected:
+    NotingClips() { engine::Director::instance().noteClips(); }
+};
+
+class LayoutTest : public NotingClips<rig::GameTest> {
 protected:
     /// A box of that size at that point of the screen, for texts to be laid in.
     vl_uiedit::UEComponent* box(engine::Point at, engine::Size size) {
@@ -168,10 +177,9 @@ TEST_F(LayoutTest, ATextThatRunsUnderAPictureOfItsOwnComponentIsNamedButNotOneOn
 }
 
 // A view cuts what runs past its edges, as the map's picture cut the names by its sides: a text that it cuts short at
-// a side is named; one that it has scrolled away whole is not shown, one that it shows whole is well, and one cut
-// through its height at the bottom is a row scrolled in part. What cuts a text is asked of its drawing, here the
-// scissor box of a container, which no component's bounds tell.
-TEST_F(LayoutTest, ATextThatAClippingViewCutsShortIsNamedButNotOneItShowsWholeOrNotAtAllOrARowInPart) {
+// any edge is named; one that it has scrolled away whole is not shown, and one that it shows whole is well. What cuts a
+// text is asked of its drawing, here the scissor box of a container, which no component's bounds tell.
+TEST_F(LayoutTest, ATextThatAClippingViewCutsShortIsNamedButNotOneItShowsWholeOrNotAtAll) {
     ui::UIContainer* view = ui::UIContainer::containerWithSize(200, 60);
     view->setUiPosition(false);
     view->setIsScissor(true);
@@ -181,7 +189,80 @@ TEST_F(LayoutTest, ATextThatAClippingViewCutsShortIsNamedButNotOneItShowsWholeOr
     text(view, "Goblin Meadow", {150, 20});
     text(view, "Skeleton", {400, 20});
     text(view, "Captain Hale", {4, -10});
-    EXPECT_THAT(layoutFaults(), testing::ElementsAre("\"Goblin Meadow\" is cut by the edge of its view"));
+    text(view, "Trader Isolde", {40, 50});
+    frames(1);
+    EXPECT_THAT(layoutFaults(), UnorderedElementsAre("\"Goblin Meadow\" is cut by the edge of its view",
+                                                     "\"Captain Hale\" is cut by the edge of its view",
+                                                     "\"Trader Isolde\" is cut by the edge of its view"));
+}
+
+// A row of a list that its view's top or bottom edge cuts through its height is scrolled in part, and the view shows it
+// whole in turn; a text placed in what a view shows, as a name on the map's picture that runs past the view's edges, is
+// cut short by the same edges. A row cut at a side reads as other words too.
+TEST_F(LayoutTest, ARowThatItsListCutsThroughItsHeightPassesButNotATextPlacedInAViewOrARowCutAtASide) {
+    // Laid out as a window lays its views out, from the top of the screen down.
+    auto* window = engine::make<engine::Node>();
+    window->setScaleY(-1);
+    window->setPosition({0, engine::Director::instance().getScreenRect().getMaxY()});
+    show(window);
+    const auto view = [&](engine::Point at) {
+        auto* shown = engine::make<vl::UIScrollView>(300, 100);
+        shown->setPosition(at.x, at.y);
+        window->addChild(shown);
+        return shown;
+    };
+    const auto rows = [&](engine::Point at, const std::vector<std::string>& names, float indent) {
+        vl::UIScrollView* list = view(at);
+        list->setEnableScrollH(false);
+        for (size_t i = 0; i < names.size(); ++i) {
+            auto* row = engine::make<vl_uiedit::UEComponent>();
+            row->setContentSize({300, 40});
+            row->setPosition({0, 40 * static_cast<float>(i)});
+            list->addComponent(row);
+            text(row, names[i], {indent, 8});
+        }
+    };
+    // The third row runs past the bottom, the fourth lies beyond it.
+    rows({40, 100}, {"Elder Maren", "Healer Wynn", "Smith Brandt", "Captain Hale"}, 4);
+    rows({40, 300}, {"Goblin Meadow"}, 220);
+
+    // A picture larger than its view, with a name across the view's edge.
+    vl::UIScrollView* map = view({500, 100});
+    auto* picture = engine::make<vl_uiedit::UEComponent>();
+    picture->setContentSize({300, 300});
+    map->addComponent(picture);
+    frames(1);
+    const engine::Rect edges = map->nodeToWorldTransform().apply(engine::Rect({}, map->getContentSize()));
+    text(picture, "Gorehorn", picture->convertToNodeSpace({edges.getMinX() + 20, edges.getMinY() + 8}));
+    text(picture, "Snik", picture->convertToNodeSpace({edges.getMinX() + 20, edges.getMidY()}));
+    frames(1);
+    EXPECT_THAT(layoutFaults(), UnorderedElementsAre("\"Goblin Meadow\" is cut by the edge of its view",
+                                                     "\"Gorehorn\" is cut by the edge of its view"));
+}
+
+// The step reads what clipped each text of the frame that the game drew, and draws nothing of its own, which would run
+// what the nodes do in each frame that they draw: a view that turns its page as it is drawn, as one that coasts, stands
+// where that frame left it.
+TEST_F(LayoutTest, TheStepDrawsNothingOfItsOwnSoAViewThatMovesAsItIsDrawnStaysPut) {
+    auto* view = engine::make<vl::UIScrollView>(300, 60);
+    view->setEnableScrollV(false);
+    view->setViewPortAlignPage(true);
+    view->setPosition(100, 300);
+    show(view);
+    for (int page = 0; page < 3; ++page) {
+        auto* part = engine::make<vl_uiedit::UEComponent>();
+        part->setContentSize({300, 60});
+        part->setPosition({300 * static_cast<float>(page), 0});
+        view->addComponent(part);
+        text(part, "Page " + std::to_string(page + 1), {100, 20});
+    }
+    view->setPageIndex(vl::UIScrollView::kAxisX, 2, true);
+    frames(2);
+    const float x = view->getViewPortRect().x;
+    ASSERT_GT(x, 0);
+    ASSERT_LT(x, 600) << "the view is on its way";
+    desktop::layoutFaults();
+    EXPECT_EQ(view->getViewPortRect().x, x);
 }
 
 /// The game scene itself: the world, the HUD over it, the windows and the overlay.
@@ -192,7 +273,7 @@ struct UsedButton : velora::ItemDetailFunctionSource {
     }
 };
 
-class LayoutInTheGameTest : public rig::WorldTest {
+class LayoutInTheGameTest : public NotingClips<rig::WorldTest> {
 protected:
     static velora::UserData& record() { return *velora::MainController::userData; }
 
@@ -822,8 +903,9 @@ TEST_F(LayoutInTheGameTest, ANameUnderTheWordsOfTheBannerOfAMapWaitsForItToFade)
     EXPECT_TRUE(passUntil([&] { return name->isVisible(); }, 8));
 }
 
-// The banner of a map lies under the windows, as the ladder of the arena or the map that opens on arrival: a window's
-// words where the banner's lie stay readable. Drawn over the window, the banner's words lie on them.
+// The banner of a map lies under the windows, as the ladder of the arena or the map that opens on arrival, and waits
+// unseen while one is open: a window's words where the banner's lie stay readable. Shown over the window, the banner's
+// words lie on them.
 TEST_F(LayoutInTheGameTest, TheBannerOfAMapLiesUnderTheWindowsAndItsWordsOnAWindowsAreNamed) {
     velora::ChildMenuUI* window =
         open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
@@ -831,8 +913,12 @@ TEST_F(LayoutInTheGameTest, TheBannerOfAMapLiesUnderTheWindowsAndItsWordsOnAWind
     record().setMapPromptStr2("(Capital)");
     gameScene().showChangeMapPrompt(1);
     settle();
-    const auto* banner = dynamic_cast<velora::PassMapPrompt*>(node("PassMapPrompt"));
+    velora::PassMapPrompt* banner = nullptr;
+    for (engine::Node* child : gameScene().getGameLayer()->getChildren()) {
+        banner = banner ? banner : dynamic_cast<velora::PassMapPrompt*>(child);
+    }
     ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->isVisible()) << "it waits under the window";
     const engine::Node* words = nullptr;
     const std::function<void(const engine::Node&)> find = [&](const engine::Node& at) {
         for (const engine::Node* child : at.getChildren()) {
@@ -848,7 +934,10 @@ TEST_F(LayoutInTheGameTest, TheBannerOfAMapLiesUnderTheWindowsAndItsWordsOnAWind
     textAt(window, "Next: Platinum", velora::decorations::inkOnScreen(*words).center());
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Next: Platinum\""))));
 
-    banner->getParent()->reorderChild(const_cast<velora::PassMapPrompt*>(banner), 1000);
+    banner->unscheduleAll();
+    banner->setVisible(true);
+    banner->getUECanvas("nk")->setVisible(true);
+    banner->getParent()->reorderChild(banner, 1000);
     EXPECT_THAT(layoutFaults(), Contains("\"Emberwatch\" lies on \"Next: Platinum\""));
 }
 

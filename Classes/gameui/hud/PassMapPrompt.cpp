@@ -82,8 +82,31 @@ bool PassMapPrompt::init(int type) {
         if (TopMessage* overlay = TopMessage::existing()) {
             overlay->keepWarningClearOf(body);
         }
+        waitUnderWindows();
+        schedule(&PassMapPrompt::waitUnderWindows);
     }
     return true;
+}
+
+void PassMapPrompt::waitUnderWindows() {
+    ui::UEPCanvas* body = getUECanvas(kBody);
+    if (!body) {
+        return;
+    }
+    // Held in every frame, since entering the scene lets a node's actions run. The body is hidden too, for the
+    // overlay's line, which gives way to it where it shows.
+    if (const GameScene* scene = GameScene::getInstance(); scene && scene->isOpenUI()) {
+        setVisible(false);
+        body->setVisible(false);
+        body->pauseTimersAndActions();
+    } else if (!isVisible()) {
+        setVisible(true);
+        body->setVisible(true);
+        body->resumeTimersAndActions();
+        if (TopMessage* overlay = TopMessage::existing()) {
+            overlay->keepWarningClearOf(body);
+        }
+    }
 }
 
 void PassMapPrompt::showHolder() {

@@ -4,7 +4,9 @@
 
 namespace velora {
 
-/// The banner that greets the player on a map and then fades. That of the guild which holds the map follows it.
+/// The banner that greets the player on a map and then fades. That of the guild which holds the map follows it. It lies
+/// under the windows, and its time runs only while none is open: under a window that opens on arrival, as the map that
+/// sent him, it waits unseen, and greets him once he has closed it.
 class PassMapPrompt : public MenuController {
 public:
     /// Null for type 0.
@@ -17,6 +19,8 @@ private:
     void showHolder();
     void showFlag(int flag);
     void animFinish();
+    /// Hides the banner and holds its time while a window is open, and shows it and lets its time run on once none is.
+    void waitUnderWindows();
 
     engine::Size size_;
 };

@@ -1,6 +1,7 @@
 #include "Classes/world/navigation/WorldMapDetailUI.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Classes/app/MainController.h"
@@ -25,6 +26,8 @@
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/graphics/draw/Graphics2D.h"
+#include "velorasoft/graphics/sprite/CCellSprite.h"
+#include "velorasoft/graphics/sprite/CSpriteMeta.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UELabel.h"
 
@@ -56,6 +59,10 @@ constexpr float kIconIndent = 76;
 constexpr float kMarkerSize = 32;
 /// Where a marker's name stands in it.
 constexpr Point kNameOffset{16, 41};
+/// Between a name beside its marker and the marker.
+constexpr float kNameGap = 2;
+/// How far into what stands by it a name may reach, for its outline.
+constexpr float kNameTouch = 3;
 /// Far more than a map holds in play, of NPCs, foes and exits: a marker and its name cost a few milliseconds each, and
 /// the list beside the picture still shows every entry.
 constexpr int kMostMarkers = 128;
@@ -255,6 +262,7 @@ void WorldMapDetailUI::drawElemTitle(const ui::NamedComponents& row, const Eleme
 void WorldMapDetailUI::showPicture() {
     mapView_->removeAllComponent();
     names_.clear();
+    markers_.clear();
     const auto mapId = static_cast<int>(shownDetail_.mapId);
     const std::string path = UtilExt::getSmallMapForPicPath(mapId);
     mapPicture_ = ui::UIResourcesManage::create(path.empty() ? engine::format("scenemap/%06d.png", mapId) : path);
@@ -310,6 +318,7 @@ bool WorldMapDetailUI::addMarker(const Element& element, unsigned index) {
     marker->setEventActionByTag(index, this, kMarkerAction);
     marker->setPosition(convertPos(tiles::cornerOf({element.tileX, element.tileY})));
     mapPicture_->addChild(marker, 1);
+    markers_.emplace_back(marker);
     if (name) {
         names_.emplace_back(name);
     }
@@ -330,42 +339,102 @@ engine::Rect WorldMapDetailUI::shownPart() const {
             std::max(0.0f, std::min(picture.height, view.getMaxY()) - bottom)};
 }
 
+std::optional<engine::Rect> WorldMapDetailUI::heroMarkerBox() const {
+    const auto* arrow = dynamic_cast<const vl::CCellSprite*>(playerMarker_.get());
+    const vl::CSpriteMeta* meta = arrow && arrow->isVisible() ? arrow->getMeta() : nullptr;
+    vl::CCD bounds;
+    if (!meta || !meta->getVisibleBounds(arrow->getCurrentAnimate(), bounds) || bounds.right <= bounds.left ||
+        bounds.bottom <= bounds.top) {
+        return std::nullopt;
+    }
+    // The sprite draws its frames in its own space, by the numbers of its data.
+    const engine::Rect drawn(bounds.left * arrow->mScale, bounds.top * arrow->mScale,
+                             (bounds.right - bounds.left) * arrow->mScale,
+                             (bounds.bottom - bounds.top) * arrow->mScale);
+    return arrow->nodeToParentTransform().apply(drawn);
+}
+
 void WorldMapDetailUI::keepNamesWhole() {
+    heroBoxOfNames_ = mapPicture_ ? heroMarkerBox() : std::nullopt;
     if (!mapPicture_ || names_.empty()) {
         return;
     }
     const engine::Rect shown = shownPart();
+    // What a name must not lie on: the hero's marker, which is drawn over the names, the markers in view, and the names
+    // placed before it.
+    std::vector<engine::Rect> taken;
+    if (heroBoxOfNames_ && shown.intersectsRect(*heroBoxOfNames_)) {
+        taken.push_back(*heroBoxOfNames_);
+    }
+    for (const engine::Weak<engine::Node>& marker : markers_) {
+        if (marker && shown.intersectsRect(marker->boundingBox())) {
+            taken.push_back(marker->boundingBox());
+        }
+    }
     for (const engine::Weak<engine::Label>& kept : names_) {
         if (engine::Label* name = kept.get(); name && name->getParent()) {
-            keepNameWhole(*name->getParent(), *name, shown);
+            if (const std::optional<engine::Rect> placed = keepNameWhole(*name->getParent(), *name, shown, taken)) {
+                taken.push_back(*placed);
+            }
         }
     }
 }
 
-void WorldMapDetailUI::keepNameWhole(const engine::Node& marker, engine::Node& name, const engine::Rect& shown) const {
+std::optional<engine::Rect> WorldMapDetailUI::keepNameWhole(const engine::Node& marker, engine::Node& name,
+                                                            const engine::Rect& shown,
+                                                            const std::vector<engine::Rect>& taken) const {
     // A marker out of view takes its name with it, which would otherwise stand at the edge away from it, or be cut.
     const engine::Rect markerBox = marker.boundingBox();
     name.setVisible(shown.containsPoint({markerBox.getMidX(), markerBox.getMidY()}));
     if (!name.isVisible()) {
-        return;
+        return std::nullopt;
     }
-    // The marker's y points down the screen, the picture's up.
-    name.setPosition(kNameOffset);
-    const auto onPicture = [&] { return marker.nodeToParentTransform().apply(name.boundingBox()); };
-    // Under its marker, or over it where the shown part's bottom edge would cut it, as the name of an exit there would
-    // be.
-    if (onPicture().getMinY() < shown.getMinY()) {
-        name.setPositionY(kMarkerSize - kNameOffset.y);
-    }
-    // Then in from the edge by which it still stands: one at a side, or in a part too small for it.
-    const engine::Rect box = onPicture();
+    // The places beside its marker, in the marker's space, whose y points down the screen as the picture's points up:
+    // under it, over it, after it and before it, and at its corners. Each is pushed in from the edge of the shown part
+    // by which it still stands, and the first that then lies on no marker, its own included, and on no name placed
+    // before is taken: a name pushed in from the edge would otherwise lie on a neighbour's marker or name, or on its
+    // own marker. Where each lies on some, the one that lies on least.
+    const float under = kNameOffset.y;
+    const float over = kMarkerSize - kNameOffset.y;
+    const float after = kMarkerSize + kNameGap + name.boundingBox().size.width / 2;
+    const float before = kMarkerSize - after;
+    const std::array<Point, 8> places = {kNameOffset,
+                                         Point(kNameOffset.x, over),
+                                         Point(after, kMarkerSize / 2),
+                                         Point(before, kMarkerSize / 2),
+                                         Point(after, under),
+                                         Point(before, under),
+                                         Point(after, over),
+                                         Point(before, over)};
+    const engine::AffineTransform toPicture = marker.nodeToParentTransform();
+    const engine::AffineTransform toMarker = marker.parentToNodeTransform();
     const auto inwards = [](float low, float high, float from, float to) {
         return low < from ? from - low : std::min(0.0f, to - high);
     };
-    const Point shift(inwards(box.getMinX(), box.getMaxX(), shown.getMinX(), shown.getMaxX()),
-                      inwards(box.getMinY(), box.getMaxY(), shown.getMinY(), shown.getMaxY()));
-    const engine::AffineTransform toMarker = marker.parentToNodeTransform();
-    name.setPosition(name.getPosition() + toMarker.apply(box.origin + shift) - toMarker.apply(box.origin));
+    std::optional<std::pair<Point, engine::Rect>> best;
+    float leastCovered = 0;
+    for (const Point place : places) {
+        name.setPosition(place);
+        const engine::Rect box = toPicture.apply(name.boundingBox());
+        const Point shift(inwards(box.getMinX(), box.getMaxX(), shown.getMinX(), shown.getMaxX()),
+                          inwards(box.getMinY(), box.getMaxY(), shown.getMinY(), shown.getMaxY()));
+        const engine::Rect placed(box.origin + shift, box.size);
+        float covered = 0;
+        for (const engine::Rect& other : taken) {
+            // A name's outline may touch what stands by it.
+            const engine::Rect part = placed.intersection(other);
+            covered += std::max(0.0f, part.size.width - kNameTouch) * std::max(0.0f, part.size.height - kNameTouch);
+        }
+        if (!best || covered < leastCovered) {
+            best.emplace(place + toMarker.apply(placed.origin) - toMarker.apply(box.origin), placed);
+            leastCovered = covered;
+        }
+        if (covered == 0) {
+            break;
+        }
+    }
+    name.setPosition(best->first);
+    return best->second;
 }
 
 Point WorldMapDetailUI::convertPos(Point position) const {
@@ -390,6 +459,15 @@ void WorldMapDetailUI::update(float) {
         playerMarker_->setPosition(convertPos(hero->getPosition()));
         if (WorldMapWrap::isAutoPathing()) {
             lookAtHero();
+        }
+        // As the hero walks, the names keep off his marker also where the view does not move with him, which would
+        // place them again.
+        const std::optional<engine::Rect> now = heroMarkerBox();
+        const auto moved = [](const engine::Rect& from, const engine::Rect& to) {
+            return std::abs(from.origin.x - to.origin.x) >= 1 || std::abs(from.origin.y - to.origin.y) >= 1;
+        };
+        if (now.has_value() != heroBoxOfNames_.has_value() || (now && moved(*now, *heroBoxOfNames_))) {
+            keepNamesWhole();
         }
     }
 }

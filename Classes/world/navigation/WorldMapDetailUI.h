@@ -59,12 +59,16 @@ private:
     void showPicture();
     /// Whether the element has a marker.
     bool addMarker(const WorldMapElementData& element, unsigned index);
-    /// Moves the name of each marker so that the window shows it whole where it shows its marker, and hides it where it
-    /// does not.
+    /// Moves the name of each marker so that the window shows it whole where it shows its marker, off the other markers
+    /// and names, and hides it where it does not.
     void keepNamesWhole();
-    void keepNameWhole(const engine::Node& marker, engine::Node& name, const engine::Rect& shown) const;
+    /// Where on the picture the name then stands, or none where it is hidden.
+    std::optional<engine::Rect> keepNameWhole(const engine::Node& marker, engine::Node& name, const engine::Rect& shown,
+                                              const std::vector<engine::Rect>& taken) const;
     /// What the window shows of the picture, in the picture's space: the part that lies in its view.
     engine::Rect shownPart() const;
+    /// Where the hero's marker draws on the picture, in any frame of its animation; none while it is hidden.
+    std::optional<engine::Rect> heroMarkerBox() const;
     void lookAtHero();
     void runTo(size_t index);
 
@@ -87,8 +91,11 @@ private:
     std::optional<RowLook> rowLook_;
     engine::Weak<engine::Sprite> mapPicture_;
     engine::Weak<engine::Node> playerMarker_;
-    /// The names of the markers, which stand in them.
+    /// The markers of the entries, and their names, which stand in them.
+    std::vector<engine::Weak<engine::Node>> markers_;
     std::vector<engine::Weak<engine::Label>> names_;
+    /// Where the hero's marker stood as the names were placed, which keep off it too.
+    std::optional<engine::Rect> heroBoxOfNames_;
     /// The entry whose row the player chose last, or -1, and whether its toggle is checked.
     int chosen_ = -1;
     bool chosenChecked_ = false;

@@ -73,7 +73,8 @@ void Director::shutDown() {
     AutoreleasePool::current().drain();
     settings::flush();
     lastFrame_.reset();
-    started_ = paused_ = ending_ = false;
+    clips_.clear();
+    started_ = paused_ = ending_ = notingClips_ = false;
 }
 
 void Director::runFrame() {
@@ -152,35 +153,36 @@ void Director::dropRunningScene() {
     }
 }
 
-Director::ClipNotes Director::drawNotingClips() {
-    static ClipNotes* noting = nullptr;
-    ClipNotes notes;
-    noting = &notes;
-    Node::placedForDrawing_ = [](const Node& node) {
-        std::optional<Rect>& noted = (*noting)[&node];
-        noted.reset();
-        if (glIsEnabled(GL_SCISSOR_TEST)) {
-            // The box is in the surface's pixels, set from GL points as `setScissorInView` does.
-            std::array<GLint, 4> box{};
-            glGetIntegerv(GL_SCISSOR_BOX, box.data());
-            const Director& director = instance();
-            const Point scale = director.pixelsPerPoint();
-            noted = Rect((static_cast<float>(box[0]) - director.view_.origin.x) / scale.x,
-                         (static_cast<float>(box[1]) - director.view_.origin.y) / scale.y,
-                         static_cast<float>(box[2]) / scale.x, static_cast<float>(box[3]) / scale.y);
-        }
-    };
-    drawScene();
-    Node::placedForDrawing_ = nullptr;
-    noting = nullptr;
-    return notes;
+const std::optional<Rect>* Director::clipWhenDrawn(const Node& node) const {
+    const auto noted = clips_.find(&node);
+    return noted != clips_.end() && noted->second.arrival == node.arrival_ ? &noted->second.box : nullptr;
+}
+
+void Director::noteClip(const Node& node) {
+    Director& director = instance();
+    ClipNote& note = director.clips_[&node];
+    note = {node.arrival_, std::nullopt};
+    if (glIsEnabled(GL_SCISSOR_TEST)) {
+        // The box is in the surface's pixels, set from GL points as `setScissorInView` does.
+        std::array<GLint, 4> box{};
+        glGetIntegerv(GL_SCISSOR_BOX, box.data());
+        const Point scale = director.pixelsPerPoint();
+        note.box = Rect((static_cast<float>(box[0]) - director.view_.origin.x) / scale.x,
+                        (static_cast<float>(box[1]) - director.view_.origin.y) / scale.y,
+                        static_cast<float>(box[2]) / scale.x, static_cast<float>(box[3]) / scale.y);
+    }
 }
 
 void Director::drawScene() {
     renderer::beginFrame();
+    if (notingClips_) [[unlikely]] {
+        clips_.clear();
+        Node::placedForDrawing_ = &Director::noteClip;
+    }
     if (runningScene_) {
         runningScene_->visit();
     }
+    Node::placedForDrawing_ = nullptr;
     if (stats_) {
         stats_->draw(deltaTime_);
     }

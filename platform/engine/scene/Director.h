@@ -50,12 +50,13 @@ public:
     /// in `visit` and `draw` is left out too.
     void step(float seconds, bool draw = true);
 
-    /// The scissor box in force as each node was placed for drawing, in GL points: null for a node drawn without the
-    /// scissor test, and absent for one not drawn.
-    using ClipNotes = std::unordered_map<const Node*, std::optional<Rect>>;
-    /// Draws the running scene once more, with no time passing, and notes what clipped each node: a tool that looks at
-    /// what is shown asks the drawing itself, rather than work out again which nodes cut which.
-    ClipNotes drawNotingClips();
+    /// From now on, each frame that is drawn notes the scissor box in force as it placed each node, for a tool that
+    /// looks at what is shown: it asks the frame that the game drew rather than work out again which nodes cut which,
+    /// or draw once more, which would run what nodes do in each frame that they draw. Until then a frame pays nothing.
+    void noteClips() { notingClips_ = true; }
+    /// Of the last frame drawn since `noteClips`: null for a node that it did not place, or that has since been added
+    /// again; else the scissor box in GL points, or none for a node drawn without the scissor test.
+    const std::optional<Rect>* clipWhenDrawn(const Node& node) const;
 
     /// While paused, frames are drawn but no timer or action runs.
     void pause() { paused_ = true; }
@@ -122,6 +123,8 @@ private:
     void switchScene();
     void dropRunningScene();
     void drawScene();
+    /// Notes the scissor box as the frame places a node.
+    static void noteClip(const Node& node);
     void setGLDefaultValues();
     Point pixelsPerPoint() const;
 
@@ -142,6 +145,15 @@ private:
     bool started_ = false;
     bool paused_ = false;
     bool ending_ = false;
+
+    /// Of the last frame drawn: a node's place among the children that it was drawn as, which tells it from a node
+    /// made since at its address, and the box.
+    struct ClipNote {
+        uint64_t arrival = 0;
+        std::optional<Rect> box;
+    };
+    std::unordered_map<const Node*, ClipNote> clips_;
+    bool notingClips_ = false;
 
     std::unique_ptr<StatsOverlay> stats_;
     std::string debugInfo_;

@@ -261,7 +261,7 @@ private:
     friend class Scheduler;
     friend class Transition;
 
-    /// Told of each node that `transform` places for drawing while the director notes the clips of a frame.
+    /// Told of each node that `transform` places for drawing while the director notes the clips of the frames.
     static inline void (*placedForDrawing_)(const Node&) = nullptr;
 
     /// Holds a node's children of one moment, on a stack that all nested walks share.

@@ -615,6 +615,29 @@ TEST_F(HudTest, TheHoldingGuildsBannerFollowsTheMaps) {
     EXPECT_FALSE(sees("PassMapPrompt"));
 }
 
+// The banner lies under the windows: under one open on arrival, as the map that sent the hero, it waits unseen however
+// long the window stays, and greets him for its whole time once he has closed it. One that a window opens over in its
+// time goes on where it stopped.
+TEST_F(HudTest, TheBannerOfAMapWaitsUnderAWindowUntilItCloses) {
+    record().setMapPromptStr1("Goblin Fields");
+    auto* map = open(ChildMenuUI::createChildMenuUI(ChildMenuUI::kRoleFrame, ChildMenuUI::kBag));
+    gameScene().showChangeMapPrompt(1);
+    pass(8);
+    EXPECT_FALSE(sees("PassMapPrompt"));
+    map->setClosed();
+    pass(2.5f);
+    EXPECT_TRUE(sees("PassMapPrompt"));
+
+    auto* bag = open(ChildMenuUI::createChildMenuUI(ChildMenuUI::kRoleFrame, ChildMenuUI::kBag));
+    pass(4);
+    EXPECT_FALSE(sees("PassMapPrompt"));
+    bag->setClosed();
+    pass(1.5f);
+    EXPECT_TRUE(sees("PassMapPrompt"));
+    pass(3);
+    EXPECT_FALSE(sees("PassMapPrompt"));
+}
+
 TEST_F(HudTest, AMapIsGreetedUnlessTheGreetingIsSkippedOnceAndAPromptOfNoTypeIsNone) {
     record().setMapPromptType(13);
     gameScene().showChangeMapPrompt(0);

@@ -23,6 +23,9 @@
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPComponents.h"
 #include "ui/decoder/ScreenFollow.h"
+#include "velorasoft/graphics/sprite/CCD.h"
+#include "velorasoft/graphics/sprite/CCellSprite.h"
+#include "velorasoft/graphics/sprite/CSpriteMeta.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UELabel.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
@@ -84,14 +87,34 @@ protected:
     void runToSnikAndCloseTheMapOnTheNextMap(const std::function<void()>& close);
 
     void openMap() {
-        tap(kMapButton);
-        server.expect(0x3B00, Wire().u32(2));
-        server.expect(0xD09B);
         Wire body = Wire().u16(2);
         body.u32(2001).u8(0).u32(0x80000000).u16(1).str("Snik").u8(12).u8(24).str("");
         body.u32(1001).u8(1).u32(0).u16(3).str("Goblin").u8(30).u8(20).str("");
-        server.reply(0x3B01, body.u16(1).u8(4).u8(28).str("Emberwatch").u32(2).u16(64).u16(48));
+        openMapWith(body.u16(1).u8(4).u8(28).str("Emberwatch").u32(2).u16(64).u16(48));
+    }
+
+    /// Opens the hero's map, with the entries and the exits of that reply.
+    void openMapWith(const Wire& reply) {
+        tap(kMapButton);
+        server.expect(0x3B00, Wire().u32(2));
+        server.expect(0xD09B);
+        server.reply(0x3B01, reply);
         settle();
+    }
+
+    /// The scroll view of the window that shows the map's picture.
+    static vl::UIScrollView* viewOf(engine::Node& picture) {
+        return dynamic_cast<vl::UIScrollView*>(picture.getParent()->getParent());
+    }
+
+    static engine::Rect onScreen(const engine::Node& node) {
+        return node.nodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
+    }
+
+    /// Apart but for an outline's touch.
+    static bool apart(const engine::Rect& a, const engine::Rect& b) {
+        const engine::Rect common = a.intersection(b);
+        return common.size.width <= 3 || common.size.height <= 3;
     }
 
     /// The names of the markers on the map's picture, shown or not, by their words.
@@ -164,22 +187,15 @@ TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
         {32, 47, "South Gate"}, {0, 0, "Old Tower"},   {63, 47, "Deep Mine"},
         {0, 47, "Fen Road"},    {63, 0, "High Pass"},  {32, 24, "Well"},
     };
-    tap(kMapButton);
-    server.expect(0x3B00, Wire().u32(2));
-    server.expect(0xD09B);
     Wire body = Wire().u16(0).u16(std::size(kExits));
     for (const Exit& exit : kExits) {
         body.u8(exit.tileX).u8(exit.tileY).str(exit.name).u32(1);
     }
-    server.reply(0x3B01, body.u16(64).u16(48));
-    settle();
+    openMapWith(body.u16(64).u16(48));
 
     engine::Node* picture = node("WorldMapPath")->getParent();
-    auto* view = dynamic_cast<vl::UIScrollView*>(picture->getParent()->getParent());
+    vl::UIScrollView* view = viewOf(*picture);
     ASSERT_NE(view, nullptr);
-    const auto onScreen = [](const engine::Node& node) {
-        return node.nodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
-    };
     const engine::Rect whole = onScreen(*picture);
     const engine::Size size = picture->getContentSize();
     const std::map<std::string, engine::Label*> names = namesOnThePicture(*picture);
@@ -209,9 +225,6 @@ TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
 // whose markers it shows stand whole in it, and those of markers out of view go with them, rather than stand cut by its
 // edges.
 TEST_F(NavigationTest, ANameOfTheMapByTheEdgeOfTheWindowsViewIsShownWhole) {
-    tap(kMapButton);
-    server.expect(0x3B00, Wire().u32(2));
-    server.expect(0xD09B);
     // An exit every few tiles over the whole map, so that some stand by each edge of any view.
     std::vector<std::string> names;
     Wire exits;
@@ -221,49 +234,149 @@ TEST_F(NavigationTest, ANameOfTheMapByTheEdgeOfTheWindowsViewIsShownWhole) {
             exits.u8(x).u8(y).str(names.back()).u32(1);
         }
     }
-    server.reply(0x3B01, Wire().u16(0).u16(static_cast<uint16_t>(names.size())).add(exits).u16(64).u16(48));
-    settle();
+    openMapWith(Wire().u16(0).u16(static_cast<uint16_t>(names.size())).add(exits).u16(64).u16(48));
 
     engine::Node* picture = node("WorldMapPath")->getParent();
-    auto* view = dynamic_cast<vl::UIScrollView*>(picture->getParent()->getParent());
+    vl::UIScrollView* view = viewOf(*picture);
     ASSERT_NE(view, nullptr);
-    const auto onScreen = [](const engine::Node& node) {
-        return node.nodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
-    };
     const std::map<std::string, engine::Label*> labels = namesOnThePicture(*picture);
-    const engine::Size size = picture->getContentSize();
     const engine::Size shown = view->getContentSize();
-    ASSERT_TRUE(size.width > shown.width || size.height > shown.height) << "the window shows the picture in part";
     struct Look {
         const char* where;
         float x, y;
     };
-    for (const Look& look : {Look{"the middle", 0.5f, 0.5f}, Look{"the top left", 0, 0}, Look{"the right", 0.8f, 0.3f},
-                             Look{"the bottom right", 1, 1}, Look{"a little off the middle", 0.43f, 0.61f}}) {
-        SCOPED_TRACE(look.where);
-        view->lookAt(look.x * size.width, look.y * size.height, true);
+    // The sample's pictures are as tall as the view, which then scrolls only across: drawn larger, the picture runs
+    // past its top and bottom edges too.
+    for (const float scale : {1.0f, 1.6f}) {
+        SCOPED_TRACE("drawn at " + std::to_string(scale));
+        picture->setScaleX(scale);
+        picture->setScaleY(-scale);
+        view->resetBounds();
+        const engine::Size size = picture->getContentSize() * scale;
+        ASSERT_TRUE(size.width > shown.width || size.height > shown.height) << "the window shows the picture in part";
+        ASSERT_TRUE(scale == 1 || size.height > shown.height) << "the view scrolls up and down";
+        for (const Look& look : {Look{"the middle", 0.5f, 0.5f}, Look{"the top left", 0, 0},
+                                 Look{"the right", 0.8f, 0.3f}, Look{"the bottom right", 1, 1},
+                                 Look{"a little off the middle", 0.43f, 0.61f}, Look{"the bottom", 0.5f, 0.8f}}) {
+            SCOPED_TRACE(look.where);
+            view->lookAt(look.x * size.width, look.y * size.height, true);
+            frames(1);
+            const engine::Rect window = onScreen(*view);
+            int whole = 0;
+            for (const std::string& words : names) {
+                SCOPED_TRACE(words);
+                ASSERT_TRUE(labels.contains(words));
+                const engine::Label* name = labels.at(words);
+                const engine::Rect marker = onScreen(*name->getParent());
+                if (!window.containsPoint({marker.getMidX(), marker.getMidY()})) {
+                    EXPECT_FALSE(name->isVisible() && window.intersectsRect(onScreen(*name)));
+                    continue;
+                }
+                ASSERT_TRUE(name->isVisible());
+                const engine::Rect box = onScreen(*name);
+                EXPECT_GE(box.getMinX(), window.getMinX() - 0.5f);
+                EXPECT_LE(box.getMaxX(), window.getMaxX() + 0.5f);
+                EXPECT_GE(box.getMinY(), window.getMinY() - 0.5f);
+                EXPECT_LE(box.getMaxY(), window.getMaxY() + 0.5f);
+                ++whole;
+            }
+            EXPECT_GT(whole, 0);
+        }
+    }
+}
+
+// Foes that stand close together, by the edges of the picture and in its middle, as the Skeleton and the Skeleton
+// Archer do: a name pushed in from an edge, or one under its marker where a neighbour's name stands, would lie on the
+// neighbour's marker or name. Each name stands whole in the window, on no marker, its own included, and on no other
+// name.
+TEST_F(NavigationTest, TheNamesOfTheMapLieOnNoMarkerAndNoOtherName) {
+    struct Foe {
+        uint8_t tileX, tileY;
+        const char* name;
+    };
+    constexpr Foe kFoes[] = {
+        {63, 20, "Skeleton Archer"},
+        {62, 21, "Skeleton"},
+        {30, 24, "Goblin Scout"},
+        {31, 24, "Goblin Shaman"},
+        {10, 47, "Marsh Toad"},
+        {11, 46, "Bog Lurker"},
+        {0, 10, "Wolf"},
+        {0, 11, "Dire Wolf"},
+        {40, 0, "Harpy"},
+        {41, 1, "Young Harpy"},
+    };
+    Wire body = Wire().u16(std::size(kFoes));
+    for (const Foe& foe : kFoes) {
+        body.u32(3000 + foe.tileX).u8(1).u32(0).u16(5).str(foe.name).u8(foe.tileX).u8(foe.tileY).str("");
+    }
+    openMapWith(body.u16(0).u16(64).u16(48));
+
+    engine::Node* picture = node("WorldMapPath")->getParent();
+    vl::UIScrollView* view = viewOf(*picture);
+    ASSERT_NE(view, nullptr);
+    const std::map<std::string, engine::Label*> names = namesOnThePicture(*picture);
+    const engine::Size size = picture->getContentSize();
+    for (const Foe& foe : kFoes) {
+        SCOPED_TRACE(foe.name);
+        view->lookAt(size.width * foe.tileX / 64, size.height * foe.tileY / 48, true);
         frames(1);
         const engine::Rect window = onScreen(*view);
-        int whole = 0;
-        for (const std::string& words : names) {
-            SCOPED_TRACE(words);
-            ASSERT_TRUE(labels.contains(words));
-            const engine::Label* name = labels.at(words);
-            const engine::Rect marker = onScreen(*name->getParent());
-            if (!window.containsPoint({marker.getMidX(), marker.getMidY()})) {
-                EXPECT_FALSE(name->isVisible() && window.intersectsRect(onScreen(*name)));
-                continue;
+        ASSERT_TRUE(names.contains(foe.name));
+        const engine::Label* name = names.at(foe.name);
+        ASSERT_TRUE(name->isVisible());
+        const engine::Rect box = onScreen(*name);
+        EXPECT_GE(box.getMinX(), window.getMinX() - 0.5f);
+        EXPECT_LE(box.getMaxX(), window.getMaxX() + 0.5f);
+        EXPECT_GE(box.getMinY(), window.getMinY() - 0.5f);
+        EXPECT_LE(box.getMaxY(), window.getMaxY() + 0.5f);
+        for (const auto& [words, other] : names) {
+            EXPECT_TRUE(apart(box, onScreen(*other->getParent()))) << "on the marker of " << words;
+            if (other != name && other->isVisible()) {
+                EXPECT_TRUE(apart(box, onScreen(*other))) << "on the name " << words;
             }
-            ASSERT_TRUE(name->isVisible());
-            const engine::Rect box = onScreen(*name);
-            EXPECT_GE(box.getMinX(), window.getMinX() - 0.5f);
-            EXPECT_LE(box.getMaxX(), window.getMaxX() + 0.5f);
-            EXPECT_GE(box.getMinY(), window.getMinY() - 0.5f);
-            EXPECT_LE(box.getMaxY(), window.getMaxY() + 0.5f);
-            ++whole;
         }
-        EXPECT_GT(whole, 0);
     }
+}
+
+// The hero's marker is drawn over the names: the name of the exit by which he came in keeps off it, and a name that he
+// walks onto moves off it, also where the view does not follow him.
+TEST_F(NavigationTest, TheNamesOfTheMapKeepOffTheHerosMarker) {
+    const engine::Point stood = hero().getPosition();
+    openMapWith(Wire()
+                    .u16(0)
+                    .u16(1)
+                    .u8(static_cast<uint8_t>(stood.x / 32))
+                    .u8(static_cast<uint8_t>(stood.y / 32))
+                    .str("To Goblin Meadow")
+                    .u32(1)
+                    .u16(64)
+                    .u16(48));
+
+    engine::Node* picture = node("WorldMapPath")->getParent();
+    const auto* arrow = dynamic_cast<const vl::CCellSprite*>(picture->getChildByTag(10));
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->isVisible());
+    // Where the arrow draws, in any frame of its animation.
+    vl::CCD bounds;
+    ASSERT_TRUE(arrow->getMeta()->getVisibleBounds(arrow->getCurrentAnimate(), bounds));
+    const auto arrowOnScreen = [&] {
+        return arrow->nodeToWorldTransform().apply(
+            engine::Rect(bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top));
+    };
+    ASSERT_GT(arrowOnScreen().size.width, 4);
+    const engine::Label* name = namesOnThePicture(*picture).at("To Goblin Meadow");
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_TRUE(apart(onScreen(*name), arrowOnScreen())) << "where he came in";
+
+    const engine::Rect stoodAt = onScreen(*name);
+    const engine::Point onName = picture->convertToNodeSpace(stoodAt.center());
+    const engine::Size size = picture->getContentSize();
+    hero().setPosition({onName.x / size.width * 64 * 32, (1 - onName.y / size.height) * 48 * 32});
+    frames(1);
+    ASSERT_FALSE(apart(stoodAt, arrowOnScreen())) << "the hero stands where the name stood";
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_TRUE(apart(onScreen(*name), arrowOnScreen())) << "where he walked onto it";
 }
 
 // An NPC's words cover the bottom of the screen and leave the HUD in view: the world map's button opens the map at the
