@@ -15,6 +15,8 @@
 #include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/core/math/Bounded.h"
+#include "velorasoft/graphics/values/Color.h"
+#include "velorasoft/ui/UILayerRect.h"
 
 namespace velora {
 namespace {
@@ -30,6 +32,7 @@ constexpr float kSideShift = 200;
 /// How long the list's bar stays as the detail opens when there is more below its foot, in frames: past the opening's
 /// growth, long enough for the player to see that the rest is there to scroll to.
 constexpr float kBarHeldFrames = 135;
+constexpr vl::Color kBarColour{1, 1, 1, 0.35f};
 
 bool needsFetching(const PropItemDetailCommonData* detail) {
     return !detail || detail->isRecycled;
@@ -183,6 +186,8 @@ bool ItemDetail::buildFrame() {
     list_ = ui::UIScrollViewExt::create(vl::toExtent(panelSize_.width - 2 * kMargin),
                                         vl::toExtent(panelSize_.height - 2 * kMargin));
     list_->setEnableScrollH(false);
+    // Pale, so that the end of a line at the list's right edge, as the kind beside the item's name, reads through it.
+    list_->setScrollLayout(vl::UILayerRect::createWithColor(kBarColour, vl::COLOR_NULL), nullptr);
     list_->setPosition(kMargin, kMargin);
     panel->addChild(list_, -1);
     growFromTouch();

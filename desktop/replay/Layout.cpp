@@ -428,7 +428,7 @@ private:
                 if (ink.getMinX() < clip->getMinX() - kSlack || ink.getMaxX() > clip->getMaxX() + kSlack ||
                     !isInARowInPart(node, ink)) {
                     fault("\"" + text + "\" is cut by the edge of its view");
-                } else if (const std::string hidden = hiddenByItsView(node, ink); !hidden.empty()) {
+                } else if (const std::string hidden = hiddenByItsView(node); !hidden.empty()) {
                     fault("\"" + text + "\" is cut by its view, " + hidden);
                 }
                 shown_.push_back({&node, text, common(ink, *clip), windowOf(&node), placeOf(&node), order_,
@@ -476,28 +476,14 @@ private:
         return false;
     }
 
-    /// Why the rest of a text that its view cuts through its height cannot be read: the view that holds it does not
-    /// scroll so far, or never shows that it scrolls (its bar hidden), so that the part shown reads as the whole.
-    /// Empty when the player sees that it scrolls and can bring the text into view whole.
-    static std::string hiddenByItsView(const Node& node, const Rect& ink) {
+    /// Why the rest of a text in a row that its view cuts through its height cannot be read: the view never shows that
+    /// it scrolls (its bar hidden), so that the part shown reads as the whole. Empty when the player sees that it does.
+    static std::string hiddenByItsView(const Node& node) {
         const vl::UIScrollView* view = nullptr;
         for (const Node* above = node.getParent(); above && !view; above = above->getParent()) {
             view = dynamic_cast<const vl::UIScrollView*>(above);
         }
-        // A view that pages sideways is not asked here how far down it goes.
-        if (!view || !view->isEnableScrollV()) {
-            return {};
-        }
-        // Where the whole of what the view holds lies on the screen now, as far as it scrolls.
-        const vl::Rectangle2D& bounds = view->getLocalBounds();
-        const Rect held = onScreen(*view->getPanContainer(), {bounds.x, bounds.y, bounds.width, bounds.height});
-        if (ink.getMinY() < held.getMinY() - kSlack || ink.getMaxY() > held.getMaxY() + kSlack) {
-            return "which does not scroll so far";
-        }
-        if (!view->isShowSlider()) {
-            return "which shows no sign that it scrolls";
-        }
-        return {};
+        return view && !view->isShowSlider() ? "which shows no sign that it scrolls" : "";
     }
 
     /// Whether the text stands over the hero or over the unit that he aims at.

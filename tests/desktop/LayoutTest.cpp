@@ -836,7 +836,7 @@ TEST_F(LayoutInTheGameTest, TheOverlaysWarningGivesWayToTheNameOfAnItemsDetail) 
 
 // A piece's detail lists more than its view holds over its buttons, and its description runs on under the view's
 // foot: the view shows its bar as it opens and as it moves, so that the player knows the rest is there to scroll to.
-// A view that hides its bar, or one that stops short of its text, as a section counted shorter than its lines, leaves
+// A view that hides its bar, or a section counted shorter than its lines, so that the view stops short of them, leaves
 // the rest unread.
 TEST_F(LayoutInTheGameTest, AnItemsDescriptionUnderTheFootOfItsDetailIsThereToScrollToAndTheViewShowsThatItDoes) {
     constexpr const char* kDescription = "Forged in Emberwatch; its edge glows when it strikes.";
@@ -883,8 +883,7 @@ TEST_F(LayoutInTheGameTest, AnItemsDescriptionUnderTheFootOfItsDetailIsThereToSc
     engine::Node* section = description->getParent();
     section->setContentSize({section->getContentSize().width, 20});
     view->resetBounds();
-    EXPECT_THAT(layoutFaults(), Contains(AllOf(HasSubstr(kDescription),
-                                               HasSubstr("is cut by its view, which does not scroll so far"))));
+    EXPECT_THAT(layoutFaults(), Contains(AllOf(HasSubstr(kDescription), HasSubstr("is cut by the edge of its view"))));
 }
 
 TEST_F(LayoutInTheGameTest, ANoticeWhoseBackingCoversAWindowsTitleWholeLiesOnIt) {
