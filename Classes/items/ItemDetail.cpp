@@ -15,6 +15,8 @@
 #include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/core/math/Bounded.h"
+#include "velorasoft/graphics/values/Color.h"
+#include "velorasoft/ui/UILayerRect.h"
 
 namespace velora {
 namespace {
@@ -27,6 +29,10 @@ constexpr const char* kButtons[] = {"but1", "but2", "but3", "but4", "but5", "but
 constexpr const char* kCloseButton = "close";
 constexpr float kMargin = 20;
 constexpr float kSideShift = 200;
+/// How long the list's bar stays as the detail opens when there is more below its foot, in frames: past the opening's
+/// growth, long enough for the player to see that the rest is there to scroll to.
+constexpr float kBarHeldFrames = 135;
+constexpr vl::Color kBarColour{1, 1, 1, 0.35f};
 
 bool needsFetching(const PropItemDetailCommonData* detail) {
     return !detail || detail->isRecycled;
@@ -152,6 +158,11 @@ void ItemDetail::createDetailUI() {
             list_->setContentSize({sectionWidth(), panelSize_.height - taken});
         }
     }
+    // A description that runs on under the list's foot, as a piece's with its sockets and enchantment does over its
+    // buttons, is read by scrolling: the list's bar shows that there is more.
+    if (list_->getEdgeOfBottom() > 0) {
+        list_->setScrollFadeTime(kBarHeldFrames);
+    }
     if (const Alignment alignment = std::exchange(pendingAlignment_, kAlignModal); alignment != kAlignModal) {
         setModal(alignment == kAlignMiddle);
         movePanel(alignment);
@@ -175,7 +186,8 @@ bool ItemDetail::buildFrame() {
     list_ = ui::UIScrollViewExt::create(vl::toExtent(panelSize_.width - 2 * kMargin),
                                         vl::toExtent(panelSize_.height - 2 * kMargin));
     list_->setEnableScrollH(false);
-    list_->setShowSlider(false);
+    // Pale, so that the end of a line at the list's right edge, as the kind beside the item's name, reads through it.
+    list_->setScrollLayout(vl::UILayerRect::createWithColor(kBarColour, vl::COLOR_NULL), nullptr);
     list_->setPosition(kMargin, kMargin);
     panel->addChild(list_, -1);
     growFromTouch();

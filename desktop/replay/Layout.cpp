@@ -419,7 +419,8 @@ private:
         }
         if (clip) {
             // A text that a view has scrolled away is not shown. One that it cuts short reads as other words, but for a
-            // row of a list that its top or bottom edge cuts through its height, which the view shows in turn.
+            // row of a list that its top or bottom edge cuts through its height, which the view shows in turn if it
+            // scrolls there and shows that it does.
             if (isEmpty(common(ink, *clip))) {
                 return;
             }
@@ -427,6 +428,8 @@ private:
                 if (ink.getMinX() < clip->getMinX() - kSlack || ink.getMaxX() > clip->getMaxX() + kSlack ||
                     !isInARowInPart(node, ink)) {
                     fault("\"" + text + "\" is cut by the edge of its view");
+                } else if (const std::string hidden = hiddenByItsView(node); !hidden.empty()) {
+                    fault("\"" + text + "\" is cut by its view, " + hidden);
                 }
                 shown_.push_back({&node, text, common(ink, *clip), windowOf(&node), placeOf(&node), order_,
                                   isOverlay(&node), isWatched(&node), isCaption(&node)});
@@ -471,6 +474,16 @@ private:
             }
         }
         return false;
+    }
+
+    /// Why the rest of a text in a row that its view cuts through its height cannot be read: the view never shows that
+    /// it scrolls (its bar hidden), so that the part shown reads as the whole. Empty when the player sees that it does.
+    static std::string hiddenByItsView(const Node& node) {
+        const vl::UIScrollView* view = nullptr;
+        for (const Node* above = node.getParent(); above && !view; above = above->getParent()) {
+            view = dynamic_cast<const vl::UIScrollView*>(above);
+        }
+        return view && !view->isShowSlider() ? "which shows no sign that it scrolls" : "";
     }
 
     /// Whether the text stands over the hero or over the unit that he aims at.

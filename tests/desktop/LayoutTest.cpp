@@ -834,6 +834,58 @@ TEST_F(LayoutInTheGameTest, TheOverlaysWarningGivesWayToTheNameOfAnItemsDetail) 
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on the title \"Chain Coif\""))));
 }
 
+// A piece's detail lists more than its view holds over its buttons, and its description runs on under the view's
+// foot: the view shows its bar as it opens and as it moves, so that the player knows the rest is there to scroll to.
+// A view that hides its bar, or a section counted shorter than its lines, so that the view stops short of them, leaves
+// the rest unread.
+TEST_F(LayoutInTheGameTest, AnItemsDescriptionUnderTheFootOfItsDetailIsThereToScrollToAndTheViewShowsThatItDoes) {
+    constexpr const char* kDescription = "Forged in Emberwatch; its edge glows when it strikes.";
+    auto detail = engine::makeRef<velora::PropItemDetailCommonData>();
+    detail->name = "Ember Blade";
+    detail->itemType = velora::kItemEquipment;
+    detail->equip.needSex = velora::EquipAttrbute::kEitherSex;
+    detail->equip.basePower = 770;
+    detail->attrs = {{"", 104, 30, 42}, {"", 105, 42, 42}, {"", 4, 5, 5}};
+    detail->equip.holes.resize(2);
+    detail->description = kDescription;
+    const auto message = engine::makeRef<velora::EquipBagItemDetailNetMsg>(3, 70);
+    message->setDetailCommonData(detail);
+    velora::ItemDetail* popup = open(velora::ItemDetail::create(message, &usedButton, ""));
+    const std::function<const velora::TextShow*(const engine::Node*)> find = [&](const engine::Node* node) {
+        if (const auto* text = dynamic_cast<const velora::TextShow*>(node);
+            text && text->getShownText().starts_with(kDescription)) {
+            return text;
+        }
+        for (const engine::Ref<engine::Node>& child : node->getChildren()) {
+            if (const velora::TextShow* found = find(child.get())) {
+                return found;
+            }
+        }
+        return static_cast<const velora::TextShow*>(nullptr);
+    };
+    const velora::TextShow* description = find(popup);
+    ASSERT_NE(description, nullptr);
+    auto* view = dynamic_cast<vl::UIScrollView*>(description->getParent()->getParent()->getParent());
+    ASSERT_NE(view, nullptr);
+    (void)passUntil([] { return false; }, 0.5f);
+    const float foot = view->convertToWorldSpace({0, view->getContentSize().height}).y;
+    const float top = description->convertToWorldSpace({0, 0}).y;
+    const float bottom = description->convertToWorldSpace({0, description->getContentSize().height}).y;
+    ASSERT_LT(std::min(top, bottom), foot) << "the view's foot cuts through the description";
+    ASSERT_GT(std::max(top, bottom), foot);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr(kDescription))));
+
+    view->setShowSlider(false);
+    EXPECT_THAT(layoutFaults(), Contains(AllOf(HasSubstr(kDescription),
+                                               HasSubstr("is cut by its view, which shows no sign that it scrolls"))));
+
+    view->setShowSlider(true);
+    engine::Node* section = description->getParent();
+    section->setContentSize({section->getContentSize().width, 20});
+    view->resetBounds();
+    EXPECT_THAT(layoutFaults(), Contains(AllOf(HasSubstr(kDescription), HasSubstr("is cut by the edge of its view"))));
+}
+
 TEST_F(LayoutInTheGameTest, ANoticeWhoseBackingCoversAWindowsTitleWholeLiesOnIt) {
     open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
     velora::RollingNotice* notice = velora::RollingNotice::getInstance();
