@@ -13,6 +13,14 @@ namespace velora {
 namespace {
 
 namespace act = engine::act;
+
+/// Whether a window stands over the banner. The game hangs the banner beneath the windows' layer; one opened among the
+/// windows, as a window of its own, is not over itself.
+bool aWindowIsOver(const engine::Node& banner, const GameScene& scene) {
+    const engine::Node* windows = scene.getGameMenu();
+    return windows && windows->getChildrenCount() > (banner.getParent() == windows ? 1 : 0);
+}
+
 using hud::record;
 
 constexpr const char* kLayout = "kuang/ui_tishik.gui.xml";
@@ -95,7 +103,7 @@ void PassMapPrompt::waitUnderWindows() {
     }
     // Held in every frame, since entering the scene lets a node's actions run. The body is hidden too, for the
     // overlay's line, which gives way to it where it shows.
-    if (const GameScene* scene = GameScene::getInstance(); scene && scene->isOpenUI()) {
+    if (const GameScene* scene = GameScene::getInstance(); scene && aWindowIsOver(*this, *scene)) {
         setVisible(false);
         body->setVisible(false);
         body->pauseTimersAndActions();
