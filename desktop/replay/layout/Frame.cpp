@@ -1,0 +1,229 @@
+#include "desktop/replay/layout/Frame.h"
+
+#include <algorithm>
+
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/PassMapPrompt.h"
+#include "Classes/gameui/menus/GameMenu.h"
+#include "Classes/items/ItemObtain.h"
+#include "Classes/social/RollingNotice.h"
+#include "Classes/units/Decorations.h"
+#include "Classes/units/Unit.h"
+#include "Classes/units/UnitListeners.h"
+#include "Classes/world/map/GameMap.h"
+#include "desktop/replay/Cover.h"
+#include "platform/engine/scene/Colorable.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/text/CharMapLabel.h"
+#include "platform/engine/text/TextHolder.h"
+#include "ui/decoder/UESurfaceNode.h"
+#include "ui/forms/VLFormBase.h"
+#include "velorasoft/ui/UICompoment.h"
+#include "velorasoft/uiedit/UEButton.h"
+#include "velorasoft/uiedit/UEComponent.h"
+
+namespace desktop::layout {
+
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isOverlay(const Node* node) {
+    return isIn<velora::TopMessage>(node);
+}
+
+/// A text that tells the player something over whatever is on screen: the overlay's lines and banners, the notice
+/// banner at the top, the banner that greets the player on a map or the notice of a gain, such as loot. Two of them
+/// must never lie on each other, since each is read once as it passes.
+bool isNotice(const Node* node) {
+    return isIn<velora::TopMessage, velora::RollingNotice, velora::PassMapPrompt, velora::ItemObtain>(node);
+}
+
+/// The notice of a gain, such as loot. Such notices are stacked by their own rule, their frames overlapping a little.
+bool isGain(const Node* node) {
+    return isIn<velora::ItemObtain>(node);
+}
+
+bool isBanner(const Node* node) {
+    return isIn<velora::PassMapPrompt>(node);
+}
+
+bool isCaption(const Node* node) {
+    return isIn<vl_uiedit::UEButton>(node);
+}
+
+Place placeOf(const Node* node) {
+    for (const Node* above = node; above; above = above->getParent()) {
+        if (dynamic_cast<const velora::GameMenu*>(above)) {
+            return Place::Window;
+        }
+        if (dynamic_cast<const velora::TopLayer*>(above)) {
+            return Place::Top;
+        }
+        if (dynamic_cast<const velora::MainUI*>(above)) {
+            return Place::Hud;
+        }
+        if (dynamic_cast<const velora::UnitWorld*>(above)) {
+            return Place::World;
+        }
+    }
+    return Place::Other;
+}
+
+/// The innermost window, form or dialog that holds the node: one drawn over another hides what lies beneath.
+const Node* windowOf(const Node* node) {
+    for (const Node* above = node; above && above->getParent(); above = above->getParent()) {
+        const Node* parent = above->getParent();
+        if ((dynamic_cast<const ui::VLFormBase*>(above) && !dynamic_cast<const velora::GameMenu*>(above)) ||
+            dynamic_cast<const velora::GameMenu*>(parent) || dynamic_cast<const velora::TopLayer*>(parent)) {
+            return above;
+        }
+    }
+    return nullptr;
+}
+
+/// The nearest component above the text that has a size: the label, button or box that holds it.
+const Node* boxOf(const Node& node) {
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (dynamic_cast<const vl_uiedit::UEComponent*>(above) && above->getContentSize().width > 0 &&
+            above->getContentSize().height > 0) {
+            return above;
+        }
+    }
+    return nullptr;
+}
+
+/// The unit of the world that the text stands over, if any.
+const velora::Unit* unitOf(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (const auto* unit = dynamic_cast<const velora::Unit*>(node)) {
+            return unit;
+        }
+    }
+    return nullptr;
+}
+
+bool isPortalName(const Node& node) {
+    for (const Node* above = &node; above; above = above->getParent()) {
+        if (const auto* world = dynamic_cast<const velora::UnitWorld*>(above)) {
+            return world->getGameMap() && world->getGameMap()->isPortalName(node);
+        }
+    }
+    return false;
+}
+
+std::string nameOfCover(const Node& node) {
+    const auto* component = dynamic_cast<const vl_uiedit::UEComponent*>(&node);
+    return component && !component->getName().empty() ? "\"" + component->getName() + "\"" : "picture";
+}
+
+Check::Check() : screen_(engine::Director::instance().getScreenRect()) {}
+
+void Check::walk(Node* node, std::optional<Rect> clip) {
+    if (!node || !node->isVisible()) {
+        return;
+    }
+    if (const auto* colour = dynamic_cast<const engine::Colorable*>(node);
+        colour && colour->getDisplayedOpacity() == 0) {
+        return;
+    }
+    // A widget draws itself and all below it in its alpha, as a notice that waits to fade in draws nothing.
+    if (const auto* widget = dynamic_cast<const vl::UICompoment*>(node); widget && widget->getAlpha() == 0) {
+        return;
+    }
+    ++order_;
+    // What cuts a node is the scissor box that the last frame drew it under; one that it did not draw, such as a
+    // row that its view leaves out, lies under its parent's. A box that holds the whole screen cuts nothing.
+    if (const std::optional<Rect>* noted = clipsNoted_ ? engine::Director::instance().clipWhenDrawn(*node) : nullptr) {
+        clip = *noted && !within(screen_, **noted) ? *noted : std::nullopt;
+    }
+    // A unit's figure is drawn before the texts over it, which are its children.
+    if (const auto* unit = dynamic_cast<const velora::Unit*>(node)) {
+        // The watch asks only where a figure draws in each frame.
+        const Rect now = velora::decorations::figureNowOnScreen(*unit);
+        if (namesOnly_) {
+            figures_.push_back({{}, now, unit, order_});
+        } else if (const Rect figure = velora::decorations::figureOnScreen(*unit); !isEmpty(figure)) {
+            figures_.push_back({figure, now, unit, order_});
+        }
+    }
+    // The watch looks at the figures and the texts over them alone, in every frame: what a window's or the HUD's
+    // parts hold is the check's, once a step asks for it.
+    const auto* component = namesOnly_ ? nullptr : dynamic_cast<const vl::UICompoment*>(node);
+    if (component) {
+        if (component->getLayerRect() && !isEmpty(boundsOf(*node))) {
+            covers_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, isOverlay(node)});
+        }
+        // A button that a view has scrolled away, whole or in part, is not there to tap.
+        if (const Rect shown = clip ? common(boundsOf(*node), *clip) : boundsOf(*node);
+            dynamic_cast<const vl_uiedit::UEButton*>(node) && component->isEnable() && !isEmpty(shown)) {
+            buttons_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
+        }
+    }
+    // Whatever the game's own hit test says a touch at its middle stops at is a control, but for a modal layout's
+    // root, which takes what its parts do not, and what stands in the world, which moves under the HUD.
+    if (const Rect shown = clip ? common(boundsOf(*node), *clip) : boundsOf(*node);
+        component && !isEmpty(shown) && !dynamic_cast<const ui::UESurfaceNode*>(node) &&
+        placeOf(node) != Place::World && takesTouchAt(node, shown.center())) {
+        controls_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
+    }
+    // Numbers that float up out of a fight are gone within a second, over whatever stands there.
+    const bool floating = dynamic_cast<const engine::CharMapLabel*>(node) && placeOf(node) == Place::World;
+    if (const auto* holder = dynamic_cast<const engine::TextHolder*>(node); holder && !floating) {
+        if (!namesOnly_) {
+            look(*node, holder->getShownText(), clip);
+        } else if (unitOf(node)) {
+            unread_.push_back({node, holder->getShownText(), clip, order_});
+        }
+    }
+    std::vector<Node*> children(node->getChildren().begin(), node->getChildren().end());
+    std::ranges::stable_sort(children, {}, &Node::getZOrder);
+    for (Node* child : children) {
+        walk(child, clip);
+    }
+}
+
+/// A point of a text is hidden by a window that is drawn after it and is not its own; one in the world is hidden by
+/// the HUD too, which is drawn over the world as the camera moves, but for what stands over the hero or his aim.
+/// Without `byNotices`, a passing notice hides nothing: that is the notice lying on the text.
+bool Check::isHidden(const Shown& text, Point point, bool byNotices) const {
+    return std::ranges::any_of(covers_, [&](const Cover& cover) {
+        if (cover.overlay || cover.order <= text.order || !cover.area.containsPoint(point) ||
+            (!byNotices && isNotice(cover.node))) {
+            return false;
+        }
+        if (text.place == Place::World && cover.place == Place::Hud) {
+            return !text.watched;
+        }
+        return cover.window && cover.window != text.window &&
+               (cover.place == Place::Window || cover.place == Place::Top);
+    });
+}
+
+/// Hidden too is a text that a picture drawn after it covers whole, as a button laid over another one.
+bool Check::isHidden(const Shown& text, bool byNotices) const {
+    return isHidden(text, text.ink.center(), byNotices) || std::ranges::any_of(covers_, [&](const Cover& cover) {
+               return cover.order > text.order && !isWithin(text.node, cover.node) && within(text.ink, cover.area) &&
+                      !(text.watched && cover.place == Place::Hud) && (byNotices || !isNotice(cover.node));
+           });
+}
+
+bool Check::isCaptioned(const Cover& button) const {
+    return std::ranges::any_of(shown_,
+                               [&](const Shown& text) { return text.caption && isWithin(text.node, button.node); });
+}
+
+void Check::fault(std::string text) {
+    if (std::ranges::find(faults_, text) == faults_.end()) {
+        faults_.push_back(std::move(text));
+    }
+}
+
+}  // namespace desktop::layout

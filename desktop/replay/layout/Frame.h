@@ -1,0 +1,166 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "desktop/replay/layout/Geometry.h"
+#include "platform/engine/scene/Node.h"
+
+namespace engine {
+class Label;
+}
+
+namespace velora {
+class TextShow;
+class Unit;
+}  // namespace velora
+
+namespace desktop {
+
+struct TextLines;
+
+namespace layout {
+
+bool isWithin(const Node* node, const Node* ancestor);
+
+/// Whether the node, or one that holds it, is one of `Kinds`.
+template <class... Kinds>
+bool isIn(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if ((dynamic_cast<const Kinds*>(node) || ...)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isOverlay(const Node* node);
+bool isNotice(const Node* node);
+bool isGain(const Node* node);
+bool isBanner(const Node* node);
+bool isCaption(const Node* node);
+
+/// Where the node stands in the game's scene: the world, the HUD, a window or the top layer.
+enum class Place { World, Hud, Window, Top, Other };
+
+Place placeOf(const Node* node);
+const Node* windowOf(const Node* node);
+const Node* boxOf(const Node& node);
+const velora::Unit* unitOf(const Node* node);
+bool isPortalName(const Node& node);
+std::string nameOfCover(const Node& node);
+
+struct Shown {
+    Node* node;
+    std::string text;
+    /// Where its letters are, not the whole box it may have.
+    Rect ink;
+    /// The window or dialog that it belongs to.
+    const Node* window = nullptr;
+    Place place = Place::Other;
+    size_t order = 0;
+    /// The overlay's warning, which is laid over whatever is there on purpose, on a backing of its own.
+    bool overlay = false;
+    /// A text over the hero or the unit he aims at, which the player is looking at: the HUD must not hide it.
+    bool watched = false;
+    /// The caption of a button or a tab, which the player must see to tap.
+    bool caption = false;
+};
+
+struct Cover {
+    Rect area;
+    const Node* node;
+    const Node* window;
+    Place place;
+    size_t order;
+    /// The backing of the overlay's warning: what it covers counts as covered by the warning's text.
+    bool overlay;
+};
+
+/// The figure of a unit in the world: the box of its body's picture, in all the frames of its animations and in the
+/// frame that it draws now.
+struct Figure {
+    Rect area;
+    Rect now;
+    const velora::Unit* unit;
+    size_t order;
+};
+
+/// From the next frame on, notes since when each figure drawn after a unit has stood over one of its texts.
+void watchCovers();
+
+/// One look at the scene as the last frame drew it: the walk through it reads what it shows (its texts, the pictures
+/// and controls that they may lie under, the figures of the world), and each rule then compares what was read. A rule
+/// is a member of its own file, called from `compare`.
+class Check {
+public:
+    Check();
+
+    /// Where, in this frame, a figure drawn after a unit lies on one of its texts, as a figure covers a text: the world
+    /// alone is looked at, and of its texts only those over its units.
+    std::vector<std::pair<const Node*, const velora::Unit*>> coversOfNames(Node& world);
+
+    std::vector<std::string> run();
+
+private:
+    // Reading the frame.
+    void walk(Node* node, std::optional<Rect> clip);
+    void look(Node& node, const std::string& text, const std::optional<Rect>& clip);
+    Rect lookAtLabel(engine::Label& label, const std::string& text);
+    void lookAtLines(const TextLines& laid, const std::string& text);
+    Rect lookAtRichText(velora::TextShow& rich, const std::string& text);
+
+    // What the rules ask of what was read.
+    bool isHidden(const Shown& text, Point point, bool byNotices = true) const;
+    bool isHidden(const Shown& text, bool byNotices = true) const;
+    bool isCaptioned(const Cover& button) const;
+    std::pair<Rect, const Node*> areaOf(const Shown& text) const;
+    bool isCoveredAt(const Cover& button, Point point) const;
+    bool isCoveredByAWindow(const Cover& button) const;
+    std::vector<const Shown*> titles() const;
+    std::vector<std::pair<const Shown*, const Figure*>> coversOfNames() const;
+
+    // The rules, in the order that `compare` runs them.
+    void compare();
+    void compareWithTheHud();
+    void compareWithTheControls();
+    void compareWithTheFigures();
+    void compareTheBanner();
+    void compareWithTheirOwnPictures();
+    void compareTheNoticesWithTheButtons();
+    void compareWithTheButtonsBeneath();
+    void compareTheNotices();
+    void compareTheNoticesWithTheTitles();
+    void compareTheTexts();
+
+    void fault(std::string text);
+
+    Rect screen_;
+    /// Whether the check looks at what clipped each node as the last frame drew it, which the watch does not.
+    bool clipsNoted_ = false;
+    size_t order_ = 0;
+    std::vector<Shown> shown_;
+    std::vector<Cover> covers_;
+    std::vector<Figure> figures_;
+    /// The buttons that take a touch, whose face may be a picture with no text of its own.
+    std::vector<Cover> buttons_;
+    /// The parts of the screen that a touch at their middle stops at, as buttons, the hero's portrait or a list's rows.
+    std::vector<Cover> controls_;
+    std::vector<std::string> faults_;
+    /// Only the figures and the texts over them are looked at, as the watch between the checks does in every frame.
+    bool namesOnly_ = false;
+    /// The texts over the units that the watch has passed, each with where it was drawn, to be read once the figures
+    /// drawn after it are known.
+    struct Unread {
+        Node* node;
+        std::string text;
+        std::optional<Rect> clip;
+        size_t order;
+    };
+    std::vector<Unread> unread_;
+};
+
+}  // namespace layout
+}  // namespace desktop

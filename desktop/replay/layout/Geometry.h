@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace desktop::layout {
+
+using engine::Node;
+using engine::Point;
+using engine::Rect;
+using engine::Size;
+
+/// How far a text may pass an edge, for rounding and outlines.
+constexpr float kSlack = 2;
+
+/// Where a rectangle of the node's own space lies on the screen, in GL points.
+Rect onScreen(const Node& node, const Rect& local);
+
+Rect boundsOf(const Node& node);
+
+bool isEmpty(const Rect& rect);
+
+bool within(const Rect& inner, const Rect& outer);
+
+/// The part that both cover, empty when they only touch.
+Rect common(const Rect& a, const Rect& b);
+
+bool overlaps(const Rect& a, const Rect& b);
+
+}  // namespace desktop::layout

@@ -1,0 +1,130 @@
+#include "desktop/replay/layout/Frame.h"
+
+#include <algorithm>
+
+namespace desktop::layout {
+
+/// Where a notice lies on the screen: its backing, where it has one, which hides what lies beneath.
+std::pair<Rect, const Node*> Check::areaOf(const Shown& text) const {
+    std::pair<Rect, const Node*> area{text.ink, text.node};
+    for (const Cover& cover : covers_) {
+        if (isWithin(text.node, cover.node) && isNotice(cover.node) && within(text.ink, cover.area)) {
+            area = {cover.area, cover.node};
+        }
+    }
+    return area;
+}
+
+/// Whether a window but a passing notice, drawn after the button, lies over its middle.
+bool Check::isCoveredByAWindow(const Cover& button) const {
+    return std::ranges::any_of(covers_, [&](const Cover& cover) {
+        return !cover.overlay && cover.order > button.order && !isNotice(cover.node) && cover.window &&
+               cover.window != button.window && (cover.place == Place::Window || cover.place == Place::Top) &&
+               cover.area.containsPoint(button.area.center());
+    });
+}
+
+/// The overlay's warning and the notice of a gain pass over a window on a frame of their own, but must not hide the
+/// window's buttons and tabs, which the player is about to tap, such as the Hand in of a task in the middle of a
+/// fight, nor what the window says, such as the task's reward or the names in a row of goods: the player who reads
+/// the notice reads the window after it. The banners at the top and of a map stand apart from the windows' buttons
+/// on a wide, clear backing.
+void Check::compareTheNoticesWithTheButtons() {
+    for (const Shown& notice : shown_) {
+        if (!isOverlay(notice.node) && !isGain(notice.node)) {
+            continue;
+        }
+        const auto [area, backing] = areaOf(notice);
+        for (const Shown& text : shown_) {
+            if (!isNotice(text.node) && text.order < notice.order &&
+                (text.place == Place::Window || text.place == Place::Top) && overlaps(text.ink, area) &&
+                !isHidden(text, false)) {
+                fault("\"" + notice.text + "\" lies on \"" + text.text + "\"");
+            }
+        }
+        // A button whose face is a picture, such as a task's Hand in, is named by its component.
+        for (const Cover& button : buttons_) {
+            if (!isCaptioned(button) && !isNotice(button.node) && button.order < notice.order &&
+                (button.place == Place::Window || button.place == Place::Top) && overlaps(button.area, area) &&
+                !isCoveredByAWindow(button)) {
+                fault("\"" + notice.text + "\" lies on the button " + nameOfCover(*button.node));
+            }
+        }
+    }
+}
+
+/// Two notices that show at once must both be read: neither lies on the other, nor on its backing.
+void Check::compareTheNotices() {
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        for (size_t j = i + 1; j < shown_.size(); ++j) {
+            const Shown& first = shown_[i];
+            const Shown& second = shown_[j];
+            if (!isNotice(first.node) || !isNotice(second.node) || isWithin(first.node, second.node) ||
+                isWithin(second.node, first.node) || (isGain(first.node) && isGain(second.node))) {
+                continue;
+            }
+            const auto [a, backing] = areaOf(first);
+            const auto [b, otherBacking] = areaOf(second);
+            if (backing != otherBacking && overlaps(a, b)) {
+                fault("\"" + second.text + "\" lies on \"" + first.text + "\"");
+            }
+        }
+    }
+}
+
+/// The title of each window or dialog that shows: its text that stands highest, but for the captions of its buttons
+/// and tabs. A window hidden there by another one shows no title; a notice whose backing covers the title whole
+/// lies on it.
+std::vector<const Shown*> Check::titles() const {
+    std::vector<const Shown*> titles;
+    for (const Shown& text : shown_) {
+        if (!text.window || text.caption || isNotice(text.node) ||
+            (text.place != Place::Window && text.place != Place::Top)) {
+            continue;
+        }
+        const auto same =
+            std::ranges::find_if(titles, [&](const Shown* title) { return title->window == text.window; });
+        if (same == titles.end()) {
+            titles.push_back(&text);
+        } else if (text.ink.getMaxY() > (*same)->ink.getMaxY()) {
+            *same = &text;
+        }
+    }
+    std::erase_if(titles, [&](const Shown* title) { return isHidden(*title, false); });
+    return titles;
+}
+
+/// A notice that passes over a window must leave its title readable, as it leaves its buttons and tabs: the
+/// player who has just opened it reads there what it is.
+void Check::compareTheNoticesWithTheTitles() {
+    const std::vector<const Shown*> shownTitles = titles();
+    for (const Shown& notice : shown_) {
+        if (!isNotice(notice.node)) {
+            continue;
+        }
+        const Rect area = areaOf(notice).first;
+        for (const Shown* title : shownTitles) {
+            if (notice.order > title->order && overlaps(area, title->ink)) {
+                fault("\"" + notice.text + "\" lies on the title \"" + title->text + "\"");
+            }
+        }
+    }
+}
+
+/// The banner that greets the player on a map passes over the world: its words must not lie on the world's names,
+/// which stay readable under its faint shade, nor on what a window or a dialog drawn before it says.
+void Check::compareTheBanner() {
+    for (const Shown& notice : shown_) {
+        if (!isBanner(notice.node) || isHidden(notice, false)) {
+            continue;
+        }
+        for (const Shown& text : shown_) {
+            if ((text.place == Place::World || text.place == Place::Window || text.place == Place::Top) &&
+                text.order < notice.order && overlaps(text.ink, notice.ink) && !isHidden(text, false)) {
+                fault("\"" + notice.text + "\" lies on \"" + text.text + "\"");
+            }
+        }
+    }
+}
+
+}  // namespace desktop::layout
