@@ -26,9 +26,28 @@ using rig::entity;
 using rig::Tile;
 using rig::Wire;
 
+// Who stands in the tests' world, by their ids.
+constexpr uint64_t kSmith = entity(0, 1);
+constexpr uint64_t kGoblin = entity(1, 5);
+constexpr uint64_t kOtherGoblin = entity(1, 6);
+constexpr uint64_t kStranger = entity(3, 802);
+constexpr uint64_t kCass = entity(3, 803);
+constexpr uint64_t kMaterial = entity(5, 1);
+constexpr uint64_t kRook = entity(25, 1);
+constexpr uint64_t kPip = entity(26, 1);
+constexpr uint64_t kBran = entity(27, 11);
+
 class FiguresOverNamesTest : public rig::WorldTest {
 protected:
     static void place(Unit* unit, Point at) { world().getGameMap()->setSpiritPosition(unit, at); }
+
+    /// Calls the hero's mercenary Bran to the tile and waits until her figure has loaded; null if she does not come.
+    MercenaryUnit* summonBran(Tile at) {
+        server.push(0x6E01, rig::roster({{.id = 1, .headId = 3001, .state = 1, .actionMode = 3}}));
+        server.push(0x9015, Wire().u64(1).u64(kBran).u16(at.x).u16(at.y));
+        auto* bran = world().findUnit<MercenaryUnit>(kBran);
+        return bran && passUntil([&] { return !bran->getMercenaryrSprite()->getDelayLoad(); }) ? bran : nullptr;
+    }
 };
 
 /// A line of words that shows over a unit of the world, as the player sees it: a label or a line of rich text with
@@ -62,24 +81,14 @@ void gatherTextsOverUnits(engine::Node& node, Unit* unit, std::vector<TextOverAU
 // the figure has gone. A stranger in front of the smith, another player's pet in front of a passer-by, a goblin in
 // front of the one that the hero aims at, the hero in front of his mercenary.
 TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStoodThereForAMoment) {
-    constexpr uint64_t kSmith = entity(0, 1);
-    constexpr uint64_t kStranger = entity(3, 802);
-    constexpr uint64_t kCass = entity(3, 803);
-    constexpr uint64_t kPip = entity(26, 1);
-    constexpr uint64_t kGoblin = entity(1, 5);
-    constexpr uint64_t kOtherGoblin = entity(1, 6);
-    constexpr uint64_t kBran = entity(27, 11);
     spawn({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     spawn({.id = kStranger, .tile = {30, 10}, .name = ""});
     spawn({.id = kCass, .tile = {34, 20}, .name = "Cass"});
     spawn({.id = kPip, .tile = {34, 10}, .name = ""});
     auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {38, 20}, .name = "Goblin", .hostile = true});
     spawn({.id = kOtherGoblin, .tile = {38, 10}, .name = "", .hostile = true});
-    server.push(0x6E01, rig::roster({{.id = 1, .headId = 3001, .state = 1, .actionMode = 3}}));
-    server.push(0x9015, Wire().u64(1).u64(kBran).u16(17).u16(28));
-    auto* bran = world().findUnit<MercenaryUnit>(kBran);
+    auto* bran = summonBran({17, 28});
     ASSERT_TRUE(goblin && bran);
-    ASSERT_TRUE(passUntil([&] { return !bran->getMercenaryrSprite()->getDelayLoad(); }));
     // The goblin that the hero aims at shows its name, and the mercenary hers as the player has her show it.
     goblin->setSelectedEffect(true);
     bran->setShowName(true);
@@ -142,9 +151,6 @@ TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStood
 // does not reach, shows. Once the stranger has gone behind them both, the smith's name shows again and hers gives way
 // to it as before.
 TEST_F(FiguresOverNamesTest, ANameHiddenUnderAFigureLeavesNoHoleThatAnotherNameIsKeptFrom) {
-    constexpr uint64_t kSmith = entity(0, 1);
-    constexpr uint64_t kStranger = entity(3, 802);
-    constexpr uint64_t kCass = entity(3, 803);
     spawn({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     spawn({.id = kStranger, .tile = {30, 10}, .name = ""});
     spawn({.id = kCass, .tile = {34, 20}, .name = "Cass"});
@@ -191,24 +197,14 @@ TEST_F(FiguresOverNamesTest, ANameHiddenUnderAFigureLeavesNoHoleThatAnotherNameI
 // the tip of his walk (a pet is given no name of its own to show). Each stands straight on its unit, where the world
 // weighs a unit's texts.
 TEST_F(FiguresOverNamesTest, EveryTextOverAUnitGivesWayToAFigureInFrontOfItAndComesBackOnceItHasGone) {
-    constexpr uint64_t kSmith = entity(0, 1);
-    constexpr uint64_t kGoblin = entity(1, 5);
-    constexpr uint64_t kCass = entity(3, 803);
-    constexpr uint64_t kMaterial = entity(5, 1);
-    constexpr uint64_t kRook = entity(25, 1);
-    constexpr uint64_t kBran = entity(27, 11);
-    constexpr uint64_t kStranger = entity(3, 802);
     spawn({.id = kSmith, .tile = {12, 14}, .name = "Smith Brandt"});
     auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {16, 14}, .name = "Goblin", .hostile = true});
     auto* cass = spawn<Player>({.id = kCass, .tile = {20, 14}, .name = "Cass"});
     auto* material = spawn<InteractMetiral>({.id = kMaterial, .tile = {24, 14}, .name = "Iron Ore"});
     auto* rook = spawn<Robot>({.id = kRook, .tile = {28, 14}, .name = "Rook"});
-    server.push(0x6E01, rig::roster({{.id = 1, .headId = 3001, .state = 1, .actionMode = 3}}));
-    server.push(0x9015, Wire().u64(1).u64(kBran).u16(36).u16(14));
-    auto* bran = world().findUnit<MercenaryUnit>(kBran);
+    auto* bran = summonBran({36, 14});
     Unit* stranger = spawn({.id = kStranger, .tile = {40, 10}, .name = ""});
     ASSERT_TRUE(goblin && cass && material && rook && bran && stranger);
-    ASSERT_TRUE(passUntil([&] { return !bran->getMercenaryrSprite()->getDelayLoad(); }));
     // Each shows what it can show: a goblin or a material its name once the hero aims at it.
     goblin->setSelectedEffect(true);
     material->setSelectedEffect(true);

@@ -111,6 +111,18 @@ protected:
         return node.nodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
     }
 
+    /// Whether the box lies whole in the area, but for `slack` points of rounding at its edges.
+    static testing::AssertionResult liesWithin(const engine::Rect& box, const engine::Rect& area, float slack = 0) {
+        if (box.getMinX() >= area.getMinX() - slack && box.getMaxX() <= area.getMaxX() + slack &&
+            box.getMinY() >= area.getMinY() - slack && box.getMaxY() <= area.getMaxY() + slack) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure()
+               << "(" << box.getMinX() << ", " << box.getMinY() << ") to (" << box.getMaxX() << ", " << box.getMaxY()
+               << ") leaves (" << area.getMinX() << ", " << area.getMinY() << ") to (" << area.getMaxX() << ", "
+               << area.getMaxY() << ")";
+    }
+
     /// Apart but for an outline's touch.
     static bool apart(const engine::Rect& a, const engine::Rect& b) {
         const engine::Rect common = a.intersection(b);
@@ -208,10 +220,7 @@ TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
         const engine::Label* name = names.at(exit.name);
         ASSERT_TRUE(name->isVisible());
         const engine::Rect box = onScreen(*name);
-        EXPECT_GE(box.getMinX(), whole.getMinX());
-        EXPECT_LE(box.getMaxX(), whole.getMaxX());
-        EXPECT_GE(box.getMinY(), whole.getMinY());
-        EXPECT_LE(box.getMaxY(), whole.getMaxY());
+        EXPECT_TRUE(liesWithin(box, whole));
         // Across from its marker, under or over it, neither on it nor away from it.
         const engine::Rect marker = onScreen(*name->getParent());
         EXPECT_GE(marker.getMidX(), box.getMinX());
@@ -274,10 +283,7 @@ TEST_F(NavigationTest, ANameOfTheMapByTheEdgeOfTheWindowsViewIsShownWhole) {
                 }
                 ASSERT_TRUE(name->isVisible());
                 const engine::Rect box = onScreen(*name);
-                EXPECT_GE(box.getMinX(), window.getMinX() - 0.5f);
-                EXPECT_LE(box.getMaxX(), window.getMaxX() + 0.5f);
-                EXPECT_GE(box.getMinY(), window.getMinY() - 0.5f);
-                EXPECT_LE(box.getMaxY(), window.getMaxY() + 0.5f);
+                EXPECT_TRUE(liesWithin(box, window, 0.5f));
                 ++whole;
             }
             EXPECT_GT(whole, 0);
@@ -326,10 +332,7 @@ TEST_F(NavigationTest, TheNamesOfTheMapLieOnNoMarkerAndNoOtherName) {
         const engine::Label* name = names.at(foe.name);
         ASSERT_TRUE(name->isVisible());
         const engine::Rect box = onScreen(*name);
-        EXPECT_GE(box.getMinX(), window.getMinX() - 0.5f);
-        EXPECT_LE(box.getMaxX(), window.getMaxX() + 0.5f);
-        EXPECT_GE(box.getMinY(), window.getMinY() - 0.5f);
-        EXPECT_LE(box.getMaxY(), window.getMaxY() + 0.5f);
+        EXPECT_TRUE(liesWithin(box, window, 0.5f));
         for (const auto& [words, other] : names) {
             EXPECT_TRUE(apart(box, onScreen(*other->getParent()))) << "on the marker of " << words;
             if (other != name && other->isVisible()) {
