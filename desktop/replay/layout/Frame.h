@@ -92,8 +92,8 @@ struct Figure {
 void watchCovers();
 
 /// One look at the scene as the last frame drew it: the walk through it reads what it shows (its texts, the pictures
-/// and controls that they may lie under, the figures of the world), and each rule then compares what was read. A rule
-/// is a member of its own file, called from `compare`.
+/// and controls that they may lie under, the figures of the world), and each rule then compares what was read. Each
+/// rule is a member defined in a file of its own, declared below and called from `compare`.
 class Check {
 public:
     Check();
@@ -105,7 +105,8 @@ public:
     std::vector<std::string> run();
 
 private:
-    // Reading the frame.
+    // Reading the frame: the walk is in Frame.cpp; `look` and its helpers, which find where each text's letters lie
+    // and the faults of a text on its own as they read it, are in Texts.cpp.
     void walk(Node* node, std::optional<Rect> clip);
     void look(Node& node, const std::string& text, const std::optional<Rect>& clip);
     Rect lookAtLabel(engine::Label& label, const std::string& text);
