@@ -251,6 +251,23 @@ void ItemDetail::setModal(bool modal) {
     }
     setEnabled(kBackdrop, modal);
     getSurface()->setTouchEnable(modal);
+    // A detail whose record came after it opened, such as a power item's, is built while it grows: from here on the
+    // close of the window beside it is its own, as in onEnter.
+    if (!modal && isRunning()) {
+        disableOtherClose();
+    }
+}
+
+bool ItemDetail::standsBeside() const {
+    const vl::UICompoment* backdrop = getUENode(kBackdrop);
+    return backdrop && !backdrop->isEnable();
+}
+
+std::vector<std::string> ItemDetail::closeControls() const {
+    if (standsBeside()) {
+        return {};
+    }
+    return {kBackdrop};
 }
 
 void ItemDetail::movePanel(Alignment alignment) {
@@ -307,8 +324,17 @@ void ItemDetail::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     }
 }
 
+void ItemDetail::onEnter() {
+    MenuController::onEnter();
+    // Taken as soon as it shows, not once it has grown: no finger touches while a window grows, but the back key does,
+    // and for the 0.3 s of the growth it would shut the window beside with the detail that the player meant to leave.
+    if (standsBeside()) {
+        disableOtherClose();
+    }
+}
+
 void ItemDetail::appearDone(UIAppear*) {
-    if (const vl::UICompoment* backdrop = getUENode(kBackdrop); backdrop && !backdrop->isEnable()) {
+    if (standsBeside()) {
         disableOtherClose();
     }
 }
@@ -334,6 +360,20 @@ void ItemDetail::disabledEntry(engine::Node* node) {
         touched && touched->getName() == kCloseButton) {
         setClosed();
     }
+}
+
+void ItemDetail::setClosed() {
+    if (holdsOtherClose_) {
+        enableOtherClose();
+    }
+    MenuController::setClosed();
+}
+
+void ItemDetail::setClosedNoAppear() {
+    if (holdsOtherClose_) {
+        enableOtherClose();
+    }
+    MenuController::setClosedNoAppear();
 }
 
 void ItemDetail::onExit() {

@@ -113,8 +113,17 @@ public:
     virtual vl::UICompoment* createProSexLimit();
     vl::UICompoment* createMaterial();
 
+    /// A whole-screen detail leaves by a touch beside its card. One beside another window has no way out of its own:
+    /// it takes that window's close while it shows.
+    std::vector<std::string> closeControls() const override;
+    // These give the other window's close back as the detail starts to leave, so that one opened in its place takes
+    // it at once.
+    void setClosed() override;
+    void setClosedNoAppear() override;
+
     void onReceived(NormalNetMsg* message) override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void onEnter() override;
     void appearDone(UIAppear* appear) override;
     void onExit() override;
 
@@ -139,6 +148,8 @@ private:
     bool buildFrame();
     void fillSections();
     void setModal(bool modal);
+    /// Placed beside another window, whose touches it lets through.
+    bool standsBeside() const;
     void movePanel(Alignment alignment);
     void disableOtherClose();
     void enableOtherClose();

@@ -1,6 +1,8 @@
 #include "ui/components/LayoutComponent.h"
 
+#include "platform/engine/scene/Director.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/ui/TouchEvent.h"
 
 namespace ui::routing {
 namespace {
@@ -56,6 +58,16 @@ void reportRelease(vl_uiedit::UEComponent* component) {
     const engine::Ref<vl_uiedit::UEComponent> touched = component;
     reportToListeners(component);
     reportToScripts(component);
+}
+
+void release(vl_uiedit::UEComponent* component) {
+    const engine::Ref<vl_uiedit::UEComponent> touched = component;
+    const engine::Point middle = component->getContentSize().center();
+    const engine::Point screen = engine::Director::instance().convertToUI(component->convertToWorldSpace(middle));
+    // Measured from the top-left corner, as the framework's components measure a touch.
+    const vl::Point2D local = component->screenToLocal(screen);
+    const vl::TouchEvent lifted{screen, screen, local, local};
+    component->onTouchEnded(&lifted);
 }
 
 }  // namespace ui::routing

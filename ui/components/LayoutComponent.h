@@ -39,6 +39,10 @@ void reportToListeners(vl_uiedit::UEComponent* component);
 void reportToScripts(vl_uiedit::UEComponent* component);
 /// Both, in that order, even if a listener closes the window.
 void reportRelease(vl_uiedit::UEComponent* component);
+/// Does what a finger lifted over the middle of the component does, by the component's own release, whatever its
+/// kind: a button or a canvas whose name is refused goes to the decoder's callback, and what reports a release tells
+/// the listeners and then the scripts. The back key touches a window's way out so.
+void release(vl_uiedit::UEComponent* component);
 
 }  // namespace routing
 

@@ -11,6 +11,7 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/services/NotificationCenter.h"
+#include "ui/components/LayoutComponent.h"
 #include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/lists/RecycledRows.h"
@@ -101,12 +102,14 @@ void MenuController::setClosed() {
 
 void MenuController::closeAsThePlayerDoes() {
     const engine::KeepAlive held(this);
+    // As the player's finger would: a control whose touch another window has taken, such as the close of a window
+    // beside an item's detail, acts for that window.
     if (vl_uiedit::UEComponent* control = heldCloseControl()) {
-        ui::UEEditDecode::getInstance()->onTouchFromUEComp(control);
+        ui::routing::release(control);
         return;
     }
     if (vl_uiedit::UEComponent* control = offeredCloseControl()) {
-        ui::UEEditDecode::getInstance()->onTouchFromUEComp(control);
+        ui::routing::release(control);
         return;
     }
     const bool hasOne =

@@ -39,8 +39,9 @@ public:
     /// Stops taking touches and leaves, through the appear animation if there is one.
     void setClosed() override;
     /// Closes the window as the player does. A window or a panel that it holds in front of it with a way out of its own
-    /// goes first; else the first of its `closeControls` that it offers is touched, with all that the window does then
-    /// and nothing more: it closes, asks first, or sends its leave and waits for the server (the world map, say, no
+    /// goes first; else the first of its `closeControls` that it offers is released as a finger lifted over it releases
+    /// it (`ui::routing::release`), with all that the window, or one that has taken that control's touch, does then and
+    /// nothing more: it closes, asks first, or sends its leave and waits for the server (the world map, say, no
     /// longer opens by itself). A window that has one of them but offers none now, such as a result still being
     /// revealed, stays as the player's finger would leave it, and so does one that `leavesOnlyByItsControls`; any other
     /// closes plainly. The back key closes a window so.

@@ -92,6 +92,7 @@
 #include "desktop/game/Windows.h"
 #include "tests/Classes/gameui/WindowsThatAsk.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/components/LayoutComponent.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/uiedit/UEButton.h"
 #include "velorasoft/uiedit/UECheckBox.h"
@@ -789,7 +790,7 @@ protected:
         }
         if (vl_uiedit::UEComponent* control = window->offeredCloseControl()) {
             const std::string way = control->getName();
-            ui::UEEditDecode::getInstance()->onTouchFromUEComp(control);
+            ui::routing::release(control);
             const Outcome touched = after(window);
             clear();
             const engine::Weak<MenuController> again = build(builder);

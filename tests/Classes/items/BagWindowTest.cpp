@@ -1,3 +1,4 @@
+#include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/items/ExtendPackSize.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
@@ -11,6 +12,7 @@
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/RoleWire.h"
+#include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 
 namespace velora {
@@ -268,6 +270,126 @@ TEST_F(BagWindowTest, SortingByQualityReordersOnlyThatTypeAndKeepsEachItemsSlot)
     }
     EXPECT_THAT(order, testing::ElementsAre(std::pair(1, 1), std::pair(2, 4), std::pair(3, 5), std::pair(4, 3),
                                             std::pair(5, 2), std::pair(6, 6)));
+}
+
+/// The bag and the warehouse in the game's scene, where the back key closes the window in front as the player does.
+class DetailBesideABagTest : public rig::WorldTest {
+protected:
+    DetailBesideABagTest() {
+        rig::player().setPacksack(packOf(Type::Bag, 40, {potion, elixir, charm}));
+        rig::player().setFashionPacksack(packOf(Type::FashionBag, 40, {}));
+        rig::player().setEquipPack(packOf(Type::WornEquipment, 12, {}));
+        rig::player().setEquipFashionPack(packOf(Type::WornFashion, 5, {}));
+    }
+
+    /// The window, with the details of its items known but the charm's, which is asked again each time it is shown.
+    MenuController* openWindow(bool warehouse) {
+        MenuController* window = nullptr;
+        if (warehouse) {
+            window = open(StorePack::create(9));
+            server.expect(0x2900, Wire().u64(9));
+            server.reply(0x2901, rig::fullBag(60, 20, {}));
+        } else {
+            // The bag is a page of the hero's window, whose close is the one the player sees.
+            window = open(ChildMenuUI::createChildMenuUI(ChildMenuUI::kRoleFrame, ChildMenuUI::kBag));
+            server.expectAmongOthers(0x2513);
+            server.reply(0x2514, Wire().u32(0));
+        }
+        for (const WireItem& item : {potion, elixir}) {
+            if (!rig::player().getPacksack()->getItemAndDetail(item.pos)->getDetailData()) {
+                server.expectAmongOthers(0x2509);
+                server.reply(0x250A, item.plainDetail());
+            }
+        }
+        settle();
+        server.takeRequests();
+        return window;
+    }
+
+    /// A finger lifted over a cell of the bag's grid, the detail that it opens left to grow.
+    void touchCell(uint16_t slot) {
+        const ItemShow* cell = Packsack::getPacksack(Type::Bag).back()->getItemShowWithUiPos(slot);
+        tapAt(cell->convertToWorldSpace(cell->getContentSize().center()));
+    }
+
+    /// The player leaves by the window's close, or by the back key.
+    void leave(bool warehouse, bool byKey) {
+        if (byKey) {
+            pressBack();
+        } else {
+            tap(warehouse ? "StorePack/close" : "ChildMenuUI/close");
+        }
+    }
+
+    const WireItem potion{.pos = 1, .uId = 70, .num = 5, .actionFlags = kActionUse};
+    const WireItem elixir{.pos = 2, .uId = 71, .name = "Elixir", .actionFlags = kActionUse};
+    const WireItem charm{.pos = 3, .uId = 72, .name = "Charm", .itemType = kItemPower, .actionFlags = kActionUse};
+};
+
+// A detail beside the bag or the warehouse has no close of its own: the close of the window beside it, touched or by
+// the back key, shuts the detail alone, and the next shuts the window. The key does so from the moment the detail
+// shows; a finger cannot touch while a window grows.
+TEST_F(DetailBesideABagTest, TheCloseOfTheWindowBesideShutsTheDetailAloneFromTheMomentItShows) {
+    const struct {
+        const char* way;
+        bool warehouse;
+        bool byKey;
+        bool grown;
+    } cases[] = {
+        {"the hero window's close", false, false, true},
+        {"the back key over the bag", false, true, true},
+        {"the back key over the bag while the detail grows", false, true, false},
+        {"the warehouse's close", true, false, true},
+        {"the back key over the warehouse", true, true, true},
+        {"the back key over the warehouse while the detail grows", true, true, false},
+    };
+    for (const auto& [way, warehouse, byKey, grown] : cases) {
+        SCOPED_TRACE(way);
+        const engine::Weak<MenuController> window = openWindow(warehouse);
+        touchCell(potion.pos);
+        ASSERT_TRUE(sees("ItemDetail"));
+        grown ? settle() : frames(2);
+        const engine::Weak<ItemDetail> detail = node<ItemDetail>("ItemDetail");
+        leave(warehouse, byKey);
+        settle();
+        EXPECT_FALSE(detail) << "the detail stays";
+        const bool stays = window && !window->isLeaving();
+        EXPECT_TRUE(stays) << "the window went with its detail";
+        if (stays) {
+            leave(warehouse, byKey);
+            settle();
+            EXPECT_FALSE(window) << "the window stays";
+        }
+        gameScene().removeAllUIComponent();
+        settle();
+    }
+}
+
+// The same for a detail built as it grows: one whose record comes after it opens, as a power item's, which is asked
+// again each time, and the detail of a second item that takes the place of the first.
+TEST_F(DetailBesideABagTest, TheBackKeyShutsADetailBuiltAsItGrowsAlone) {
+    for (const bool secondItem : {false, true}) {
+        SCOPED_TRACE(secondItem ? "a second item" : "a record that comes after the detail opens");
+        const engine::Weak<MenuController> bag = openWindow(false);
+        if (secondItem) {
+            touchCell(potion.pos);
+            settle();
+            touchCell(elixir.pos);
+        } else {
+            touchCell(charm.pos);
+            server.expect(0x2509, Wire().u16(charm.pos).u64(charm.uId));
+            server.reply(0x250A, charm.detailHead().u16(10).u16(5).u16(100).u8(0));
+        }
+        frames(2);
+        ASSERT_EQ(count("ItemDetail"), 1u);
+        EXPECT_EQ(node<ItemDetail>("ItemDetail")->getDetail()->uId, secondItem ? elixir.uId : charm.uId);
+        pressBack();
+        settle();
+        EXPECT_FALSE(sees("ItemDetail"));
+        EXPECT_TRUE(bag && !bag->isLeaving()) << "the bag went with the detail";
+        gameScene().removeAllUIComponent();
+        settle();
+    }
 }
 
 }  // namespace

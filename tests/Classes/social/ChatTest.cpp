@@ -11,6 +11,7 @@
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/HostileFrames.h"
+#include "tests/support/game/ItemWire.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/text/TextLayer.h"
 
@@ -303,6 +304,25 @@ TEST_F(ChatTest, LinksActOnTheirOwnersOnly) {
         {{"luacode/legionAndJudianInfo.lua", "legionAndJudianInfo = {showUIForm = function(page) shown = page end}"}});
     room().textLink("goto@1200@7name=Bob|r=900|ser=1|", {});  // the speaker's link follows the last number
     EXPECT_EQ(rig::runLua("return shown"), "7");
+}
+
+// A line's item opens over the whole screen, over the chat: the back key shuts it alone, as a touch beside its card
+// does, also while it grows.
+TEST_F(ChatTest, TheBackKeyShutsALinesItemAndLeavesTheChat) {
+    for (const bool grown : {true, false}) {
+        SCOPED_TRACE(grown ? "at rest" : "while it grows");
+        openChat();
+        room().textLink("ird=77|name=Bob|r=900|ser=1|", {});
+        expectSent(0x4409, Wire().u32(kBob).u64(77));
+        server.reply(0x440A, rig::WireItem{.uId = 77, .name = "Sword"}.plainDetail());
+        grown ? settle() : frames(2);
+        ASSERT_TRUE(sees("ItemDetail/\"Sword\""));
+        pressBack();
+        settle();
+        EXPECT_FALSE(sees("ItemDetail"));
+        ASSERT_TRUE(sees("ChatRoom")) << "the chat went with the item";
+        closeChat();
+    }
 }
 
 TEST_F(ChatTest, ASystemLineLinksItsPlaceholderToTheSpeaker) {
