@@ -382,10 +382,11 @@ void UIScrollView::drawAfter() {
 }
 
 void UIScrollView::drawSlider(Graphics2D* g) {
-    // The bars fade out, and their frames set colours of their own: the context's colour and alpha are set back
-    // afterwards. They are kept here rather than on the context's stack, which would cost an allocation in every frame
-    // that the bars show.
+    // The bars fade out, and their frames set colours and blends of their own: the context's colour, alpha and blend
+    // are set back afterwards. They are kept here rather than on the context's stacks, which would cost an allocation
+    // in every frame that the bars show.
     const Color colour = g->getColor();
+    const Blend blend = g->getBlend();
     const float alpha = g->setAlpha(fadeCounter_ < fadeFrames_ ? 1 - fadeCounter_ / fadeFrames_ : 1);
     const Rectangle2D& bounds = getLocalBounds();
     for (const auto& [axis, frame] : {std::pair(kX, horizontalBar_.get()), std::pair(kY, verticalBar_.get())}) {
@@ -400,10 +401,16 @@ void UIScrollView::drawSlider(Graphics2D* g) {
                         kSliderThickness);
         bar.*axis.start = from * view_.*axis.length;
         bar.*axis.length = (to - from) * view_.*axis.length;
+        // A colour frame fills with its colour as given, whose alpha the blend of premultiplied pictures that the
+        // frame finds would not weigh: a pale white would be drawn solid over what the bar lies on.
+        if (frame->getStyle() == UILAYER_STYLE_COLOR) {
+            g->setBlend(BLEND_ALPHA);
+        }
         frame->render(g, bar.x, bar.y, bar.width, bar.height);
     }
     g->setColor(colour);
     g->setAlpha(alpha);
+    g->setBlend(blend);
     ++fadeCounter_;
 }
 

@@ -5,10 +5,12 @@
 
 #include "Classes/items/ItemObtain.h"
 #include "Classes/items/ItemShow.h"
+#include "platform/engine/scene/Director.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
 #include "ui/Layout.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 namespace {
@@ -72,6 +74,59 @@ TEST_F(ItemDetailTest, TheServersNamesAndEffectsShowNoLargerThanAChatLineBesideT
         EXPECT_TRUE(sizes.contains(22)) << what;
         EXPECT_THAT(text("ItemDetail"), HasSubstr("Potion:ABCDEFGHIJKLMNOPQRSTUVWXYZ")) << what;
     }
+}
+
+/// The first view of scrolled components below `node`, or null.
+vl::UIScrollView* listIn(engine::Node* node) {
+    if (auto* view = dynamic_cast<vl::UIScrollView*>(node)) {
+        return view;
+    }
+    for (const engine::Ref<engine::Node>& child : node->getChildren()) {
+        if (vl::UIScrollView* found = listIn(child.get())) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// A blade's detail runs on under its list's foot, so that the list shows its bar for some seconds as the detail opens;
+// the bar lies over the end of "Weapon" beside the name, and is pale: each pixel of it is a little white laid over
+// what the player sees there once it has gone, the letter included.
+TEST_F(ItemDetailTest, TheBarOverTheEndOfTheKindLetsItReadThrough) {
+    detail->name = "Ember Blade";
+    detail->itemType = kItemEquipment;
+    detail->equip.equipPos = 1;
+    detail->equip.needSex = EquipAttrbute::kEitherSex;
+    detail->attrs = {{"", 104, 30, 42}, {"", 105, 42, 42}, {"", 4, 5, 5}};
+    detail->equip.holes.resize(2);
+    detail->description = "Forged in Emberwatch; its edge glows when it strikes.";
+    ItemDetail* popup = openDetail({{"but1", kItemBtnUse}});
+    ASSERT_THAT(text("ItemDetail"), HasSubstr("Weapon"));
+    const vl::UIScrollView* list = listIn(popup);
+    ASSERT_NE(list, nullptr);
+    const auto toScreen = [&](engine::Point point) {
+        return engine::Director::instance().convertToUI(list->convertToWorldSpace(point));
+    };
+    // The bar is 8 wide at the list's right edge, and the title with the kind is the list's first section.
+    const float titleHeight = list->getComponents().at(0)->getContentSize().height;
+    const engine::Point corner = toScreen({list->getContentSize().width - 8, 0});
+    const engine::Point opposite = toScreen({list->getContentSize().width, titleHeight});
+    const auto shown = screenshot();
+    frames(200);
+    const auto gone = screenshot();
+    const auto channel = [](uint32_t colour, int shift) { return static_cast<int>((colour >> shift) & 0xFF); };
+    int lit = 0;
+    for (int y = static_cast<int>(std::min(corner.y, opposite.y)) + 1; y < std::max(corner.y, opposite.y) - 1; ++y) {
+        for (int x = static_cast<int>(corner.x) + 1; x < opposite.x - 1; ++x) {
+            const uint32_t under = gone.at(x, y);
+            lit += channel(under, 8) > 128;
+            for (const int shift : {0, 8, 16}) {
+                const float blended = 0.35f * 255 + 0.65f * static_cast<float>(channel(under, shift));
+                ASSERT_NEAR(channel(shown.at(x, y), shift), blended, 3) << "at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(lit, 0) << "no letter lies under the bar";
 }
 
 TEST_F(ItemDetailTest, AttributesAreListedRangeFirstAndThenByValue) {

@@ -1,6 +1,7 @@
 #include "platform/engine/input/TouchRouter.h"
 #include "tests/velorasoft/ui/StageTest.h"
 #include "velorasoft/graphics/draw/Graphics2D.h"
+#include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace {
@@ -243,6 +244,17 @@ TEST_F(ScrollViewTest, TheBarShowsThePlaceAndThenGoes) {
     EXPECT_EQ(screenshot().at(395, 220), 0x0000FFu);
 }
 
+// A bar in a colour of its own keeps that colour's alpha: a pale one lets the row beneath read through it, whatever
+// blend the view's drawing leaves.
+TEST_F(ScrollViewTest, ABarsColourKeepsItsAlpha) {
+    fillWithRows();
+    view->setShowSlider(true);
+    view->setScrollLayout(vl::UILayerRect::createWithColor({1, 1, 1, 0.25f}, vl::COLOR_NULL), nullptr);
+    view->lookAt(0, 500, false);
+    // A quarter of white over the blue row.
+    EXPECT_EQ(screenshot().at(395, 220), 0x4040FFu);
+}
+
 /// A view whose bars are drawn on a context that its caller keeps.
 struct BarsOnAContext : UIScrollView {
     BarsOnAContext() : UIScrollView(300, 200) {}
@@ -252,13 +264,16 @@ struct BarsOnAContext : UIScrollView {
 TEST_F(ScrollViewTest, TheBarsLeaveTheContextsColourAndAlphaAsTheyFoundThem) {
     BarsOnAContext* bars = add(engine::make<BarsOnAContext>());
     bars->addComponent(box({0, 0, 900, 900}));
+    bars->setScrollLayout(vl::UILayerRect::createWithColor({1, 1, 1, 0.25f}, vl::COLOR_NULL), nullptr);
     vl::Graphics2D g;
     g.setColor(vl::COLOR_RED);
     g.setAlpha(0.5f);
-    // Fully opaque while the bars first show, in their own white and grey.
+    g.setBlend(vl::BLEND_PREMULTIPLIED);
+    // Fully opaque while the bars first show, in their own colours.
     bars->drawSlider(&g);
     EXPECT_EQ(g.getColor(), vl::COLOR_RED);
     EXPECT_EQ(g.getAlpha(), 0.5f);
+    EXPECT_EQ(g.getBlend(), vl::BLEND_PREMULTIPLIED);
 }
 
 }  // namespace
