@@ -63,19 +63,31 @@ void UnitSprite::aiAttackEnemy(int16_t camp) {
 /// Makes the aim and the enemy target agree. False if the aim is nothing to attack.
 bool UnitSprite::settleAim(int16_t camp) {
     User* hero = User::getInstance();
-    if (aiEnemyId_ != 0 && (!getAim() || (camp != kNoCamp && getAimId() != aiEnemyId_))) {
-        if (Unit* enemy = findUnit(aiEnemyId_)) {
+    const auto* aimed = dynamic_cast<const UnitSprite*>(getAim());
+    const bool foeAimed = aimed && isEnemy(aimed);
+    // An aim that is no foe and that the player did not pick (the unit itself after a heal that the server shows as a
+    // cast on it, a townsman it was left on) gives way to the enemy the search found: kept, it would have the search
+    // find that enemy and this step forget it again, for as long as the fight is on. A friend the player picked
+    // stays his aim, and the fight waits.
+    const bool picked = this == hero && getAimId() == hero->getSelectAim();
+    const bool givesWay = getAim() && !foeAimed && !picked;
+    if (aiEnemyId_ != 0 && (!getAim() || givesWay || (camp != kNoCamp && getAimId() != aiEnemyId_))) {
+        Unit* enemy = findUnit(aiEnemyId_);
+        if (enemy) {
             setAim(enemy);
             if (this == hero) {
                 hero->setIsLocked(true);
             }
+        } else if (givesWay) {
+            aiEnemyId_ = 0;
+            return false;
         }
         return true;
     }
     if (!getAim()) {
         return true;
     }
-    if (const auto* aim = dynamic_cast<const UnitSprite*>(getAim()); !aim || !isEnemy(aim)) {
+    if (!foeAimed) {
         aiEnemyId_ = 0;
         return false;
     }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "Classes/app/MainController.h"
+#include "Classes/battle/SkillDisplay.h"
+#include "Classes/player/records/UserData.h"
 #include "Classes/units/avatars/MercenarySprite.h"
 #include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/kinds/MercenaryUnit.h"
@@ -89,6 +92,52 @@ TEST_F(FieldTest, TheAutomaticFightFindsAMonsterAndPausesForARun) {
     pass(0.3f);
     EXPECT_FALSE(hero().isAIRunning());
     EXPECT_TRUE(passUntil([] { return hero().isAIRunning(); }));
+}
+
+// The server shows a heal on the hero as a cast aimed at him, which leaves him aimed at himself; nor is a townsman a
+// foe. Neither may leave the automatic fight standing beside a goblin, after a stop and a new start or not.
+TEST_F(FieldTest, TheAutomaticFightLeavesAnAimThatIsNoFoeForTheMonsterItFinds) {
+    constexpr uint32_t kHeal = 1005;
+    auto look = std::make_unique<SkillDisplay>();
+    look->setActFrame(2);
+    MainController::userData->addSkillDisplayConfig(kHeal, std::move(look));
+    SkillFast* heal = rig::makeSkill(kHeal, 0, 150);
+    heal->setTargetType(UnitSprite::kAtSelf);
+    hero().changeFast(heal, 0);
+    Monster* goblin = spawnGoblin({27, 28});
+    Npc* townsman = spawn<Npc>({.id = entity(0, 9), .tile = {22, 28}});
+    ASSERT_TRUE(townsman);
+    const Wire strike = Wire().u64(goblin->getUnitId()).u32(1001);
+    // The heal, ready again every 15 s, comes first whenever it is.
+    const auto awaitStrike = [&] {
+        for (std::optional<rig::ClientFrame> request; (request = awaitRequest(0x9102));) {
+            if (request->body != Wire().u64(rig::kHeroId).u32(kHeal)) {
+                return request->body == strike;
+            }
+        }
+        return false;
+    };
+
+    hero().startAI();
+    ASSERT_EQ(awaitRequest(0x9102).value().body, Wire().u64(rig::kHeroId).u32(kHeal));
+    server.push(0x9109, Wire().u64(rig::kHeroId).u64(rig::kHeroId).u32(kHeal).u16(0));
+    EXPECT_TRUE(awaitStrike());
+    EXPECT_EQ(hero().getAim(), goblin);
+
+    for (Unit* aim : {static_cast<Unit*>(&hero()), static_cast<Unit*>(townsman)}) {
+        SCOPED_TRACE(aim->getUnitId());
+        hero().stopAI();
+        hero().setAim(aim);
+        hero().startAI();
+        EXPECT_TRUE(awaitStrike());
+    }
+
+    // A townsman the player picks himself stays his aim, until he picks the goblin.
+    world().spriteTouched(townsman);
+    EXPECT_FALSE(awaitStrike());
+    EXPECT_EQ(hero().getAim(), townsman);
+    world().spriteTouched(goblin);
+    EXPECT_TRUE(awaitStrike());
 }
 
 TEST_F(FieldTest, TheHerosMercenaryFollowsFightsAndReportsBoth) {
