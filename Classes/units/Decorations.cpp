@@ -10,6 +10,7 @@
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
+#include "platform/engine/scene/Colorable.h"
 #include "platform/engine/text/Label.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -146,11 +147,25 @@ bool boxCoversAny(const engine::Rect& box, std::span<const engine::Rect> texts) 
            std::ranges::any_of(texts, [&](const engine::Rect& text) { return boxCovers(box, text); });
 }
 
+float drawnShare(const engine::Node& node) {
+    // A widget draws all below it in its alpha, times that of the widgets above it; the engine's own nodes under one
+    // may have been given that alpha as their opacity too, which is not counted twice.
+    float alpha = 1;
+    for (const engine::Node* holder = &node; holder; holder = holder->getParent()) {
+        if (const auto* widget = dynamic_cast<const vl::UICompoment*>(holder)) {
+            alpha *= std::clamp(widget->getAlpha(), 0.0f, 1.0f);
+        }
+    }
+    const auto* colour = dynamic_cast<const engine::Colorable*>(&node);
+    return std::min(alpha, colour ? static_cast<float>(colour->getDisplayedOpacity()) / 255 : 1.0f);
+}
+
 bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts) {
     return !texts.empty() && boxCoversAny(figureNowOnScreen(figure), texts);
 }
 
-void FigureCovers::beginFrame(std::span<const Drawn> units) {
+void FigureCovers::beginFrame(std::span<const Drawn> units, const Unit* watched) {
+    watched_ = watched;
     figures_.clear();
     for (const Drawn& drawn : units) {
         if (const engine::Rect area = figureNowOnScreen(*drawn.unit); area.size.width > 0 && area.size.height > 0) {
@@ -170,7 +185,8 @@ bool FigureCovers::update(const Unit& holder, size_t order, std::span<const engi
         return false;
     };
     const bool coveredNow = std::ranges::any_of(figures_, [&](const Figure& figure) {
-        return figure.order > order && !own(figure.unit) && boxCoversAny(figure.area, texts);
+        return (figure.order > order || figure.unit == watched_) && !own(figure.unit) &&
+               boxCoversAny(figure.area, texts);
     });
     const auto before = std::ranges::find_if(before_, [&](const Held& held) { return held.holder.get() == &holder; });
     HeldCover cover = before == before_.end() ? HeldCover() : before->cover;
@@ -183,6 +199,7 @@ void FigureCovers::endFrame() {
     before_.swap(held_);
     held_.clear();
     figures_.clear();
+    watched_ = nullptr;
 }
 
 bool HeldCover::update(bool coveredNow, float seconds) {

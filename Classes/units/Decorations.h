@@ -51,6 +51,9 @@ engine::Rect figureOnScreen(const Unit& unit);
 /// Where the figure lies in the frame that it draws now: what covers a text at this moment, as a pet beside the hero
 /// covers nothing of his name although its wings, in another frame, may reach over it.
 engine::Rect figureNowOnScreen(const Unit& unit);
+/// How much of the node is drawn, from 0 to 1: its displayed opacity, or less in the alpha of the widgets that hold it,
+/// as the words of a banner whose body fades.
+float drawnShare(const engine::Node& node);
 /// Whether a picture's box hides letters of a text: lies across half of the text's height or more, over a letter's
 /// width of it or more, wherever along it that is.
 bool boxCovers(const engine::Rect& box, const engine::Rect& text);
@@ -74,10 +77,10 @@ private:
     bool covered_ = false;
     float changingFor_ = 0;
 };
-/// Whether the texts over each unit of the world count as covered by a figure drawn after them, each held as
-/// `HeldCover` holds one: the one rule for the texts over every unit that carries a name, the hero's among them. A
-/// figure covers them where it draws in this frame, as `figureCovers` says; the unit's own figure, and what it holds
-/// or rides, is drawn before them.
+/// Whether the texts over each unit of the world count as covered by a figure drawn after them, or by the figure that
+/// the player watches wherever it is drawn, each held as `HeldCover` holds one: the one rule for the texts over every
+/// unit that carries a name, the hero's among them. A figure covers them where it draws in this frame, as
+/// `figureCovers` says; the unit's own figure, and what it holds or rides, is drawn before them.
 class FigureCovers {
 public:
     /// A unit of the frame, at its place in the order in which the world is drawn.
@@ -87,7 +90,9 @@ public:
     };
 
     /// Begins a frame in which the world draws these units, and notes where each of their figures draws in it.
-    void beginFrame(std::span<const Drawn> units);
+    /// Another unit's texts drawn over the `watched` one's figure count as covered too: the player looks at his hero,
+    /// and a townsman's name in front of him, across his legs, hides him as his figure in front would hide the name.
+    void beginFrame(std::span<const Drawn> units, const Unit* watched);
     /// Whether the texts over `holder`, which is drawn at `order`, count as covered, `seconds` after the last frame.
     /// Asked once a frame of each unit whose texts show.
     bool update(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds);
@@ -106,6 +111,7 @@ private:
         HeldCover cover;
     };
     std::vector<Figure> figures_;
+    const Unit* watched_ = nullptr;
     /// Of the frame before, and of this one.
     std::vector<Held> before_;
     std::vector<Held> held_;

@@ -25,13 +25,12 @@
 #include "Classes/strengthen/records/StrengthenCache.h"
 #include "Classes/units/MapTouchUnit.h"
 #include "Classes/units/ai/GatherAI.h"
+#include "Classes/world/ScreenPlace.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/WorldMapEffect.h"
 #include "Classes/world/weather/WeatherManager.h"
-#include "platform/engine/services/NotificationCenter.h"
 #include "platform/engine/text/Label.h"
-#include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
 
 namespace velora {
@@ -50,17 +49,13 @@ bool isOnline() {
     return !PublicConst::getInstance()->isSingleMode();
 }
 
-/// Puts the raid clock's top right corner below the screen's top right corner as the screen is now.
-void placeRaidClock(engine::Label& label) {
-    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
-    label.setPosition(engine::Point(screen.width - 220, screen.height - 20) - ui::UEEditDecode::getRealOffetPoint());
-}
+/// The raid clock's top right corner stands below the screen's top right corner.
+constexpr ScreenPlace kRaidClockPlace{{1, 1}, {-220, -20}};
 
 engine::Label* createRaidClock() {
     engine::Label* label = engine::Label::labelWithStringCBG("", "fonts/123.ttf", 16, 8, 0xFFFFFF, 0);
     label->setFontSize(22);
     label->setAnchorPoint({1, 1});
-    placeRaidClock(*label);
     return label;
 }
 
@@ -122,10 +117,7 @@ bool GameWorld::init() {
     updateSuperscript();
     raidCountdownLabel_ = createRaidClock();
     addChild(raidCountdownLabel_);
-    // The clock stands by the screen's corner, which a new size of the window moves; left where it was, it would lie
-    // beyond a smaller screen or under the HUD's buttons, which keep their edges.
-    engine::NotificationCenter::instance().addObserver(
-        this, [this](engine::Object*) { placeRaidClock(*raidCountdownLabel_); }, engine::kEventScreenResized);
+    keepOnScreen(*raidCountdownLabel_, kRaidClockPlace);
     record.getTaskData()->setCanPopTaskDetail(true);
     observeNotifications(this, &GameWorld::onNotificated);
     engine::Scheduler::instance().setTimeScale(1);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "Classes/gameui/hud/MainUI.h"
@@ -60,6 +61,23 @@ void gatherTexts(const engine::Node& root, std::vector<engine::Rect>& texts) {
     }
 }
 
+/// Where the visible texts under `root` lie on the screen, as `gatherTexts` finds them, and how much of the most drawn
+/// of them is drawn.
+float gatherWords(const engine::Node& root, std::vector<engine::Rect>& texts) {
+    if (!isShown(root)) {
+        return 0;
+    }
+    float most = 0;
+    if (isText(root)) {
+        texts.push_back(decorations::inkOnScreen(root));
+        most = decorations::drawnShare(root);
+    }
+    for (const engine::Node* child : root.getChildren()) {
+        most = std::max(most, gatherWords(*child, texts));
+    }
+    return most;
+}
+
 void hideTexts(engine::Node& holder, std::vector<engine::Weak<engine::Node>>& hidden) {
     for (engine::Node* child : holder.getChildren()) {
         if (child->isVisible() && isText(*child)) {
@@ -69,12 +87,10 @@ void hideTexts(engine::Node& holder, std::vector<engine::Weak<engine::Node>>& hi
     }
 }
 
-/// Hides the texts over each unit or portal under `node` of which one lies on any of `parts`, and keeps them in
-/// `hidden`: a name that slides under one of the HUD's captions, frames or icons, or under the words of the map's
-/// banner, is hidden until it is clear, and with it the texts that stand beside it over the same unit or portal, which
-/// say nothing alone.
-void hideTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> parts,
-                    std::vector<engine::Weak<engine::Node>>& hidden) {
+/// Calls `giveWay` with each unit or portal under `node` of which one of the texts over it lies on any of `parts`.
+template <class GiveWay>
+void forTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> parts,
+                   const GiveWay& giveWay) {
     if (!node.isVisible() || &node == hero || parts.empty()) {
         return;
     }
@@ -84,11 +100,41 @@ void hideTextsUnder(engine::Node& node, const engine::Node* hero, std::span<cons
                });
     };
     if (std::ranges::any_of(node.getChildren(), underAPart)) {
-        hideTexts(node, hidden);
+        giveWay(node);
     }
     for (engine::Node* child : node.getChildren()) {
-        hideTextsUnder(*child, hero, parts, hidden);
+        forTextsUnder(*child, hero, parts, giveWay);
     }
+}
+
+/// Hides the texts over each unit or portal under `node` of which one lies on any of `parts`, and keeps them in
+/// `hidden`: a name that slides under one of the HUD's captions, frames or icons, or under the words of the map's
+/// banner, is hidden until it is clear, and with it the texts that stand beside it over the same unit or portal, which
+/// say nothing alone.
+void hideTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> parts,
+                    std::vector<engine::Weak<engine::Node>>& hidden) {
+    forTextsUnder(node, hero, parts, [&](engine::Node& holder) { hideTexts(holder, hidden); });
+}
+
+/// Draws the texts over each unit or portal under `node` of which one lies on any of `words` at `share` of their
+/// opacity, and keeps in `faded` the opacity that each had; a text that has no opacity of its own is hidden instead.
+void fadeTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> words, float share,
+                    std::vector<std::pair<engine::Weak<engine::Node>, uint8_t>>& faded,
+                    std::vector<engine::Weak<engine::Node>>& hidden) {
+    forTextsUnder(node, hero, words, [&](engine::Node& holder) {
+        for (engine::Node* child : holder.getChildren()) {
+            if (!child->isVisible() || !isText(*child)) {
+                continue;
+            }
+            if (auto* colour = dynamic_cast<engine::Colorable*>(child)) {
+                faded.emplace_back(child, colour->getOpacity());
+                colour->setOpacity(static_cast<uint8_t>(std::lround(colour->getOpacity() * share)));
+            } else {
+                child->setVisible(false);
+                hidden.emplace_back(child);
+            }
+        }
+    });
 }
 
 /// How firmly the texts over a unit or portal keep their place where they would lie on another's.
@@ -208,6 +254,12 @@ void GameWorld::keepTextsClear(float seconds) {
         }
     }
     room.wasHidden.clear();
+    for (const auto& [text, opacity] : fadedUnderTheBanner_) {
+        if (auto* colour = dynamic_cast<engine::Colorable*>(text.get())) {
+            colour->setOpacity(opacity);
+        }
+    }
+    fadedUnderTheBanner_.clear();
     GameMap* map = getGameMap();
     if (map) {
         map->keepPortalNamesOn(engine::Director::instance().getScreenRect(), user->headAreaOnScreen());
@@ -220,18 +272,28 @@ void GameWorld::keepTextsClear(float seconds) {
     }
     room.hudParts.insert(room.hudParts.end(), room.hudTexts.begin(), room.hudTexts.end());
     // The banner that greets the player on a map passes over the world for a few seconds: the names that its words
-    // would lie on wait for it to fade, and those under its faint shade alone stay.
+    // would lie on wait for it to fade, and those under its faint shade alone stay. As its words fade, those names come
+    // back as much as the words go, so that the two are never drawn firm together and no name waits for a banner that
+    // is hardly there.
     room.banner.clear();
+    float bannerShown = 0;
     if (const engine::Node* layer = getParent()) {
         for (const engine::Node* child : layer->getChildren()) {
             if (dynamic_cast<const PassMapPrompt*>(child)) {
-                gatherTexts(*child, room.banner);
+                bannerShown = std::max(bannerShown, gatherWords(*child, room.banner));
             }
         }
     }
+    if (bannerShown <= 0) {
+        room.banner.clear();
+    }
     // The HUD lies in front of the world.
     hideTextsUnder(*this, user.get(), room.hudParts, hiddenUnderTheHud_);
-    hideTextsUnder(*this, user.get(), room.banner, hiddenUnderTheHud_);
+    if (bannerShown >= 1) {
+        hideTextsUnder(*this, user.get(), room.banner, hiddenUnderTheHud_);
+    } else {
+        fadeTextsUnder(*this, user.get(), room.banner, 1 - bannerShown, fadedUnderTheBanner_, hiddenUnderTheHud_);
+    }
 
     room.groups.clear();
     room.inks.clear();
@@ -241,9 +303,9 @@ void GameWorld::keepTextsClear(float seconds) {
     // A figure drawn after a unit covers its texts only where it draws in this frame, and they give way to it only once
     // it has stood there for a moment longer than it has been gone, and show again once it has been gone for a moment
     // longer than it has stood there, so that a pet beside a unit hides nothing and wings that beat across a name do
-    // not make it blink: the same for every unit, the hero too. A portal's names are no unit's, and move clear of the
-    // hero instead.
-    figureCovers_.beginFrame(room.units);
+    // not make it blink: the same for every unit, the hero too. The hero's figure counts wherever he is drawn, since
+    // a name in front of him lies across him. A portal's names are no unit's, and move clear of the hero instead.
+    figureCovers_.beginFrame(room.units, user.get());
     std::erase_if(room.groups, [&](const WorldTexts& group) {
         const auto* unit = dynamic_cast<const Unit*>(group.holder);
         if (!unit || group.standing == kPortal ||

@@ -510,25 +510,33 @@ TEST_F(LayoutInTheGameTest, AFigureThatStandsOverTheHerosHeadTextsHidesThemOnceI
 // The check finds a figure over a unit's name on its own evidence, not on the game's word: while the game no longer
 // lays the world's texts out, so that no name gives way, a figure that passes over one for less than a moment is let
 // be, and one that stays there is named once it has stood there longer. So over the hero's name, over a stranger's,
-// and over a stranger's that the hero stands in front of.
+// and over a stranger's that the hero stands in front of; and a stranger's name in front of the hero, drawn across him,
+// since the player watches his hero.
 TEST_F(LayoutInTheGameTest, AFigureThatStaysOverAUnitsShownNameIsNamedOnceItHasStoodThereLongerThanAMoment) {
     constexpr uint64_t kBorin = rig::entity(3, 802);
     constexpr uint64_t kCass = rig::entity(3, 803);
+    constexpr uint64_t kDara = rig::entity(3, 804);
     spawn({.id = kBorin, .tile = {15, 20}, .name = ""});
     spawn({.id = kCass, .tile = {30, 20}, .name = "Cass"});
+    spawn({.id = kDara, .tile = {34, 20}, .name = "Dara"});
     velora::Unit* borin = world().getSpFromId(kBorin);
     velora::Unit* cass = world().getSpFromId(kCass);
+    velora::Unit* dara = world().getSpFromId(kDara);
     ASSERT_NE(cass->getChildByTag(velora::Unit::kNameTag), nullptr);
+    ASSERT_NE(dara->getChildByTag(velora::Unit::kNameTag), nullptr);
     velora::GameMap& map = *world().getGameMap();
     struct Case {
         velora::Unit* named;
         velora::Unit* figure;
         std::string fault;
+        /// -1 where the named one stands in front of the hero rather than behind him.
+        float side = 1;
     };
     const Case cases[] = {
         {&hero(), borin, "a figure is drawn over \"" + hero().getUnitName() + "\""},
         {cass, borin, "a figure is drawn over \"Cass\""},
         {cass, &hero(), "the figure of \"" + hero().getUnitName() + "\" is drawn over \"Cass\""},
+        {dara, &hero(), "\"Dara\" lies on the hero", -1},
     };
     for (const Case& test : cases) {
         // Where the hero stands, or beside him: the one of the two that is not the hero moves.
@@ -541,7 +549,7 @@ TEST_F(LayoutInTheGameTest, AFigureThatStaysOverAUnitsShownNameIsNamedOnceItHasS
         test.figure->setScale(2.5f);
         const auto apart = [&](float y) {
             if (test.figure == &hero()) {
-                map.setSpiritPosition(test.named, spot - engine::Point(0, y));
+                map.setSpiritPosition(test.named, spot - engine::Point(0, y * test.side));
             } else {
                 map.setSpiritPosition(test.figure, spot + engine::Point(0, y));
             }
@@ -586,6 +594,7 @@ TEST_F(LayoutInTheGameTest, AFigureThatStaysOverAUnitsShownNameIsNamedOnceItHasS
         (void)passUntil([] { return false; }, 0.5f);
         EXPECT_FALSE(test.named->getChildByTag(velora::Unit::kNameTag)->isVisible()) << test.fault;
         EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over")))) << test.fault;
+        EXPECT_THAT(layoutFaults(), Not(Contains(test.fault))) << test.fault;
         test.figure->setScale(1);
     }
 }
@@ -930,7 +939,8 @@ TEST_F(LayoutInTheGameTest, ThePortalsNamesMoveClearOfTheHeroWhoStandsAtIt) {
     }
 }
 
-// The banner of a map passes over the world for a few seconds: a name under its words waits for it to fade.
+// The banner of a map passes over the world for a few seconds: a name under its words waits for it to fade, and comes
+// back as it fades.
 TEST_F(LayoutInTheGameTest, ANameUnderTheWordsOfTheBannerOfAMapWaitsForItToFade) {
     record().setMapPromptStr1("Goblin Meadow");
     record().setMapPromptStr2("(Players may fight)");
@@ -952,7 +962,20 @@ TEST_F(LayoutInTheGameTest, ANameUnderTheWordsOfTheBannerOfAMapWaitsForItToFade)
     (void)passUntil([] { return false; }, 0.2f);
     EXPECT_FALSE(name->isVisible());
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"Snik the Peddler\""))));
-    EXPECT_TRUE(passUntil([&] { return name->isVisible(); }, 8));
+
+    // As the banner fades, the name comes back as much as its words go, and is no longer hidden under words that are
+    // hardly there.
+    const auto wordsDrawn = [&] { return velora::decorations::drawnShare(*words); };
+    ASSERT_TRUE(passUntil([&] { return wordsDrawn() < 0.6f; }, 5));
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_NEAR(velora::decorations::drawnShare(*name), 1 - wordsDrawn(), 0.02f);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"Snik the Peddler\""))));
+    ASSERT_TRUE(passUntil([&] { return wordsDrawn() < 0.15f; }, 2));
+    EXPECT_GT(velora::decorations::drawnShare(*name), 0.8f);
+    EXPECT_TRUE(passUntil([&] { return !sees("PassMapPrompt"); }, 2));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(velora::decorations::drawnShare(*name), 1);
 }
 
 // The banner of a map lies under the windows, as the ladder of the arena or the map that opens on arrival, and waits

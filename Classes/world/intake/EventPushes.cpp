@@ -37,12 +37,13 @@
 #include "Classes/social/records/ChatMessages.h"
 #include "Classes/units/motion/Tiles.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/ScreenPlace.h"
 #include "Classes/world/WorldNotifications.h"
 #include "Classes/world/WorldRequests.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/GameWayArrow.h"
 #include "platform/engine/text/Label.h"
-#include "ui/decoder/UEEditDecode.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
@@ -53,6 +54,8 @@ constexpr TextId kOfferNextFloor{TextTable::Legion, 302};
 constexpr int kRaidScreen = 594;
 constexpr uint32_t kFortressBattleSeconds = 180;
 constexpr int kOkIcon = 48;
+/// A count-down on screen stands in the middle of its width, a fifth of its height from its foot.
+constexpr ScreenPlace kCountDownPlace{{0.5f, 0.2f}, {}};
 
 }  // namespace
 
@@ -242,10 +245,13 @@ private:
     // Dungeons and events
 
     void onCountDown(CountDownStartNetMsg& start) {
-        const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
-        if (scene_) {
-            scene_->createCountDown(start.getTime(), static_cast<int>(screen.width / 2),
-                                    static_cast<int>(screen.height / 5));
+        if (!scene_) {
+            return;
+        }
+        const engine::Point point = kCountDownPlace.on(ui::seenScreen());
+        scene_->createCountDown(start.getTime(), static_cast<int>(point.x), static_cast<int>(point.y));
+        if (engine::Node* dial = scene_->getChildByTag(GameScene::kCountDownTag)) {
+            keepOnScreen(*dial, kCountDownPlace);
         }
     }
 

@@ -31,10 +31,10 @@
 #include "Classes/units/avatars/MercenarySprite.h"
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/ScreenPlace.h"
 #include "Classes/world/WorldNotifications.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/sprites/Sprite.h"
-#include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
@@ -51,6 +51,8 @@ constexpr int kTrackedLevelEvent = 35952;
 
 /// The tags of the scene's banners.
 constexpr int kFightStatusTag = 3525;
+/// The banner of a fight begun or ended stands in the middle of the screen.
+constexpr ScreenPlace kFightBannerPlace{{0.5f, 0.5f}, {}};
 constexpr int kGearScoreTag = 3526;
 
 MercenaryInfo* rosterEntry(uint64_t mercenaryId) {
@@ -153,11 +155,10 @@ private:
         world_.finishShowCallBack(scene_->getChildByTag(kFightStatusTag));
         const bool begins = change.getFightStatus() == 0;
         if (auto* banner = engine::Sprite::create(begins ? "res://fonts/enterFight.png" : "res://fonts/outFitht.png")) {
-            const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
-            banner->setPosition(screen.width / 2, screen.height / 2);
             banner->setOpacity(0);
             banner->runAction(act::sequence(act::fadeIn(0.5f), act::delay(1.5f), act::fadeOut(1), act::removeSelf()));
             scene_->addChild(banner, 0, kFightStatusTag);
+            keepOnScreen(*banner, kFightBannerPlace);
         }
     }
 

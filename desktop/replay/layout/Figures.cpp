@@ -93,10 +93,10 @@ void watchCovers() {
 std::vector<std::pair<const Node*, const velora::Unit*>> Check::coversOfNames(Node& world) {
     namesOnly_ = true;
     walk(&world, {});
-    // Only a text whose box a figure drawn after it reaches is read, which few are in a frame.
+    // Only a text whose box a figure drawn after it, or the hero's, reaches is read, which few are in a frame.
     for (const Unread& text : unread_) {
         if (std::ranges::any_of(figures_, [&](const Figure& figure) {
-                return figure.order > text.order && overlaps(boundsOf(*text.node), figure.now);
+                return weighs(figure, text.order) && overlaps(boundsOf(*text.node), figure.now);
             })) {
             order_ = text.order;
             look(*text.node, text.text, text.clip);
@@ -109,8 +109,14 @@ std::vector<std::pair<const Node*, const velora::Unit*>> Check::coversOfNames(No
     return covers;
 }
 
-/// The texts over the units that show in the world, the hero's as any other's, each with a figure drawn after it
-/// that covers it in the frame that it draws. What a unit holds or rides is its own figure.
+/// Whether the figure counts over a text drawn at `order`: one drawn after it lies on it, and the hero, whom the player
+/// watches, counts wherever he is drawn, since a name drawn in front of him lies across him.
+bool Check::weighs(const Figure& figure, size_t order) {
+    return figure.order > order || figure.unit == velora::User::getInstance();
+}
+
+/// The texts over the units that show in the world, the hero's as any other's, each with a figure drawn after it, or
+/// the hero's figure, that covers it in the frame that it draws. What a unit holds or rides is its own figure.
 std::vector<std::pair<const Shown*, const Figure*>> Check::coversOfNames() const {
     std::vector<std::pair<const Shown*, const Figure*>> covers;
     for (const Shown& text : shown_) {
@@ -119,7 +125,7 @@ std::vector<std::pair<const Shown*, const Figure*>> Check::coversOfNames() const
             continue;
         }
         for (const Figure& figure : figures_) {
-            if (figure.order > text.order && !isWithin(figure.unit, owner) &&
+            if (weighs(figure, text.order) && !isWithin(figure.unit, owner) &&
                 velora::decorations::boxCovers(figure.now, text.ink)) {
                 covers.emplace_back(&text, &figure);
             }
@@ -129,7 +135,8 @@ std::vector<std::pair<const Shown*, const Figure*>> Check::coversOfNames() const
 }
 
 /// The player watches his hero: no portal's name is drawn across him, nor he across it, as where he stands at the
-/// portal. No figure drawn after a unit stands over the texts over its head for longer than a moment while they
+/// portal, and no other unit's texts lie across him for longer than a moment, as a townsman's in front of him over his
+/// legs. No figure drawn after a unit stands over the texts over its head for longer than a moment while they
 /// show, as a townsman in front of the hero would over his, a pet in front of a helper over hers or the hero over
 /// his mercenary's: the letters that it hides make another name. Wings that beat across them for less do not count.
 void Check::compareWithTheFigures() {
@@ -144,7 +151,8 @@ void Check::compareWithTheFigures() {
     for (const auto& [text, figure] : coversOfNames()) {
         if (!isHidden(*text) && !isHidden(*text, common(text->ink, figure->now).center()) &&
             CoverWatch::instance().heldFor(text->node, figure->unit) >= kCoverPatience) {
-            fault(nameOfFigure(*figure->unit) + " is drawn over \"" + text->text + "\"");
+            fault(figure->order > text->order ? nameOfFigure(*figure->unit) + " is drawn over \"" + text->text + "\""
+                                              : "\"" + text->text + "\" lies on the hero");
         }
     }
 }

@@ -122,6 +122,7 @@ private:
     bool isCoveredByAWindow(const Cover& button) const;
     std::vector<const Shown*> titles() const;
     std::vector<std::pair<const Shown*, const Figure*>> coversOfNames() const;
+    static bool weighs(const Figure& figure, size_t order);
 
     // The rules, in the order that `compare` runs them.
     void compare();

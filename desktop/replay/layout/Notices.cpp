@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Classes/units/Decorations.h"
+
 namespace desktop::layout {
 
 /// Where a notice lies on the screen: its backing, where it has one, which hides what lies beneath.
@@ -112,15 +114,21 @@ void Check::compareTheNoticesWithTheTitles() {
 }
 
 /// The banner that greets the player on a map passes over the world: its words must not lie on the world's names,
-/// which stay readable under its faint shade, nor on what a window or a dialog drawn before it says.
+/// which stay readable under its faint shade, nor on what a window or a dialog drawn before it says. As it fades, a
+/// name may come back under its words as much as they go, so that the two are never drawn firm together.
 void Check::compareTheBanner() {
+    // What a drawing of a share of an opacity rounds away.
+    constexpr float kRounding = 2.0f / 255;
     for (const Shown& notice : shown_) {
         if (!isBanner(notice.node) || isHidden(notice, false)) {
             continue;
         }
+        const float wordsDrawn = velora::decorations::drawnShare(*notice.node);
         for (const Shown& text : shown_) {
             if ((text.place == Place::World || text.place == Place::Window || text.place == Place::Top) &&
-                text.order < notice.order && overlaps(text.ink, notice.ink) && !isHidden(text, false)) {
+                text.order < notice.order && overlaps(text.ink, notice.ink) && !isHidden(text, false) &&
+                (text.place != Place::World ||
+                 wordsDrawn + velora::decorations::drawnShare(*text.node) > 1 + kRounding)) {
                 fault("\"" + notice.text + "\" lies on \"" + text.text + "\"");
             }
         }

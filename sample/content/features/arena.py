@@ -140,13 +140,16 @@ def result():
     )
     opponent = row(label("bcd", w=150, align="right"), button("bcd2", look="bare", w=200, colour=MAGIC))
     score = row(image("wz7", emblem("★", 28)), label("msdf1", w=320, h=32))
+    # The game shows this beside the grade after every fight, a draw and a loss as a win: an ornament, no arrow, one
+    # on each side of the ring, so that the ring, and the grade's name under it, stand in the middle of the box.
+    ornament = emblem("♦", 28)
+    ornaments = draw.layers(draw.blank((200, 28)), (ornament, 0, 0), (ornament, 200 - 28, 0))
     grade = canvas(
         "t2",
-        at(0, 0, image("wdw1", draw.ring(110, 6, "#ffe9a0", "#c88a1e"), w=110, h=110)),
-        at(23, 23, image("gh", w=64, h=64)),
-        at(23, 23, canvas("df1", w=64, h=64)),
-        # The game shows this beside the grade after every fight, a draw and a loss as a win: an ornament, no arrow.
-        at(130, 40, image("wl", emblem("♦", 28))),
+        at(45, 0, image("wdw1", draw.ring(110, 6, "#ffe9a0", "#c88a1e"), w=110, h=110)),
+        at(68, 23, image("gh", w=64, h=64)),
+        at(68, 23, canvas("df1", w=64, h=64)),
+        at(0, 41, image("wl", ornaments, w=200, h=28)),
         w=200,
         h=110,
         clip=True,

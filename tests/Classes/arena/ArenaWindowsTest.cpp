@@ -9,6 +9,7 @@
 #include "Classes/arena/PvpAchieve.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
+#include "desktop/probe/Probe.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
@@ -246,6 +247,19 @@ TEST_F(ArenaResultTest, ADropShakesTheOldGradeOutAndGrowsTheNewOne) {
     EXPECT_TRUE(screen->isReady());
     EXPECT_EQ(screen->getUENode("df1")->getScaleX(), 1);
     EXPECT_TRUE(sees("wz1"));
+}
+
+// The grade's name reads under its ring, in the middle of the box, and what is drawn beside the ring stands on both of
+// its sides alike rather than on one.
+TEST_F(ArenaResultTest, TheGradesNameStandsCentredUnderItsRing) {
+    ArenaResultUI* screen = showResult(24, 0, 200, 200);
+    pass(10);
+    ASSERT_TRUE(screen->isReady());
+    ASSERT_TRUE(sees("msdf"));
+    const engine::Point ring = desktop::probe::centreOf(node("wdw1"));
+    EXPECT_NEAR(desktop::probe::centreOf(node("msdf")).x, ring.x, 2);
+    EXPECT_NEAR(desktop::probe::centreOf(node("gh")).x, ring.x, 2);
+    EXPECT_NEAR(desktop::probe::centreOf(node("wl")).x, ring.x, 2);
 }
 
 TEST_F(ArenaWindowsTest, TheBattlefieldClockRunsOnlyInTheFightAndACampBeyondTwoIsDropped) {

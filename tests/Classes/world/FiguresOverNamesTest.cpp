@@ -79,7 +79,9 @@ void gatherTextsOverUnits(engine::Node& node, Unit* unit, std::vector<TextOverAU
 // The name over any unit gives way to a figure drawn after it that stands over it, as the hero's does: for a moment it
 // still shows, then it is hidden once, without blinking, however the figure's animation plays, and it shows again once
 // the figure has gone. A stranger in front of the smith, another player's pet in front of a passer-by, a goblin in
-// front of the one that the hero aims at, the hero in front of his mercenary.
+// front of the one that the hero aims at, the hero in front of his mercenary. The hero is the one whom the player
+// watches: behind a unit, where its name is drawn across him, as a townsman's over his legs at the portal, the name
+// stays hidden.
 TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStoodThereForAMoment) {
     spawn({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     spawn({.id = kStranger, .tile = {30, 10}, .name = ""});
@@ -106,6 +108,7 @@ TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStood
         {"a pet in front of a passer-by", kCass, kPip},
         {"a goblin in front of the one aimed at", kGoblin, kOtherGoblin},
         {"the hero in front of his mercenary", kBran, 0},
+        {"the hero in front of the smith", kSmith, 0},
     };
     // Well away from the hero, so that neither his name nor his figure meets what stands there but where he is the one.
     const Point spot = hero().getPosition() + Point(250, 0);
@@ -134,10 +137,13 @@ TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStood
         EXPECT_FALSE(shown) << test.what;
         EXPECT_EQ(changes, 1) << test.what;
 
-        // Behind the named unit, the figure is drawn before its name, which shows again.
+        // Behind the named unit, the figure is drawn before its name, which shows again, but on the hero.
         place(figure, spot - Point(0, 10));
         (void)passUntil([] { return false; }, 0.5f);
-        EXPECT_TRUE(name->isVisible()) << test.what;
+        if (figure == &hero()) {
+            ASSERT_TRUE(decorations::figureCovers(*figure, {{decorations::inkOnScreen(*name)}})) << test.what;
+        }
+        EXPECT_EQ(name->isVisible(), figure != &hero()) << test.what;
         // Out of the way of the next.
         const auto column = static_cast<uint16_t>(10 + 4 * (&test - cases));
         place(named, Tile{column, 14}.centre());

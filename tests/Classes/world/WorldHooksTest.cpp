@@ -1,9 +1,11 @@
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/arena/ArenaResultUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/net/notices/FeeMessages.h"
 #include "Classes/net/notices/SettingsMessages.h"
 #include "Classes/net/world/UnitTemplates.h"
@@ -477,6 +479,45 @@ TEST_F(WorldHooksTest, ADungeonsClockStaysBelowTheTopRightCornerAsTheWindowChang
         EXPECT_NEAR(box.getMaxY(), screen.getMaxY() - 20, 1);
         EXPECT_GT(box.getMinX(), screen.getMinX());
     }
+}
+
+// A count-down on screen and the banner of a fight begun stand in the middle of the screen's width, a fifth and a half
+// of its height up, as the window is when they come and as it is after each change of its size: the screen reaches past
+// the design area above and below on a window taller than it, and left where the first size put them, they would stand
+// too high or too low.
+TEST_F(WorldHooksTest, ACountDownAndAFightBannerKeepTheirPlacesOnTheScreenAsTheWindowChangesSize) {
+    const auto placeOf = [](const engine::Node& node) {
+        return node.getParent()->convertToWorldSpace(node.getPosition());
+    };
+    const auto expectPlaced = [&](const engine::Node& dial, const engine::Node& banner) {
+        const engine::Rect screen = ui::seenScreen();
+        EXPECT_NEAR(placeOf(dial).x, screen.getMidX(), 1);
+        EXPECT_NEAR(placeOf(dial).y, screen.getMinY() + screen.size.height / 5, 1);
+        EXPECT_NEAR(placeOf(banner).x, screen.getMidX(), 1);
+        EXPECT_NEAR(placeOf(banner).y, screen.getMidY(), 1);
+    };
+    engine::host::surfaceResized(1024, 768);
+    frames(2);
+    ASSERT_LT(ui::seenScreen().getMinY(), -20);
+    // No type of the game's asks for the count-down: it comes to the world only if something names the world for it.
+    NewSendHandler::addNetMsgListener(0x4344, &world());
+    server.push(0x4344, Wire().u8(5));
+    server.push(0x3525, Wire().u32(0).str(""));
+    const engine::Node* dial = gameScene().getChildByTag(GameScene::kCountDownTag);
+    const engine::Node* banner = gameScene().getChildByTag(3525);
+    ASSERT_NE(dial, nullptr);
+    ASSERT_NE(banner, nullptr);
+    expectPlaced(*dial, *banner);
+    for (const auto& [width, height] :
+         {std::pair(2400, 1080), std::pair(800, 480), std::pair(1024, 768), std::pair(960, 640)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        expectPlaced(*dial, *banner);
+    }
+    // On the design area itself, where the screen starts at its corner.
+    EXPECT_NEAR(placeOf(*dial).x, 480, 1);
+    EXPECT_NEAR(placeOf(*dial).y, 128, 1);
 }
 
 TEST_F(WorldHooksTest, TheCameraStaysOnAnotherUnitUntilItMayReturn) {
