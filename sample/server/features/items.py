@@ -1,8 +1,8 @@
 """What the player does with items: looking, wearing, using, selling, sorting and storing."""
 
-import functools
 
 from sample.server.features.bags import *
+from sample.server.features.role import changing_figures
 from sample.server.kit import *
 
 SORT_SECONDS, DIAMONDS_PER_CELL = 5, 2
@@ -158,19 +158,6 @@ def seen(player, request):
     _named_item(request, player.role[Bag]).is_new = False
 
 
-def regearing(handler):
-    """A handler that changes what the hero wears, or the gear itself: the hero's figures are told again after it."""
-
-    @functools.wraps(handler)
-    def work(player, request):
-        before = player.hero.figures()
-        body = handler(player, request)
-        emit("regeared", player, before)
-        return body
-
-    return work
-
-
 def _take_off(player, item):
     slot = item.slot
     player.role[Bag if slot <= LAST_EQUIPMENT_PART else FashionBag].put(player, item)
@@ -192,19 +179,19 @@ def _put_on(player, request, container):
 
 
 @handles(0x2802)
-@regearing
+@changing_figures
 def equip(player, request):
     return _put_on(player, request, Bag)
 
 
 @handles(0x2813)
-@regearing
+@changing_figures
 def wear_fashion(player, request):
     return _put_on(player, request, FashionBag)
 
 
 @handles(0x2804)
-@regearing
+@changing_figures
 def unequip(player, request):
     item, _id = _worn(player, request), request.u64()
     _take_off(player, item)

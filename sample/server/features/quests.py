@@ -13,7 +13,7 @@ from sample.world import FIELD, TILE, TOWN
 
 MAIN, SIDE, BOUNTY = 1, 2, 7
 ADDED, UPDATED, REMOVED = range(3)
-AUTOMATIC, HANDED_IN, NOTHING_TO_DO = 3, 11, 2
+HANDED_IN, NOTHING_TO_DO = 11, 2
 TALKING_DISTANCE = 5 * TILE
 BOUNTIES_A_DAY, FAST_PRICE, REFRESH_PRICE, REFRESH_SECONDS = 5, 5, 10, 600
 
@@ -32,6 +32,8 @@ class Task:
     flags: int = 0
     guide: int = 0
     """The guide that shows the way to it, or 0."""
+    words: str = ""
+    """What the one whom it leads to says when it is done, which its dialog then shows for the story."""
 
     @property
     def place(self):
@@ -51,7 +53,15 @@ TASKS = {
         Task(1, MAIN, "A New Face", "The elder greets every newcomer.", "Visit", "Elder Maren", 1, (POTION,), 2),
         Task(2, MAIN, "Kingsleaf", "The healer's shelves are bare.", "Gather", "Kingsleaf", 1, (POTION, FANG), 3),
         Task(3, MAIN, "Goblin Trouble", "Goblins prowl along the east road.", "Slay", "Goblin", 3, follow_up=4),
-        Task(4, MAIN, "The Road Is Safe", "Tell the captain.", "Visit", "Captain Hale", flags=AUTOMATIC),
+        Task(
+            4,
+            MAIN,
+            "The Road Is Safe",
+            "Tell the captain.",
+            "Visit",
+            "Captain Hale",
+            words='Captain Hale: "The meadow is quiet again. Well done."',
+        ),
         Task(5, SIDE, "First Steps", "Ask the elder what to do next.", "Visit", "Elder Maren", guide=50001),
         Task(10, SIDE, "Ore for Brandt", "The forge is hungry.", "Gather", "Iron Ore", 2, (FANG,)),
         Task(20, BOUNTY, "A Round of Town", "The elder asks how the town fares.", "Visit", "Elder Maren", 1, (POTION,)),
@@ -119,7 +129,8 @@ def _reward(task):
 
 
 def _accepted_detail(journal, task, state=None):
-    body = Wire().u32(task.id).str(task.name).u8(state or not journal.is_met(task)).str(task.story)
+    told = task.words if task.words and journal.is_met(task) else task.story
+    body = Wire().u32(task.id).str(task.name).u8(state or not journal.is_met(task)).str(told)
     return body.add(_targets(journal, task)).str(task.story).add(_reward(task)).u8(0, task.kind != MAIN)
 
 

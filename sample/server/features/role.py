@@ -1,5 +1,7 @@
 """The player's own role: its record, attributes, titles and settings."""
 
+import functools
+
 from sample.server.features.duelling import grade_of
 from sample.server.features.skills import MOST_SOUL, normal_attack, slot_records
 from sample.server.kit import *
@@ -69,10 +71,10 @@ def attributes(player, _request):
     return sheet(player)
 
 
-@on("regeared")
 def tell_the_new_figures(player, before):
-    """What the hero wears has changed, and with it what the hero can do: the sheet goes again, as the hero's window
-    follows it, and the combat power and the most hit points where they changed."""
+    """What the hero can do has changed, by his gear, his level or his training: the sheet goes again, as the hero's
+    window follows it, and the combat power and the most hit points where they changed. `before` is the hero's
+    `figures()` before the change; every change of them is told here, so that each says the same."""
     hero, (score, most_hp) = player.hero, before
     player.send(0x3501, sheet(player))
     if hero.gear_score != score:
@@ -81,6 +83,20 @@ def tell_the_new_figures(player, before):
     if hero.max_hp != most_hp and hero.stage:
         hero.hp = min(hero.hp, hero.max_hp)
         hero.stage.send(0x9107, Wire().u64(hero.id).u32(hero.max_hp), result=MOST_HIT_POINTS)
+
+
+def changing_figures(handler):
+    """A handler that changes what the hero can do, through his gear or his training: his figures are told again
+    after it."""
+
+    @functools.wraps(handler)
+    def work(player, request):
+        before = player.hero.figures()
+        body = handler(player, request)
+        tell_the_new_figures(player, before)
+        return body
+
+    return work
 
 
 @handles(0x3517)
@@ -128,6 +144,7 @@ def needs_no_reply(_player, _request):
 
 def gain_experience(player, amount):
     role, hero = player.role, player.hero
+    before, level = hero.figures(), role.level
     role.experience += amount
     while role.experience >= next_level_at(role.level):
         role.experience -= next_level_at(role.level)
@@ -136,6 +153,9 @@ def gain_experience(player, amount):
         values = hero.hp, hero.max_hp, hero.mp, hero.max_mp, role.experience, next_level_at(role.level)
         player.send(0x3502, Wire().u16(role.level).u32(*values))
     player.send(0x3505, Wire().u32(amount, role.experience))
+    if role.level != level:
+        # A level raises the attack, the defence, the strength and the critical rating with the hit points.
+        tell_the_new_figures(player, before)
 
 
 @on("died")

@@ -1,6 +1,7 @@
 """The skill book: levels, points, runes and the choice of the normal attack."""
 
 from sample.looks import SKILL_ICONS
+from sample.server.features.role import changing_figures
 from sample.server.features.skills import BOOKS, MOST_SOUL, NORMAL_ATTACKS, Skill, Training, normal_attack
 from sample.server.kit import *
 
@@ -91,16 +92,15 @@ def detail(player, request):
 
 
 @handles(0x3304)
+@changing_figures
 def level_up(player, request):
-    role, before = player.role, player.hero.gear_score
+    role = player.role
     skill, _ = page(role, request.u32())
     level = level_of(role, skill)
     allowed = points(role)[0] > 0 and level < TOP_LEVEL and role.level >= hero_level_for(level + 1)
     role[Training].raised[skill.id] = level - 1 + allowed
     body = Wire().u32(skill.id).u16(level_of(role, skill)).str(description(role, skill)).u16(*points(role))
     player.send(0x3305, body if allowed else body.str("You cannot raise that skill now."), int(not allowed))
-    if (after := player.hero.gear_score) != before:
-        player.send(0x3526, Wire().u32(after - before, before, after))
 
 
 @handles(0x3308)
@@ -133,6 +133,7 @@ def reset_price(_player, _request):
 
 
 @handles(0x331C)
+@changing_figures
 def reset(player, _request):
     pay(player, diamonds=RESET_PRICE)
     player.role[Training].raised.clear()

@@ -4,7 +4,8 @@ import random
 from itertools import pairwise
 
 from sample.server.features.bags import *
-from sample.server.features.items import WORN_AT_FIRST, gear, regearing
+from sample.server.features.items import WORN_AT_FIRST, gear
+from sample.server.features.role import changing_figures
 from sample.server.kit import *
 
 TOP_LEVEL, SAFE_LEVELS = 60, 10
@@ -152,7 +153,7 @@ def refine_table(player, request):
 
 
 @handles(0x2B44)
-@regearing
+@changing_figures
 def refine(player, request):
     item = _piece(player, request)
     if item.strength >= _level_cap(player):
@@ -165,7 +166,7 @@ def refine(player, request):
 
 
 @handles(0x2B61)
-@regearing
+@changing_figures
 def refine_fully(player, request):
     """Five levels at most, so that stones are left for the other tabs."""
     item = _piece(player, request)
@@ -201,7 +202,7 @@ def evolved_detail(player, request):
 
 
 @handles(0x2B48)
-@regearing
+@changing_figures
 def evolve(player, request):
     item = _evolved(_piece(player, request))
     if item.strength < EVOLVE_LEVEL:
@@ -264,7 +265,7 @@ def holes(player, request):
 
 
 @handles(0x2B52)
-@regearing
+@changing_figures
 def inlay(player, request):
     item, index, number = _piece(player, request), request.u8() - 1, request.u32()
     if index not in range(len(item.kind.sockets)) or index in item.gems:
@@ -275,7 +276,7 @@ def inlay(player, request):
 
 
 @handles(0x2B54)
-@regearing
+@changing_figures
 def remove_gem(player, request):
     item, index = _piece(player, request), request.u8() - 1
     if index not in item.gems:
@@ -312,7 +313,7 @@ def chance_with_charm(player, request):
 
 
 @handles(0x2B65)
-@regearing
+@changing_figures
 def add_star(player, request):
     item, number = _piece(player, request), request.u32()
     charm = number and _owned(player, number, MATERIAL, CHARMS)
@@ -355,7 +356,7 @@ def preview(player, request):
 
 
 @handles(0x2B67)
-@regearing
+@changing_figures
 def enchant(player, request):
     item, what = _piece(player, request), _owned(player, request.u32(), MATERIAL, SCROLLS)
     Cost(ENCHANT_GOLD, (what, 1)).charge(player)

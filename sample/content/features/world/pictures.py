@@ -47,7 +47,7 @@ for number, (profession, sex) in enumerate(HERO_PORTRAITS, 1):
     for name, size in HERO_FACE_SIZES.items():
         ui_picture(f"big_picture/{name}_{number}.png", medallion(portrait(face, size), size, "#4a5068"))
 
-NPC_FACES = "male18 male14 female03 male16 female09 male07 male05 goblin male10".split()
+NPC_FACES = "female05 male14 female03 male16 female09 male07 male05 goblin male10".split()
 for look, face in zip(NpcLook, NPC_FACES, strict=True):
     ui_picture(f"big_picture/npc/npc_{portrait_of(look)}.png", bust(face))
 ui_picture("big_picture/npc/npc_picture.png", bust("male19"))
