@@ -222,17 +222,24 @@ void ItemObtain::keepClear() {
         // Over a window, such as a task's whose Hand in the player is about to touch in the middle of a fight, or a
         // question that opens while the notice shows, a notice of the stack gives way to the window's buttons and to
         // what it says, such as the task's reward, and comes back to its row once they are gone.
+        // Where no place is clear of them, as over the cards of a dungeon's reward that fill the window, or a bag that
+        // fills the screen, it waits unseen, its time standing still, and shows once there is one: it hides nothing
+        // that the player needs, and tells him of the gain all the same.
         getSurface()->setPosition(placeAt(*stackHeight_));
-        moveClearOf(*getSurface(), *body(), buttonsAndTextsOfOpenWindows(this));
+        const bool held = !moveClearOf(*getSurface(), *body(), whatTheWindowsShow(this));
+        getSurface()->setVisible(!held);
+        for (engine::Node* node : {static_cast<engine::Node*>(getSurface()), static_cast<engine::Node*>(body())}) {
+            held ? node->pauseTimersAndActions() : node->resumeTimersAndActions();
+        }
     }
-    // Where it hides a control, as a notice of the stack below a task's window, where no place is clear, or one that
-    // slides in at the top over the chat button, a tap on what the player sees there does nothing, rather than work
+    // Where it hides a control, as a notice of the stack over the HUD's buttons, or one that slides in at the top over
+    // the chat button, a tap on what the player sees there does nothing, rather than work
     // what he cannot see. A notice that has not faded in yet, or has faded out, hides nothing.
     const engine::Rect box = screenBoxOf(*body());
-    const bool hidesAControl =
-        body()->getOpacity() > 0 && std::ranges::any_of(controlsBeneath(this), [&](const engine::Rect& control) {
-            return box.containsPoint(control.center());
-        });
+    const bool hidesAControl = getSurface()->isVisible() && body()->getOpacity() > 0 &&
+                               std::ranges::any_of(controlsBeneath(this), [&](const engine::Rect& control) {
+                                   return box.containsPoint(control.center());
+                               });
     body()->setEnable(bodyActs_ || hidesAControl);
     // The overlay's warning, which gives way to the windows' texts too, gives way to the notice of the stack where it
     // now stands.

@@ -9,6 +9,7 @@
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemObtain.h"
@@ -29,6 +30,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPCanvas.h"
+#include "ui/controls/UIComponent.h"
 #include "ui/controls/UIContainer.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/decoder/UESurfaceNode.h"
@@ -809,6 +811,125 @@ TEST_F(LayoutInTheGameTest, TheWarningGivesWayToAWindowsTitleOneOnItIsNamedAndIt
     }
 }
 
+/// A part of `window` that lies over that box of the screen, given in the window's own space, which may be y-down.
+template <class Part>
+Part* partOver(engine::Node* window, Part* part, const engine::Rect& screen) {
+    const engine::Point one = window->convertToNodeSpace(screen.origin);
+    const engine::Point other = window->convertToNodeSpace({screen.getMaxX(), screen.getMaxY()});
+    part->setAnchorPoint({0, 0});
+    part->setPosition({std::min(one.x, other.x), std::min(one.y, other.y)});
+    part->setContentSize({std::abs(other.x - one.x), std::abs(other.y - one.y)});
+    window->addChild(part);
+    return part;
+}
+
+// What the player taps in a window is not only its buttons: a bag's cell or a card to turn, a list that he drags with
+// all that it shows, as the VIP window's gift bags, and he reads the picture that heads the window, as the world map's
+// name of the map, as he does its texts. The notice of loot and the overlay's line give way to each of them, and one
+// laid on it is named.
+TEST_F(LayoutInTheGameTest, ANoticeAndTheLineGiveWayToAWindowsCellsListsAndHeadingAndOneOnThemIsNamed) {
+    enum class Notice { Loot, Line };
+    struct Case {
+        const char* kind;
+        Notice notice;
+        const char* named;
+    };
+    for (const Case& test : std::vector<Case>{
+             {"cell", Notice::Loot, "\"Goblin Fang\" lies on \"UIComponent\""},
+             {"list", Notice::Loot, "\"Goblin Fang\" lies on \"UIScrollView\""},
+             {"list", Notice::Line, "\"The server does not answer. Please try again.\" lies on \"UIScrollView\""},
+             {"heading", Notice::Line,
+              "\"The server does not answer. Please try again.\" lies on the heading \"title\""},
+             {"heading", Notice::Loot, "\"Goblin Fang\" lies on the heading \"title\""},
+         }) {
+        SCOPED_TRACE(std::string(test.kind) + (test.notice == Notice::Loot ? " under the loot" : " under the line"));
+        ui::UESurfaceNode* window = open(ui::UESurfaceNode::create());
+        velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+        velora::ItemObtain* loot = nullptr;
+        if (test.notice == Notice::Loot) {
+            loot = open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Goblin Fang", 2, 0));
+            ASSERT_NE(loot, nullptr);
+        } else {
+            overlay.setDrawWarningY(200);
+            overlay.setWarning("The server does not answer. Please try again.", 0xFF0000, 3);
+        }
+        (void)passUntil([] { return false; }, 0.1f);
+        const std::string shown =
+            test.notice == Notice::Loot ? "ItemObtain/totalcontainers" : "\"The server does not answer.\"";
+        const engine::Point middle = centre(shown);
+        // Where the notice stands, a part as wide as a row.
+        const engine::Rect where{middle.x - 150, middle.y - 20, 300, 40};
+        const std::string kind = test.kind;
+        if (kind == "cell") {
+            // No button of a layout's, but whatever takes the touch by its own hit test.
+            partOver(window, ui::UIComponent::create(300, 40), where)->setEnable(true);
+        } else if (kind == "list") {
+            auto* list = partOver(window, engine::make<vl::UIScrollView>(300, 40), where);
+            list->setEnable(true);
+            auto* bag = engine::make<vl_uiedit::UEButton>();
+            bag->setEnable(true);
+            bag->setContentSize({30, 30});
+            list->addComponent(bag);
+        } else {
+            auto* title = partOver(window, engine::make<vl_uiedit::UEComponent>(), where);
+            title->changeName("title");
+            title->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_RED, vl::COLOR_RED));
+            velora::markAsHeading(*title);
+        }
+        (void)passUntil([] { return false; }, 0.1f);
+        ASSERT_TRUE(sees(shown)) << "it shows where it can";
+        EXPECT_FALSE(velora::screenBoxOf(*node(shown)).intersectsRect(where)) << "it gives way";
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr(test.named))));
+
+        // Laid back on it, it is named.
+        engine::Node* moved = test.notice == Notice::Loot ? loot->getSurface() : node(shown)->getParent();
+        if (loot) {
+            loot->unscheduleAll();
+        }
+        const engine::Point gap = middle - centre(shown);
+        const engine::Point from = moved->convertToWorldSpace({0, 0});
+        moved->setPosition(moved->getPosition() + moved->getParent()->convertToNodeSpace(from + gap) -
+                           moved->getParent()->convertToNodeSpace(from));
+        EXPECT_THAT(layoutFaults(), Contains(HasSubstr(test.named)));
+
+        window->removeFromParent();
+        if (loot) {
+            loot->removeFromParent();
+        }
+        overlay.closeNetWaiting();
+        (void)passUntil([] { return false; }, 8);
+    }
+}
+
+// Where no place on the screen is clear of what the windows show, as over a dungeon's cards, which fill their window
+// at 960 x 640, the notice of loot waits unseen, with its time standing still, and shows once a place is clear: it
+// hides nothing that the player needs, and still tells him of the gain. The overlay's line is not shown either, but its
+// time runs on: shown late, it would tell of a request long past as if of the one that he has just made.
+TEST_F(LayoutInTheGameTest, ANoticeThatNoPlaceLeavesClearWaitsUnseenAndTheLinesTimeRunsOn) {
+    ui::UESurfaceNode* window = open(ui::UESurfaceNode::create());
+    auto* cards = partOver(window, engine::make<vl_uiedit::UEButton>(), engine::Director::instance().getScreenRect());
+    cards->changeName("cards");
+    cards->setEnable(true);
+    velora::TopMessage::getInstance()->setWarning("The server does not answer. Please try again.", 0xFF0000, 2);
+    ASSERT_NE(open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Goblin Fang", 2, 0)), nullptr);
+    const auto shown = [&](bool line, bool loot) {
+        (void)passUntil([] { return false; }, 0.1f);
+        EXPECT_EQ(sees("\"The server does not answer.\""), line);
+        EXPECT_EQ(sees("\"Goblin Fang\""), loot);
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+    };
+    shown(false, false);
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    // Far longer than either shows.
+    (void)passUntil([] { return false; }, 10);
+    EXPECT_EQ(warning(), "");
+
+    cards->removeFromParent();
+    shown(false, true);
+    (void)passUntil([] { return false; }, 8);
+    EXPECT_FALSE(sees("\"Goblin Fang\""));
+}
+
 /// The text among the descendants of `node` that reads `words`, or null.
 const velora::TextShow* textReading(const engine::Node* node, const std::string& words) {
     if (const auto* text = dynamic_cast<const velora::TextShow*>(node); text && text->getString() == words) {
@@ -1069,6 +1190,8 @@ TEST_F(LayoutInTheGameTest, ANoticeOverAWindowsButtonThatStillTakesTheTouchIsNam
     velora::ItemObtain* loot = open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Goblin Fang", 2, 0));
     ASSERT_NE(loot, nullptr);
     loot->unscheduleAll();  // it stays where it is laid, rather than give way to the button
+    // and lets the touches through, as it does where it hides no control of the HUD's beside the detail
+    dynamic_cast<vl::UICompoment*>(loot->getUENode("totalcontainers"))->setEnable(false);
     const engine::Point gap = centre("ItemDetail/but1") - centre("ItemObtain/totalcontainers");
     loot->getSurface()->setPosition(loot->getSurface()->getPosition() + engine::Point{gap.x, -gap.y});
     EXPECT_THAT(layoutFaults(),

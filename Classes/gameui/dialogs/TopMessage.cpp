@@ -51,6 +51,19 @@ constexpr float kBannerSeconds = 3;
 constexpr float kBannerGrowthPerFrame = 0.25f;
 constexpr vl::Color kBannerBackground{0, 0, 0, 200 / 255.0f};
 
+/// Whether the node shows on a running scene, with all that holds it.
+bool isShown(const engine::Node& node) {
+    if (!node.isRunning()) {
+        return false;
+    }
+    for (const engine::Node* above = &node; above; above = above->getParent()) {
+        if (!above->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void writeLine(TextShow& line, const std::string& text, int color, vl::TextAnchor anchor) {
     line.clearText();
     line.setUntrustedText(
@@ -149,13 +162,16 @@ void TopMessage::update(float seconds) {
     xmlWarning_.update(seconds);
     info_.update(seconds);
     placeWarning();
+    placeBossWarning();
     // The warning in rich text stands at the line's height and the banner in the middle of the screen; both give way
-    // to the buttons and texts of the window in front too.
+    // to the controls, texts and headings of the windows too, and wait unseen, their time standing still, where no
+    // place is clear of them.
     for (auto [banner, y] :
          {std::pair{&xmlWarning_, static_cast<float>(drawWarningY_)}, std::pair{&info_, thisSize_.height / 2}}) {
-        if (banner->text && banner->text->isVisible()) {
+        if (banner->text) {
             banner->text->setPosition(centreAt(y));
-            moveClearOf(*banner->text, *banner->text, buttonsAndTextsOfOpenWindows(this));
+            banner->held = !moveClearOf(*banner->text, *banner->text, whatTheWindowsShow(this));
+            banner->text->setVisible(!banner->held);
         }
     }
 }
@@ -345,9 +361,10 @@ void TopMessage::setNewWarning(const std::string& text, int color, int fadeSecon
         warning_.text->getLayer()->setAnchor(vl::TextAnchor::Center);
     }
     showLine(warning_, static_cast<float>(drawWarningY_), {0, 10});
+    warningUp_ = true;
     placeWarning();
-    warning_.canvas->runAction(
-        act::sequence(act::delay(kWarningSeconds), act::fadeOut(static_cast<float>(fadeSeconds)), act::hide()));
+    warning_.canvas->runAction(act::sequence(act::delay(kWarningSeconds), act::fadeOut(static_cast<float>(fadeSeconds)),
+                                             act::hide(), act::call([this] { warningUp_ = false; })));
 }
 
 void TopMessage::keepWarningClearOf(engine::Node* banner) {
@@ -360,7 +377,7 @@ void TopMessage::keepWarningClearOf(engine::Node* banner) {
 }
 
 void TopMessage::placeWarning() {
-    if (!warning_.canvas || !warning_.canvas->isVisible()) {
+    if (!warning_.canvas || !warningUp_) {
         return;
     }
     float y = static_cast<float>(drawWarningY_);
@@ -370,7 +387,7 @@ void TopMessage::placeWarning() {
         bool moved = false;
         for (const engine::Weak<engine::Node>& kept : clearOf_) {
             const engine::Node* banner = kept.get();
-            if (!banner || !banner->isRunning() || !banner->isVisible()) {
+            if (!banner || !isShown(*banner)) {
                 continue;
             }
             // This node's space is y-down, from the top of the design area: the banner's lowest edge is its largest y.
@@ -395,19 +412,21 @@ void TopMessage::placeWarning() {
         }
     }
     warning_.canvas->setPosition(centreAt(y));
-    // Below the banners, it must not hide the buttons of the window in front either, which the player is about to tap,
-    // nor what the window says, such as the names of the goods in a row of the mall.
-    std::vector<engine::Rect> taken = buttonsAndTextsOfOpenWindows(this);
+    // Below the banners, it must not hide the controls of the windows either, which the player is about to tap, nor
+    // what the window in front says, such as the names of the goods in a row of the mall, or the name of the map that
+    // heads the world map. Where no place is clear of them all, it is not shown, but its time runs on: shown late, it
+    // would tell of a request long past as if of the one that the player has just made.
+    std::vector<engine::Rect> taken = whatTheWindowsShow(this);
     for (const engine::Weak<engine::Node>& kept : clearOf_) {
-        if (const engine::Node* banner = kept.get(); banner && banner->isRunning() && banner->isVisible()) {
+        if (const engine::Node* banner = kept.get(); banner && isShown(*banner)) {
             taken.push_back(screenBoxOf(*banner));
         }
     }
-    moveClearOf(*warning_.canvas, *warning_.canvas, taken);
+    warning_.canvas->setVisible(moveClearOf(*warning_.canvas, *warning_.canvas, taken));
 }
 
 std::string TopMessage::getWarning() const {
-    return warning_.canvas->isVisible() ? warning_.text->getString() : std::string();
+    return warningUp_ ? warning_.text->getString() : std::string();
 }
 
 void TopMessage::setBossWarning(const std::string& text, int color, float seconds) {
@@ -416,7 +435,18 @@ void TopMessage::setBossWarning(const std::string& text, int color, float second
     }
     writeLine(*boss_.text, text, color, vl::TextAnchor::Center);
     showLine(boss_, kBossWarningY, {60, 20});
-    boss_.canvas->runAction(act::sequence(act::delay(seconds), act::hide()));
+    bossUp_ = true;
+    placeBossWarning();
+    boss_.canvas->runAction(act::sequence(act::delay(seconds), act::hide(), act::call([this] { bossUp_ = false; })));
+}
+
+void TopMessage::placeBossWarning() {
+    if (!boss_.canvas || !bossUp_) {
+        return;
+    }
+    // As the line of warning, it is not shown while no place is clear, and its time runs on.
+    boss_.canvas->setPosition(centreAt(kBossWarningY));
+    boss_.canvas->setVisible(moveClearOf(*boss_.canvas, *boss_.canvas, whatTheWindowsShow(this)));
 }
 
 TextShow* TopMessage::addBannerText(int borderWidth, float y) {
@@ -489,7 +519,9 @@ void TopMessage::Banner::update(float seconds) {
     }
     growth = std::min(growth + kBannerGrowthPerFrame, 1.0f);
     text->setScaleX(growth);
-    secondsLeft -= seconds;
+    if (!held) {
+        secondsLeft -= seconds;
+    }
     if (closing || secondsLeft <= 0) {
         close();
     }

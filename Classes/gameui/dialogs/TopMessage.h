@@ -85,12 +85,14 @@ public:
     /// Moves the spinner.
     void setShowPosition(int x, int y);
 
-    /// The one line of warning, which replaces the previous one, stays for five seconds and then fades. It moves up or
-    /// down, as little as it can, off the buttons and texts of the windows in front.
+    /// The one line of warning, which replaces the previous one, stays for five seconds and then fades. It moves, as
+    /// little as it can, off the controls of the windows and the texts and headings of the one in front, and is not
+    /// shown while no place is clear of them, its time running on.
     void setWarning(const std::string& text, int color, int fadeSeconds) { setNewWarning(text, color, fadeSeconds); }
     void setNewWarning(const std::string& text, int color, int fadeSeconds);
     /// What that line shows now.
     std::string getWarning() const;
+    /// A line for as many seconds, which gives way to the windows as the line of warning does.
     void setBossWarning(const std::string& text, int color, float seconds);
 
     /// A warning in rich text, for three seconds. Its markup may be the server's: it goes through the door of such.
@@ -145,6 +147,8 @@ private:
         float secondsLeft = 0;
         float growth = 0;
         bool closing = false;
+        /// Waiting unseen, with its time standing still, where no place is clear of the windows' parts.
+        bool held = false;
     };
 
     Line addLine();
@@ -154,6 +158,8 @@ private:
     engine::Point centreAt(float y) const;
     /// Lays the line of warning at its height, or below the banner that it would lie on.
     void placeWarning();
+    /// Lays the boss's warning at its height, or as near as it can off what the windows show.
+    void placeBossWarning();
     void finishFrontWait();
     void onWaitTimedOut();
 
@@ -169,7 +175,11 @@ private:
     ui::UIComponent* spinnerCover_ = nullptr;
     SceneBuilderBaseLayer* spinnerLayer_ = nullptr;
     Line warning_;
+    /// The line of warning is shown, or would be where a place were clear; until it has faded.
+    bool warningUp_ = false;
     Line boss_;
+    /// The boss's warning is shown, or would be where a place were clear.
+    bool bossUp_ = false;
     Banner xmlWarning_;
     Banner info_;
     engine::Size thisSize_;

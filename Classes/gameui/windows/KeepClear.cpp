@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <typeinfo>
 
@@ -17,7 +18,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/text/TextHolder.h"
 #include "velorasoft/ui/UICompoment.h"
-#include "velorasoft/uiedit/UEButton.h"
+#include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEComponent.h"
 
 namespace velora {
 namespace {
@@ -61,22 +63,70 @@ const engine::Node* lastQuestionIn(const engine::Node& node) {
     return nullptr;
 }
 
-/// With `texts`, the boxes of the texts that show too, the captions of the buttons among them.
-void collectButtons(const engine::Node& node, const engine::Node* except, bool texts,
-                    std::vector<engine::Rect>& taken) {
-    if (!node.isVisible() || passesOver(node, except)) {
+/// Whether the node takes a touch at its middle by its own hit test.
+bool takesTouchAtItsMiddle(const engine::Node& node) {
+    const auto* widget = dynamic_cast<const vl::UICompoment*>(&node);
+    if (!widget || !hasArea(node)) {
+        return false;
+    }
+    const engine::Point view = engine::Director::instance().convertToUI(screenBoxOf(node).center());
+    const vl::Point2D local = widget->screenToLocal(view);
+    return widget->takesTouch({view, view, local, local});
+}
+
+/// Gathers the controls at and below the node but for those that `passes` lets by, with all below them: whatever takes
+/// a touch at its middle, but a frame that holds such controls, as a window's backdrop. Of the parts of the windows
+/// (`windows`), a list that the player drags is a control with all that it shows, as well as what it holds, and the
+/// root of a layout, which takes the touches beside its parts, is its backdrop. Tells whether the node is or holds a
+/// control.
+bool collectControls(const engine::Node& node, const std::function<bool(const engine::Node&)>& passes, bool windows,
+                     std::vector<engine::Rect>& controls) {
+    if (!node.isVisible() || passes(node)) {
+        return false;
+    }
+    bool holdsControls = false;
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        holdsControls = collectControls(*child, passes, windows, controls) || holdsControls;
+    }
+    if ((holdsControls && !(windows && dynamic_cast<const vl::UIScrollView*>(&node))) ||
+        (windows && dynamic_cast<const vl_uiedit::UERoot*>(&node)) || !takesTouchAtItsMiddle(node)) {
+        return holdsControls;
+    }
+    controls.push_back(screenBoxOf(node));
+    return true;
+}
+
+/// The boxes of the texts that show at and below the node, the captions of its buttons among them, and of the pictures
+/// that head it, but for those inside `skipped` and those whose middle lies under one of `hiding`.
+void collectTexts(const engine::Node& node, const engine::Node* except, const engine::Node* skipped,
+                  const std::vector<engine::Rect>& hiding, std::vector<engine::Rect>& taken) {
+    if (!node.isVisible() || passesOver(node, except) || &node == skipped) {
         return;
     }
-    if (const auto* button = dynamic_cast<const vl_uiedit::UEButton*>(&node);
-        button && button->isEnable() && hasArea(node)) {
-        taken.push_back(screenBoxOf(node));
-    }
-    if (const auto* text = dynamic_cast<const engine::TextHolder*>(&node);
-        texts && text && !text->getShownText().empty() && hasArea(node)) {
-        taken.push_back(screenBoxOf(node));
+    const auto* text = dynamic_cast<const engine::TextHolder*>(&node);
+    if (((text && !text->getShownText().empty()) || isHeading(node)) && hasArea(node)) {
+        const engine::Rect box = screenBoxOf(node);
+        if (std::ranges::none_of(hiding,
+                                 [&](const engine::Rect& picture) { return picture.containsPoint(box.center()); })) {
+            taken.push_back(box);
+        }
     }
     for (const engine::Ref<engine::Node>& child : node.getChildren()) {
-        collectButtons(*child, except, texts, taken);
+        collectTexts(*child, except, skipped, hiding, taken);
+    }
+}
+
+/// The boxes of the pictures at and below the node, which hide what lies under them.
+void collectPictures(const engine::Node& node, std::vector<engine::Rect>& pictures) {
+    if (!node.isVisible()) {
+        return;
+    }
+    if (const auto* widget = dynamic_cast<const vl::UICompoment*>(&node);
+        widget && widget->getLayerRect() && hasArea(node)) {
+        pictures.push_back(screenBoxOf(node));
+    }
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        collectPictures(*child, pictures);
     }
 }
 
@@ -107,29 +157,17 @@ const engine::Node* windowInFront(const engine::Node* except) {
     return question ? question : window;
 }
 
-/// The buttons of every window that shows and, with `texts`, the texts of the window in front.
-std::vector<engine::Rect> collectFromOpenWindows(const engine::Node* except, bool texts) {
-    std::vector<engine::Rect> taken;
-    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
-                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
-        if (layer && isShown(layer)) {
-            collectButtons(*layer, except, false, taken);
-        }
-    }
-    if (const engine::Node* front = texts ? windowInFront(except) : nullptr) {
-        std::vector<engine::Rect> shown;
-        collectButtons(*front, except, true, shown);
-        taken.insert(taken.end(), shown.begin(), shown.end());
-    }
-    return taken;
+/// Pictures marked as headings, as long as they live.
+std::vector<engine::Weak<engine::Node>>& headings() {
+    static std::vector<engine::Weak<engine::Node>> marked;
+    return marked;
 }
 
-/// How many of `taken` a box from `bottom` up, as wide as `box`, lies on.
-size_t countCovered(const engine::Rect& box, float bottom, const std::vector<engine::Rect>& taken) {
-    const engine::Rect moved{box.getMinX(), bottom, box.size.width, box.size.height};
+/// How many of `taken` the box lies on.
+size_t countCovered(const engine::Rect& box, const std::vector<engine::Rect>& taken) {
     return static_cast<size_t>(std::ranges::count_if(taken, [&](const engine::Rect& rect) {
-        return moved.getMinX() < rect.getMaxX() && rect.getMinX() < moved.getMaxX() &&
-               moved.getMinY() < rect.getMaxY() && rect.getMinY() < moved.getMaxY();
+        return box.getMinX() < rect.getMaxX() && rect.getMinX() < box.getMaxX() && box.getMinY() < rect.getMaxY() &&
+               rect.getMinY() < box.getMaxY();
     }));
 }
 
@@ -153,75 +191,117 @@ engine::Rect screenBoxOf(const engine::Node& node) {
 
 std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {
     std::vector<engine::Rect> controls;
-    // Tells whether the node is or holds a control: a frame that holds controls, as a window's backdrop, is none.
-    // What stands in the world moves under the HUD and is no control that a notice hides.
-    const std::function<bool(const engine::Node&)> collect = [&](const engine::Node& node) {
-        if (!node.isVisible() || &node == except || dynamic_cast<const UnitWorld*>(&node)) {
-            return false;
-        }
-        bool holdsControls = false;
-        for (const engine::Ref<engine::Node>& child : node.getChildren()) {
-            holdsControls = collect(*child) || holdsControls;
-        }
-        const auto* widget = dynamic_cast<const vl::UICompoment*>(&node);
-        if (holdsControls || !widget || !hasArea(node)) {
-            return holdsControls;
-        }
-        const engine::Rect box = screenBoxOf(node);
-        const engine::Point view = engine::Director::instance().convertToUI(box.center());
-        const vl::Point2D local = widget->screenToLocal(view);
-        if (!widget->takesTouch({view, view, local, local})) {
-            return false;
-        }
-        controls.push_back(box);
-        return true;
-    };
-    // Every layer that a touch reaches, as a battle map's panel between the HUD and the windows, but the world.
+    // Every layer that a touch reaches, as a battle map's panel between the HUD and the windows, but the world: what
+    // stands in it moves under the HUD and is no control that a notice hides.
     if (const engine::Node* scene = engine::Director::instance().getRunningScene()) {
-        collect(*scene);
+        collectControls(
+            *scene, [&](const engine::Node& node) { return &node == except || dynamic_cast<const UnitWorld*>(&node); },
+            false, controls);
     }
     return controls;
 }
 
-std::vector<engine::Rect> buttonsOfOpenWindows(const engine::Node* except) {
-    return collectFromOpenWindows(except, false);
+std::vector<engine::Rect> whatTheWindowsShow(const engine::Node* except) {
+    std::vector<engine::Rect> taken;
+    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
+                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
+        if (layer && isShown(layer)) {
+            collectControls(*layer, [&](const engine::Node& node) { return passesOver(node, except); }, true, taken);
+        }
+    }
+    // The texts of the window in front, and those of the windows behind it that its pictures leave to be seen.
+    const engine::Node* front = windowInFront(except);
+    std::vector<engine::Rect> hiding;
+    if (front) {
+        collectPictures(*front, hiding);
+        collectTexts(*front, except, nullptr, {}, taken);
+    }
+    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
+                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
+        if (layer && isShown(layer)) {
+            collectTexts(*layer, except, front, hiding, taken);
+        }
+    }
+    return taken;
 }
 
-std::vector<engine::Rect> buttonsAndTextsOfOpenWindows(const engine::Node* except) {
-    return collectFromOpenWindows(except, true);
+void markAsHeading(engine::Node& picture) {
+    std::erase_if(headings(), [](const engine::Weak<engine::Node>& marked) { return !marked; });
+    if (!isHeading(picture)) {
+        headings().emplace_back(&picture);
+    }
 }
 
-void moveClearOf(engine::Node& node, const engine::Node& shown, const std::vector<engine::Rect>& taken) {
+bool isHeading(const engine::Node& node) {
+    return std::ranges::any_of(headings(), [&](const engine::Weak<engine::Node>& marked) { return marked == &node; });
+}
+
+bool moveClearOf(engine::Node& node, const engine::Node& shown, const std::vector<engine::Rect>& taken) {
     const engine::Rect box = screenBoxOf(shown);
     const engine::Rect screen = engine::Director::instance().getScreenRect();
-    const float start = box.getMinY();
-    size_t fewest = countCovered(box, start, taken);
-    if (fewest == 0) {
-        return;
+    if (countCovered(box, taken) == 0) {
+        return true;
     }
-    // The nearest place beside one of the boxes that it gives way to, just above it or just below it, that lies on
-    // none of them; on a screen full of buttons, the one that lies on the fewest.
-    std::optional<float> best;
+    const auto fits = [&](float low, float size, float screenLow, float screenHigh) {
+        return low >= screenLow && low + size <= screenHigh;
+    };
+    // The places just above and just below each of the boxes that it gives way to, and where it stands.
+    std::vector<float> bottoms{box.getMinY()};
     for (const engine::Rect& rect : taken) {
         for (const float bottom : {rect.getMaxY() + kGap, rect.getMinY() - kGap - box.size.height}) {
-            if (bottom < screen.getMinY() || bottom + box.size.height > screen.getMaxY()) {
-                continue;
+            if (fits(bottom, box.size.height, screen.getMinY(), screen.getMaxY())) {
+                bottoms.push_back(bottom);
             }
-            const size_t covered = countCovered(box, bottom, taken);
-            if (covered < fewest || (best && covered == fewest && std::abs(bottom - start) < std::abs(*best - start))) {
+        }
+    }
+    // The nearest of them that lies on none, up or down; else the nearest that does once moved sideways too, just
+    // beside one of the boxes in its band.
+    std::optional<engine::Point> best;
+    float bestDistance = 0;
+    const auto consider = [&](float left, float bottom, const std::vector<engine::Rect>& band) {
+        const float distance = std::abs(left - box.getMinX()) + std::abs(bottom - box.getMinY());
+        if ((!best || distance < bestDistance) &&
+            countCovered({left, bottom, box.size.width, box.size.height}, band) == 0) {
+            best = engine::Point(left, bottom);
+            bestDistance = distance;
+        }
+    };
+    for (const float bottom : bottoms) {
+        consider(box.getMinX(), bottom, taken);
+    }
+    for (const float bottom : best ? std::vector<float>() : bottoms) {
+        std::vector<engine::Rect> band;
+        std::ranges::copy_if(taken, std::back_inserter(band), [&](const engine::Rect& rect) {
+            return bottom < rect.getMaxY() && rect.getMinY() < bottom + box.size.height;
+        });
+        for (const engine::Rect& rect : band) {
+            for (const float left : {rect.getMaxX() + kGap, rect.getMinX() - kGap - box.size.width}) {
+                if (fits(left, box.size.width, screen.getMinX(), screen.getMaxX())) {
+                    consider(left, bottom, band);
+                }
+            }
+        }
+    }
+    const bool clear = best.has_value();
+    if (!best) {
+        // On a screen full of what it must leave, the place up or down that lies on the fewest.
+        size_t fewest = countCovered(box, taken);
+        for (const float bottom : bottoms) {
+            const size_t covered = countCovered({box.getMinX(), bottom, box.size.width, box.size.height}, taken);
+            if (covered < fewest ||
+                (best && covered == fewest && std::abs(bottom - box.getMinY()) < std::abs(best->y - box.getMinY()))) {
                 fewest = covered;
-                best = bottom;
+                best = engine::Point(box.getMinX(), bottom);
             }
         }
     }
     engine::Node* parent = node.getParent();
-    if (!best || !parent) {
-        return;
+    if (best && parent) {
+        const engine::Point from = node.convertToWorldSpace({0, 0});
+        const engine::Point moved = from + (*best - box.origin);
+        node.setPosition(node.getPosition() + (parent->convertToNodeSpace(moved) - parent->convertToNodeSpace(from)));
     }
-    const engine::Point origin = parent->convertToNodeSpace(node.convertToWorldSpace({0, 0}));
-    const engine::Point moved =
-        parent->convertToNodeSpace(node.convertToWorldSpace({0, 0}) + engine::Point(0, *best - start));
-    node.setPosition(node.getPosition() + (moved - origin));
+    return clear;
 }
 
 }  // namespace velora

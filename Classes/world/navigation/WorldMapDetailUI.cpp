@@ -8,6 +8,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
@@ -196,6 +197,10 @@ void WorldMapDetailUI::updateTitleBar() {
     const std::string title = UtilExt::getMapNameForPicPath(static_cast<int>(shownDetail_.mapId));
     if (!title.empty()) {
         setPicture(hold ? kHeldTitle : kPlainTitle, title);
+        // The map's name, in letters of the picture's own, heads the window: what passes over it leaves it readable.
+        if (ui::UEPImageBox* image = getUEImageBox(hold ? kHeldTitle : kPlainTitle)) {
+            markAsHeading(*image);
+        }
     } else if (ui::UEPImageBox* image = getUEImageBox(hold ? kHeldTitle : kPlainTitle)) {
         // Not the name of the map shown before.
         image->setLayerRect(nullptr);

@@ -8,9 +8,6 @@
 
 namespace desktop::layout {
 
-namespace {
-
-/// The window, or else the layout, that a part of the screen belongs to.
 const Node* ownerOf(const Node* node) {
     if (const Node* window = windowOf(node)) {
         return window;
@@ -22,6 +19,14 @@ const Node* ownerOf(const Node* node) {
     }
     return nullptr;
 }
+
+std::string nameOfControl(const Node& control) {
+    const std::string name = "\"" + probe::nameOrClassOf(const_cast<Node*>(&control)) + "\"";
+    const Node* owner = ownerOf(&control);
+    return owner ? name + " of \"" + probe::nameOrClassOf(const_cast<Node*>(owner)) + "\"" : name;
+}
+
+namespace {
 
 /// A control under a picture of its own window is laid out so, as a button on its window's frame, or a tabbed
 /// frame's parts under the page that it holds.
@@ -42,7 +47,6 @@ bool ofOneWindow(const Node* first, const Node* second) {
 void Check::compareWithTheControls() {
     for (const Cover& control : controls_) {
         const Point middle = control.area.center();
-        const Node* owner = ownerOf(control.node);
         const bool holdsControls = std::ranges::any_of(controls_, [&](const Cover& other) {
             return other.node != control.node && isWithin(other.node, control.node);
         });
@@ -58,10 +62,9 @@ void Check::compareWithTheControls() {
             continue;
         }
         const Node* panel = ownerOf(over->node) ? ownerOf(over->node) : over->node;
-        const std::string name = "\"" + probe::nameOrClassOf(const_cast<Node*>(control.node)) + "\"";
-        const std::string which = control.place == Place::Hud ? "the HUD's " + name
-                                  : owner ? name + " of \"" + probe::nameOrClassOf(const_cast<Node*>(owner)) + "\""
-                                          : name;
+        const std::string which = control.place == Place::Hud
+                                      ? "the HUD's \"" + probe::nameOrClassOf(const_cast<Node*>(control.node)) + "\""
+                                      : nameOfControl(*control.node);
         fault("\"" + probe::nameOrClassOf(const_cast<Node*>(panel)) + "\" is drawn over " + which +
               ", which a touch there still reaches");
     }

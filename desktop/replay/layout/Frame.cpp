@@ -7,6 +7,7 @@
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/GameMenu.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/units/Decorations.h"
@@ -166,6 +167,10 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
             dynamic_cast<const vl_uiedit::UEButton*>(node) && component->isEnable() && !isEmpty(shown)) {
             buttons_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
         }
+    }
+    // A picture that heads a window, as a map's name drawn in letters of its own, is read as its title is.
+    if (velora::isHeading(*node) && !isEmpty(boundsOf(*node))) {
+        headings_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, false});
     }
     // Whatever the game's own hit test says a touch at its middle stops at is a control, but for a modal layout's
     // root, which takes what its parts do not, and what stands in the world, which moves under the HUD.

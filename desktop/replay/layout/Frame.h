@@ -51,6 +51,10 @@ const Node* boxOf(const Node& node);
 const velora::Unit* unitOf(const Node* node);
 bool isPortalName(const Node& node);
 std::string nameOfCover(const Node& node);
+/// The window, or else the layout, that a part of the screen belongs to.
+const Node* ownerOf(const Node* node);
+/// A control of a window, by its name and its window's.
+std::string nameOfControl(const Node& control);
 
 struct Shown {
     Node* node;
@@ -150,6 +154,8 @@ private:
     std::vector<Cover> buttons_;
     /// The parts of the screen that a touch at their middle stops at, as buttons, the hero's portrait or a list's rows.
     std::vector<Cover> controls_;
+    /// The pictures that head a window in letters of their own, as a map's name.
+    std::vector<Cover> headings_;
     std::vector<std::string> faults_;
     /// Only the figures and the texts over them are looked at, as the watch between the checks does in every frame.
     bool namesOnly_ = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Classes/units/Decorations.h"
+#include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEComponent.h"
 
 namespace desktop::layout {
 
@@ -52,6 +54,24 @@ void Check::compareTheNoticesWithTheButtons() {
                 fault("\"" + notice.text + "\" lies on the button " + nameOfCover(*button.node));
             }
         }
+        // So must any other control of a window that the player taps, as a bag's cell or a card to turn, and a list
+        // that he drags, as the gift bags of the VIP window, with all that it shows, though it holds controls. A
+        // layout's root, which takes the touches beside its parts, is the window's backdrop.
+        for (const Cover& control : controls_) {
+            if (control.order < notice.order && (control.place == Place::Window || control.place == Place::Top) &&
+                !isNotice(control.node) && !dynamic_cast<const vl_uiedit::UERoot*>(control.node) &&
+                overlaps(control.area, area) && !isCoveredByAWindow(control) &&
+                std::ranges::none_of(
+                    buttons_, [&](const Cover& button) { return button.node == control.node; }) &&
+                (dynamic_cast<const vl::UIScrollView*>(control.node) ||
+                 std::ranges::none_of(
+                     controls_,
+                     [&](const Cover& other) {
+                         return other.node != control.node && isWithin(other.node, control.node);
+                     }))) {
+                fault("\"" + notice.text + "\" lies on " + nameOfControl(*control.node));
+            }
+        }
     }
 }
 
@@ -96,8 +116,9 @@ std::vector<const Shown*> Check::titles() const {
     return titles;
 }
 
-/// A notice that passes over a window must leave its title readable, as it leaves its buttons and tabs: the
-/// player who has just opened it reads there what it is.
+/// A notice that passes over a window must leave its title readable, as it leaves its buttons and tabs, and the picture
+/// that heads it in letters of its own, as the name of the map that a world map shows: the player who has just opened
+/// it reads there what it is.
 void Check::compareTheNoticesWithTheTitles() {
     const std::vector<const Shown*> shownTitles = titles();
     for (const Shown& notice : shown_) {
@@ -108,6 +129,11 @@ void Check::compareTheNoticesWithTheTitles() {
         for (const Shown* title : shownTitles) {
             if (notice.order > title->order && overlaps(area, title->ink)) {
                 fault("\"" + notice.text + "\" lies on the title \"" + title->text + "\"");
+            }
+        }
+        for (const Cover& heading : headings_) {
+            if (notice.order > heading.order && overlaps(area, heading.area) && !isCoveredByAWindow(heading)) {
+                fault("\"" + notice.text + "\" lies on the heading " + nameOfControl(*heading.node));
             }
         }
     }
