@@ -429,6 +429,14 @@ std::string TopMessage::getWarning() const {
     return warningUp_ ? warning_.text->getString() : std::string();
 }
 
+void TopMessage::withdrawWarning(const std::string& text) {
+    if (!text.empty() && getWarning() == text) {
+        warning_.canvas->stopAllActions();
+        warning_.canvas->setVisible(false);
+        warningUp_ = false;
+    }
+}
+
 void TopMessage::setBossWarning(const std::string& text, int color, float seconds) {
     if (text.empty()) {
         return;
