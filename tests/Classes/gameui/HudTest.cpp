@@ -599,6 +599,31 @@ TEST_F(HudTest, TopIconsShowTheirBadgesOnlyOverThemselvesAndTakeUpAnAutomaticFig
     EXPECT_TRUE(bar.isVisible());
 }
 
+// On a field both the daily tasks and the automatic fight have an icon: neither lies on the other, where the one drawn
+// last hid the other but for the ends of its caption, which then stood across its own.
+TEST_F(HudTest, TheTopIconsThatShowOnAFieldStandApart) {
+    UtilExt::setFunctionLimitInfo(&decode<GameFunctionLimitNetMsg>(Wire().u32(0))->getFunctionLimitInfo().value());
+    MainUIShortcutBar& bar = *MainUI::current()->getShortCutBar();
+    bar.initFunctionIcon();
+    bar.showCutBar(MainUIShortcutBar::kWorldBossFunction, true);
+    frames();
+    const auto* layout = dynamic_cast<const ui::UESurfaceNode*>(bar.getChildren().front().get());
+    ASSERT_TRUE(layout);
+    std::vector<std::pair<int, engine::Rect>> shown;
+    for (int number = 1; number <= 16; ++number) {
+        if (const engine::Node* icon = layout->getUENode("bt" + std::to_string(number)); icon && icon->isVisible()) {
+            shown.emplace_back(number, screenBoxOf(*icon));
+        }
+    }
+    ASSERT_GE(shown.size(), 4u) << "the way home, the daily tasks, the automatic fight and the world boss";
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(shown[i].second.intersectsRect(shown[j].second))
+                << "bt" << shown[i].first << " and bt" << shown[j].first;
+        }
+    }
+}
+
 TEST_F(HudTest, TheHoldingGuildsBannerFollowsTheMaps) {
     record().setMapPromptStr1("Goblin Fields");
     record().setMapPromptStr2("Levels 1 to 5");
