@@ -42,6 +42,7 @@
 #include "platform/engine/services/Settings.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/Readable.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPComponents.h"
 #include "ui/decoder/ScreenFollow.h"
@@ -620,6 +621,25 @@ TEST_F(HudTest, TheTopIconsThatShowOnAFieldStandApart) {
         for (size_t j = i + 1; j < shown.size(); ++j) {
             EXPECT_FALSE(shown[i].second.intersectsRect(shown[j].second))
                 << "bt" << shown[i].first << " and bt" << shown[j].first;
+        }
+    }
+}
+
+// A map where players may fight and a hard chapter are named in red on the banner's shade: in pure red, or the darker
+// red of the chapter, the names sank into their outlines.
+TEST_F(HudTest, TheBannersRedNamesCanBeReadInTheirOutlines) {
+    record().setMapPromptStr1("Goblin Meadow");
+    record().setMapPromptStr2("Players may fight");
+    for (const int type : {3, 12}) {
+        SCOPED_TRACE(type);
+        gameScene().showChangeMapPrompt(type);
+        pass(1);
+        for (const char* name : {"PassMapPrompt/mz", "PassMapPrompt/md"}) {
+            if (const auto* label = sees(name) ? node<ui::UEPLabel>(name) : nullptr) {
+                const engine::TextStyle& style = label->getLabel()->getStyle();
+                ASSERT_TRUE(label->getLabel()->isBordered()) << name;
+                EXPECT_TRUE(rig::isReadableRedIn(style.textColor & 0xFFFFFF, style.borderColor & 0xFFFFFF)) << name;
+            }
         }
     }
 }
