@@ -147,7 +147,7 @@ void showHitPoints(const ui::NamedComponents& layout, const std::string& label, 
     const vl::Color share = UtilExt::getHpValueViewTextColor(hp, maximum);
     outlineOnce(layout, label);
     layout.setText(label, vl::stringFormat("{0%d}/{1%d}", hp, maximum),
-                   share == vl::COLOR_RED ? vl::Color::fromARGB(0xFF000000 | UtilExt::kTextRed) : share);
+                   share == vl::COLOR_RED ? UtilExt::kTextRedColor : share);
 }
 
 void showElement(const ui::NamedComponents& layout, uint8_t element) {

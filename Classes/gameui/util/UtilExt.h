@@ -78,6 +78,7 @@ public:
     /// The red of a text that warns or marks a foe, as 0xRRGGBB. Pure red sinks into the dark outlines and backings of
     /// the game's texts, and can hardly be read there; this lighter red, still plainly red, can.
     static constexpr uint32_t kTextRed = 0xFF786B;
+    static constexpr vl::Color kTextRedColor{1, 120 / 255.0f, 107 / 255.0f, 1};
     static vl::Color getHpValueViewTextColor(uint32_t value, uint32_t maximum);
     static vl::Color getHorseColor(int quality);
     /// The colour of an item quality as 0xFFRRGGBB; white for an unknown one.
