@@ -625,6 +625,19 @@ TEST_F(HudTest, TheTopIconsThatShowOnAFieldStandApart) {
     }
 }
 
+// The hero's hit points are read on the smallest screen too, where the design area is scaled to three quarters: their
+// letters stood 9 pixels high there, tiny grey on the green of the bar.
+TEST_F(HudTest, TheHerosHitPointsCanBeReadOnTheSmallestScreen) {
+    frames(2);
+    const engine::Label* figure = node<ui::UEPLabel>("TouchHeroIcon/xue1")->getLabel();
+    ASSERT_EQ(figure->getString(), "800/1000");
+    const engine::Size design = engine::Director::instance().getWinSize();
+    const float scale = std::min(800 / design.width, 480 / design.height);
+    const engine::Point up =
+        figure->convertToWorldSpace({0, figure->getFontSize()}) - figure->convertToWorldSpace({0, 0});
+    EXPECT_GE(std::hypot(up.x, up.y) * scale, 10);
+}
+
 // A map where players may fight and a hard chapter are named in red on the banner's shade: in pure red, or the darker
 // red of the chapter, the names sank into their outlines.
 TEST_F(HudTest, TheBannersRedNamesCanBeReadInTheirOutlines) {
