@@ -1,6 +1,7 @@
 #include "Classes/guild/GuildKit.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
 #include "ui/Layout.h"
@@ -19,6 +20,12 @@ constexpr uint16_t kMostNameCharacters = 6;
 
 bool hasRight(uint32_t right) {
     return MainController::userData && (MainController::userData->getLegionRight() & right) != 0;
+}
+
+void forgetApplication(const std::string& guildName) {
+    if (TopMessage* overlay = TopMessage::existing()) {
+        overlay->withdrawWarning(kApplied.format(guildName));
+    }
 }
 
 std::string smallEmblem(uint32_t icon) {

@@ -41,6 +41,11 @@ enum Right : uint32_t {
 };
 bool hasRight(uint32_t right);
 
+/// What the player is told as he applies to a guild, with its name.
+inline constexpr TextId kApplied = text(167);
+/// Once a guild has taken the player in, the line that says that he has applied to it is no longer so, and goes.
+void forgetApplication(const std::string& guildName);
+
 /// The emblems of the guild records, which count from 0.
 std::string smallEmblem(uint32_t icon);
 std::string largeEmblem(uint8_t icon);

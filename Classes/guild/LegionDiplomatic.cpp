@@ -72,7 +72,7 @@ struct StatusLook {
 const StatusLook* statusLook(uint8_t status) {
     static const StatusLook looks[] = {
         {kAtPeace, vl::COLOR_WHITE, {kFunctionLegionDiplomaticCooperation, kFunctionLegionDiplomaticWar}},
-        {kAtWar, vl::COLOR_RED, {kFunctionLegionDiplomaticStopWar}},
+        {kAtWar, UtilExt::kTextRedColor, {kFunctionLegionDiplomaticStopWar}},
         {kAllied, vl::COLOR_YELLOW, {kFunctionLegionDiplomaticWar}},
         {kAtPeace, vl::COLOR_WHITE, {kFunctionLegionDiplomaticWar}},
         {kAtPeace, vl::COLOR_YELLOW, {kFunctionLegionDiplomaticCooperation, kFunctionLegionDiplomaticWar}},

@@ -1,6 +1,7 @@
 #include "Classes/guild/LegionFortress.h"
 
 #include "Classes/gameui/util/UIUtils.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/net/NewSendHandler.h"
 #include "ui/Layout.h"
@@ -92,7 +93,7 @@ void LegionFortress::updateListItem(int index, bool timeOnly) {
     rows_->refill(index, [&](const ui::NamedComponents& row, int) {
         row.setText("yhg", fortress.desc2);
         if (!fortress.desc.empty()) {
-            row.setText("yhg1", fortress.desc, fortress.status == kHeldBack ? vl::COLOR_RED : vl::COLOR_WHITE);
+            row.setText("yhg1", fortress.desc, fortress.status == kHeldBack ? UtilExt::kTextRedColor : vl::COLOR_WHITE);
         } else if (fortress.status == kMayRaise || fortress.status == kNotYet) {
             row.setText("yhg1", timeText(kRaiseTakes, fortress.time), vl::COLOR_WHITE);
         } else if (fortress.status == kBeingRaised) {
@@ -138,7 +139,7 @@ void LegionFortress::colourCost(const ui::NamedComponents& row, const char* name
     // label that is coloured still has the layout's colour, which all the rows share.
     const engine::Color3B laidOut = laidOutCost_.try_emplace(name, cost->getLabel()->getColor()).first->second;
     if (unaffordable) {
-        cost->setTextColor(vl::COLOR_RED);
+        cost->setTextColor(UtilExt::kTextRedColor);
     } else {
         cost->getLabel()->setColor(laidOut);
     }

@@ -1,4 +1,5 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionSearchMainUI.h"
 #include "Classes/guild/records/LegionJoinMessages.h"
 #include "Classes/net/NewSendHandler.h"
@@ -31,7 +32,7 @@ constexpr uint8_t kMayApply = 0;
 constexpr uint8_t kLastStatus = 2;
 
 vl::Color statusColor(uint8_t status) {
-    return status == 1 ? vl::COLOR_YELLOW : status == 2 ? vl::COLOR_RED : vl::COLOR_WHITE;
+    return status == 1 ? vl::COLOR_YELLOW : status == 2 ? UtilExt::kTextRedColor : vl::COLOR_WHITE;
 }
 
 /// Why the guild takes no application, or nothing.

@@ -4,6 +4,7 @@
 
 #include "Classes/app/Session.h"
 #include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/player/records/UserData.h"
 #include "ui/Layout.h"
@@ -99,7 +100,7 @@ void LegionStrongholdScore::updateTimer(float) {
         return;
     }
     const uint32_t left = --scoreData_->seconds;
-    setText(kTime, clock(left), left > kLastMinutes ? vl::COLOR_WHITE : vl::COLOR_RED);
+    setText(kTime, clock(left), left > kLastMinutes ? vl::COLOR_WHITE : UtilExt::kTextRedColor);
 }
 
 void LegionStrongholdScore::updateShow() {

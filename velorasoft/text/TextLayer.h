@@ -74,6 +74,8 @@ public:
     void setAntialias(bool antialias);
     /// Applies only to the characters that are inserted afterwards.
     void setBorder(int32_t width, const Color& color);
+    int32_t getBorderWidth() const { return borderWidth_; }
+    const Color& getBorderColor() const { return borderColor_; }
     void setLineSpace(uint16_t space);
 
     int getLineCount() const { return static_cast<int>(lines_.size()); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/gameui/util/UtilExt.h"
 #include "platform/engine/base/Clock.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/graphics/values/Color.h"
@@ -55,7 +56,7 @@ void BattleTimeShowBase::updateTime() {
     }
     const auto seconds = static_cast<int64_t>(showTime_);
     setText(getUITimeLabelXmlName(), vl::stringFormat("{0%02d}:{1%02d}", seconds / 60 % 60, seconds % 60),
-            showTime_ > static_cast<float>(lowLimitTime_) ? vl::COLOR_WHITE : vl::COLOR_RED);
+            showTime_ > static_cast<float>(lowLimitTime_) ? vl::COLOR_WHITE : UtilExt::kTextRedColor);
     otherUIupdate();
 }
 

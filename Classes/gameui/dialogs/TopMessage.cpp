@@ -6,6 +6,7 @@
 #include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/net/NormalNetMsg.h"
@@ -65,6 +66,10 @@ bool isShown(const engine::Node& node) {
 }
 
 void writeLine(TextShow& line, const std::string& text, int color, vl::TextAnchor anchor) {
+    // The red of a failure, on the line's dark backing and in its black outline, is the red that a text can be read in.
+    if ((color & 0xffffff) == kRed) {
+        color = static_cast<int>(UtilExt::kTextRed);
+    }
     line.clearText();
     line.setUntrustedText(
         vl::stringFormat("<a color=ff{0%s} size=22>{1%s}</a>", engine::format("%06x", color & 0xffffff), text), anchor);
@@ -427,6 +432,14 @@ void TopMessage::placeWarning() {
 
 std::string TopMessage::getWarning() const {
     return warningUp_ ? warning_.text->getString() : std::string();
+}
+
+void TopMessage::withdrawWarning(const std::string& text) {
+    if (!text.empty() && getWarning() == text) {
+        warning_.canvas->stopAllActions();
+        warning_.canvas->setVisible(false);
+        warningUp_ = false;
+    }
 }
 
 void TopMessage::setBossWarning(const std::string& text, int color, float seconds) {

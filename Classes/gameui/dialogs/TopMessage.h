@@ -92,6 +92,8 @@ public:
     void setNewWarning(const std::string& text, int color, int fadeSeconds);
     /// What that line shows now.
     std::string getWarning() const;
+    /// Takes the line away at once if it shows this text, which has stopped being so.
+    void withdrawWarning(const std::string& text);
     /// A line for as many seconds, which gives way to the windows as the line of warning does.
     void setBossWarning(const std::string& text, int color, float seconds);
 

@@ -123,9 +123,6 @@ float percentOf(int64_t value, int64_t maximum) {
 
 namespace {
 
-/// The pure red of a low share, small and over the dark track of a bar that is nearly empty, could not be read: a
-/// lighter red, still plainly red, can.
-constexpr vl::Color kLowShare{1, 0.47f, 0.42f, 1};
 /// A figure is outlined, so that it stands out over a bar's fill as well as over its track.
 constexpr int kFigureOutline = 1;
 constexpr uint32_t kFigureOutlineColour = 0xFF000000;
@@ -149,7 +146,8 @@ void outlineOnce(const ui::NamedComponents& layout, const std::string& name) {
 void showHitPoints(const ui::NamedComponents& layout, const std::string& label, int32_t hp, int32_t maximum) {
     const vl::Color share = UtilExt::getHpValueViewTextColor(hp, maximum);
     outlineOnce(layout, label);
-    layout.setText(label, vl::stringFormat("{0%d}/{1%d}", hp, maximum), share == vl::COLOR_RED ? kLowShare : share);
+    layout.setText(label, vl::stringFormat("{0%d}/{1%d}", hp, maximum),
+                   share == vl::COLOR_RED ? UtilExt::kTextRedColor : share);
 }
 
 void showElement(const ui::NamedComponents& layout, uint8_t element) {

@@ -32,7 +32,9 @@ constexpr int kGroupCount = 6;
 constexpr int kGuildMap = 100;
 constexpr int kHolder = 110;
 constexpr int kNoFlag = -1;
-constexpr uint32_t kRed = 0xFF0000;
+/// The red of a map where players may fight, of a hard chapter and of an enemy's grounds, in the red that a text can be
+/// read in over the banner's shade and in its black outline: pure red, or darker, sank into them.
+constexpr uint32_t kRed = UtilExt::kTextRed;
 constexpr uint32_t kGreen = 0x00FF00;
 constexpr TextId kHoldsThisMap{TextTable::Common, 108};
 
@@ -50,8 +52,8 @@ struct Style {
     uint32_t color;
 };
 const std::map<int, Style> kStyles = {
-    {1, {kPlace, 0xFFF100}},    {2, {kPlace, 0xFFFFFF}},    {3, {kPlace, kRed}},        {10, {kContest, 0xFFF799}},
-    {13, {kContest, 0xFFF799}}, {11, {kChapter, 0x00FFFF}}, {12, {kChapter, 0xC91F1F}}, {kGuildMap, {kGuild, kGreen}},
+    {1, {kPlace, 0xFFF100}},    {2, {kPlace, 0xFFFFFF}},    {3, {kPlace, kRed}},    {10, {kContest, 0xFFF799}},
+    {13, {kContest, 0xFFF799}}, {11, {kChapter, 0x00FFFF}}, {12, {kChapter, kRed}}, {kGuildMap, {kGuild, kGreen}},
 };
 
 }  // namespace

@@ -75,6 +75,10 @@ public:
     static vl::Color getColorByColor3B(engine::Color3B color, int alpha = 255);
     /// From "AARRGGBB"; white for any other text.
     static vl::Color getColorByHexString(const std::string& text);
+    /// The red of a text that warns or marks a foe, as 0xRRGGBB. Pure red sinks into the dark outlines and backings of
+    /// the game's texts, and can hardly be read there; this lighter red, still plainly red, can.
+    static constexpr uint32_t kTextRed = 0xFF786B;
+    static constexpr vl::Color kTextRedColor{1, 120 / 255.0f, 107 / 255.0f, 1};
     static vl::Color getHpValueViewTextColor(uint32_t value, uint32_t maximum);
     static vl::Color getHorseColor(int quality);
     /// The colour of an item quality as 0xFFRRGGBB; white for an unknown one.

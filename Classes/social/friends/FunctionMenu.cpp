@@ -5,6 +5,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/guild/GuildKit.h"
 #include "Classes/guild/records/LegionJoinMessages.h"
 #include "Classes/guild/records/LegionStateMessages.h"
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
@@ -26,7 +27,6 @@ constexpr const char* kApply = "apply_ok";
 
 constexpr TextId kFunctionNames{TextTable::Function, 0};
 constexpr TextId kApplyQuestion{TextTable::Legion, 7};
-constexpr TextId kApplied{TextTable::Legion, 167};
 constexpr Sound kOpenSound{9};
 constexpr uint32_t kRightToInvite = 0x80;
 constexpr int kSocialFrameTag = 2200;
@@ -193,7 +193,7 @@ void FunctionMenu::askToApply() {
 void FunctionMenu::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (actionName(event) == kApply) {
         requestAndLeave(new LegionApplyNetMsg(unitId_));
-        warn(kApplied.format(name_));
+        warn(guild::kApplied.format(name_));
         setClosed();
     }
 }

@@ -17,6 +17,7 @@
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/guild/GuildKit.h"
 #include "Classes/guild/LegionDefendersResultUI.h"
 #include "Classes/guild/LegionStrongholdResult.h"
 #include "Classes/guild/LegionStrongholdScore.h"
@@ -139,6 +140,9 @@ private:
         world_.user->setLegionName(record_.getLegionName());
         if (GameSetData::getInstance()->isPlayerInfo()) {
             world_.user->setShowName(true);
+        }
+        if (guild.getLegionId() != 0) {
+            guild::forgetApplication(guild.getLegionName());
         }
     }
 

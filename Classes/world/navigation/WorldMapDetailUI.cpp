@@ -74,7 +74,8 @@ constexpr Sound kMapTapped{13};
 constexpr uint32_t kLevelFormat = 1;
 constexpr uint32_t kExitFormat = 100;
 
-constexpr engine::Color3B kFoeColour = engine::Color3B::fromRGB(0xFF0000);
+/// A foe is named in red, in the red that a text can be read in over the rows and the map's picture.
+constexpr engine::Color3B kFoeColour = engine::Color3B::fromRGB(UtilExt::kTextRed);
 
 constexpr int kFoeFrame = 105;
 constexpr int kPlainNpcFrame = 107;
@@ -314,7 +315,7 @@ bool WorldMapDetailUI::addMarker(const Element& element, unsigned index) {
     marker->setScaleY(-1);
     showFrame(*marker, frame);
     if (element.kind != Element::kNpc) {
-        const uint32_t colour = element.kind == Element::kFoe ? 0xFF0000 : 0xFFFFFF;
+        const uint32_t colour = element.kind == Element::kFoe ? kFoeColour.toRGB() : 0xFFFFFF;
         name = engine::Label::labelWithStringCBG(element.name, "Arial", 18, 8, colour, 0);
         name->setPosition(kNameOffset);
         name->setScaleY(-1);

@@ -6,7 +6,8 @@ texts(20, {669: "{0%s} is dead."})
 texts(40, {108: "holds this land", 700: "That is only a player's likeness."})
 
 BUI = "big_picture/bui/"
-BAR = (180, 14)
+# High enough for the figures of hit points to be read on the smallest screen.
+BAR = (180, 18)
 LAYER_COLOURS = ("#d03a2c", "#e07b28", "#dba12e", "#4caa3c", "#2f7be0", "#9550d8")
 
 
@@ -21,7 +22,7 @@ def track(width, *children):
 
 
 def hit_points(name, width):
-    return label(name, size=12, align="centre", w=width, h=BAR[1])
+    return label(name, size=SMALL, align="centre", w=width, h=BAR[1])
 
 
 def head(name, size, rim="#2b2433"):
@@ -76,7 +77,7 @@ def portraits():
         at(12, 10, image("swt", emblem("skull", 40), hidden=True)),
         at(68, 0, label("hbmz", size=SMALL, w=110, h=20)),
         at(68, 22, track(100, image("xue3", w=100, h=BAR[1]))),
-        at(80, 42, label("djs", size=SMALL, colour=BAD, w=90, h=20)),
+        at(80, 46, label("djs", size=SMALL, colour=BAD, w=90, h=20)),
         at(44, 36, level("dengji1")),
         w=180,
         h=68,
@@ -161,7 +162,9 @@ picture("fonts/k3.png", draw.glow(24, "#ffb0a0"))
 picture("fonts/sl.png", bar_fill((12, 64), "#7fb8f5"))
 
 
-# The top icons, in two rows of four places. A place is shared by icons that never show together.
+# The top icons, in two rows of four places. A place is shared by icons that do not show together: the automatic fight,
+# which a field shows with the daily tasks and the way home, stands below them, where a city shows the forge, and clear
+# of a dungeon's clock beside the top row.
 
 ICONS = {
     1: (3, "book", "Daily", dot("xbt2", "jb4")),
@@ -174,8 +177,8 @@ ICONS = {
     16: (4, "chest", "Board", None),
     8: (2, "teleport", "Town", None),
     9: (2, "run", "Leave", None),
-    10: (3, "swords", "Auto", None),
-    11: (3, "hand", "Stop", None),
+    10: (7, "swords", "Auto", None),
+    11: (7, "hand", "Stop", None),
     12: (7, "head", "Ranks", None),
     13: (0, "flames", "Boss", None),
     15: (5, "crystals", "Altar", None),

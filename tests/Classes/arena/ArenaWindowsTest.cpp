@@ -7,6 +7,7 @@
 #include "Classes/arena/BraveHallsUtils.h"
 #include "Classes/arena/FightVerSusFlashLayer.h"
 #include "Classes/arena/PvpAchieve.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
 #include "desktop/probe/Probe.h"
@@ -323,7 +324,7 @@ TEST_F(ArenaWindowsTest, TheDuelClockHidesOnAnArenaMapUntilTheFightBegins) {
     server.push(0x5C25, Wire().u8(2).u32(60));
     frames(2);
     EXPECT_TRUE(sees("xk"));
-    EXPECT_EQ(clock->getUELabel("tx2")->getLabel()->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(clock->getUELabel("tx2")->getLabel()->getColor(), engine::Color3B::fromRGB(UtilExt::kTextRed));
 
     // A fortress's time turns red only at three minutes; a refused push changes nothing.
     server.push(0x38B6, Wire().u32(200));
@@ -335,7 +336,7 @@ TEST_F(ArenaWindowsTest, TheDuelClockHidesOnAnArenaMapUntilTheFightBegins) {
     EXPECT_EQ(clock->getText("tx2"), "03:20");
     server.push(0x38B6, Wire().u32(180));
     frames(2);
-    EXPECT_EQ(clock->getUELabel("tx2")->getLabel()->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(clock->getUELabel("tx2")->getLabel()->getColor(), engine::Color3B::fromRGB(UtilExt::kTextRed));
     BraveHallsInfo::releaseKept();
 }
 

@@ -6,10 +6,13 @@
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/gameui/text/TextShow.h"
 #include "desktop/host/Device.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
+#include "tests/support/game/Readable.h"
+#include "velorasoft/text/TextLayer.h"
 
 namespace velora {
 namespace {
@@ -286,6 +289,20 @@ TEST_F(DialogTest, AWarningReplacesTheLastStaysFiveSecondsAndFades) {
     EXPECT_EQ(warning(), "Second");
     pass(0.4f);
     EXPECT_EQ(warning(), "");
+}
+
+// A failure is told in red, on the line's dark backing and in the black outline of its letters: pure red sank into
+// them, and the line read dark red on dark.
+TEST_F(DialogTest, AFailureIsToldInARedThatCanBeReadInItsOutline) {
+    warn("There is no such player.");
+    frames();
+    const auto* line = node<TextShow>("\"There is no such player.\"");
+    ASSERT_TRUE(line && line->getLayer());
+    const vl::TextLayer& layer = *line->getLayer();
+    ASSERT_GT(layer.getBorderWidth(), 0);
+    ASSERT_FALSE(layer.getText().getAttributes().empty());
+    EXPECT_TRUE(rig::isReadableRedIn(layer.getText().getAttributes().front().color.toARGB() & 0xFFFFFF,
+                                     layer.getBorderColor().toARGB() & 0xFFFFFF));
 }
 
 // A dungeon's warning of how it opens is the server's markup: the alphabet at 3,000 took 45 MB.

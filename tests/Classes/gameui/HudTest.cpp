@@ -42,6 +42,7 @@
 #include "platform/engine/services/Settings.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/Readable.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPComponents.h"
 #include "ui/decoder/ScreenFollow.h"
@@ -597,6 +598,63 @@ TEST_F(HudTest, TopIconsShowTheirBadgesOnlyOverThemselvesAndTakeUpAnAutomaticFig
     EXPECT_FALSE(bar.isVisible());
     NotificationShowMainMenuUI::create(false)->post();
     EXPECT_TRUE(bar.isVisible());
+}
+
+// On a field both the daily tasks and the automatic fight have an icon: neither lies on the other, where the one drawn
+// last hid the other but for the ends of its caption, which then stood across its own.
+TEST_F(HudTest, TheTopIconsThatShowOnAFieldStandApart) {
+    UtilExt::setFunctionLimitInfo(&decode<GameFunctionLimitNetMsg>(Wire().u32(0))->getFunctionLimitInfo().value());
+    MainUIShortcutBar& bar = *MainUI::current()->getShortCutBar();
+    bar.initFunctionIcon();
+    bar.showCutBar(MainUIShortcutBar::kWorldBossFunction, true);
+    frames();
+    const auto* layout = dynamic_cast<const ui::UESurfaceNode*>(bar.getChildren().front().get());
+    ASSERT_TRUE(layout);
+    std::vector<std::pair<int, engine::Rect>> shown;
+    for (int number = 1; number <= 16; ++number) {
+        if (const engine::Node* icon = layout->getUENode("bt" + std::to_string(number)); icon && icon->isVisible()) {
+            shown.emplace_back(number, screenBoxOf(*icon));
+        }
+    }
+    ASSERT_GE(shown.size(), 4u) << "the way home, the daily tasks, the automatic fight and the world boss";
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(shown[i].second.intersectsRect(shown[j].second))
+                << "bt" << shown[i].first << " and bt" << shown[j].first;
+        }
+    }
+}
+
+// The hero's hit points are read on the smallest screen too, where the design area is scaled to three quarters: their
+// letters stood 9 pixels high there, tiny grey on the green of the bar.
+TEST_F(HudTest, TheHerosHitPointsCanBeReadOnTheSmallestScreen) {
+    frames(2);
+    const engine::Label* figure = node<ui::UEPLabel>("TouchHeroIcon/xue1")->getLabel();
+    ASSERT_EQ(figure->getString(), "800/1000");
+    const engine::Size design = engine::Director::instance().getWinSize();
+    const float scale = std::min(800 / design.width, 480 / design.height);
+    const engine::Point up =
+        figure->convertToWorldSpace({0, figure->getFontSize()}) - figure->convertToWorldSpace({0, 0});
+    EXPECT_GE(std::hypot(up.x, up.y) * scale, 10);
+}
+
+// A map where players may fight and a hard chapter are named in red on the banner's shade: in pure red, or the darker
+// red of the chapter, the names sank into their outlines.
+TEST_F(HudTest, TheBannersRedNamesCanBeReadInTheirOutlines) {
+    record().setMapPromptStr1("Goblin Meadow");
+    record().setMapPromptStr2("Players may fight");
+    for (const int type : {3, 12}) {
+        SCOPED_TRACE(type);
+        gameScene().showChangeMapPrompt(type);
+        pass(1);
+        for (const char* name : {"PassMapPrompt/mz", "PassMapPrompt/md"}) {
+            if (const auto* label = sees(name) ? node<ui::UEPLabel>(name) : nullptr) {
+                const engine::TextStyle& style = label->getLabel()->getStyle();
+                ASSERT_TRUE(label->getLabel()->isBordered()) << name;
+                EXPECT_TRUE(rig::isReadableRedIn(style.textColor & 0xFFFFFF, style.borderColor & 0xFFFFFF)) << name;
+            }
+        }
+    }
 }
 
 TEST_F(HudTest, TheHoldingGuildsBannerFollowsTheMaps) {

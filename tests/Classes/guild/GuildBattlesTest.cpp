@@ -1,5 +1,6 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/guild/LegionDefendersResultUI.h"
 #include "Classes/guild/LegionStrongholdResult.h"
@@ -40,7 +41,8 @@ std::string sentenceIn(const std::string& canvas) {
 
 const engine::Color3B kYellow(255, 255, 0);
 const engine::Color3B kWhite(255, 255, 255);
-const engine::Color3B kRed(255, 0, 0);
+/// The red of a text, which can be read in the outline about its letters.
+const engine::Color3B kRed = engine::Color3B::fromRGB(velora::UtilExt::kTextRed);
 
 class FortressDefenceTest : public rig::WorldTest {
 public:

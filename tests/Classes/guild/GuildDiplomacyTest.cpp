@@ -1,3 +1,4 @@
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionCooprationInvate.h"
 #include "Classes/guild/LegionDiplomatic.h"
 #include "Classes/guild/LegionInfoMainUI.h"
@@ -78,7 +79,8 @@ TEST_F(GuildDiplomacyTest, EachStatusHasItsTextsColourAndMenu) {
     EXPECT_THAT(texts("LegionDiplomatic/4")[1], testing::MatchesRegex("01:(30|29) left"));
     EXPECT_EQ(texts("LegionDiplomatic/4")[3], "War is possible");
     EXPECT_EQ(texts("LegionDiplomatic/4")[4], "Asked to ally");
-    EXPECT_EQ(node<ui::UEPLabel>("LegionDiplomatic/4[1]")->getLabel()->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(node<ui::UEPLabel>("LegionDiplomatic/4[1]")->getLabel()->getColor(),
+              engine::Color3B::fromRGB(UtilExt::kTextRed));
     EXPECT_EQ(node<ui::UEPLabel>("LegionDiplomatic/3[2]")->getLabel()->getColor(), engine::Color3B(255, 255, 0));
     EXPECT_EQ(text("LegionDiplomatic/tmt"), "Alliances: 0/2");
     EXPECT_FALSE(sees("LegionDiplomatic/tz1"));  // war is free now

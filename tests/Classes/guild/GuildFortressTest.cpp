@@ -1,3 +1,4 @@
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionFortress.h"
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
@@ -42,7 +43,8 @@ engine::Color3B colour(const std::string& target) {
     return rig::ScreenTest::node<ui::UEPLabel>(target)->getLabel()->getColor();
 }
 
-const engine::Color3B kRed(255, 0, 0);
+/// The red of a text, which can be read in the outline about its letters.
+const engine::Color3B kRed = engine::Color3B::fromRGB(velora::UtilExt::kTextRed);
 const engine::Color3B kGreen(0, 255, 0);
 const engine::Color3B kWhite(255, 255, 255);
 

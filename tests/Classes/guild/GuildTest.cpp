@@ -11,8 +11,11 @@
 #include "Classes/world/MapType.h"
 #include "Classes/world/WorldNotifications.h"
 #include "platform/engine/scene/HostEntry.h"
+#include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/Readable.h"
 #include "ui/Layout.h"
+#include "ui/components/UEPComponents.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
@@ -132,6 +135,18 @@ TEST_F(GuildTest, AnApplicationChangesTheRowOfItsGuildAndARefusedOneIsNotSent) {
 
     server.reply(0x3807, Wire().u64(99).u8(2));  // a guild that is not listed
     EXPECT_EQ(list->getListData()[1].status, 2);
+}
+
+// A guild that takes no members says so in red on its dark row: in pure red the words sank into their outlines.
+TEST_F(GuildTest, AGuildThatTakesNoMembersSaysSoInARedThatCanBeRead) {
+    openSearch();
+    server.reply(0xD06E, Wire().u16(1).u16(1).u16(1).add(guildRow(2, "Owls", 2)));
+    settle();
+    ASSERT_EQ(text("LegionSearch/5[0]"), guild::text(4).text());
+    const engine::Label* status = node<ui::UEPLabel>("LegionSearch/5[0]")->getLabel();
+    ASSERT_TRUE(status->isBordered());
+    EXPECT_TRUE(
+        rig::isReadableRedIn(status->getStyle().textColor & 0xFFFFFF, status->getStyle().borderColor & 0xFFFFFF));
 }
 
 TEST_F(GuildTest, BeingAcceptedIsToldAndClosesTheSearch) {

@@ -5,6 +5,7 @@
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/menus/NpcMenu.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/engine/LuaScript.h"
+#include "tests/support/game/Readable.h"
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPComponents.h"
@@ -185,6 +187,22 @@ TEST_F(NavigationTest, AMapIsAskedForOnceAndItsRowsAndItsPictureStartRuns) {
     EXPECT_TRUE(sees("\"Snik\""));
     server.expect(0xD09B);
     server.expectNothing();
+}
+
+// A foe is named in red in the list, with its level, and on the picture: pure red sank into the outlines of the
+// letters, and the names read dark red on the dark rows.
+TEST_F(NavigationTest, AFoesRedNamesCanBeReadInTheirOutlines) {
+    openMap();
+    std::vector<const engine::Label*> names = {node<engine::Label>("WorldMapDetailUI/kuang1/\"Goblin\""),
+                                               node<engine::Label>("WorldMapDetailUI/\"Lv.3\"")};
+    names.push_back(namesOnThePicture(*node("WorldMapPath")->getParent())["Goblin"]);
+    for (const engine::Label* name : names) {
+        ASSERT_TRUE(name);
+        SCOPED_TRACE(name->getString());
+        ASSERT_TRUE(name->isBordered());
+        const engine::TextStyle& style = name->getStyle();
+        EXPECT_TRUE(rig::isReadableRedIn(style.textColor & 0xFFFFFF, style.borderColor & 0xFFFFFF));
+    }
 }
 
 // The names of exits by each edge of the picture and at its corners, and of one in the middle for a name that stays
@@ -754,7 +772,8 @@ TEST_F(NavigationTest, AFullFrameOfEntriesBuildsAScreenOfRowsAndATapFarDownRunsT
     const ui::Descendants top = scrollTo(rows, 0);
     const engine::Color3B layoutColour = colour(ui::Descendants(rows.view->getComponentByTag(2)), "name");
     const float iconBase = iconX(ui::Descendants(rows.view->getComponentByTag(2)));
-    EXPECT_NE(layoutColour, engine::Color3B(255, 0, 0));
+    const auto foeColour = engine::Color3B::fromRGB(UtilExt::kTextRed);  // the red that can be read on the rows
+    EXPECT_NE(layoutColour, foeColour);
     EXPECT_EQ(iconX(top), iconBase + 76);
 
     for (const int first : {count - 3, 1500, 700, 0}) {
@@ -767,7 +786,7 @@ TEST_F(NavigationTest, AFullFrameOfEntriesBuildsAScreenOfRowsAndATapFarDownRunsT
             EXPECT_EQ(row.getUENode("xuanzhong")->getTag(), entry);
             const bool isFoe = entry % 3 == 1;
             EXPECT_EQ(row.getText("title"), isFoe ? "Lv." + std::to_string(entry % 100) : "");
-            EXPECT_EQ(colour(row, "name"), isFoe ? engine::Color3B(255, 0, 0) : layoutColour);
+            EXPECT_EQ(colour(row, "name"), isFoe ? foeColour : layoutColour);
             EXPECT_EQ(iconX(row), entry % 3 == 0 ? iconBase + 76 : iconBase);
         }
     }
