@@ -104,6 +104,13 @@ TEST_F(LayoutTest, ATextThatRunsOutOfItsBoxOrOntoAnotherOrOffTheScreenIsNamed) {
 
 // A name written into two labels of one place, a title and the line under it, as the versus splash did, is read twice;
 // the same value or figure in a column, or the same name in rows that stand apart, is not.
+// A name cut short with an ellipsis is never read whole; three dots that end what is being done are no cut.
+TEST_F(LayoutTest, ATextCutShortWithAnEllipsisIsNamed) {
+    text(box({100, 300}, {400, 40}), "[Main] The Road Is S\u2026", {4, 8});
+    text(box({100, 200}, {400, 40}), "On the way...", {4, 8});
+    EXPECT_THAT(layoutFaults(), testing::ElementsAre("\"[Main] The Road Is S\u2026\" is cut short"));
+}
+
 TEST_F(LayoutTest, TheSameWordsRightUnderThemselvesInAnotherSizeAreNamedButNotAColumnOfValuesOrRowsApart) {
     vl_uiedit::UEComponent* side = box({100, 300}, {300, 90});
     text(side, "Brannoc", {20, 50})->setFontSize(30);
