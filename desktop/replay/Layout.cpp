@@ -30,6 +30,7 @@ void Check::compare() {
     compareTheNotices();
     compareTheNoticesWithTheTitles();
     compareTheTexts();
+    compareTheFiguresOfHits();
 }
 
 }  // namespace layout

@@ -26,6 +26,7 @@
 #include "desktop/replay/Cover.h"
 #include "desktop/replay/Layout.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/WorldTest.h"
@@ -103,6 +104,13 @@ TEST_F(LayoutTest, ATextThatRunsOutOfItsBoxOrOntoAnotherOrOffTheScreenIsNamed) {
 
 // A name written into two labels of one place, a title and the line under it, as the versus splash did, is read twice;
 // the same value or figure in a column, or the same name in rows that stand apart, is not.
+// A name cut short with an ellipsis is never read whole; three dots that end what is being done are no cut.
+TEST_F(LayoutTest, ATextCutShortWithAnEllipsisIsNamed) {
+    text(box({100, 300}, {400, 40}), "[Main] The Road Is S\u2026", {4, 8});
+    text(box({100, 200}, {400, 40}), "On the way...", {4, 8});
+    EXPECT_THAT(layoutFaults(), testing::ElementsAre("\"[Main] The Road Is S\u2026\" is cut short"));
+}
+
 TEST_F(LayoutTest, TheSameWordsRightUnderThemselvesInAnotherSizeAreNamedButNotAColumnOfValuesOrRowsApart) {
     vl_uiedit::UEComponent* side = box({100, 300}, {300, 90});
     text(side, "Brannoc", {20, 50})->setFontSize(30);
@@ -348,6 +356,29 @@ TEST_F(LayoutInTheGameTest, AWorldTextUnderTheHudsTextsOrAHeroTextThatTheHudHide
     EXPECT_THAT(faults, Contains("\"Claim\" lies on \"Goblin Meadow\""));
     EXPECT_THAT(faults, Contains(HasSubstr("covers \"Ann\"")));
     EXPECT_THAT(faults, Not(Contains(HasSubstr("Borin"))));
+}
+
+// The figures of hits pass over the names in the world, but two on each other read as neither; a critical one that
+// pops larger for a moment is not named.
+TEST_F(LayoutInTheGameTest, TwoFiguresOfHitsOnEachOtherAreNamedButNotOneOverANameOrOneThatPops) {
+    const auto figureAt = [](engine::Point screen, float scale = 1) {
+        engine::Node* figure = engine::CharMapLabel::create("288", "num/5.png", 23, 28, '0');
+        EXPECT_NE(figure, nullptr);
+        figure->setAnchorPoint({0.5f, 0.5f});
+        figure->setPosition(world().convertToNodeSpace(screen));
+        figure->setScale(scale);
+        world().addChild(figure);
+        return figure;
+    };
+    textAt(&world(), "Goblin", kOpenGround);
+    figureAt(kOpenGround);
+    figureAt(kOpenGround + engine::Point(0, 40));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("288"))));
+
+    engine::Node* popping = figureAt(kOpenGround + engine::Point(10, 45), 2.5f);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("288"))));
+    popping->setScale(1.2f);
+    EXPECT_THAT(layoutFaults(), Contains("the figure \"288\" lies on \"288\""));
 }
 
 TEST_F(LayoutInTheGameTest, AWorldTextDrawnOverTheHudIsNamed) {

@@ -47,8 +47,33 @@ constexpr int kTextZOrder = 1;
 /// A number whose action never ends is taken away after this many seconds.
 constexpr float kLongestLife = 5;
 
+/// Between the figures of two hits beside each other.
+constexpr float kHitGap = 12;
+/// From one row of hits to the next below: more than a figure is high, scaled up, with the most that it rises or arcs
+/// beyond one that started before it.
+constexpr float kHitRow = 48;
+
+struct HitPlace {
+    Point point;
+    /// The figure begins at the point; otherwise it ends there.
+    bool right;
+};
+
 int slotOf(const DamagedData& record) {
     return std::abs(record.stackIndex % kStackSlots);
+}
+
+/// Where the figure of a hit lands. A landing point drawn at random within the unit's spread, as two figures of one
+/// blow may get, lets them lie on each other; so the figures of a burst take turns on either side of the head, a gap
+/// between them, and each second one goes a row lower. A figure rises or arcs less than a row as it fades, so one
+/// below those before it never meets them, nor the one beside it. Seven take their places before the first place is
+/// taken again.
+HitPlace placeOfHit(const DamagedData& record) {
+    const int slot = slotOf(record);
+    const bool right = (slot + (record.stackIndex > 0 ? 1 : 0)) % 2 == 0;
+    const float top = record.spread.height + (record.value2 == 1 ? 55 : 50);
+    const float x = kHitGap / 2;
+    return {{right ? x : -x, top - static_cast<float>(slot / 2) * kHitRow}, right};
 }
 
 engine::Action* pop(float growTime, float scale, float shrinkTime, float rest) {
@@ -113,22 +138,27 @@ void NumEffectShow::play(Node* piece, Point position, engine::Action* action, in
 
 void NumEffectShow::showHit(const DamagedData& record) {
     const bool critical = record.value2 == 1;
-    const int x = vl::getRandomI(0, static_cast<int>(record.spread.width));
-    const int y = vl::getRandomI(0, static_cast<int>(record.spread.height));
-    const Point position(x, y + (critical ? 55 : 50));
     const User* hero = User::getInstance();
     const bool byMercenary = hero && hero->IsSelfBattleMercenary(record.attackerId);
+    const HitPlace place = placeOfHit(record);
 
+    engine::Node* figure = nullptr;
     if (record.hurtsSelf) {
-        play(kTaken.write(record.value1), position,
+        figure = kTaken.write(record.value1);
+        play(figure, place.point,
              spawn(jumpBy(1, {40, 0}, 20, 1), pop(0.1f, record.value2 != 0 ? 1.2f : 1, 0.2f, 1), fadeOut(1)));
     } else if (critical) {
-        play(ui::UIResourcesManage::create("num/cribg.png"), position, criticalJolt());
-        play((byMercenary ? kMercenaryCritical : kCritical).write(record.value1), position, criticalJolt());
+        play(ui::UIResourcesManage::create("num/cribg.png"), place.point, criticalJolt());
+        figure = (byMercenary ? kMercenaryCritical : kCritical).write(record.value1);
+        play(figure, place.point, criticalJolt());
     } else {
-        play((byMercenary ? kMercenaryDealt : kDealt).write(record.value1), position,
+        figure = (byMercenary ? kMercenaryDealt : kDealt).write(record.value1);
+        play(figure, place.point,
              sequence(spawn(moveBy(0.3f, {0, 30}), pop(0.05f, 1.1f, 0.25f, 1)),
                       spawn(fadeOut(0.3f), moveBy(0.2f, {0, 15}))));
+    }
+    if (figure) {
+        figure->setAnchorPoint({place.right ? 0.0f : 1.0f, 0.5f});
     }
 }
 

@@ -35,6 +35,8 @@ constexpr const char* kLayers[] = {kHpBar, "xue5", "xue6", "xue7", "xue8", "xue9
 constexpr const char* kBossHead = "npctx_1.png";
 constexpr const char* kNpcHead = "npctx_2.png";
 constexpr const char* kMonsterHead = "npctx_3.png";
+/// A herb's or a chest's, which is no fighter: not the skull that any other unit gets.
+constexpr const char* kMaterialHead = "npctx_4.png";
 
 constexpr TextId kOnlyACopy{TextTable::Common, 700};
 
@@ -59,6 +61,8 @@ std::string headOf(const Unit& unit) {
             [[fallthrough]];
         case EntityId::kPlayer:
             return player ? UtilExt::getTargetRoleIcon(player->getPro(), player->getGender()) : "";
+        case EntityId::kMaterial:
+            return hud::artPath(kMaterialHead);
         case EntityId::kMercenary:
             return mercenary && mercenary->getMercenaryrSprite()
                        ? UtilExt::getMercenayIconInMainUI(mercenary->getHeadId())
@@ -66,6 +70,22 @@ std::string headOf(const Unit& unit) {
         default:
             return hud::artPath(kBossHead);
     }
+}
+
+/// The part of the frame that holds the node and not the name: a bar with its track, a level with its badge.
+engine::Node* partHolding(engine::Node* node, const engine::Node* name) {
+    const auto holdsName = [name](const engine::Node* part) {
+        for (const engine::Node* above = name; above; above = above->getParent()) {
+            if (above == part) {
+                return true;
+            }
+        }
+        return false;
+    };
+    while (node && node->getParent() && !holdsName(node->getParent())) {
+        node = node->getParent();
+    }
+    return node;
 }
 
 }  // namespace
@@ -165,6 +185,13 @@ void TargetUI::showLevel(const std::string& level) {
     }
 }
 
+void TargetUI::hideHealthAndLevel() {
+    const engine::Node* name = surface_->getUELabel(kName);
+    hud::setShown(partHolding(hpBar_, name), false);
+    hud::setShown(partHolding(surface_->getUELabel(kHpText), name), false);
+    hud::setShown(partHolding(surface_->getUELabel(kLevel), name), false);
+}
+
 void TargetUI::updateTargetHP() {
     const UnitSprite* sprite = target<UnitSprite>();
     if (sprite && (sprite->getHP() != shownHp_ || sprite->getMaxHP() != shownMaxHp_)) {
@@ -242,7 +269,8 @@ bool MaterialTargetUI::init(Unit* unit) {
         return false;
     }
     showName(material->getInteractName());
-    showLevel("N");
+    // Nothing of a fighter's: no bar for hit points that it does not have, no level, not even a placeholder.
+    hideHealthAndLevel();
     return true;
 }
 

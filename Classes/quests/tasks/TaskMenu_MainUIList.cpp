@@ -1,6 +1,7 @@
 #include "Classes/quests/tasks/TaskMenu_MainUIList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Classes/app/script/LuaCodeExecutor.h"
@@ -41,6 +42,8 @@ constexpr const char* kTitle = "ms1";
 constexpr const char* kEllipsis = "\u2026";
 /// Between the end of a title and the go button.
 constexpr float kTitleGap = 2;
+/// The least share of its size that a long title is drawn at, which still reads well.
+constexpr float kSmallestTitle = 0.75f;
 constexpr const char* kLeaveAction = "goUnderCity";
 constexpr int kRowsForGuides = 3;
 constexpr float kTileSize = 32;
@@ -108,9 +111,16 @@ void drawProgress(engine::Node& area, const TaskData& task) {
     }
 }
 
-/// A long title is cut short with an ellipsis where the row's go button begins, rather than running on under its arrow.
-/// The cut is searched for by halves, since the server names the task and each trial lays the label out whole: a cut
-/// one letter at a time would cost the square of a long name.
+/// Sets the label's size as a share of its own, keeping the way that it faces.
+void scaleTitle(engine::Label& label, float share) {
+    label.setScaleX(std::copysign(share, label.getScaleX()));
+    label.setScaleY(std::copysign(share, label.getScaleY()));
+}
+
+/// A long title is read whole, where the row's go button begins, rather than running on under its arrow: one a little
+/// too wide is drawn smaller, down to the least size that reads well. Only one too long even then is cut short with an
+/// ellipsis, at that size. The cut is searched for by halves, since the server names the task and each trial lays the
+/// label out whole: a cut one letter at a time would cost the square of a long name.
 void fitTitle(const ui::Descendants& row) {
     ui::UEPLabel* title = row.getUELabel(kTitle);
     const engine::Node* button = row.getUEButton(kGoButton);
@@ -118,8 +128,16 @@ void fitTitle(const ui::Descendants& row) {
     if (!label || !button) {
         return;
     }
-    const float room = screenBoxOf(*button).getMinX() - kTitleGap - screenBoxOf(*label).getMinX();
-    if (screenBoxOf(*label).size.width <= room) {
+    // A row that showed another task before may have drawn its title smaller.
+    scaleTitle(*label, 1);
+    const float end = screenBoxOf(*button).getMinX() - kTitleGap;
+    const auto fits = [&] { return screenBoxOf(*label).getMaxX() <= end; };
+    if (fits()) {
+        return;
+    }
+    const engine::Rect box = screenBoxOf(*label);
+    scaleTitle(*label, std::max((end - box.getMinX()) / box.size.width, kSmallestTitle));
+    if (fits()) {
         return;
     }
     const std::string whole = label->getString();
@@ -136,16 +154,16 @@ void fitTitle(const ui::Descendants& row) {
             text.pop_back();
         }
         title->setText(text + kEllipsis);
-        return screenBoxOf(*label).size.width <= room;
+        return fits();
     };
     // The most letters that fit with the ellipsis, none at the least.
-    size_t fits = 0;
+    size_t kept = 0;
     size_t tooMany = letters.size();
-    while (fits + 1 < tooMany) {
-        const size_t middle = fits + (tooMany - fits) / 2;
-        (cutAt(middle) ? fits : tooMany) = middle;
+    while (kept + 1 < tooMany) {
+        const size_t middle = kept + (tooMany - kept) / 2;
+        (cutAt(middle) ? kept : tooMany) = middle;
     }
-    cutAt(fits);
+    cutAt(kept);
 }
 
 void pointArrowsAt(engine::Point target) {

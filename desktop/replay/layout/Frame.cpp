@@ -181,7 +181,9 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
     }
     // Numbers that float up out of a fight are gone within a second, over whatever stands there.
     const bool floating = dynamic_cast<const engine::CharMapLabel*>(node) && placeOf(node) == Place::World;
-    if (const auto* holder = dynamic_cast<const engine::TextHolder*>(node); holder && !floating) {
+    if (const auto* holder = dynamic_cast<const engine::TextHolder*>(node); holder && floating && !namesOnly_) {
+        floating_.push_back({node, holder->getShownText(), boundsOf(*node), nullptr, Place::World, order_});
+    } else if (holder && !floating) {
         if (!namesOnly_) {
             look(*node, holder->getShownText(), clip);
         } else if (unitOf(node)) {

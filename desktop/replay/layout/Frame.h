@@ -140,6 +140,7 @@ private:
     void compareTheNotices();
     void compareTheNoticesWithTheTitles();
     void compareTheTexts();
+    void compareTheFiguresOfHits();
 
     void fault(std::string text);
 
@@ -150,6 +151,8 @@ private:
     std::vector<Shown> shown_;
     std::vector<Cover> covers_;
     std::vector<Figure> figures_;
+    /// The numbers that float up out of a fight, which pass over every other text but must not lie on each other.
+    std::vector<Shown> floating_;
     /// The buttons that take a touch, whose face may be a picture with no text of its own.
     std::vector<Cover> buttons_;
     /// The parts of the screen that a touch at their middle stops at, as buttons, the hero's portrait or a list's rows.

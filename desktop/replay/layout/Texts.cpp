@@ -21,6 +21,8 @@ namespace desktop::layout {
 
 namespace {
 
+constexpr std::string_view kEllipsis = "\u2026";
+
 float alignedOffset(float spare, int alignment) {
     return alignment == 1 ? spare / 2 : alignment == 2 ? spare : 0;
 }
@@ -89,6 +91,10 @@ std::string nameOf(const Node& node) {
 void Check::look(Node& node, const std::string& text, const std::optional<Rect>& clip) {
     if (text.find_first_not_of(" \n") == std::string::npos) {
         return;
+    }
+    // What the game cuts short to fit its room is never read whole.
+    if (text.ends_with(kEllipsis)) {
+        fault("\"" + text + "\" is cut short");
     }
     Rect ink = boundsOf(node);
     if (auto* label = dynamic_cast<engine::Label*>(&node)) {

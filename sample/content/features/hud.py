@@ -99,7 +99,14 @@ def portraits():
 
 # Its target
 
-for number, face in enumerate((medallion("skull", 64, "#5a1414"), medallion("book", 64), medallion("swords", 64)), 1):
+# Any other unit, an NPC, a monster, and a herb or a chest to gather.
+heads = (
+    medallion("skull", 64, "#5a1414"),
+    medallion("book", 64),
+    medallion("swords", 64),
+    medallion("hand", 64, "#1f3a24"),
+)
+for number, face in enumerate(heads, 1):
     ui_picture(f"{BUI}npctx_{number}.png", face)
 
 

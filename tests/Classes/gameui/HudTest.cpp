@@ -33,6 +33,7 @@
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/quests/tasks/TaskFrame.h"
+#include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
@@ -47,6 +48,7 @@
 #include "ui/components/UEPComponents.h"
 #include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UESurfaceNode.h"
+#include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
 namespace {
@@ -74,6 +76,33 @@ TEST_F(HudTest, TheFramesFollowTheHeroAndItsTarget) {
     world().spRemove(goblin->getUnitId());
     frames();
     EXPECT_FALSE(sees("MonsterTargetUI"));
+}
+
+// A herb or a chest is no fighter: its frame names it under a head of its own, with no bar, figure or level that it
+// does not have. A monster aimed at after it shows them all again.
+TEST_F(HudTest, AMaterialsFrameShowsItsNameAloneAndAFighterAfterItShowsItsHealthAndLevel) {
+    auto* herb = spawn<InteractMetiral>({.id = entity(5, 3), .tile = {17, 28}, .name = "Kingsleaf"});
+    tapUnit(herb);
+    frames(2);
+    ASSERT_TRUE(sees("MaterialTargetUI"));
+    EXPECT_EQ(text("mingzi1"), "Kingsleaf");
+    EXPECT_FALSE(sees("MaterialTargetUI/xue3"));
+    EXPECT_FALSE(sees("MaterialTargetUI/dengji"));
+    EXPECT_FALSE(sees("MaterialTargetUI/ProgressTimer"));
+    const auto* head = dynamic_cast<engine::Sprite*>(node("MaterialTargetUI/touxiang")->getChildren().back().get());
+    ASSERT_NE(head, nullptr);
+    // Not the skull of a boss, which would say that it fights.
+    const engine::Sprite* skull = ui::UIResourcesManage::create(hud::artPath("npctx_1.png"));
+    ASSERT_NE(skull, nullptr);
+    EXPECT_NE(head->getTexture(), skull->getTexture());
+    saveScreenshot("hud-target-material");
+
+    auto* goblin = spawn<Monster>({.id = entity(1, 7), .tile = {18, 28}, .name = "Goblin"});
+    tapUnit(goblin);
+    frames(2);
+    EXPECT_EQ(text("MonsterTargetUI/xue3"), "100/100");
+    EXPECT_TRUE(sees("MonsterTargetUI/ProgressTimer"));
+    EXPECT_FALSE(text("MonsterTargetUI/dengji").empty());
 }
 
 // Under a fifth of its health the target's figure is red, drawn over the dark track of a bar that is nearly empty: it

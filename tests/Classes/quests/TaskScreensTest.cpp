@@ -111,17 +111,27 @@ TEST_F(TaskScreensTest, TheButtonGivenToTheGuideStaysItsTasksWhateverTheRowsShow
     }
 }
 
-TEST_F(TaskScreensTest, ALongTitleInTheTrackerEndsShortOfItsGoButton) {
+// A title a little wider than its room, as that of the main chain's last task, is drawn a little smaller and read
+// whole; only one too long to be read even so is cut short. None runs on under its row's go button.
+TEST_F(TaskScreensTest, ALongTitleInTheTrackerIsReadWholeShortOfItsGoButtonAndOnlyOneFarTooLongIsCut) {
     give({{.id = 1, .sortOrder = 1, .name = "Wolves"},
-          {.id = 2, .sortOrder = 2, .name = "The Long Road Through the Whispering Marsh"}});
+          {.id = 2, .sortOrder = 2, .name = "The Road Is Safe"},
+          {.id = 3, .kind = 2, .sortOrder = 3, .name = "The Old Mill Road"},
+          {.id = 4, .kind = 2, .sortOrder = 4, .name = "The Long Road Through the Whispering Marsh and Beyond"}});
     EXPECT_TRUE(text("rwk[0]/ms1").ends_with("Wolves")) << text("rwk[0]/ms1");
-    const std::string cut = text("rwk[1]/ms1");
+    EXPECT_TRUE(text("rwk[1]/ms1").ends_with("The Road Is Safe")) << text("rwk[1]/ms1");
+    EXPECT_TRUE(text("rwk[2]/ms1").ends_with("The Old Mill Road")) << text("rwk[2]/ms1");
+    const std::string cut = text("rwk[3]/ms1");
     EXPECT_NE(cut.find("The Long Ro"), std::string::npos) << cut;
     EXPECT_TRUE(cut.ends_with("\u2026")) << cut;
-    for (const std::string row : {"rwk[0]", "rwk[1]"}) {
+    const float letters = screenBoxOf(*node<ui::UEPLabel>("rwk[0]/ms1")->getLabel()).size.height;
+    for (const std::string row : {"rwk[0]", "rwk[1]", "rwk[2]", "rwk[3]"}) {
         const engine::Label* title = node<ui::UEPLabel>(row + "/ms1")->getLabel();
         ASSERT_NE(title, nullptr);
-        EXPECT_LE(screenBoxOf(*title).getMaxX(), screenBoxOf(*node(row + "/hd")).getMinX()) << row;
+        const engine::Rect box = screenBoxOf(*title);
+        EXPECT_LE(box.getMaxX(), screenBoxOf(*node(row + "/hd")).getMinX()) << row;
+        // Smaller, but not too small to read.
+        EXPECT_GE(box.size.height, letters * 0.75f) << row;
     }
 }
 

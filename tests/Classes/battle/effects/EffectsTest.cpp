@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Classes/battle/effects/AwardList.h"
 #include "Classes/battle/effects/ComboNumber.h"
 #include "Classes/battle/effects/FlySkill.h"
@@ -8,8 +10,11 @@
 #include "Classes/battle/effects/SpecialSkillEffects.h"
 #include "Classes/battle/effects/State.h"
 #include "Classes/battle/effects/TraceEffect.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/mercenaries/MercenaryPathEffect.h"
 #include "Classes/units/avatars/SpriteExt1.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/text/CharMapLabel.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/UnitTest.h"
 #include "tests/support/game/WorldTest.h"
@@ -190,6 +195,80 @@ TEST_F(FieldEffectsTest, AProjectileHomesFromEitherSideAndShowsItsHit) {
         ASSERT_TRUE(sees("FlySkill"));
         EXPECT_TRUE(passUntil([] { return !sees("FlySkill"); }, 1));
         EXPECT_TRUE(sees("Monster/SkillElement"));
+    }
+}
+
+// Where the figures of hits are drawn on screen now, and on which unit.
+std::vector<std::pair<engine::Rect, const NumEffectShow*>> figuresOfHits() {
+    std::vector<std::pair<engine::Rect, const NumEffectShow*>> found;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (!node.isVisible()) {
+            return;
+        }
+        if (const auto* number = dynamic_cast<const NumEffectShow*>(&node)) {
+            for (const engine::Node* piece : number->getChildren()) {
+                const auto* figure = dynamic_cast<const engine::CharMapLabel*>(piece);
+                // A critical figure's pop, for a moment larger than it rests, is meant to burst over what is near.
+                if (figure && figure->getOpacity() > 0 && figure->getScaleX() <= 1.2f) {
+                    found.emplace_back(screenBoxOf(*piece), number);
+                }
+            }
+            return;
+        }
+        for (const engine::Node* child : node.getChildren()) {
+            visit(*child);
+        }
+    };
+    visit(*engine::Director::instance().getRunningScene());
+    return found;
+}
+
+// Several hits on one unit at once, as an attack that strikes twice or a crowd that strikes together, each write a
+// figure that can be read: none lies on another while they rise and fade, whether dealt, critical or taken.
+TEST_F(FieldEffectsTest, FiguresOfHitsThatComeTogetherNeverLieOnEachOther) {
+    struct Hit {
+        int32_t value2;
+        bool hurtsSelf;
+    };
+    const std::vector<std::vector<Hit>> bursts = {
+        {{0, false}, {0, false}},
+        {{0, false}, {0, false}, {0, false}, {0, false}, {0, false}, {0, false}},
+        {{0, false}, {1, false}, {0, false}, {1, false}},
+        {{0, true}, {1, true}, {0, true}, {0, true}},
+    };
+    for (size_t index = 0; index < bursts.size(); ++index) {
+        SCOPED_TRACE(index);
+        UnitSprite* struck = &hero();
+        if (!bursts[index].front().hurtsSelf) {
+            struck = spawn<Monster>({.id = rig::entity(1, static_cast<uint32_t>(40 + index)), .tile = {17, 28}});
+        }
+        for (const Hit& hit : bursts[index]) {
+            DamagedData record;
+            record.kind = DamagedData::kHit;
+            record.value1 = 288;
+            record.value2 = hit.value2;
+            record.hurtsSelf = hit.hurtsSelf;
+            record.targetId = struck->getUnitId();
+            struck->addDamageData(record);
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            frames();
+            if (index == 2 && frame == 12) {
+                saveScreenshot("effects-hits-together");
+            }
+            const auto figures = figuresOfHits();
+            for (size_t first = 0; first < figures.size(); ++first) {
+                for (size_t second = first + 1; second < figures.size(); ++second) {
+                    const engine::Rect common = figures[first].first.intersection(figures[second].first);
+                    ASSERT_FALSE(common.size.width > 0 && common.size.height > 0)
+                        << "at frame " << frame << " of " << figures.size() << " figures";
+                }
+            }
+        }
+        pass(2.5f);
+        if (struck != &hero()) {
+            world().spRemove(struck->getUnitId());
+        }
     }
 }
 
