@@ -419,15 +419,15 @@ void TopMessage::placeWarning() {
     warning_.canvas->setPosition(centreAt(y));
     // Below the banners, it must not hide the controls of the windows either, which the player is about to tap, nor
     // what the window in front says, such as the names of the goods in a row of the mall, or the name of the map that
-    // heads the world map. Where no place is clear of them all, as over a dungeon's cards, it still shows, where it
-    // lies on the fewest: it tells of a failure that the player must see, and it goes in a few seconds.
+    // heads the world map. Where no place is clear of them all, it is not shown, but its time runs on: shown late, it
+    // would tell of a request long past as if of the one that the player has just made.
     std::vector<engine::Rect> taken = whatTheWindowsShow(this);
     for (const engine::Weak<engine::Node>& kept : clearOf_) {
         if (const engine::Node* banner = kept.get(); banner && isShown(*banner)) {
             taken.push_back(screenBoxOf(*banner));
         }
     }
-    moveClearOf(*warning_.canvas, *warning_.canvas, taken);
+    warning_.canvas->setVisible(moveClearOf(*warning_.canvas, *warning_.canvas, taken));
 }
 
 std::string TopMessage::getWarning() const {
@@ -457,9 +457,9 @@ void TopMessage::placeBossWarning() {
     if (!boss_.canvas || !bossUp_) {
         return;
     }
-    // As the line of warning, it still shows where no place is clear, where it lies on the fewest.
+    // As the line of warning, it is not shown while no place is clear, and its time runs on.
     boss_.canvas->setPosition(centreAt(kBossWarningY));
-    moveClearOf(*boss_.canvas, *boss_.canvas, whatTheWindowsShow(this));
+    boss_.canvas->setVisible(moveClearOf(*boss_.canvas, *boss_.canvas, whatTheWindowsShow(this)));
 }
 
 TextShow* TopMessage::addBannerText(int borderWidth, float y) {

@@ -86,8 +86,8 @@ public:
     void setShowPosition(int x, int y);
 
     /// The one line of warning, which replaces the previous one, stays for five seconds and then fades. It moves, as
-    /// little as it can, off the controls of the windows and the texts and headings of the one in front; where no place
-    /// is clear of them, it shows where it lies on the fewest.
+    /// little as it can, off the controls of the windows and the texts and headings of the one in front, and is not
+    /// shown while no place is clear of them, its time running on.
     void setWarning(const std::string& text, int color, int fadeSeconds) { setNewWarning(text, color, fadeSeconds); }
     void setNewWarning(const std::string& text, int color, int fadeSeconds);
     /// What that line shows now.
