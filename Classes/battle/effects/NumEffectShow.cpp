@@ -143,12 +143,14 @@ void NumEffectShow::showHit(const DamagedData& record) {
     const HitPlace place = placeOfHit(record);
 
     engine::Node* figure = nullptr;
+    engine::Node* glow = nullptr;
     if (record.hurtsSelf) {
         figure = kTaken.write(record.value1);
         play(figure, place.point,
              spawn(jumpBy(1, {40, 0}, 20, 1), pop(0.1f, record.value2 != 0 ? 1.2f : 1, 0.2f, 1), fadeOut(1)));
     } else if (critical) {
-        play(ui::UIResourcesManage::create("num/cribg.png"), place.point, criticalJolt());
+        glow = ui::UIResourcesManage::create("num/cribg.png");
+        play(glow, place.point, criticalJolt());
         figure = (byMercenary ? kMercenaryCritical : kCritical).write(record.value1);
         play(figure, place.point, criticalJolt());
     } else {
@@ -159,6 +161,13 @@ void NumEffectShow::showHit(const DamagedData& record) {
     }
     if (figure) {
         figure->setAnchorPoint({place.right ? 0.0f : 1.0f, 0.5f});
+        // A critical's glow stands behind its own figure, not half over the one beside it: it turns and grows about
+        // the same landing point as the figure, with its middle at the figure's middle.
+        const float glowWidth = glow ? glow->getContentSize().width : 0;
+        if (glowWidth > 0) {
+            const float halfFigure = figure->getContentSize().width / 2;
+            glow->setAnchorPoint({0.5f + (place.right ? -halfFigure : halfFigure) / glowWidth, 0.5f});
+        }
     }
 }
 

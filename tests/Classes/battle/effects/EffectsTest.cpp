@@ -272,6 +272,49 @@ TEST_F(FieldEffectsTest, FiguresOfHitsThatComeTogetherNeverLieOnEachOther) {
     }
 }
 
+// A critical hit's glow stands behind its own figure, whichever side of the head the figure lands on, not half over
+// the figure beside it.
+TEST_F(FieldEffectsTest, ACriticalHitsGlowStandsBehindItsOwnFigure) {
+    Monster* struck = spawn<Monster>({.id = rig::entity(1, 60), .tile = {17, 28}});
+    for (int hit = 0; hit < 2; ++hit) {
+        DamagedData record;
+        record.kind = DamagedData::kHit;
+        record.value1 = 288;
+        record.value2 = 1;
+        record.targetId = struck->getUnitId();
+        struck->addDamageData(record);
+    }
+    size_t criticals = 0;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (const auto* number = dynamic_cast<const NumEffectShow*>(&node)) {
+            const engine::Node* glow = nullptr;
+            const engine::Node* figure = nullptr;
+            for (const engine::Node* piece : number->getChildren()) {
+                (dynamic_cast<const engine::CharMapLabel*>(piece) ? figure : glow) = piece;
+            }
+            if (glow && figure) {
+                ++criticals;
+                const engine::Rect glowBox = screenBoxOf(*glow);
+                const engine::Rect figureBox = screenBoxOf(*figure);
+                EXPECT_NEAR(glowBox.getMidX(), figureBox.getMidX(), 1.0f);
+                EXPECT_NEAR(glowBox.getMidY(), figureBox.getMidY(), 1.0f);
+            }
+            return;
+        }
+        for (const engine::Node* child : node.getChildren()) {
+            visit(*child);
+        }
+    };
+    // As the figures burst out and as they rest.
+    for (const int frame : {2, 10}) {
+        SCOPED_TRACE(frame);
+        frames(frame);
+        criticals = 0;
+        visit(*engine::Director::instance().getRunningScene());
+        EXPECT_GE(criticals, 1u);
+    }
+}
+
 TEST_F(FieldEffectsTest, AHitWhoseArtThePacksLackLeavesTheMapAsOneThatPlayedToItsEnd) {
     // The plain hit's art is in the packs; a server may name any other kind, whose art none has.
     for (const uint32_t kind : {0u, 1000u, 123'456u}) {
