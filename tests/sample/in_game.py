@@ -4,9 +4,12 @@ the game on it."""
 import struct
 import unittest
 
+from sample.server.features.maps import open_stage
 from sample.server.player import Player
 from sample.server.realm import Role, realm
+from sample.server.stage import Hero
 from sample.server.wire import Request
+from sample.world import TOWN
 
 
 class Writer:
@@ -38,6 +41,12 @@ class InGameTest(unittest.TestCase):
         self.writer = Writer()
         self.player = Player(self.writer)
         self.player.role = Role(1, "a", 1, "Dee", profession=1, sex=0)
+
+    def enter_town(self):
+        """Puts Dee's hero in town, where the players' heroes stand, until the test ends."""
+        self.player.hero = Hero(self.player.role, self.player)
+        open_stage(TOWN.id).admit(self.player)
+        self.addCleanup(lambda: self.player.hero.stage.remove(self.player.hero))
 
     def sent(self, message_id):
         """The bodies of what went out under that id."""

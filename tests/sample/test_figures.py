@@ -5,21 +5,16 @@ import unittest
 
 from in_game import InGameTest, request
 from sample.server.features import items, role, skill_book  # noqa: F401, for their handlers
-from sample.server.features.maps import open_stage
 from sample.server.hooks import emit
 from sample.server.realm import realm
-from sample.server.stage import Hero
 from sample.server.wire import Request, Wire
-from sample.world import TOWN
 
 
 class FiguresTest(InGameTest):
     def setUp(self):
         super().setUp()
         emit("created", self.player.role)
-        self.player.hero = Hero(self.player.role, self.player)
-        open_stage(TOWN.id).admit(self.player)
-        self.addCleanup(lambda: self.player.hero.stage.remove(self.player.hero))
+        self.enter_town()
         self.writer.frames.clear()
 
     def sheet_score(self):

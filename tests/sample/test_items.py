@@ -19,13 +19,12 @@ from sample.server.features import bags, combat, items, mercenaries, npc_stores,
 from sample.server.features.bags import FANG, KINDS, POTION, UPDATE, Bag, FashionBag, Item, Worn
 from sample.server.features.mounts import SEAL_STONE, SHELL
 from sample.server.features.strengthen import ENCHANTMENTS, GEM, GEMS
-from sample.server.features.maps import open_stage
 from sample.server.features.npc_stores import STEEL_SWORD
 from sample.server.hooks import emit
 from sample.server.realm import load_features, realm
 from sample.server.stage import Hero, Monster, Stage
 from sample.server.wire import Request, Wire
-from sample.world import FIELD, TOWN
+from sample.world import FIELD
 
 
 class FeeTest(InGameTest):
@@ -308,9 +307,7 @@ class WearTest(InGameTest):
     def setUp(self):
         super().setUp()
         emit("created", self.player.role)  # the shortsword and the leather jerkin worn
-        self.player.hero = Hero(self.player.role, self.player)
-        open_stage(TOWN.id).admit(self.player)
-        self.addCleanup(lambda: self.player.hero.stage.remove(self.player.hero))
+        self.enter_town()
 
     def figures(self, sheet):
         """The attack's least and most and the defence, after the rank, three numbers, four and the recoveries."""
@@ -380,6 +377,111 @@ class WearTest(InGameTest):
                 self.assertNotEqual(told, 0)
                 if told > 0:
                     self.assertEqual(self.sent(0x3526), [struct.pack("<3I", told, before, before + told)])
+
+
+class UseTest(InGameTest):
+    """A draught from the bag gives back what its kind says, no more than the most, and the game hears the new figures
+    from the server: the number over the hero's head and his hit points or mana."""
+
+    def setUp(self):
+        super().setUp()
+        emit("created", self.player.role)
+        self.enter_town()
+        self.bag = self.player.role[Bag]
+        for what in (shop.ELIXIR, shop.ETHER):
+            self.bag.give(None, what, 10)  # and the ten potions that every new role carries
+
+    def use(self, what, count=None):
+        """Uses one, or with a count as the quantity panel does; the reply's result, words and what is left."""
+        item = next(item for item in self.bag.items.values() if item.template == what.id)
+        self.writer.frames.clear()
+        body = Wire().u64(item.id).u64(self.player.hero.id).u8(0).u32(count or 0)
+        self.player.dispatch(request(0x2A00 if count is None else 0x2A05, body))
+        self.assertEqual(realm.faults, [])
+        ((result, reply),) = [
+            (result, body) for message_id, result, body in self.writer.frames if message_id in (0x2A01, 0x2A06)
+        ]
+        reader = Request.of(0, reply)
+        self.assertEqual((reader.u32(), reader.u16()), (0, 0), "the two figures before the words, refused or not")
+        return result, reader.str(), self.bag.count(what)
+
+    def told(self, attribute):
+        return [
+            struct.unpack("<QI", body)
+            for message_id, result, body in self.writer.frames
+            if message_id == 0x9107 and result == attribute
+        ]
+
+    def healed(self):
+        """The amounts over the hero's head, as the player's own hero hears of them."""
+        return [struct.unpack_from("<I", body, 17)[0] for body in self.sent(0x9105) if body[16] == combat.HEALING]
+
+    def test_a_potion_restores_its_hit_points_up_to_the_most_and_the_game_is_told_the_new_figure(self):
+        hero = self.player.hero
+        most = hero.max_hp
+        # (hit points lacking, count asked for or one, potions used, hit points restored)
+        cases = [
+            (500, None, 1, bags.POTION_HEALS),
+            (100, None, 1, 100),
+            (500, 5, 2, 500),
+            (1000, 3, 3, 900),
+        ]
+        for lacking, count, used, restored in cases:
+            with self.subTest(lacking=lacking, count=count):
+                hero.hp = most - lacking
+                held = self.bag.count(POTION)
+                result, words, left = self.use(POTION, count)
+                self.assertEqual((result, words), (0, f"You have used {used} × Health Potion."))
+                self.assertEqual(held - left, used)
+                self.assertEqual(hero.hp, most - lacking + restored)
+                self.assertEqual(self.told(bags.HIT_POINTS), [(hero.id, hero.hp)])
+                self.assertEqual(self.healed(), [restored])
+
+    def test_what_would_restore_nothing_or_is_not_for_using_stays_in_the_bag_with_a_reason(self):
+        hero = self.player.hero
+        sword = self.bag.put(None, Item(STEEL_SWORD.id))
+        # (what, the hero's hit points, the words)
+        cases = [
+            (POTION, hero.max_hp, "Your health is already full."),
+            (shop.ETHER, hero.max_hp, "Your mana is already full."),
+            (shop.ELIXIR, hero.max_hp, "Your health and mana are already full."),
+            (POTION, 0, "The fallen cannot use that."),
+            (STEEL_SWORD, 10, "That cannot be used."),
+        ]
+        for what, hp, reason in cases:
+            with self.subTest(what.name, hp=hp):
+                hero.hp = hp
+                held = self.bag.count(what)
+                self.assertEqual(self.use(what), (1, reason, held))
+                self.assertEqual((hero.hp, self.told(bags.HIT_POINTS), self.told(bags.MANA)), (hp, [], []))
+        self.assertIn(sword.slot, self.bag.items)
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x2A00, Wire().u64(12345).u64(hero.id).u8(0).u32(0)))
+        (reply,) = self.sent(0x2A01)
+        self.assertEqual(reply, bytes(Wire().u32(0).u16(0).str("That item is gone.").data))
+
+    def test_an_elixir_restores_all_and_an_ether_its_mana(self):
+        hero = self.player.hero
+        hero.hp, hero.mp = 1, hero.max_mp - 150
+        self.assertEqual(self.use(shop.ELIXIR)[:2], (0, "You have used 1 × Elixir."))
+        self.assertEqual((hero.hp, hero.mp), (hero.max_hp, hero.max_mp))
+        self.assertEqual(self.told(bags.HIT_POINTS), [(hero.id, hero.max_hp)])
+        self.assertEqual(self.told(bags.MANA), [(hero.id, hero.max_mp)])
+        hero.mp = hero.max_mp - 150
+        self.assertEqual(self.use(shop.ETHER)[:2], (0, "You have used 1 × Ether."))
+        self.assertEqual(self.told(bags.MANA), [(hero.id, hero.max_mp - 50)])
+        self.assertEqual((self.told(bags.HIT_POINTS), self.healed()), ([], []), "his hit points were full")
+
+    def test_each_kind_that_may_be_used_says_what_one_use_restores(self):
+        usable = [what for what in KINDS.values() if what.actions & bags.USABLE]
+        self.assertEqual({what.name for what in usable}, {"Health Potion", "Elixir", "Ether"})
+        words = {bags.HIT_POINTS: "hit points", bags.MANA: "mana"}
+        for what in usable:
+            with self.subTest(what.name):
+                self.assertTrue(what.restores)
+                for restored, amount in what.restores:
+                    self.assertIn(words[restored], what.description)
+                    self.assertIn("all" if amount is None else str(amount), what.description)
 
 
 if __name__ == "__main__":

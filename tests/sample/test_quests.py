@@ -6,13 +6,10 @@ from unittest import mock
 
 from in_game import InGameTest, request
 from sample.server.features import quests
-from sample.server.features.maps import open_stage
 from sample.server.features.quests import MAIN, TASKS, Journal
 from sample.server.player import Player
 from sample.server.realm import realm
-from sample.server.stage import Hero
 from sample.server.wire import Wire
-from sample.world import TOWN
 
 
 class ChainTest(InGameTest):
@@ -21,9 +18,7 @@ class ChainTest(InGameTest):
         patcher = mock.patch.object(Player, "later", lambda *_: None)  # the watch for visits, called again by hand
         patcher.start()
         self.addCleanup(patcher.stop)
-        self.player.hero = Hero(self.player.role, self.player)
-        open_stage(TOWN.id).admit(self.player)
-        self.addCleanup(lambda: self.player.hero.stage.remove(self.player.hero))
+        self.enter_town()
 
     def ask(self, message_id, body):
         self.writer.frames.clear()

@@ -8,6 +8,9 @@ EQUIPMENT, CONSUMABLE, GEM, MATERIAL = 1, 2, 3, 4
 """Item types."""
 USABLE, DISMANTLES, DROPPABLE = 0x4, 0x200, 0x4000
 """What may be done with an item."""
+HIT_POINTS, MANA = 0, 1
+"""What a draught restores, by the attribute numbers with which 0x9107 tells their new value."""
+WHOLLY = None
 EITHER_SEX, LAST_EQUIPMENT_PART = 2, 12
 CANNOT_BE_SOLD = "It cannot be sold."
 ADD, REMOVE, UPDATE = range(3)
@@ -35,6 +38,8 @@ class Kind:
     """Pairs of an attribute and its value."""
     sockets: tuple = ()
     """Their colours, 1 to 4."""
+    restores: tuple = ()
+    """What one use gives back, in pairs of `HIT_POINTS` or `MANA` and an amount, `WHOLLY` for all of it."""
 
 
 KINDS = {}
@@ -249,8 +254,16 @@ def worn_attribute(role, attribute):
     return sum(value for item in role[Worn].values() for worn, value in item.figures() if worn == attribute)
 
 
+POTION_HEALS = 300
 POTION = kind(
-    1001, "Health Potion", "health_potion", CONSUMABLE, actions=USABLE, price=5, description="Restores health."
+    1001,
+    "Health Potion",
+    "health_potion",
+    CONSUMABLE,
+    actions=USABLE,
+    price=5,
+    restores=((HIT_POINTS, POTION_HEALS),),
+    description=f"Restores {POTION_HEALS} hit points.",
 )
 FANG = kind(1002, "Goblin Fang", "fang", quality=1, price=20, description="Proof of a fight won.")
 GRAVE_DUST = kind(

@@ -2,6 +2,7 @@
 
 
 from sample.server.features.bags import *
+from sample.server.features.combat import heal
 from sample.server.features.role import changing_figures
 from sample.server.kit import *
 
@@ -198,12 +199,64 @@ def unequip(player, request):
     return Wire()
 
 
+_RESTORED = {HIT_POINTS: ("health", "hp", "max_hp"), MANA: ("mana", "mp", "max_mp")}
+"""What a draught restores: its word, and the hero's figure of it now and at most."""
+
+
 @handles(0x2A00, 0x2A05)
 def use(player, request):
-    item, _target, _confirmed, count = player.role[Bag].find(request.u64()), request.u64(), request.u8(), request.u32()
-    count = min(max(count, 1), item.count)
-    player.role[Bag].take(player, item, count)
-    return Wire().u32(0).u16(0).str(f"You have used {count} × {item.kind.name}.")
+    try:
+        return _use(player, request)
+    except Refused as refusal:
+        # The game reads a refused use as one that went through: two figures, then the words to show.
+        raise Refused(str(refusal), refusal.result, _used(str(refusal))) from None
+
+
+def _used(words):
+    return Wire().u32(0).u16(0).str(words)
+
+
+def _use(player, request):
+    """Takes as many of the stack as the player asks for and the hero has a use for, each giving back what its kind
+    says, and tells the new figures as a heal in a fight does. A draught that would give back nothing stays in the
+    bag, as does anything that is not for using."""
+    bag, hero = player.role[Bag], player.hero
+    item, _target, _confirmed, count = bag.find(request.u64()), request.u64(), request.u8(), request.u32()
+    what = item.kind
+    if not what.actions & USABLE or not what.restores:
+        raise Refused("That cannot be used.")
+    if hero.hp == 0:
+        raise Refused("The fallen cannot use that.")
+    lacking = {restored: _lacking(hero, restored) for restored, _amount in what.restores}
+    if not any(lacking.values()):
+        words = " and ".join(_RESTORED[restored][0] for restored in lacking)
+        raise Refused(f"Your {words} {'is' if len(lacking) == 1 else 'are'} already full.")
+    used = 0
+    for _ in range(min(max(count, 1), item.count)):
+        if not any(lacking.values()):
+            break
+        used += 1
+        for restored, amount in what.restores:
+            lacking[restored] -= lacking[restored] if amount is WHOLLY else min(amount, lacking[restored])
+    for restored in lacking:
+        _restore(hero, restored, _lacking(hero, restored) - lacking[restored])
+    bag.take(player, item, used)
+    return _used(f"You have used {used} × {what.name}.")
+
+
+def _lacking(hero, restored):
+    _word, now, most = _RESTORED[restored]
+    return getattr(hero, most) - getattr(hero, now)
+
+
+def _restore(hero, restored, amount):
+    if not amount:
+        return
+    if restored == HIT_POINTS:
+        heal(hero, hero, amount)  # the number over his head and his new hit points, as a healing skill's
+    else:
+        hero.mp += amount
+        hero.stage.send(0x9107, Wire().u64(hero.id).u32(hero.mp), result=MANA)
 
 
 @handles(0x5F08)

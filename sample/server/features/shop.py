@@ -3,7 +3,8 @@
 import time
 
 from sample.looks import ITEM_ICONS, MOUNT_OFFSET, Mount, Outfit
-from sample.server.features.bags import CONSUMABLE, FANG, POTION, Item, kind, reward
+from sample.server.features.bags import CONSUMABLE, DROPPABLE, FANG, HIT_POINTS, MANA, POTION, USABLE, WHOLLY, Item
+from sample.server.features.bags import kind, reward
 from sample.server.kit import *
 
 AREAS = (1, 2, 3, 4)
@@ -30,8 +31,27 @@ FIRE_BEETLE = kind(
 FROST_BEETLE = kind(
     1912, "Frost Beetle", "frost_beetle", quality=4, stack=1, subtype=MOUNTS, description="Cool in every weather."
 )
-ELIXIR = kind(1921, "Elixir", "elixir", CONSUMABLE, quality=2, description="Heals everything at once.")
-ETHER = kind(1922, "Ether", "ether", CONSUMABLE, quality=1, description="Restores mana.")
+ETHER_RESTORES = 100
+ELIXIR = kind(
+    1921,
+    "Elixir",
+    "elixir",
+    CONSUMABLE,
+    quality=2,
+    actions=USABLE | DROPPABLE,
+    restores=((HIT_POINTS, WHOLLY), (MANA, WHOLLY)),
+    description="Restores all hit points and mana at once.",
+)
+ETHER = kind(
+    1922,
+    "Ether",
+    "ether",
+    CONSUMABLE,
+    quality=1,
+    actions=USABLE | DROPPABLE,
+    restores=((MANA, ETHER_RESTORES),),
+    description=f"Restores {ETHER_RESTORES} mana.",
+)
 
 
 @dataclass(frozen=True)

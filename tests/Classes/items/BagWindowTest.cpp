@@ -365,6 +365,51 @@ TEST_F(DetailBesideABagTest, TheCloseOfTheWindowBesideShutsTheDetailAloneFromThe
     }
 }
 
+// The warehouse's details stand in the middle and take every touch beside them: a touch on a cell of the other grid
+// shuts the detail that shows, and opens nothing, so one detail shows at a time and the close, the warehouse's or the
+// back key, is the one detail's, then the warehouse's.
+TEST_F(DetailBesideABagTest, TheWarehouseShowsOneDetailAtATime) {
+    const WireItem stored{.pos = 0, .uId = 80, .name = "Iron Scrap"};
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "the back key" : "the warehouse's close");
+        const engine::Weak<MenuController> warehouse = open(StorePack::create(9));
+        server.expect(0x2900, Wire().u64(9));
+        server.reply(0x2901, rig::fullBag(60, 20, {stored}));
+        settle();
+        // The details asked for as the cells are touched: the potion's from the bag, the scrap's from the warehouse.
+        const auto answer = [&] {
+            for (const rig::ClientFrame& asked : server.takeRequests()) {
+                if (asked.type == 0x2509) {
+                    server.reply(0x250A, potion.plainDetail());
+                } else if (asked.type == 0x2907) {
+                    server.reply(0x2908, stored.plainDetail());
+                }
+            }
+            settle();
+        };
+        touchCell(potion.pos);
+        answer();
+        ASSERT_EQ(count("ItemDetail"), 1u);
+        tap("dgk/ItemShow[0]");
+        answer();
+        EXPECT_EQ(count("ItemDetail"), 0u) << "a second detail over the first";
+        tap("dgk/ItemShow[0]");
+        answer();
+        ASSERT_EQ(count("ItemDetail"), 1u);
+        EXPECT_EQ(node<ItemDetail>("ItemDetail")->getDetail()->uId, stored.uId);
+
+        leave(true, byKey);
+        settle();
+        EXPECT_FALSE(sees("ItemDetail"));
+        ASSERT_TRUE(warehouse && !warehouse->isLeaving()) << "the warehouse went with its detail";
+        leave(true, byKey);
+        settle();
+        EXPECT_FALSE(warehouse) << "the warehouse stays";
+        gameScene().removeAllUIComponent();
+        settle();
+    }
+}
+
 // The same for a detail built as it grows: one whose record comes after it opens, as a power item's, which is asked
 // again each time, and the detail of a second item that takes the place of the first.
 TEST_F(DetailBesideABagTest, TheBackKeyShutsADetailBuiltAsItGrowsAlone) {
