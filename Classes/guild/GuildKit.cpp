@@ -1,8 +1,13 @@
 #include "Classes/guild/GuildKit.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/config/GameSetData.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/guild/records/LegionStateMessages.h"
+#include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/world/GameWorld.h"
 #include "Classes/world/MapType.h"
 #include "ui/Layout.h"
 #include "ui/components/UEPComponents.h"
@@ -16,16 +21,54 @@ namespace {
 
 constexpr uint16_t kMostNameCharacters = 6;
 
+/// The line that told the player of his last application, which may still show.
+std::string& applicationLine() {
+    static std::string line;
+    return line;
+}
+
+/// The hero's head names his guild.
+void showOnTheHero(const UserData& record) {
+    if (GameWorld* world = GameWorld::current(); world && world->user) {
+        world->user->setLegionName(record.getLegionName());
+        if (GameSetData::getInstance()->isPlayerInfo()) {
+            world->user->setShowName(true);
+        }
+    }
+}
+
 }  // namespace
 
 bool hasRight(uint32_t right) {
     return MainController::userData && (MainController::userData->getLegionRight() & right) != 0;
 }
 
-void forgetApplication(const std::string& guildName) {
-    if (TopMessage* overlay = TopMessage::existing()) {
-        overlay->withdrawWarning(kApplied.format(guildName));
+void tellApplied(const std::string& guildName) {
+    applicationLine() = kApplied.format(guildName);
+    warn(applicationLine());
+}
+
+void takeGuild(const LegionStateNetMsg& guild) {
+    UserData& record = *MainController::userData;
+    record.setLegionId(guild.getLegionId());
+    record.setLegionName(guild.getLegionName());
+    record.setLegionIcon(guild.getLegionIcon());
+    record.setLegionRank(guild.getLegionRank());
+    record.setLegionRight(guild.getLegionRight());
+    record.setLegionRankName(guild.getLegionRankName());
+    showOnTheHero(record);
+    if (guild.getLegionId() != 0 && !applicationLine().empty()) {
+        if (TopMessage* overlay = TopMessage::existing()) {
+            overlay->withdrawWarning(applicationLine());
+        }
+        applicationLine().clear();
     }
+}
+
+void leaveGuild() {
+    UserData& record = *MainController::userData;
+    record.clearMyLegion();
+    showOnTheHero(record);
 }
 
 std::string smallEmblem(uint32_t icon) {

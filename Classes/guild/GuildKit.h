@@ -23,6 +23,10 @@ class UICompoment;
 class UIScrollView;
 }  // namespace vl
 
+namespace velora {
+class LegionStateNetMsg;
+}
+
 /// What the guild's windows share.
 namespace velora::guild {
 
@@ -43,8 +47,14 @@ bool hasRight(uint32_t right);
 
 /// What the player is told as he applies to a guild, with its name.
 inline constexpr TextId kApplied = text(167);
-/// Once a guild has taken the player in, the line that says that he has applied to it is no longer so, and goes.
-void forgetApplication(const std::string& guildName);
+/// Tells the player that he has applied to the guild of that name.
+void tellApplied(const std::string& guildName);
+/// The one place where the player's own guild changes, as a guild takes him in, he founds one or he leaves: his record
+/// and his name plate take it, and once he is in a guild, whichever it is, the line that tells of an application is no
+/// longer so and goes.
+void takeGuild(const LegionStateNetMsg& guild);
+/// The player has left his guild: his record and his name plate forget it.
+void leaveGuild();
 
 /// The emblems of the guild records, which count from 0.
 std::string smallEmblem(uint32_t icon);

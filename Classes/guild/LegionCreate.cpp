@@ -4,16 +4,11 @@
 #include <vector>
 
 #include "Classes/app/GameScene.h"
-#include "Classes/app/MainController.h"
-#include "Classes/app/config/GameSetData.h"
 #include "Classes/gameui/dialogs/PopUpUI2.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/guild/LegionInfoMainUI.h"
 #include "Classes/guild/records/LegionSearchMessages.h"
 #include "Classes/net/NewSendHandler.h"
-#include "Classes/player/hero/User.h"
-#include "Classes/player/records/UserData.h"
-#include "Classes/world/GameWorld.h"
 #include "platform/engine/base/Random.h"
 #include "ui/Layout.h"
 #include "velorasoft/text/SimpleTextInput.h"
@@ -168,19 +163,7 @@ void LegionCreate::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
 }
 
 void LegionCreate::onCreated(LegionCreateNetMsg& guild) {
-    UserData& record = *MainController::userData;
-    record.setLegionId(guild.getLegionId());
-    record.setLegionName(guild.getLegionName());
-    record.setLegionIcon(guild.getLegionIcon());
-    record.setLegionRank(guild.getLegionRank());
-    record.setLegionRight(guild.getLegionRight());
-    record.setLegionRankName(guild.getLegionRankName());
-    if (GameWorld* world = GameWorld::current(); world && world->user) {
-        world->user->setLegionName(record.getLegionName());
-        if (GameSetData::getInstance()->isPlayerInfo()) {
-            world->user->setShowName(true);
-        }
-    }
+    guild::takeGuild(guild);
     closeParent();
     openWindow(LegionInfoMainUI::create(LegionInfoMainUI::kInfoTab));
 }

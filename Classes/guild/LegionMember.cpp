@@ -278,7 +278,7 @@ void LegionMember::onTransfer(LegionTransferNetMsg& reply) {
 }
 
 void LegionMember::onLeft(LegionLeaveNetMsg&) {
-    hud::record().clearMyLegion();
+    guild::leaveGuild();
     if (parent_) {
         parent_->setClosed();
     }

@@ -21,6 +21,7 @@ std::vector<std::string> Check::run() {
 /// The rules of the check, each in a file of its own beside the reading of the frame.
 void Check::compare() {
     compareWithTheHud();
+    compareWithTheHudsButtons();
     compareWithTheControls();
     compareWithTheFigures();
     compareTheBanner();

@@ -6,14 +6,17 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/items/records/ItemDetailMessages.h"
+#include "Classes/net/notices/SettingsMessages.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/RollingNotice.h"
@@ -29,6 +32,7 @@
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPCanvas.h"
 #include "ui/controls/UIComponent.h"
@@ -1324,6 +1328,24 @@ TEST_F(LayoutInTheGameTest, AControlUnderItsOwnWindowsPictureOrUnderAModalQuesti
     ASSERT_TRUE(sees("\"Sell the Goblin Fang?\""));
     EXPECT_NE(coverAt(node("ChildMenuUI/tab2"), centre("ChildMenuUI/tab2")), nullptr) << "the question takes the touch";
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
+}
+
+// The top icons and the blood stones of a guild raid lie in one layout: where the stones stood on the automatic fight's
+// icon, their count ran across it as it grew. Where the game keeps them, they are clear; laid back on it, they are
+// named.
+TEST_F(LayoutInTheGameTest, AGuildRaidsBloodStonesStandClearOfTheTopIconsAndOnesOnAnIconAreNamed) {
+    velora::UtilExt::setFunctionLimitInfo(
+        &rig::decode<velora::GameFunctionLimitNetMsg>(rig::Wire().u32(0))->getFunctionLimitInfo().value());
+    travel({.mapType = velora::kMapTypeLegionRaid});
+    velora::MainUI::current()->getShortCutBar()->refreshBloodStone(12345);
+    settle();
+    ASSERT_TRUE(sees("bt10"));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("stands on the HUD's"))));
+
+    engine::Node* stones = node("nnmk");
+    const engine::Point at = stones->getParent()->convertToWorldSpace(stones->getPosition());
+    stones->setPosition(stones->getParent()->convertToNodeSpace(at + centre("bt10") - centre("rym3")));
+    EXPECT_THAT(layoutFaults(), Contains("\"12345\" stands on the HUD's \"bt10\""));
 }
 
 // Each battle map's panel, as the sample lays it out, stands over the world and leaves the HUD's controls in view, the

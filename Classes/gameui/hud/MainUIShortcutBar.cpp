@@ -13,6 +13,7 @@
 #include "Classes/gameui/hud/HudNotifications.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/contests/RaidMessages.h"
 #include "Classes/net/world/MapMessages.h"
@@ -192,6 +193,9 @@ bool MainUIShortcutBar::init() {
     surface_->setEnabled("totalcontainers", false);
     hud::hangFromTop(this);
     setPositionX(10 - TouchSmallMap::getContetntWidth());
+    if (const Node* stones = surface_->getUECanvas(kBloodStones)) {
+        bloodStonesHome_ = stones->getPosition();
+    }
     initFunctionIcon();
     observeNotifications(this, &MainUIShortcutBar::onMainMenu, &MainUIShortcutBar::onBadge);
     return true;
@@ -203,6 +207,24 @@ engine::Node* MainUIShortcutBar::icon(int number) const {
 
 void MainUIShortcutBar::showIcon(int number, bool visible) {
     hud::setShown(icon(number), visible);
+    keepPanelsClear();
+}
+
+// The icons keep their places, which the player learns; the map's panel gives way to them, as the blood stones of a
+// guild raid to the automatic fight, whose place lies across theirs. Every change of what the bar shows passes here.
+void MainUIShortcutBar::keepPanelsClear() {
+    Node* stones = surface_->getUECanvas(kBloodStones);
+    if (!stones || !stones->isVisible()) {
+        return;
+    }
+    stones->setPosition(bloodStonesHome_);
+    std::vector<engine::Rect> icons;
+    for (int number = kDailyTasks; number <= kBoard; ++number) {
+        if (const Node* shown = icon(number); shown && shown->isVisible()) {
+            icons.push_back(screenBoxOf(*shown));
+        }
+    }
+    moveClearOf(*stones, *stones, icons);
 }
 
 void MainUIShortcutBar::initFunctionIcon() {
@@ -334,6 +356,7 @@ void MainUIShortcutBar::refreshPhysical(int value, int max) {
 void MainUIShortcutBar::refreshBloodStone(int count) {
     surface_->setShown(kBloodStones, true);
     surface_->setText(kBloodStoneCount, count);
+    keepPanelsClear();
 }
 
 void MainUIShortcutBar::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {

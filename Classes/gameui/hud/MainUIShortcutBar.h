@@ -42,6 +42,8 @@ public:
 private:
     engine::Node* icon(int number) const;
     void showIcon(int number, bool visible);
+    /// Moves the map's panel off the icons shown.
+    void keepPanelsClear();
     void initCityIcons();
     void initFieldIcons();
     void showAutoFight(bool on);
@@ -51,6 +53,8 @@ private:
     void onBadge(NotificationCornerInfoUpdated& badge);
 
     ui::UESurfaceNode* surface_ = nullptr;
+    /// Where the layout puts the blood stones.
+    engine::Point bloodStonesHome_;
 };
 
 }  // namespace velora

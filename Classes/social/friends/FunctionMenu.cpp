@@ -193,7 +193,7 @@ void FunctionMenu::askToApply() {
 void FunctionMenu::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (actionName(event) == kApply) {
         requestAndLeave(new LegionApplyNetMsg(unitId_));
-        warn(guild::kApplied.format(name_));
+        guild::tellApplied(name_);
         setClosed();
     }
 }

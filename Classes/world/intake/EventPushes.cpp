@@ -3,7 +3,6 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
-#include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/arena/ArenaResultUI.h"
 #include "Classes/arena/BraveHallsInfo.h"
@@ -130,26 +129,10 @@ private:
         }
     }
 
-    void takeGuild(const LegionStateNetMsg& guild) {
-        record_.setLegionId(guild.getLegionId());
-        record_.setLegionName(guild.getLegionName());
-        record_.setLegionIcon(guild.getLegionIcon());
-        record_.setLegionRank(guild.getLegionRank());
-        record_.setLegionRight(guild.getLegionRight());
-        record_.setLegionRankName(guild.getLegionRankName());
-        world_.user->setLegionName(record_.getLegionName());
-        if (GameSetData::getInstance()->isPlayerInfo()) {
-            world_.user->setShowName(true);
-        }
-        if (guild.getLegionId() != 0) {
-            guild::forgetApplication(guild.getLegionName());
-        }
-    }
-
-    void onGuildData(LegionBaseDataNetMsg& guild) { takeGuild(guild); }
+    void onGuildData(LegionBaseDataNetMsg& state) { guild::takeGuild(state); }
 
     void onGuildChange(LegionInfoChangeNetMsg& change) {
-        takeGuild(change);
+        guild::takeGuild(change);
         if (change.getReason() == LegionInfoChangeNetMsg::kLeft) {
             NotificationLeaveLegion::create()->post();
         } else if (change.getReason() == LegionInfoChangeNetMsg::kAccepted) {

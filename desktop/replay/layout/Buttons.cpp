@@ -2,23 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/decoder/UESurfaceNode.h"
-
 namespace desktop::layout {
-
-namespace {
-
-/// The innermost layout that holds the node, as decoded from its file.
-const Node* layoutOf(const Node* node) {
-    for (const Node* above = node; above; above = above->getParent()) {
-        if (dynamic_cast<const ui::UESurfaceNode*>(above)) {
-            return above;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 /// Whether a picture drawn after the button, and no part of it, covers that point of it.
 bool Check::isCoveredAt(const Cover& button, Point point) const {

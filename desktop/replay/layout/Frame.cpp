@@ -90,6 +90,16 @@ const Node* windowOf(const Node* node) {
     return nullptr;
 }
 
+/// The innermost layout that holds the node, as decoded from its file.
+const Node* layoutOf(const Node* node) {
+    for (const Node* above = node; above; above = above->getParent()) {
+        if (dynamic_cast<const ui::UESurfaceNode*>(above)) {
+            return above;
+        }
+    }
+    return nullptr;
+}
+
 /// The nearest component above the text that has a size: the label, button or box that holds it.
 const Node* boxOf(const Node& node) {
     for (const Node* above = node.getParent(); above; above = above->getParent()) {

@@ -47,6 +47,7 @@ enum class Place { World, Hud, Window, Top, Other };
 
 Place placeOf(const Node* node);
 const Node* windowOf(const Node* node);
+const Node* layoutOf(const Node* node);
 const Node* boxOf(const Node& node);
 const velora::Unit* unitOf(const Node* node);
 bool isPortalName(const Node& node);
@@ -131,6 +132,7 @@ private:
     // The rules, in the order that `compare` runs them.
     void compare();
     void compareWithTheHud();
+    void compareWithTheHudsButtons();
     void compareWithTheControls();
     void compareWithTheFigures();
     void compareTheBanner();

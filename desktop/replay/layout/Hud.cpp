@@ -22,4 +22,36 @@ void Check::compareWithTheHud() {
     }
 }
 
+namespace {
+
+/// Whether the text belongs to a panel of the layout that does not hold the button, as the blood stones' count beside
+/// the icons, rather than to a group laid out with it, as a gift's count on its own icon.
+bool isOfAnotherPanel(const Node& text, const Node& button) {
+    const Node* part = &text;
+    while (part->getParent() && !isWithin(&button, part->getParent())) {
+        part = part->getParent();
+    }
+    return part != &text && part != boxOf(text);
+}
+
+}  // namespace
+
+/// The HUD lays out a part for each kind of map in one layout, as the top icons with the blood stones of a guild raid:
+/// a text of such a panel must leave the layout's buttons that the panel does not hold, where its words would run
+/// across an icon as they grow, and where a tap on them works the icon. What another layout lays over the HUD's
+/// controls is the rule of the controls'; an icon's own badge, as it reaches a neighbour, is the icon's.
+void Check::compareWithTheHudsButtons() {
+    for (const Shown& text : shown_) {
+        if (text.place != Place::Hud || isCaption(text.node) || isHidden(text)) {
+            continue;
+        }
+        for (const Cover& button : buttons_) {
+            if (button.place == Place::Hud && layoutOf(button.node) == layoutOf(text.node) &&
+                isOfAnotherPanel(*text.node, *button.node) && overlaps(text.ink, button.area)) {
+                fault("\"" + text.text + "\" stands on the HUD's " + nameOfCover(*button.node));
+            }
+        }
+    }
+}
+
 }  // namespace desktop::layout

@@ -686,6 +686,32 @@ TEST_F(HudTest, TheBannersRedNamesCanBeReadInTheirOutlines) {
     }
 }
 
+// On a guild raid the blood stones show with the automatic fight, whose icon's place lies across theirs: the icon keeps
+// its place, and the stones and their count, however long, stand beside it, on every screen and as the fight is
+// turned on and off.
+TEST_F(HudTest, OnAGuildRaidTheBloodStonesStandClearOfTheTopIcons) {
+    UtilExt::setFunctionLimitInfo(&decode<GameFunctionLimitNetMsg>(Wire().u32(0))->getFunctionLimitInfo().value());
+    for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        resizeWindow(width, height);
+        travel({.mapType = kMapTypeLegionRaid});
+        MainUIShortcutBar& bar = *MainUI::current()->getShortCutBar();
+        bar.refreshBloodStone(12345);
+        const auto* layout = dynamic_cast<const ui::UESurfaceNode*>(bar.getChildren().front().get());
+        ASSERT_TRUE(layout);
+        for (const char* fight : {"bt10", "bt11"}) {
+            tap(fight);
+            frames();
+            ASSERT_TRUE(sees("\"12345\""));
+            const engine::Rect icon = screenBoxOf(*node(fight == std::string("bt10") ? "bt11" : "bt10"));
+            EXPECT_FALSE(screenBoxOf(*layout->getUENode("nnmk")).intersectsRect(icon));
+            EXPECT_FALSE(screenBoxOf(*layout->getUENode("rym3")).intersectsRect(icon));
+            EXPECT_TRUE(ui::seenScreen().containsPoint(centre("rym3")));
+        }
+        saveScreenshot("hud-guild-raid-" + std::to_string(width));
+    }
+}
+
 TEST_F(HudTest, TheHoldingGuildsBannerFollowsTheMaps) {
     record().setMapPromptStr1("Goblin Fields");
     record().setMapPromptStr2("Levels 1 to 5");

@@ -1,6 +1,13 @@
 #include <optional>
 
+#include "Classes/app/MainController.h"
+#include "Classes/guild/LegionInfoMainUI.h"
+#include "Classes/guild/LegionMember.h"
 #include "Classes/guild/LegionSearchMainUI.h"
+#include "Classes/login/account/AccountData.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/social/friends/FunctionMenu.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace velora {
@@ -33,9 +40,75 @@ Wire guildState(uint64_t id, const std::string& name, std::optional<uint8_t> rea
     return body.u8(0);
 }
 
-// The line that tells the player he has applied stays for some seconds, and a guild may take him in within them: it
-// then says what is no longer so, over the dialog that welcomes him. Without a guild yet, it stays.
-TEST_F(GuildWorldTest, TheLineThatTellsOfAnApplicationGoesOnceTheGuildTakesThePlayerIn) {
+// The hero's head names his guild. Leaving it, the server tells nothing more than its reply: the head forgets it then,
+// where it went on naming the guild that he had left.
+TEST_F(GuildWorldTest, TheHerosHeadForgetsTheGuildThatHeLeaves) {
+    server.push(0x38FD, guildState(7001, "Ravens", std::nullopt));
+    frames(2);
+    ASSERT_EQ(hero().getLegionName(), "Ravens");
+    MainController::getInstance()->getAccountData()->setRoleId(500);
+    LegionInfoMainUI* guild = open(LegionInfoMainUI::create(LegionInfoMainUI::kMemberTab));
+    server.expect(0x380A);
+    server.reply(0xD06D, Wire()
+                             .u32(0)
+                             .u16(1)
+                             .u16(1)
+                             .u16(1)
+                             .u32(500)
+                             .str("Ann")
+                             .u8(40)
+                             .u8(1)
+                             .u8(0)
+                             .u8(1)
+                             .str("Town")
+                             .u8(5)
+                             .u32(0)
+                             .str("Member")
+                             .u8(0)
+                             .u32(0));
+    settle();
+    auto* members = dynamic_cast<LegionMember*>(guild->getChildByTag(512));
+    ASSERT_TRUE(members);
+    tap("LegionMember/an[0]");
+    members->functionMenuCallBack(nullptr, kFunctionLegionLeave, 0);
+    frames();
+    tap("but1");
+    server.expect(0x380C);
+    server.reply(0x380D);
+    settle();
+    EXPECT_EQ(rig::player().getLegionId(), 0u);
+    EXPECT_EQ(hero().getLegionName(), "");
+}
+
+/// How the player comes to be in a guild while the line that tells of his application to Ravens may still show.
+enum class Way { TakenIn, InvitedElsewhere, Founding };
+
+class GuildApplicationLineTest : public GuildWorldTest, public testing::WithParamInterface<Way> {
+protected:
+    void join(Way way) {
+        if (way == Way::TakenIn) {
+            server.push(0x38F6, guildState(7001, "Ravens", 7));
+        } else if (way == Way::InvitedElsewhere) {
+            server.push(0x38F6, guildState(7003, "Falcons", 7));
+        } else {
+            tap("LegionSearchMainUI/label2");
+            server.expect(0x38FE);
+            server.reply(0x38FF, Wire().u8(4).u32(500));
+            settle();
+            type("LegionCreate/dw", "Embers");
+            tap("LegionCreate/fh");
+            frames();
+            tap("but1");
+            server.expect(0x3800);
+            server.reply(0x3801, Wire().u64(9).str("Embers").u8(0).u32(0x68F).str("Leader").u8(0));
+        }
+    }
+};
+
+// The line that tells the player he has applied stays for some seconds, and he may be in a guild within them: it then
+// says what is no longer so, over the dialog that welcomes him, whether the guild he applied to takes him in, another's
+// invitation does or he founds his own. Without a guild yet, it stays.
+TEST_P(GuildApplicationLineTest, GoesOnceThePlayerIsInAGuild) {
     open(LegionSearchMainUI::create());
     server.expect(0x3802);
     server.reply(0xD06E, Wire().u16(1).u16(1).u16(1).u64(7001).str("Ravens").u8(0).u8(3).u16(5).u16(30).u8(0));
@@ -54,11 +127,14 @@ TEST_F(GuildWorldTest, TheLineThatTellsOfAnApplicationGoesOnceTheGuildTakesThePl
     frames(2);
     EXPECT_EQ(warning(), "You have applied to Ravens.");
 
-    server.push(0x38F6, guildState(7001, "Ravens", 7));
+    join(GetParam());
     frames(2);
-    EXPECT_TRUE(sees("\"Ravens has taken you in. Welcome!\""));
+    EXPECT_NE(rig::player().getLegionId(), 0u);
     EXPECT_EQ(warning(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, GuildApplicationLineTest,
+                         testing::Values(Way::TakenIn, Way::InvitedElsewhere, Way::Founding));
 
 }  // namespace
 }  // namespace velora

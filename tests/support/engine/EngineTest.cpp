@@ -130,6 +130,11 @@ void EngineTest::saveScreenshot(const std::string& name) {
     EXPECT_TRUE(screenshot().save(builtPath("screenshots/" + name + ".png")));
 }
 
+void EngineTest::resizeWindow(int width, int height) {
+    ASSERT_TRUE(window_->resize(width, height));
+    engine::host::surfaceResized(window_->width(), window_->height());
+}
+
 void EngineTest::loseContext() {
     ASSERT_TRUE(window_->replaceContext());
     Director::instance().restoreContext();

@@ -67,6 +67,8 @@ public:
     uint32_t pixel(engine::Point point);
     /// For a person to look at: writes screenshots/NAME.png in the build folder.
     void saveScreenshot(const std::string& name);
+    /// Gives the window a new size in pixels, as a phone's split screen does, and tells the game.
+    void resizeWindow(int width, int height);
     void loseContext();
 
     /// The texts of the message boxes that the host was asked for.
