@@ -1174,6 +1174,35 @@ TEST_F(LayoutInTheGameTest, AResultThatPlaysOverTheScreenKeepsTheBannerOfAMapAnd
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("the result"))));
 }
 
+// A result grows as it comes, past its size at rest and back: a name that it reaches gives way in the very frame that
+// draws it there, not in the frame after, once its letters have been drawn under the result.
+TEST_F(LayoutInTheGameTest, ANameGivesWayToAResultInEachFrameOfItsGrowth) {
+    gameScene().addEffect(velora::kEffectMissionComplete, 0);
+    (void)passUntil([] { return false; }, 0.6f);
+    ASSERT_EQ(gameScene().resultsOnScreen().size(), 1U);
+    const engine::Rect atRest = gameScene().resultsOnScreen().front();
+    ASSERT_TRUE(passUntil([] { return gameScene().resultsOnScreen().empty(); }, 3));
+
+    constexpr uint64_t kPeddler = rig::entity(0, 1);
+    spawn({.id = kPeddler, .tile = {15, 26}, .name = "Snik the Peddler"});
+    engine::Node* peddler = world().getSpFromId(kPeddler);
+    const engine::Node* name = peddler->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    const engine::Point offset = velora::decorations::inkOnScreen(*name).center() - onScreen(peddler->getPosition());
+    peddler->setPosition(peddler->getParent()->convertToNodeSpace(atRest.center() - offset));
+    frames(1);
+    ASSERT_TRUE(name->isVisible());
+
+    gameScene().addEffect(velora::kEffectMissionComplete, 0);
+    int hidden = 0;
+    for (int frame = 1; frame <= 20; ++frame) {
+        frames(1);
+        hidden += name->isVisible() ? 0 : 1;
+        ASSERT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"Snik the Peddler\"")))) << "in frame " << frame;
+    }
+    EXPECT_GT(hidden, 15);
+}
+
 // The banner of a map lies under the windows, as the ladder of the arena or the map that opens on arrival, and waits
 // unseen while one is open: a window's words where the banner's lie stay readable. Shown over the window, the banner's
 // words lie on them.
