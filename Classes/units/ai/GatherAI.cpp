@@ -20,7 +20,10 @@ GatherAI::GatherAI(TaskData* task) : forTask_(task != nullptr), task_(task) {}
 void GatherAI::update(float dt) {
     GameWorld* world = GameWorld::current();
     const User* hero = world ? world->user.get() : nullptr;
-    // The task's record goes when it is handed in or given up, and its state changes once its targets are met.
+    // One that a task's walk began ends once that task is no longer under way: its record goes when it is handed in
+    // or given up, and its state changes once its targets are met. This departs from the rule that a gathering ends
+    // only when nothing is left in reach: a herb grows again where it was, so the hero went on gathering it for a task
+    // that was done, and the bar of a gathering came back over the hand-in and every window after it.
     if (world && forTask_ && (!task_ || task_->taskState != TaskData::kUnderWay)) {
         world->stopGatherAI();
         return;

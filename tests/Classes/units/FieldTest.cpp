@@ -263,8 +263,9 @@ TEST_F(FieldTest, AGatheringReachedOnFootIsFollowedByThePauseToo) {
     EXPECT_TRUE(passUntil([] { return !world().isGather(); }));
 }
 
-// The gathering that the walk of a task began is that task's: once its targets are met the hero gathers no more,
-// though the material grows again in reach, and no bar of a gathering comes up under the windows that follow.
+// The gathering that the walk of a task began is that task's. While the task is under way it gathers a herb that grows
+// again, as any gathering goes on while something is in reach; once the task's targets are met the hero gathers no
+// more, though the herb is there again, and no bar of a gathering comes up under the windows that follow.
 TEST_F(FieldTest, AGatheringThatATaskBeganEndsWithTheTask) {
     auto* herb = spawn<InteractMetiral>({.id = entity(5, 1), .tile = {17, 28}});
     herb->setInteractTime(1);
@@ -272,8 +273,10 @@ TEST_F(FieldTest, AGatheringThatATaskBeganEndsWithTheTask) {
     task.taskAccept = TaskData::kAccepted;
     task.taskState = TaskData::kUnderWay;
     world().startGatherAI(&task);
-    ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }));
-    ASSERT_TRUE(passUntil([] { return hero().getIsFinishGather(); }));
+    for (int gathering = 1; gathering <= 2; ++gathering) {
+        ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; })) << "gathering " << gathering;
+        ASSERT_TRUE(passUntil([] { return hero().getGatherTime() <= 0; })) << "gathering " << gathering;
+    }
     task.taskState = TaskData::kTargetsMet;
     for (float waited = 0; waited < 5; waited += 0.1f) {
         pass(0.1f);
