@@ -502,6 +502,10 @@ void GameScene::addEffect(int kind, int value) {
     getEffectManage()->addEffect(kind, value);
 }
 
+std::vector<engine::Rect> GameScene::resultsOnScreen() const {
+    return effectManage_ ? effectManage_->shownOnScreen() : std::vector<engine::Rect>{};
+}
+
 void GameScene::closeBlackScreen() {
     StoryExecutor* story = record().getStoryExecutor();
     ui::UIComponent* layer = story ? story->getStoryLayer() : nullptr;

@@ -95,6 +95,9 @@ public:
     /// Made on first use.
     EffectManage* getEffectManage();
     void addEffect(int kind, int value);
+    /// Where the results that play over the screen lie on it now, as "Quest complete": the banner that greets the
+    /// player on a map waits while one plays, and the names of the world keep clear of them.
+    std::vector<engine::Rect> resultsOnScreen() const;
     void closeBlackScreen();
     /// A rolling notice.
     void postMessage(const std::string& text, bool flag, int kind);

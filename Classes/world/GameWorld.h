@@ -45,6 +45,7 @@ class SMap;
 class UnitEnterViewNetMsg;
 class User;
 struct MoveData;
+struct TaskData;
 
 /// The texts that stand over one unit or portal of the world, as `GameWorld::keepTextsClear` weighs them.
 struct WorldTexts {
@@ -290,7 +291,8 @@ public:
     /// True if the skill has started or is on its way.
     bool doSkillFast(SkillFast* skill, bool showTips, bool unused = false);
     bool checkPVP() const { return false; }
-    void startGatherAI();
+    /// With a task, the gathering ends once that task is no longer under way.
+    void startGatherAI(TaskData* forTask = nullptr);
     void stopGatherAI();
     bool isGather() const { return gatherAI_ != nullptr; }
 

@@ -350,9 +350,9 @@ bool GameWorld::doSkillFast(SkillFast* skill, bool showTips, bool) {
     return true;
 }
 
-void GameWorld::startGatherAI() {
+void GameWorld::startGatherAI(TaskData* forTask) {
     if (!gatherAI_) {
-        gatherAI_ = std::make_shared<GatherAI>();
+        gatherAI_ = std::make_shared<GatherAI>(forTask);
     }
 }
 

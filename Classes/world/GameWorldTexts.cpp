@@ -2,6 +2,7 @@
 #include <cmath>
 #include <span>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/player/hero/User.h"
@@ -293,6 +294,13 @@ void GameWorld::keepTextsClear(float seconds) {
         hideTextsUnder(*this, user.get(), room.banner, hiddenUnderTheHud_);
     } else {
         fadeTextsUnder(*this, user.get(), room.banner, 1 - bannerShown, fadedUnderTheBanner_, hiddenUnderTheHud_);
+    }
+    // So do the names under a result that plays over the screen, as "Quest complete", whose words are a picture, until
+    // it has passed; the banner waits for it, and the hero's own texts give way to it as to the banner.
+    if (const GameScene* scene = GameScene::getInstance()) {
+        const std::vector<engine::Rect> results = scene->resultsOnScreen();
+        hideTextsUnder(*this, user.get(), results, hiddenUnderTheHud_);
+        room.banner.insert(room.banner.end(), results.begin(), results.end());
     }
 
     room.groups.clear();

@@ -30,6 +30,7 @@ void Check::compare() {
     compareWithTheButtonsBeneath();
     compareTheNotices();
     compareTheNoticesWithTheTitles();
+    compareTheEffects();
     compareTheTexts();
     compareTheFiguresOfHits();
 }

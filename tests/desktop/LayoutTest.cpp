@@ -5,6 +5,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
@@ -1132,6 +1133,74 @@ TEST_F(LayoutInTheGameTest, ANameUnderTheWordsOfTheBannerOfAMapWaitsForItToFade)
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_TRUE(name->isVisible());
     EXPECT_EQ(velora::decorations::drawnShare(*name), 1);
+}
+
+// A result that plays over the screen, as "Quest accepted", is a notice whose words are a picture: the banner of a map
+// that comes with it waits for it to pass, and a name of the world under it waits too, as under the banner. Shown
+// with it, the banner lies under it.
+TEST_F(LayoutInTheGameTest, AResultThatPlaysOverTheScreenKeepsTheBannerOfAMapAndTheNamesUnderItWaiting) {
+    record().setMapPromptStr1("Goblin Meadow");
+    record().setMapPromptStr2("(Players may fight)");
+    gameScene().addEffect(velora::kEffectMissionAccept, 0);
+    gameScene().showChangeMapPrompt(1);
+    (void)passUntil([] { return false; }, 0.5f);
+    const std::vector<engine::Rect> results = gameScene().resultsOnScreen();
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_FALSE(sees("PassMapPrompt")) << "it waits for the result";
+
+    constexpr uint64_t kPeddler = rig::entity(0, 1);
+    spawn({.id = kPeddler, .tile = {15, 26}, .name = "Snik the Peddler"});
+    engine::Node* peddler = world().getSpFromId(kPeddler);
+    engine::Node* name = peddler->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    const engine::Point offset = velora::decorations::inkOnScreen(*name).center() - onScreen(peddler->getPosition());
+    peddler->setPosition(peddler->getParent()->convertToNodeSpace(results.front().center() - offset));
+    EXPECT_THAT(layoutFaults(), Contains("the result \"QusetA.ccbi\" lies on \"Snik the Peddler\""));
+    (void)passUntil([] { return false; }, 0.2f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"Snik the Peddler\""))));
+
+    velora::PassMapPrompt* banner = nullptr;
+    for (engine::Node* child : gameScene().getGameLayer()->getChildren()) {
+        banner = banner ? banner : dynamic_cast<velora::PassMapPrompt*>(child);
+    }
+    ASSERT_NE(banner, nullptr);
+    banner->setVisible(true);
+    banner->getUECanvas("nk")->setVisible(true);
+    EXPECT_THAT(layoutFaults(), Contains("the result \"QusetA.ccbi\" lies on \"Goblin Meadow\""));
+
+    EXPECT_TRUE(passUntil([] { return gameScene().resultsOnScreen().empty(); }, 3));
+    EXPECT_TRUE(sees("PassMapPrompt/\"Goblin Meadow\""));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("the result"))));
+}
+
+// A result grows as it comes, past its size at rest and back: a name that it reaches gives way in the very frame that
+// draws it there, not in the frame after, once its letters have been drawn under the result.
+TEST_F(LayoutInTheGameTest, ANameGivesWayToAResultInEachFrameOfItsGrowth) {
+    gameScene().addEffect(velora::kEffectMissionComplete, 0);
+    (void)passUntil([] { return false; }, 0.6f);
+    ASSERT_EQ(gameScene().resultsOnScreen().size(), 1U);
+    const engine::Rect atRest = gameScene().resultsOnScreen().front();
+    ASSERT_TRUE(passUntil([] { return gameScene().resultsOnScreen().empty(); }, 3));
+
+    constexpr uint64_t kPeddler = rig::entity(0, 1);
+    spawn({.id = kPeddler, .tile = {15, 26}, .name = "Snik the Peddler"});
+    engine::Node* peddler = world().getSpFromId(kPeddler);
+    const engine::Node* name = peddler->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    const engine::Point offset = velora::decorations::inkOnScreen(*name).center() - onScreen(peddler->getPosition());
+    peddler->setPosition(peddler->getParent()->convertToNodeSpace(atRest.center() - offset));
+    frames(1);
+    ASSERT_TRUE(name->isVisible());
+
+    gameScene().addEffect(velora::kEffectMissionComplete, 0);
+    int hidden = 0;
+    for (int frame = 1; frame <= 20; ++frame) {
+        frames(1);
+        hidden += name->isVisible() ? 0 : 1;
+        ASSERT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"Snik the Peddler\"")))) << "in frame " << frame;
+    }
+    EXPECT_GT(hidden, 15);
 }
 
 // The banner of a map lies under the windows, as the ladder of the arena or the map that opens on arrival, and waits

@@ -2,8 +2,11 @@
 
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/util/GameAtlas.h"
+#include "Classes/units/Decorations.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/KeepAlive.h"
+#include "platform/engine/scene/Colorable.h"
+#include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/controls/UIComponent.h"
@@ -24,6 +27,23 @@ const std::map<uint8_t, const char*> kFiles = {
 
 constexpr int kSunshineTag = 533;
 
+/// Adds where the pictures under `node` that draw in this frame lie on the screen to `box`.
+void addPictures(const engine::Node& node, engine::Rect& box) {
+    const auto* colour = dynamic_cast<const engine::Colorable*>(&node);
+    if (!node.isVisible() || (colour && colour->getDisplayedOpacity() == 0)) {
+        return;
+    }
+    if (const auto* picture = dynamic_cast<const engine::Sprite*>(&node); picture && picture->getTexture()) {
+        const engine::Rect drawn = decorations::boxOnScreen(node);
+        if (drawn.size.width > 0 && drawn.size.height > 0) {
+            box = box.size.width > 0 ? box.unionWith(drawn) : drawn;
+        }
+    }
+    for (const engine::Node* child : node.getChildren()) {
+        addPictures(*child, box);
+    }
+}
+
 bool isStrengthening(int type) {
     return type == kEffectStrengthenComplete || type == kEffectStrengthenFailed;
 }
@@ -34,6 +54,11 @@ PlayEffectData::PlayEffectData(uint8_t type, int value) : type_(type), value_(va
     if (const auto file = kFiles.find(type); file != kFiles.end() && SceneBuilderBaseLayer::loadFile(file->second)) {
         m_pAnimationManager->setCompletionCallback([this] { ccbNodeCallback(); });
     }
+}
+
+const char* PlayEffectData::getFileName() const {
+    const auto file = kFiles.find(type_);
+    return file != kFiles.end() ? file->second : "";
 }
 
 void PlayEffectData::playEffect(Node* parent, int value) {
@@ -102,6 +127,18 @@ void EffectManage::PlayEffectFinish(PlayEffectData* effect) {
         playing_ = false;
         doNextEffect(0);
     }
+}
+
+std::vector<engine::Rect> EffectManage::shownOnScreen() const {
+    std::vector<engine::Rect> shown;
+    for (const engine::Node* child : getChildren()) {
+        engine::Rect box;
+        addPictures(*child, box);
+        if (box.size.width > 0 && box.size.height > 0) {
+            shown.push_back(box);
+        }
+    }
+    return shown;
 }
 
 void EffectManage::playSkillLevelUpAnim(int type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 
@@ -35,6 +36,8 @@ public:
     PlayEffectData(uint8_t type, int value);
 
     uint8_t getEffectType() const { return type_; }
+    /// The scene-builder file that it plays; empty for a type that has none.
+    const char* getFileName() const;
     /// Watched, not kept.
     void setListener(PlayEffectListener* listener) { listener_ = listener; }
     /// A `value` of 0 is for a y-down parent. An effect whose file is missing ends at once.
@@ -62,6 +65,11 @@ public:
     /// A new result of strengthening ends the one on screen.
     void cover(int type);
     void PlayEffectFinish(PlayEffectData* effect) override;
+
+    /// Where what plays now lies on the screen, by the pictures that each result or sunshine draws in this frame: none
+    /// before a result has grown or once it has faded. The other notices that pass over the screen, as the banner that
+    /// greets the player on a map, and the names of the world keep clear of these.
+    std::vector<engine::Rect> shownOnScreen() const;
 
     delegates::CMultiDelegate1<int> eventResh;
 

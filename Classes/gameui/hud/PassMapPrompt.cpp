@@ -14,11 +14,13 @@ namespace {
 
 namespace act = engine::act;
 
-/// Whether a window stands over the banner. The game hangs the banner beneath the windows' layer; one opened among the
-/// windows, as a window of its own, is not over itself.
-bool aWindowIsOver(const engine::Node& banner, const GameScene& scene) {
+/// Whether a window or a result stands over the banner. The game hangs the banner beneath the windows' layer; one
+/// opened among the windows, as a window of its own, is not over itself. A result that plays over the screen, as
+/// "Quest accepted", is a notice of its own: the two take turns, the banner after it.
+bool somethingIsOver(const engine::Node& banner, const GameScene& scene) {
     const engine::Node* windows = scene.getGameMenu();
-    return windows && windows->getChildrenCount() > (banner.getParent() == windows ? 1 : 0);
+    return (windows && windows->getChildrenCount() > (banner.getParent() == windows ? 1 : 0)) ||
+           !scene.resultsOnScreen().empty();
 }
 
 using hud::record;
@@ -105,7 +107,7 @@ void PassMapPrompt::waitUnderWindows() {
     }
     // Held in every frame, since entering the scene lets a node's actions run. The body is hidden too, for the
     // overlay's line, which gives way to it where it shows.
-    if (const GameScene* scene = GameScene::getInstance(); scene && aWindowIsOver(*this, *scene)) {
+    if (const GameScene* scene = GameScene::getInstance(); scene && somethingIsOver(*this, *scene)) {
         setVisible(false);
         body->setVisible(false);
         body->pauseTimersAndActions();

@@ -6,7 +6,8 @@ namespace velora {
 
 /// The banner that greets the player on a map and then fades. That of the guild which holds the map follows it. It lies
 /// under the windows, and its time runs only while none is open: under a window that opens on arrival, as the map that
-/// sent him, it waits unseen, and greets him once he has closed it.
+/// sent him, it waits unseen, and greets him once he has closed it. It waits in the same way while a result plays over
+/// the screen, as "Quest accepted".
 class PassMapPrompt : public MenuController {
 public:
     /// Null for type 0.
@@ -19,7 +20,8 @@ private:
     void showHolder();
     void showFlag(int flag);
     void animFinish();
-    /// Hides the banner and holds its time while a window is open, and shows it and lets its time run on once none is.
+    /// Hides the banner and holds its time while a window is open or a result plays, and shows it and lets its time run
+    /// on once neither is.
     void waitUnderWindows();
 
     engine::Size size_;

@@ -20,7 +20,8 @@ bool isNearBy(engine::Point first, engine::Point second) {
     return std::abs(first.x - second.x) <= kNearTiles && std::abs(first.y - second.y) <= kNearTiles;
 }
 
-void meet(GameWorld& world, Unit& target, uint8_t npcAction) {
+void meet(GameWorld& world, Unit& target, TaskData& task) {
+    const uint8_t npcAction = task.npcAction;
     world.user->setAim(&target);
     world.user->autoSelectTarget = false;
     const bool isNpc = EntityId::isType(target.getUnitId(), EntityId::kNpc);
@@ -33,7 +34,7 @@ void meet(GameWorld& world, Unit& target, uint8_t npcAction) {
             NpcMenu::openFor(*npc);
         }
     } else if (EntityId::isType(target.getUnitId(), EntityId::kMaterial)) {
-        world.startGatherAI();
+        world.startGatherAI(&task);
     }
 }
 
@@ -50,7 +51,7 @@ bool TaskAutoRunListener::autoRunFinishCallback(void*) {
         return false;
     }
     if (Unit* target = walk.targetTemplateId != 0 ? world->getSpFromTemId(walk.targetTemplateId) : nullptr) {
-        meet(*world, *target, task->npcAction);
+        meet(*world, *target, *task);
     }
     store_.updateCurAutoRunTask(task, TaskChangedData::kRemoved);
     return true;

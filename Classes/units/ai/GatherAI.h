@@ -1,15 +1,25 @@
 #pragma once
 
+#include "platform/engine/base/Ref.h"
+
 namespace velora {
 
-/// Makes the hero gather one material after another until none is left in reach. The game world owns it.
+struct TaskData;
+
+/// Makes the hero gather one material after another until none is left in reach. The game world owns it. One that the
+/// walk of a task began gathers for that task alone, and ends once the task is no longer under way: the hero does not
+/// go on gathering, under the windows and notices that follow, what the task no longer asks for.
 class GatherAI {
 public:
+    explicit GatherAI(TaskData* task = nullptr);
+
     /// Once a frame. When nothing is left, this has the world destroy the object.
     void update(float dt);
 
 private:
     float delay_ = 0;
+    bool forTask_ = false;
+    engine::Weak<TaskData> task_;
 };
 
 }  // namespace velora

@@ -4,6 +4,7 @@
 
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/GameMenu.h"
@@ -17,6 +18,7 @@
 #include "desktop/replay/Cover.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/TextHolder.h"
 #include "ui/decoder/UESurfaceNode.h"
@@ -130,6 +132,12 @@ bool isPortalName(const Node& node) {
     return false;
 }
 
+/// What a result that plays over the screen is called in a fault: its file, as the words are a picture.
+std::string nameOfEffect(const Node& node) {
+    const auto* result = dynamic_cast<const velora::PlayEffectData*>(&node);
+    return result ? "the result \"" + std::string(result->getFileName()) + "\"" : "the sunshine of a level-up";
+}
+
 std::string nameOfCover(const Node& node) {
     const auto* component = dynamic_cast<const vl_uiedit::UEComponent*>(&node);
     return component && !component->getName().empty() ? "\"" + component->getName() + "\"" : "picture";
@@ -154,6 +162,17 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
     // row that its view leaves out, lies under its parent's. A box that holds the whole screen cuts nothing.
     if (const std::optional<Rect>* noted = clipsNoted_ ? engine::Director::instance().clipWhenDrawn(*node) : nullptr) {
         clip = *noted && !within(screen_, **noted) ? *noted : std::nullopt;
+    }
+    // Each result that plays over the screen is one notice, wherever its pictures draw; one that has not yet grown
+    // draws nothing.
+    if (!namesOnly_ && dynamic_cast<const velora::EffectManage*>(node->getParent())) {
+        effects_.push_back({node, nameOfEffect(*node), {}, nullptr, Place::Other, order_});
+    } else if (const auto* picture = dynamic_cast<const engine::Sprite*>(node);
+               picture && picture->getTexture() && !effects_.empty() && isWithin(node, effects_.back().node)) {
+        if (const Rect drawn = boundsOf(*node); !isEmpty(drawn)) {
+            Rect& area = effects_.back().ink;
+            area = isEmpty(area) ? drawn : area.unionWith(drawn);
+        }
     }
     // A unit's figure is drawn before the texts over it, which are its children.
     if (const auto* unit = dynamic_cast<const velora::Unit*>(node)) {

@@ -141,6 +141,7 @@ private:
     void compareWithTheButtonsBeneath();
     void compareTheNotices();
     void compareTheNoticesWithTheTitles();
+    void compareTheEffects();
     void compareTheTexts();
     void compareTheFiguresOfHits();
 
@@ -151,6 +152,9 @@ private:
     bool clipsNoted_ = false;
     size_t order_ = 0;
     std::vector<Shown> shown_;
+    /// The results that play over the whole screen, as "Quest complete": notices whose words are a picture. Each is
+    /// named by its file, and its `ink` is where its pictures draw in this frame.
+    std::vector<Shown> effects_;
     std::vector<Cover> covers_;
     std::vector<Figure> figures_;
     /// The numbers that float up out of a fight, which pass over every other text but must not lie on each other.

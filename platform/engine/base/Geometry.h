@@ -89,6 +89,13 @@ struct Rect {
         return {left, bottom, std::max(0.0f, std::min(getMaxX(), other.getMaxX()) - left),
                 std::max(0.0f, std::min(getMaxY(), other.getMaxY()) - bottom)};
     }
+    /// The smallest box that holds both.
+    constexpr Rect unionWith(const Rect& other) const {
+        const float left = std::min(getMinX(), other.getMinX());
+        const float bottom = std::min(getMinY(), other.getMinY());
+        return {left, bottom, std::max(getMaxX(), other.getMaxX()) - left,
+                std::max(getMaxY(), other.getMaxY()) - bottom};
+    }
 };
 
 /// A 2D affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty). The identity by default.

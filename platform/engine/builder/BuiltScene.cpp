@@ -20,6 +20,10 @@ namespace {
 
 constexpr const char* kDefaultFont = "Arial";
 constexpr float kDefaultFontSize = 20;
+/// A file's timeline is an animation, as the nodes' actions are, and steps before the per-frame updates as they do:
+/// what the game weighs in a frame, as the names that give way to a result growing over them, is then where the frame
+/// draws it, not where it stood in the frame before.
+constexpr int kTimelinePriority = -1;
 
 using Element = TiXmlElement;
 
@@ -261,7 +265,7 @@ std::string BuiltScene::getMemberName(const Node* node) const {
 
 void BuiltScene::onEnter() {
     ColorNode::onEnter();
-    scheduleUpdate();
+    scheduleUpdate(kTimelinePriority);
 }
 
 }  // namespace engine

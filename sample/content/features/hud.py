@@ -294,9 +294,10 @@ RESULTS = {
     "qianghualose": ("Failure", MUTED),
 }
 for name, (words, colour) in RESULTS.items():
-    sign = draw.layers(
-        draw.glow((620, 170), "#000000e0"), draw.lettering(words, 56, ("white", colour), theme.TITLE_FONT)
-    )
+    # The shade is no larger than the words need: the whole picture is what passes over the screen, and the banner of
+    # the map and the names of the world wait for it.
+    lettering = draw.lettering(words, 56, ("white", colour), theme.TITLE_FONT)
+    sign = draw.layers(draw.glow((lettering.width + 48, lettering.height + 32), "#000000e0"), lettering)
     builder.scene(
         name,
         builder.sprite(id="sign", image=sign, position=("50%", "66%")),

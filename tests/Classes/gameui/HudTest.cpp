@@ -751,6 +751,29 @@ TEST_F(HudTest, TheBannerOfAMapWaitsUnderAWindowUntilItCloses) {
     EXPECT_FALSE(sees("PassMapPrompt"));
 }
 
+// The banner and a result that plays over the screen, as "Quest accepted", take turns: one that comes while a result
+// plays waits unseen and greets the player for its whole time after it, and one that a result comes over in its time
+// goes on where it stopped.
+TEST_F(HudTest, TheBannerOfAMapAndAResultTakeTurns) {
+    record().setMapPromptStr1("Goblin Fields");
+    gameScene().addEffect(kEffectMissionAccept, 0);
+    gameScene().showChangeMapPrompt(1);
+    pass(1);
+    EXPECT_FALSE(sees("PassMapPrompt"));
+    EXPECT_TRUE(passUntil([] { return sees("PassMapPrompt"); }, 1));
+    EXPECT_TRUE(gameScene().resultsOnScreen().empty());
+    pass(2);
+    gameScene().addEffect(kEffectMissionComplete, 0);
+    pass(1);
+    EXPECT_FALSE(sees("PassMapPrompt"));
+    pass(1);
+    EXPECT_TRUE(sees("PassMapPrompt"));
+    pass(2);
+    EXPECT_TRUE(sees("PassMapPrompt"));
+    pass(1.5f);
+    EXPECT_FALSE(sees("PassMapPrompt"));
+}
+
 TEST_F(HudTest, AMapIsGreetedUnlessTheGreetingIsSkippedOnceAndAPromptOfNoTypeIsNone) {
     record().setMapPromptType(13);
     gameScene().showChangeMapPrompt(0);

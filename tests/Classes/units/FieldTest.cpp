@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/battle/SkillDisplay.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/TaskData.h"
 #include "Classes/units/avatars/MercenarySprite.h"
 #include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/kinds/MercenaryUnit.h"
@@ -260,6 +261,28 @@ TEST_F(FieldTest, AGatheringReachedOnFootIsFollowedByThePauseToo) {
     }
     herb->setInteract(false);
     EXPECT_TRUE(passUntil([] { return !world().isGather(); }));
+}
+
+// The gathering that the walk of a task began is that task's. While the task is under way it gathers a herb that grows
+// again, as any gathering goes on while something is in reach; once the task's targets are met the hero gathers no
+// more, though the herb is there again, and no bar of a gathering comes up under the windows that follow.
+TEST_F(FieldTest, AGatheringThatATaskBeganEndsWithTheTask) {
+    auto* herb = spawn<InteractMetiral>({.id = entity(5, 1), .tile = {17, 28}});
+    herb->setInteractTime(1);
+    TaskData task;
+    task.taskAccept = TaskData::kAccepted;
+    task.taskState = TaskData::kUnderWay;
+    world().startGatherAI(&task);
+    for (int gathering = 1; gathering <= 2; ++gathering) {
+        ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; })) << "gathering " << gathering;
+        ASSERT_TRUE(passUntil([] { return hero().getGatherTime() <= 0; })) << "gathering " << gathering;
+    }
+    task.taskState = TaskData::kTargetsMet;
+    for (float waited = 0; waited < 5; waited += 0.1f) {
+        pass(0.1f);
+        ASSERT_LE(hero().getGatherTime(), 0) << "gathered again after " << waited << " s";
+    }
+    EXPECT_FALSE(world().isGather());
 }
 
 // A run that the player set off, to a quest for example, is not taken over by a material that it passes.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/engine/scene/Scheduler.h"
 #include "tests/platform/render/RenderTest.h"
 
 namespace {
@@ -78,6 +79,23 @@ TEST_F(BuiltSceneTest, TheDefaultSequencePlaysByItselfAndChains) {
     pass(3);
     EXPECT_FALSE(box->isVisible());
     EXPECT_THAT(events, ElementsAre("in", "rest"));
+}
+
+// A file's timeline steps before the per-frame updates, as the nodes' actions do: an update that weighs where a node of
+// the file stands, as the world's names give way to a result that grows over them, sees it where the frame draws it,
+// though it was scheduled before the file was shown.
+TEST_F(BuiltSceneTest, ItsTimelineStepsBeforeThePerFrameUpdates) {
+    Watchable watcher;
+    Node* box = nullptr;
+    Point seen;
+    Scheduler::instance().scheduleUpdate(&watcher, [&](float) { seen = box ? box->getPosition() : Point(); });
+    show(load(kAnimated));
+    box = members["box"];
+    for (int frame = 0; frame < 10; ++frame) {
+        frames(1);
+        ASSERT_EQ(seen, box->getPosition()) << "in frame " << frame;
+    }
+    EXPECT_GT(box->getPositionX(), 20);
 }
 
 TEST_F(BuiltSceneTest, TheCallbackMayClearItselfAndRemoveTheTree) {
