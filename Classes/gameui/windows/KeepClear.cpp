@@ -236,11 +236,10 @@ bool isHeading(const engine::Node& node) {
     return std::ranges::any_of(headings(), [&](const engine::Weak<engine::Node>& marked) { return marked == &node; });
 }
 
-bool moveClearOf(engine::Node& node, const engine::Node& shown, const std::vector<engine::Rect>& taken) {
-    const engine::Rect box = screenBoxOf(shown);
+Placement placeClearOf(const engine::Rect& box, const std::vector<engine::Rect>& taken) {
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     if (countCovered(box, taken) == 0) {
-        return true;
+        return {box, true};
     }
     const auto fits = [&](float low, float size, float screenLow, float screenHigh) {
         return low >= screenLow && low + size <= screenHigh;
@@ -282,26 +281,32 @@ bool moveClearOf(engine::Node& node, const engine::Node& shown, const std::vecto
             }
         }
     }
-    const bool clear = best.has_value();
-    if (!best) {
-        // On a screen full of what it must leave, the place up or down that lies on the fewest.
-        size_t fewest = countCovered(box, taken);
-        for (const float bottom : bottoms) {
-            const size_t covered = countCovered({box.getMinX(), bottom, box.size.width, box.size.height}, taken);
-            if (covered < fewest ||
-                (best && covered == fewest && std::abs(bottom - box.getMinY()) < std::abs(best->y - box.getMinY()))) {
-                fewest = covered;
-                best = engine::Point(box.getMinX(), bottom);
-            }
+    if (best) {
+        return {{best->x, best->y, box.size.width, box.size.height}, true};
+    }
+    // On a screen full of what it must leave, the place up or down that lies on the fewest, the nearest of those.
+    engine::Point fewestAt = box.origin;
+    size_t fewest = countCovered(box, taken);
+    for (const float bottom : bottoms) {
+        const size_t covered = countCovered({box.getMinX(), bottom, box.size.width, box.size.height}, taken);
+        if (covered < fewest ||
+            (covered == fewest && std::abs(bottom - box.getMinY()) < std::abs(fewestAt.y - box.getMinY()))) {
+            fewest = covered;
+            fewestAt = engine::Point(box.getMinX(), bottom);
         }
     }
-    engine::Node* parent = node.getParent();
-    if (best && parent) {
+    return {{fewestAt.x, fewestAt.y, box.size.width, box.size.height}, false};
+}
+
+bool moveClearOf(engine::Node& node, const engine::Node& shown, const std::vector<engine::Rect>& taken) {
+    const engine::Rect box = screenBoxOf(shown);
+    const Placement placed = placeClearOf(box, taken);
+    if (engine::Node* parent = node.getParent(); parent && placed.box.origin != box.origin) {
         const engine::Point from = node.convertToWorldSpace({0, 0});
-        const engine::Point moved = from + (*best - box.origin);
+        const engine::Point moved = from + (placed.box.origin - box.origin);
         node.setPosition(node.getPosition() + (parent->convertToNodeSpace(moved) - parent->convertToNodeSpace(from)));
     }
-    return clear;
+    return placed.clear;
 }
 
 }  // namespace velora

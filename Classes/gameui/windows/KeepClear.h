@@ -29,9 +29,18 @@ std::vector<engine::Rect> controlsBeneath(const engine::Node* except);
 void markAsHeading(engine::Node& picture);
 bool isHeading(const engine::Node& node);
 
-/// Moves the node, as little as it can, so that the box of `shown`, itself or a part of it, lies on none of `taken`
-/// and stays on the screen: up or down where it can, else sideways too. Where no such place is, it goes to the place
-/// up or down that lies on the fewest, and the answer is false: the caller then does not show the notice there.
+/// Where a notice whose box on the screen is `box` goes so as to lie on none of `taken`, and stay on the screen: the
+/// nearest such place up or down, else sideways too. Where no such place is, the place up or down that lies on the
+/// fewest of them, the nearest of those, and `clear` is false.
+struct Placement {
+    engine::Rect box;
+    bool clear = true;
+};
+Placement placeClearOf(const engine::Rect& box, const std::vector<engine::Rect>& taken);
+
+/// Moves the node to where `placeClearOf` puts the box of `shown`, itself or a part of it, and tells whether that
+/// place is clear. Where it is not, a notice that may wait is not shown there, while one that tells of a failure shows
+/// there all the same: the player must hear of it.
 bool moveClearOf(engine::Node& node, const engine::Node& shown, const std::vector<engine::Rect>& taken);
 
 }  // namespace velora

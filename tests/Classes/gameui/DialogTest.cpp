@@ -7,12 +7,14 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "desktop/host/Device.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Readable.h"
 #include "velorasoft/text/TextLayer.h"
+#include "velorasoft/ui/UICompoment.h"
 
 namespace velora {
 namespace {
@@ -289,6 +291,26 @@ TEST_F(DialogTest, AWarningReplacesTheLastStaysFiveSecondsAndFades) {
     EXPECT_EQ(warning(), "Second");
     pass(0.4f);
     EXPECT_EQ(warning(), "");
+}
+
+// Where a window's controls leave no place clear, as a dungeon's cards do, the line of warning and the boss's line
+// still show, for their time: a failure that no one sees is one the player never hears of.
+TEST_F(DialogTest, AWarningShowsWhereNoPlaceIsClearOfTheWindows) {
+    // A control over all the screen, whichever way its layer's y points.
+    vl::UICompoment* everywhere = engine::make<vl::UICompoment>(960, 640);
+    everywhere->setEnable(true);
+    TopLayer::getInstance()->addChild(everywhere);
+    frames();
+    ASSERT_EQ(whatTheWindowsShow(nullptr).size(), 1u) << "no place is clear";
+    warn("The server did not answer.");
+    overlay.setBossWarning("The warden wakes", 0xffa000, 2);
+    frames(3);
+    EXPECT_TRUE(sees("\"The server did not answer.\""));
+    EXPECT_TRUE(sees("\"The warden wakes\""));
+    pass(7.5f);
+    EXPECT_EQ(warning(), "");
+    EXPECT_FALSE(sees("\"The warden wakes\""));
+    everywhere->removeFromParent();
 }
 
 // A failure is told in red, on the line's dark backing and in the black outline of its letters: pure red sank into
