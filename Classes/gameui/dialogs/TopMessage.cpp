@@ -418,15 +418,15 @@ float TopMessage::warningHeight() const {
     return y;
 }
 
-std::vector<engine::Rect> TopMessage::whatTheLineLeaves(const Line& line) const {
+Kept TopMessage::whatTheLineLeaves(const Line& line) const {
     // It must not hide the controls of the windows, which the player is about to tap, nor what the window in front
     // says, such as the names of the goods in a row of the mall, or the name of the map that heads the world map. The
     // line of warning leaves the banners too, below which it lies.
-    std::vector<engine::Rect> taken = whatTheWindowsShow(this);
+    Kept taken = whatTheWindowsShow(this);
     if (&line == &warning_) {
         for (const engine::Weak<engine::Node>& kept : clearOf_) {
             if (const engine::Node* banner = kept.get(); banner && isShown(*banner)) {
-                taken.push_back(screenBoxOf(*banner));
+                taken.words.push_back(screenBoxOf(*banner));
             }
         }
     }

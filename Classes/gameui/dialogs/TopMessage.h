@@ -19,6 +19,7 @@ class NetPackage;
 class NormalNetMsg;
 class SceneBuilderBaseLayer;
 class TextShow;
+struct Kept;
 
 /// The overlay above every screen: the queue of replies that the player waits for, with its spinner, and the lines of
 /// warning and information. The run holds it, and each scene shows it; its parent must be y-down. Colours are 0xRRGGBB.
@@ -164,7 +165,7 @@ private:
     /// The height of the line of warning: where it is laid, or below the banner that it would lie on there.
     float warningHeight() const;
     /// What the line leaves clear.
-    std::vector<engine::Rect> whatTheLineLeaves(const Line& line) const;
+    Kept whatTheLineLeaves(const Line& line) const;
     /// Lays the line at its height, or as near as it can off what it leaves clear.
     void placeLine(const Line& line, float y);
     /// Lays the line of warning at its height, or below the banner that it would lie on.
