@@ -939,29 +939,59 @@ TEST_F(LayoutInTheGameTest, ANoticeAndTheLineGiveWayToAWindowsCellsListsAndHeadi
 
 // Where no place on the screen is clear of what the windows show, as over a dungeon's cards, which fill their window
 // at 960 x 640, the notice of loot waits unseen, with its time standing still, and shows once a place is clear: it
-// hides nothing that the player needs, and still tells him of the gain. The overlay's line is not shown either, but its
-// time runs on: shown late, it would tell of a request long past as if of the one that he has just made.
-TEST_F(LayoutInTheGameTest, ANoticeThatNoPlaceLeavesClearWaitsUnseenAndTheLinesTimeRunsOn) {
+// hides nothing that the player needs, and still tells him of the gain. The overlay's line tells of a failure that he
+// must hear of: it shows for its time at the place nearest its own that lies on the fewest of the window's parts, and
+// there only. Off that place it is named.
+TEST_F(LayoutInTheGameTest, ANoticeThatNoPlaceLeavesClearWaitsUnseenAndTheLineShowsWhereItLiesOnTheFewest) {
     ui::UESurfaceNode* window = open(ui::UESurfaceNode::create());
     auto* cards = partOver(window, engine::make<vl_uiedit::UEButton>(), engine::Director::instance().getScreenRect());
     cards->changeName("cards");
     cards->setEnable(true);
-    velora::TopMessage::getInstance()->setWarning("The server does not answer. Please try again.", 0xFF0000, 2);
+    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+    overlay.setDrawWarningY(200);
+    overlay.setWarning("The server does not answer. Please try again.", 0xFF0000, 2);
     ASSERT_NE(open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Goblin Fang", 2, 0)), nullptr);
-    const auto shown = [&](bool line, bool loot) {
-        (void)passUntil([] { return false; }, 0.1f);
-        EXPECT_EQ(sees("\"The server does not answer.\""), line);
-        EXPECT_EQ(sees("\"Goblin Fang\""), loot);
-        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+    const std::string line = "\"The server does not answer.\"";
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(sees(line)) << "the player hears of the failure";
+    EXPECT_FALSE(sees("\"Goblin Fang\""));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+
+    // A cell where it stands, on the cards too: it moves off the cell, and lies on the cards only.
+    const engine::Rect home = velora::screenBoxOf(*node(line)->getParent());
+    partOver(window, ui::UIComponent::create(300, 40), home)->setEnable(true);
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(sees(line));
+    const engine::Rect placed = velora::screenBoxOf(*node(line)->getParent());
+    EXPECT_FALSE(placed.intersectsRect(home)) << "it leaves the cell";
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+
+    // Laid on the cell again, or on the cards alone but farther from its place than it need be, it is named.
+    engine::Node* canvas = node(line)->getParent();
+    const auto layAt = [&](const engine::Rect& box) {
+        const engine::Point from = canvas->convertToWorldSpace({0, 0});
+        const engine::Point to = from + (box.origin - velora::screenBoxOf(*canvas).origin);
+        canvas->setPosition(canvas->getPosition() + canvas->getParent()->convertToNodeSpace(to) -
+                            canvas->getParent()->convertToNodeSpace(from));
     };
-    shown(false, false);
-    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
-    // Far longer than either shows.
+    layAt(home);
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr("\"The server does not answer. Please try again.\" lies on")));
+    const float away = placed.getMinY() < home.getMinY() ? -60 : 60;
+    layAt({placed.origin + engine::Point(0, away), placed.size});
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr("\"The server does not answer. Please try again.\" lies on")));
+    layAt(placed);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+
+    // Its time runs on as it shows; the loot's stands still.
     (void)passUntil([] { return false; }, 10);
     EXPECT_EQ(warning(), "");
+    EXPECT_FALSE(sees(line));
+    EXPECT_FALSE(sees("\"Goblin Fang\""));
 
-    cards->removeFromParent();
-    shown(false, true);
+    window->removeFromParent();
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(sees("\"Goblin Fang\""));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
     (void)passUntil([] { return false; }, 8);
     EXPECT_FALSE(sees("\"Goblin Fang\""));
 }

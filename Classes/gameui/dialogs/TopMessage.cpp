@@ -1,5 +1,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 
+#include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "Classes/app/Session.h"
@@ -381,10 +383,7 @@ void TopMessage::keepWarningClearOf(engine::Node* banner) {
     placeWarning();
 }
 
-void TopMessage::placeWarning() {
-    if (!warning_.canvas || !warningUp_) {
-        return;
-    }
+float TopMessage::warningHeight() const {
     float y = static_cast<float>(drawWarningY_);
     const float height = warning_.canvas->getContentSize().height;
     // Each banner that the line moves below may push it onto another one: as many passes as there are banners.
@@ -416,18 +415,58 @@ void TopMessage::placeWarning() {
             break;
         }
     }
-    warning_.canvas->setPosition(centreAt(y));
-    // Below the banners, it must not hide the controls of the windows either, which the player is about to tap, nor
-    // what the window in front says, such as the names of the goods in a row of the mall, or the name of the map that
-    // heads the world map. Where no place is clear of them all, it is not shown, but its time runs on: shown late, it
-    // would tell of a request long past as if of the one that the player has just made.
-    std::vector<engine::Rect> taken = whatTheWindowsShow(this);
-    for (const engine::Weak<engine::Node>& kept : clearOf_) {
-        if (const engine::Node* banner = kept.get(); banner && isShown(*banner)) {
-            taken.push_back(screenBoxOf(*banner));
+    return y;
+}
+
+Kept TopMessage::whatTheLineLeaves(const Line& line) const {
+    // It must not hide the controls of the windows, which the player is about to tap, nor what the window in front
+    // says, such as the names of the goods in a row of the mall, or the name of the map that heads the world map. The
+    // line of warning leaves the banners too, below which it lies.
+    Kept taken = whatTheWindowsShow(this);
+    if (&line == &warning_) {
+        for (const engine::Weak<engine::Node>& kept : clearOf_) {
+            if (const engine::Node* banner = kept.get(); banner && isShown(*banner)) {
+                taken.words.push_back(screenBoxOf(*banner));
+            }
         }
     }
-    warning_.canvas->setVisible(moveClearOf(*warning_.canvas, *warning_.canvas, taken));
+    return taken;
+}
+
+void TopMessage::placeLine(const Line& line, float y) {
+    line.canvas->setPosition(centreAt(y));
+    // Where no place is clear of them all, as over a dungeon's cards, it shows where it lies on the fewest: it tells of
+    // a failure, or of a danger, that the player must hear of, and it goes in a few seconds.
+    moveClearOf(*line.canvas, *line.canvas, whatTheLineLeaves(line));
+}
+
+void TopMessage::placeWarning() {
+    if (warning_.canvas && warningUp_) {
+        placeLine(warning_, warningHeight());
+    }
+}
+
+bool TopMessage::standsWhereNoPlaceIsClear(const engine::Node& part) const {
+    for (const auto& [line, up, y] : {std::tuple<const Line&, bool, float>(warning_, warningUp_, 0),
+                                      std::tuple<const Line&, bool, float>(boss_, bossUp_, kBossWarningY)}) {
+        bool within = false;
+        for (const engine::Node* above = &part; above && !within; above = above->getParent()) {
+            within = above == line.canvas;
+        }
+        if (!line.canvas || !up || !within) {
+            continue;
+        }
+        // Where the door puts it from the height that it is laid at.
+        const float height = &line == &warning_ ? warningHeight() : y;
+        const engine::Rect box = screenBoxOf(*line.canvas);
+        engine::Rect home = box;
+        home.origin += convertToWorldSpace(centreAt(height)) - convertToWorldSpace(line.canvas->getPosition());
+        const Placement placed = placeClearOf(home, whatTheLineLeaves(line));
+        constexpr float kNear = 0.5f;
+        return !placed.clear && std::abs(placed.box.getMinX() - box.getMinX()) < kNear &&
+               std::abs(placed.box.getMinY() - box.getMinY()) < kNear;
+    }
+    return false;
 }
 
 std::string TopMessage::getWarning() const {
@@ -454,12 +493,9 @@ void TopMessage::setBossWarning(const std::string& text, int color, float second
 }
 
 void TopMessage::placeBossWarning() {
-    if (!boss_.canvas || !bossUp_) {
-        return;
+    if (boss_.canvas && bossUp_) {
+        placeLine(boss_, kBossWarningY);
     }
-    // As the line of warning, it is not shown while no place is clear, and its time runs on.
-    boss_.canvas->setPosition(centreAt(kBossWarningY));
-    boss_.canvas->setVisible(moveClearOf(*boss_.canvas, *boss_.canvas, whatTheWindowsShow(this)));
 }
 
 TextShow* TopMessage::addBannerText(int borderWidth, float y) {

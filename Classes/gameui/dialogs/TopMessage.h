@@ -19,6 +19,7 @@ class NetPackage;
 class NormalNetMsg;
 class SceneBuilderBaseLayer;
 class TextShow;
+struct Kept;
 
 /// The overlay above every screen: the queue of replies that the player waits for, with its spinner, and the lines of
 /// warning and information. The run holds it, and each scene shows it; its parent must be y-down. Colours are 0xRRGGBB.
@@ -86,8 +87,8 @@ public:
     void setShowPosition(int x, int y);
 
     /// The one line of warning, which replaces the previous one, stays for five seconds and then fades. It moves, as
-    /// little as it can, off the controls of the windows and the texts and headings of the one in front, and is not
-    /// shown while no place is clear of them, its time running on.
+    /// little as it can, off the controls of the windows and the texts and headings of the one in front; where no place
+    /// is clear of them, it shows where it lies on the fewest.
     void setWarning(const std::string& text, int color, int fadeSeconds) { setNewWarning(text, color, fadeSeconds); }
     void setNewWarning(const std::string& text, int color, int fadeSeconds);
     /// What that line shows now.
@@ -96,6 +97,9 @@ public:
     void withdrawWarning(const std::string& text);
     /// A line for as many seconds, which gives way to the windows as the line of warning does.
     void setBossWarning(const std::string& text, int color, float seconds);
+    /// Whether the node is or lies within the line of warning or the boss's line, shown where it lies on some of what
+    /// the windows show because no place is clear of them: at the very place that lies on the fewest.
+    bool standsWhereNoPlaceIsClear(const engine::Node& part) const;
 
     /// A warning in rich text, for three seconds. Its markup may be the server's: it goes through the door of such.
     void setXMLWarning(const std::string& xml);
@@ -158,6 +162,12 @@ private:
     void showLine(const Line& line, float y, engine::Size margin) const;
     TextShow* addBannerText(int borderWidth, float y);
     engine::Point centreAt(float y) const;
+    /// The height of the line of warning: where it is laid, or below the banner that it would lie on there.
+    float warningHeight() const;
+    /// What the line leaves clear.
+    Kept whatTheLineLeaves(const Line& line) const;
+    /// Lays the line at its height, or as near as it can off what it leaves clear.
+    void placeLine(const Line& line, float y);
     /// Lays the line of warning at its height, or below the banner that it would lie on.
     void placeWarning();
     /// Lays the boss's warning at its height, or as near as it can off what the windows show.

@@ -218,10 +218,10 @@ void MainUIShortcutBar::keepPanelsClear() {
         return;
     }
     stones->setPosition(bloodStonesHome_);
-    std::vector<engine::Rect> icons;
+    Kept icons;
     for (int number = kDailyTasks; number <= kBoard; ++number) {
         if (const Node* shown = icon(number); shown && shown->isVisible()) {
-            icons.push_back(screenBoxOf(*shown));
+            icons.controls.push_back(screenBoxOf(*shown));
         }
     }
     moveClearOf(*stones, *stones, icons);

@@ -97,7 +97,8 @@ bool collectControls(const engine::Node& node, const std::function<bool(const en
 }
 
 /// The boxes of the texts that show at and below the node, the captions of its buttons among them, and of the pictures
-/// that head it, but for those inside `skipped` and those whose middle lies under one of `hiding`.
+/// that head it, but for those inside `skipped` and those whose middle lies under one of
+/// `hiding`.
 void collectTexts(const engine::Node& node, const engine::Node* except, const engine::Node* skipped,
                   const std::vector<engine::Rect>& hiding, std::vector<engine::Rect>& taken) {
     if (!node.isVisible() || passesOver(node, except) || &node == skipped) {
@@ -201,12 +202,13 @@ std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {
     return controls;
 }
 
-std::vector<engine::Rect> whatTheWindowsShow(const engine::Node* except) {
-    std::vector<engine::Rect> taken;
+Kept whatTheWindowsShow(const engine::Node* except) {
+    Kept taken;
     for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
                                       static_cast<const engine::Node*>(TopLayer::existing())}) {
         if (layer && isShown(layer)) {
-            collectControls(*layer, [&](const engine::Node& node) { return passesOver(node, except); }, true, taken);
+            collectControls(
+                *layer, [&](const engine::Node& node) { return passesOver(node, except); }, true, taken.controls);
         }
     }
     // The texts of the window in front, and those of the windows behind it that its pictures leave to be seen.
@@ -214,12 +216,12 @@ std::vector<engine::Rect> whatTheWindowsShow(const engine::Node* except) {
     std::vector<engine::Rect> hiding;
     if (front) {
         collectPictures(*front, hiding);
-        collectTexts(*front, except, nullptr, {}, taken);
+        collectTexts(*front, except, nullptr, {}, taken.words);
     }
     for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
                                       static_cast<const engine::Node*>(TopLayer::existing())}) {
         if (layer && isShown(layer)) {
-            collectTexts(*layer, except, front, hiding, taken);
+            collectTexts(*layer, except, front, hiding, taken.words);
         }
     }
     return taken;
@@ -236,11 +238,12 @@ bool isHeading(const engine::Node& node) {
     return std::ranges::any_of(headings(), [&](const engine::Weak<engine::Node>& marked) { return marked == &node; });
 }
 
-bool moveClearOf(engine::Node& node, const engine::Node& shown, const std::vector<engine::Rect>& taken) {
-    const engine::Rect box = screenBoxOf(shown);
+Placement placeClearOf(const engine::Rect& box, const Kept& kept) {
+    std::vector<engine::Rect> taken = kept.controls;
+    taken.insert(taken.end(), kept.words.begin(), kept.words.end());
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     if (countCovered(box, taken) == 0) {
-        return true;
+        return {box, true};
     }
     const auto fits = [&](float low, float size, float screenLow, float screenHigh) {
         return low >= screenLow && low + size <= screenHigh;
@@ -282,26 +285,52 @@ bool moveClearOf(engine::Node& node, const engine::Node& shown, const std::vecto
             }
         }
     }
-    const bool clear = best.has_value();
-    if (!best) {
-        // On a screen full of what it must leave, the place up or down that lies on the fewest.
-        size_t fewest = countCovered(box, taken);
-        for (const float bottom : bottoms) {
-            const size_t covered = countCovered({box.getMinX(), bottom, box.size.width, box.size.height}, taken);
-            if (covered < fewest ||
-                (best && covered == fewest && std::abs(bottom - box.getMinY()) < std::abs(best->y - box.getMinY()))) {
-                fewest = covered;
-                best = engine::Point(box.getMinX(), bottom);
+    if (best) {
+        return {{best->x, best->y, box.size.width, box.size.height}, true};
+    }
+    // On a screen full of what it must leave, the place that lies on the fewest of the words, then of the controls, the
+    // nearest of those: up or down, or sideways beside one of the boxes in its band, as off a map's name and a list
+    // onto the map beside them.
+    const auto weight = [&](float left, float bottom) {
+        const engine::Rect at{left, bottom, box.size.width, box.size.height};
+        return std::pair(countCovered(at, kept.words), countCovered(at, kept.controls));
+    };
+    engine::Point fewestAt = box.origin;
+    std::pair<size_t, size_t> fewest = weight(box.getMinX(), box.getMinY());
+    float fewestDistance = 0;
+    const auto weigh = [&](float left, float bottom) {
+        const std::pair<size_t, size_t> covered = weight(left, bottom);
+        const float distance = std::abs(left - box.getMinX()) + std::abs(bottom - box.getMinY());
+        if (covered < fewest || (covered == fewest && distance < fewestDistance)) {
+            fewest = covered;
+            fewestAt = engine::Point(left, bottom);
+            fewestDistance = distance;
+        }
+    };
+    for (const float bottom : bottoms) {
+        weigh(box.getMinX(), bottom);
+        for (const engine::Rect& rect : taken) {
+            if (bottom < rect.getMaxY() && rect.getMinY() < bottom + box.size.height) {
+                for (const float left : {rect.getMaxX() + kGap, rect.getMinX() - kGap - box.size.width}) {
+                    if (fits(left, box.size.width, screen.getMinX(), screen.getMaxX())) {
+                        weigh(left, bottom);
+                    }
+                }
             }
         }
     }
-    engine::Node* parent = node.getParent();
-    if (best && parent) {
+    return {{fewestAt.x, fewestAt.y, box.size.width, box.size.height}, false};
+}
+
+bool moveClearOf(engine::Node& node, const engine::Node& shown, const Kept& taken) {
+    const engine::Rect box = screenBoxOf(shown);
+    const Placement placed = placeClearOf(box, taken);
+    if (engine::Node* parent = node.getParent(); parent && placed.box.origin != box.origin) {
         const engine::Point from = node.convertToWorldSpace({0, 0});
-        const engine::Point moved = from + (*best - box.origin);
+        const engine::Point moved = from + (placed.box.origin - box.origin);
         node.setPosition(node.getPosition() + (parent->convertToNodeSpace(moved) - parent->convertToNodeSpace(from)));
     }
-    return clear;
+    return placed.clear;
 }
 
 }  // namespace velora

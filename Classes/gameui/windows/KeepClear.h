@@ -13,11 +13,18 @@ namespace velora {
 /// Where the node's own box lies on the screen, in GL points.
 engine::Rect screenBoxOf(const engine::Node& node);
 
+/// The boxes on the screen that a notice leaves: what the player taps, and what he reads.
+struct Kept {
+    std::vector<engine::Rect> controls;
+    std::vector<engine::Rect> words;
+    size_t size() const { return controls.size() + words.size(); }
+};
+
 /// What a notice that passes over the open windows and dialogs must leave, but for what lies inside `except`: the
 /// controls of every window, which the player is about to tap, as a button, a bag's cell or a card to turn, or drag, as
 /// a list with all that it shows, and the texts and headings of the window or question in front, which he reads after
 /// the notice, and of the windows behind it where its pictures leave them to be seen.
-std::vector<engine::Rect> whatTheWindowsShow(const engine::Node* except);
+Kept whatTheWindowsShow(const engine::Node* except);
 
 /// The controls on the screen, of the HUD, a battle map's panel and the open windows and dialogs, but for those inside
 /// `except` and what stands in the world: whatever takes a touch at its middle by its own hit test, as the chat button,
@@ -29,9 +36,19 @@ std::vector<engine::Rect> controlsBeneath(const engine::Node* except);
 void markAsHeading(engine::Node& picture);
 bool isHeading(const engine::Node& node);
 
-/// Moves the node, as little as it can, so that the box of `shown`, itself or a part of it, lies on none of `taken`
-/// and stays on the screen: up or down where it can, else sideways too. Where no such place is, it goes to the place
-/// up or down that lies on the fewest, and the answer is false: the caller then does not show the notice there.
-bool moveClearOf(engine::Node& node, const engine::Node& shown, const std::vector<engine::Rect>& taken);
+/// Where a notice whose box on the screen is `box` goes so as to lie on none of `taken`, and stay on the screen: the
+/// nearest such place up or down, else sideways too. Where no such place is, the place, up or down or sideways too,
+/// that lies on the fewest of its words, then on the fewest of its controls, the nearest of those, and `clear` is
+/// false: words under it go unread while it shows, but a control under it is still there to tap once it has gone.
+struct Placement {
+    engine::Rect box;
+    bool clear = true;
+};
+Placement placeClearOf(const engine::Rect& box, const Kept& taken);
+
+/// Moves the node to where `placeClearOf` puts the box of `shown`, itself or a part of it, and tells whether that
+/// place is clear. Where it is not, a notice that may wait is not shown there, while one that tells of a failure shows
+/// there all the same: the player must hear of it.
+bool moveClearOf(engine::Node& node, const engine::Node& shown, const Kept& taken);
 
 }  // namespace velora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/units/Decorations.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEComponent.h"
@@ -19,6 +20,18 @@ std::pair<Rect, const Node*> Check::areaOf(const Shown& text) const {
     return area;
 }
 
+namespace {
+
+/// The overlay's warning and the boss's line tell of a failure or a danger: where no place on the screen is clear of
+/// what the windows show, they stand where they lie on the fewest of it, and only there. Asked of the overlay, which
+/// knows where it lays them.
+bool standsWhereNoPlaceIsClear(const Shown& notice) {
+    const velora::TopMessage* overlay = velora::TopMessage::existing();
+    return overlay && isOverlay(notice.node) && overlay->standsWhereNoPlaceIsClear(*notice.node);
+}
+
+}  // namespace
+
 /// Whether a window but a passing notice, drawn after the button, lies over its middle.
 bool Check::isCoveredByAWindow(const Cover& button) const {
     return std::ranges::any_of(covers_, [&](const Cover& cover) {
@@ -35,7 +48,7 @@ bool Check::isCoveredByAWindow(const Cover& button) const {
 /// on a wide, clear backing.
 void Check::compareTheNoticesWithTheButtons() {
     for (const Shown& notice : shown_) {
-        if (!isOverlay(notice.node) && !isGain(notice.node)) {
+        if ((!isOverlay(notice.node) && !isGain(notice.node)) || standsWhereNoPlaceIsClear(notice)) {
             continue;
         }
         const auto [area, backing] = areaOf(notice);
@@ -122,7 +135,7 @@ std::vector<const Shown*> Check::titles() const {
 void Check::compareTheNoticesWithTheTitles() {
     const std::vector<const Shown*> shownTitles = titles();
     for (const Shown& notice : shown_) {
-        if (!isNotice(notice.node)) {
+        if (!isNotice(notice.node) || standsWhereNoPlaceIsClear(notice)) {
             continue;
         }
         const Rect area = areaOf(notice).first;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "Classes/app/DataProcess.h"
@@ -7,12 +8,16 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/items/ItemObtain.h"
 #include "desktop/host/Device.h"
+#include "platform/engine/scene/Director.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Readable.h"
 #include "velorasoft/text/TextLayer.h"
+#include "velorasoft/ui/UICompoment.h"
 
 namespace velora {
 namespace {
@@ -289,6 +294,97 @@ TEST_F(DialogTest, AWarningReplacesTheLastStaysFiveSecondsAndFades) {
     EXPECT_EQ(warning(), "Second");
     pass(0.4f);
     EXPECT_EQ(warning(), "");
+}
+
+// Where a window's controls leave no place clear, as a dungeon's cards do, the line of warning and the boss's line
+// still show, for their time: a failure that no one sees is one the player never hears of.
+TEST_F(DialogTest, AWarningShowsWhereNoPlaceIsClearOfTheWindows) {
+    // A control over all the screen, whichever way its layer's y points.
+    vl::UICompoment* everywhere = engine::make<vl::UICompoment>(960, 640);
+    everywhere->setEnable(true);
+    TopLayer::getInstance()->addChild(everywhere);
+    frames();
+    ASSERT_EQ(whatTheWindowsShow(nullptr).size(), 1u) << "no place is clear";
+    warn("The server did not answer.");
+    overlay.setBossWarning("The warden wakes", 0xffa000, 2);
+    frames(3);
+    EXPECT_TRUE(sees("\"The server did not answer.\""));
+    EXPECT_TRUE(sees("\"The warden wakes\""));
+    pass(7.5f);
+    EXPECT_EQ(warning(), "");
+    EXPECT_FALSE(sees("\"The warden wakes\""));
+    everywhere->removeFromParent();
+}
+
+// A notice gives way to what the windows show as little as it can: up or down to the nearest clear place, else sideways
+// beside what fills its band. Where none is clear it goes to the nearest place that lies on the fewest words, then the
+// fewest controls, and says so.
+TEST_F(DialogTest, ANoticeGoesToTheNearestClearPlaceUpDownOrSidewaysElseWhereItLiesOnTheFewest) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const engine::Point o = screen.origin;
+    const engine::Rect box{o.x + 100, o.y + 300, 200, 40};
+    const engine::Rect all = screen;
+    const struct {
+        const char* kind;
+        Kept taken;
+        engine::Point to;
+        bool clear;
+    } cases[] = {
+        {"clear where it is", {{{o.x + 400, o.y + 300, 50, 50}}, {}}, {100, 300}, true},
+        {"below, the nearer", {{{o.x + 50, o.y + 295, 300, 60}}, {}}, {100, 251}, true},
+        {"above, as below is taken too",
+         {{{o.x + 50, o.y + 295, 300, 60}, {o.x, o.y + 200, 960, 60}}, {}},
+         {100, 359},
+         true},
+        {"sideways, beside a column", {{{o.x + 50, o.y, 300, screen.size.height}}, {}}, {354, 300}, true},
+        {"on the fewest, off the cell", {{all, {o.x + 100, o.y + 310, 200, 40}}, {}}, {100, 266}, false},
+        {"off the words onto the controls beside them, rather than on as many",
+         {{all, {o.x + 360, o.y, 600, screen.size.height}}, {{o.x + 50, o.y, 300, screen.size.height}}},
+         {354, 300},
+         false},
+        {"where it is, as every place lies on one", {{all}, {}}, {100, 300}, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        const Placement placed = placeClearOf(box, test.taken);
+        EXPECT_EQ(placed.box.origin - o, test.to);
+        EXPECT_EQ(placed.box.size, box.size);
+        EXPECT_EQ(placed.clear, test.clear);
+    }
+}
+
+// The notices that may wait, a gain's and the overlay's banners, wait unseen where no place is clear, their time
+// standing still, and show for their whole time once one is.
+TEST_F(DialogTest, TheNoticesThatMayWaitWaitUnseenWhereNoPlaceIsClearAndShowOnceOneIs) {
+    const struct {
+        const char* shown;
+        std::function<void()> show;
+        float seconds;
+    } cases[] = {
+        {"\"Goblin Fang\"", [this] { open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Goblin Fang", 2, 0)); }, 1.5f},
+        {"\"The gate opens at dawn.\"", [this] { overlay.setInfo("The gate opens at dawn."); }, 3},
+        {"\"Opens after: 5 minutes\"", [this] { overlay.setXMLWarning("<f size=\"20\">Opens after: 5 minutes</f>"); },
+         3},
+    };
+    // Where the game lays the overlay's warnings, under the HUD's top row.
+    overlay.setDrawWarningY(200);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.shown);
+        vl::UICompoment* everywhere = engine::make<vl::UICompoment>(960, 640);
+        everywhere->setEnable(true);
+        TopLayer::getInstance()->addChild(everywhere);
+        frames();
+        test.show();
+        frames(3);
+        EXPECT_FALSE(sees(test.shown));
+        pass(10);
+        EXPECT_FALSE(sees(test.shown)) << "it waits" << overlay.sameWarning("Opens after: 5 minutes");
+        everywhere->removeFromParent();
+        pass(test.seconds - 0.5f);
+        EXPECT_TRUE(sees(test.shown)) << "it shows, for its whole time";
+        pass(4);
+        EXPECT_FALSE(sees(test.shown)) << "and goes";
+    }
 }
 
 // A failure is told in red, on the line's dark backing and in the black outline of its letters: pure red sank into

@@ -774,6 +774,26 @@ TEST_F(HudTest, TheBannerOfAMapAndAResultTakeTurns) {
     EXPECT_FALSE(sees("PassMapPrompt"));
 }
 
+// The banner of the map that the hero leaves, waiting under a window, goes with that map: on the next one only its own
+// banner greets him, for its whole time.
+TEST_F(HudTest, TheBannerThatWaitsUnderAWindowGoesWithItsMap) {
+    record().setMapPromptStr1("Goblin Fields");
+    open(ChildMenuUI::createChildMenuUI(ChildMenuUI::kRoleFrame, ChildMenuUI::kBag));
+    gameScene().showChangeMapPrompt(1);
+    pass(1);
+    ASSERT_FALSE(sees("PassMapPrompt"));
+    travel({.name = "Emberwatch", .promptType = 1, .prompt = Wire().str("").u8(0)});
+    pass(1);
+    EXPECT_EQ(count("PassMapPrompt"), 1u);
+    EXPECT_EQ(text("PassMapPrompt/mz"), "Emberwatch");
+    EXPECT_FALSE(sees("\"Goblin Fields\""));
+    pass(3);
+    EXPECT_TRUE(sees("PassMapPrompt"));
+    pass(3);
+    EXPECT_FALSE(sees("PassMapPrompt"));
+    EXPECT_FALSE(sees("\"Goblin Fields\""));
+}
+
 TEST_F(HudTest, AMapIsGreetedUnlessTheGreetingIsSkippedOnceAndAPromptOfNoTypeIsNone) {
     record().setMapPromptType(13);
     gameScene().showChangeMapPrompt(0);
