@@ -27,7 +27,6 @@ constexpr TextId kRunningTip{TextTable::Common, 702};
 constexpr float kTipFontSize = 12;
 constexpr int kTipBorder = 4;
 constexpr uint32_t kTipColor = 0x00FFFF;
-constexpr float kTipLeft = -50;
 constexpr float kDotInterval = 0.5f;
 constexpr int kMostDots = 3;
 
@@ -173,9 +172,14 @@ void User::setShowTip(const std::string& text) {
         engine::Label::labelWithStringCBG(shown, decorations::kFont, kTipFontSize * scale, kTipBorder, kTipColor, 0);
     tipLabel_->setScaleX(scale);
     tipLabel_->setScaleY(-scale);
-    tipLabel_->setAnchorPoint({0, 1});
-    tipLabel_->setPosition(kTipLeft, getHeadTop());
+    // It stands in the place of his name, centred over him, and follows that place as his figure loads or mounts.
+    tipLabel_->setAnchorPoint({0.5f, 1});
+    placeShowTip();
     addChild(tipLabel_, decorations::kTextZOrder);
+}
+
+void User::placeShowTip() {
+    tipLabel_->setPosition(0, headLineBase());
 }
 
 void User::keepHeadTextsClearOf(std::span<const engine::Rect> others) {
@@ -218,7 +222,11 @@ engine::Rect User::headAreaOnScreen() const {
 }
 
 void User::updateShowTip(float dt) {
-    if (tipLabel_ && (tipTimer_ += dt) >= kDotInterval) {
+    if (!tipLabel_) {
+        return;
+    }
+    placeShowTip();
+    if ((tipTimer_ += dt) >= kDotInterval) {
         tipTimer_ = 0;
         tipDots_ = (tipDots_ + 1) % kMostDots;
         tipLabel_->setString(vl::stringFormat(tipText_, std::string(tipDots_ + 1, '.')));

@@ -249,6 +249,8 @@ private:
     bool isProtected(PvpBit protection) const { return !canPK() && (getPVPFlag() & protection) != 0; }
     void onNotificated(NotificationNickNameUpdated& renamed);
     void updateShowTip(float dt);
+    /// Where his name would stand.
+    void placeShowTip();
     void updateGathering(float dt);
 
     void preSendPos(int8_t state);
