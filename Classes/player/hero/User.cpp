@@ -163,23 +163,25 @@ void User::setShowTip(const std::string& text) {
         return;
     }
     const std::string shown = vl::stringFormat(text, "...");
+    const float scale = decorations::textScale();
     if (tipLabel_) {
         tipLabel_->setString(shown);
-        return;
+    } else {
+        tipLabel_ = engine::Label::labelWithStringCBG(shown, decorations::kFont, kTipFontSize * scale, kTipBorder,
+                                                      kTipColor, 0);
+        tipLabel_->setScaleX(scale);
+        tipLabel_->setScaleY(-scale);
+        tipLabel_->setAnchorPoint({0, 1});
+        addChild(tipLabel_, decorations::kTextZOrder);
     }
-    const float scale = decorations::textScale();
-    tipLabel_ =
-        engine::Label::labelWithStringCBG(shown, decorations::kFont, kTipFontSize * scale, kTipBorder, kTipColor, 0);
-    tipLabel_->setScaleX(scale);
-    tipLabel_->setScaleY(-scale);
-    // It stands in the place of his name, centred over him, and follows that place as his figure loads or mounts.
-    tipLabel_->setAnchorPoint({0.5f, 1});
+    // It stands in the place of his name, centred over him with all its dots, so that it keeps its start as they come
+    // and go, and follows that place as his figure loads or mounts.
+    tipLeft_ = -tipLabel_->getContentSize().width * scale / 2;
     placeShowTip();
-    addChild(tipLabel_, decorations::kTextZOrder);
 }
 
 void User::placeShowTip() {
-    tipLabel_->setPosition(0, headLineBase());
+    tipLabel_->setPosition(tipLeft_, headLineBase());
 }
 
 void User::keepHeadTextsClearOf(std::span<const engine::Rect> others) {

@@ -296,6 +296,7 @@ private:
     bool isLocked_ = false;
 
     engine::Label* tipLabel_ = nullptr;
+    float tipLeft_ = 0;
     std::string tipText_;
     float tipTimer_ = 0;
     uint8_t tipDots_ = 0;

@@ -98,6 +98,9 @@ TEST_F(LooksTest, TheWordsOfTheHerosWalkStandWhereHisNameStands) {
     while (hero->loadSprite() == UnitSprite::kLoadAgain) {
     }
     ASSERT_TRUE(sees(R"("On the way")"));
+    const float start = onlyText().getMinX();
+    pass(0.6f);
+    EXPECT_EQ(onlyText().getMinX(), start) << "its words keep their place as the dots come and go";
     expectOnTheNamesPlace("on foot");
 
     hero->getPlayerSprite()->changeHorse(1, 9, 0, true);
