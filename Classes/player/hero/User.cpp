@@ -27,7 +27,6 @@ constexpr TextId kRunningTip{TextTable::Common, 702};
 constexpr float kTipFontSize = 12;
 constexpr int kTipBorder = 4;
 constexpr uint32_t kTipColor = 0x00FFFF;
-constexpr float kTipLeft = -50;
 constexpr float kDotInterval = 0.5f;
 constexpr int kMostDots = 3;
 
@@ -164,18 +163,25 @@ void User::setShowTip(const std::string& text) {
         return;
     }
     const std::string shown = vl::stringFormat(text, "...");
+    const float scale = decorations::textScale();
     if (tipLabel_) {
         tipLabel_->setString(shown);
-        return;
+    } else {
+        tipLabel_ = engine::Label::labelWithStringCBG(shown, decorations::kFont, kTipFontSize * scale, kTipBorder,
+                                                      kTipColor, 0);
+        tipLabel_->setScaleX(scale);
+        tipLabel_->setScaleY(-scale);
+        tipLabel_->setAnchorPoint({0, 1});
+        addChild(tipLabel_, decorations::kTextZOrder);
     }
-    const float scale = decorations::textScale();
-    tipLabel_ =
-        engine::Label::labelWithStringCBG(shown, decorations::kFont, kTipFontSize * scale, kTipBorder, kTipColor, 0);
-    tipLabel_->setScaleX(scale);
-    tipLabel_->setScaleY(-scale);
-    tipLabel_->setAnchorPoint({0, 1});
-    tipLabel_->setPosition(kTipLeft, getHeadTop());
-    addChild(tipLabel_, decorations::kTextZOrder);
+    // It stands in the place of his name, centred over him with all its dots, so that it keeps its start as they come
+    // and go, and follows that place as his figure loads or mounts.
+    tipLeft_ = -tipLabel_->getContentSize().width * scale / 2;
+    placeShowTip();
+}
+
+void User::placeShowTip() {
+    tipLabel_->setPosition(tipLeft_, headLineBase());
 }
 
 void User::keepHeadTextsClearOf(std::span<const engine::Rect> others) {
@@ -218,7 +224,11 @@ engine::Rect User::headAreaOnScreen() const {
 }
 
 void User::updateShowTip(float dt) {
-    if (tipLabel_ && (tipTimer_ += dt) >= kDotInterval) {
+    if (!tipLabel_) {
+        return;
+    }
+    placeShowTip();
+    if ((tipTimer_ += dt) >= kDotInterval) {
         tipTimer_ = 0;
         tipDots_ = (tipDots_ + 1) % kMostDots;
         tipLabel_->setString(vl::stringFormat(tipText_, std::string(tipDots_ + 1, '.')));

@@ -249,6 +249,8 @@ private:
     bool isProtected(PvpBit protection) const { return !canPK() && (getPVPFlag() & protection) != 0; }
     void onNotificated(NotificationNickNameUpdated& renamed);
     void updateShowTip(float dt);
+    /// Where his name would stand.
+    void placeShowTip();
     void updateGathering(float dt);
 
     void preSendPos(int8_t state);
@@ -294,6 +296,7 @@ private:
     bool isLocked_ = false;
 
     engine::Label* tipLabel_ = nullptr;
+    float tipLeft_ = 0;
     std::string tipText_;
     float tipTimer_ = 0;
     uint8_t tipDots_ = 0;

@@ -85,6 +85,9 @@ protected:
     float getHeadTop() const;
     /// How far the mount lifts the head.
     float getRidingLift() const;
+    /// Where the first line over the head stands: the name, or what stands in its place. A gap above the head, and
+    /// above the mount where mounts are shown.
+    float headLineBase() const;
     void removeHeadLabels();
 
     Standing nameColorKind_ = Standing::Unknown;

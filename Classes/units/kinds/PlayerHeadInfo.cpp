@@ -101,11 +101,13 @@ void Player::setShowName(bool show) {
     resetBuff7892Pos(getUnitInfoHeight());
 }
 
+float Player::headLineBase() const {
+    const float top = getHeadTop() - kGap - (vl::PlatformHelper::isPad() ? kTabletGap : 0);
+    return MainController::userData->getShowHorse() ? top - getRidingLift() : top;
+}
+
 float Player::showHeadInfo() {
-    float top = getHeadTop() - kGap - (vl::PlatformHelper::isPad() ? kTabletGap : 0);
-    if (MainController::userData->getShowHorse()) {
-        top -= getRidingLift();
-    }
+    float top = headLineBase();
     const auto markup = [](const char* format, const std::string& text) {
         return text.empty() ? text : vl::stringFormat(format, text);
     };

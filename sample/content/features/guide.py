@@ -1,8 +1,12 @@
 """The new-player guide: its scripts, the pictures that they point with, and the switch that turns guides off."""
 
 from sample.content.kit import *
+from sample.looks import NpcLook, portrait_of
 
 FORCED_GUIDE, TASK_GUIDE = 1, 50001
+# The elder, who greets every newcomer, speaks the lessons, her face on the right. A face of -1 would be the hero's own,
+# for words that he says himself. The speaker's name goes with the words, though the lesson's panel does not show it.
+SPEAKER = f'{portrait_of(NpcLook.ELDER)}, 2, "Elder Maren"'
 
 ini("res://system.ini", "Switch", {"NewPlayerHelper": "true"})
 texts(40, {300: "Skip the guide? It will not come back until you log in again."})
@@ -22,11 +26,17 @@ createCoroutine(api, function()
 end)
 """
 
-# The hero's portrait opens the main menu, whose first entry opens the bag.
+
+def lesson(body):
+    """A guide whose words name their speaker as `{speaker}`."""
+    return GUIDE.format(body=body.replace("{speaker}", SPEAKER))
+
+
+# The hero's portrait opens the main menu, whose first entry opens the Hero window: attributes, bag and skills.
 file(
     f"helplua/help{FORCED_GUIDE}.lua",
-    GUIDE.format(
-        body="""    local portrait = api:getHeroIcon():getItem("nk2", -1)
+    lesson(
+        """    local portrait = api:getHeroIcon():getItem("nk2", -1)
     local rect = portrait:getRect()
     local x = rect:getPositionX() + rect:getContentSizeWidth() / 2
     local y = rect:getPositionY() + rect:getContentSizeHeight() / 2
@@ -35,15 +45,16 @@ file(
         api:showPic("helpimg/touch.png", x, y, 0.5, 0.5, false),
         api:showPic("helpimg/hand.png", x + 20, y + 30, 0.5, 1, false),
     }
-    api:showDialog("Your portrait opens the main menu. Touch it.", -1, 2, "Guide", "", 4)
+    api:showDialog("Your portrait opens the main menu. Touch it.", {speaker}, "", 4)
     portrait:waitTouch(0)
     coroutine.yield()
     for _, node in ipairs(shown) do
         node:removeNode()
     end
-    local bag = api:getUI(3, -1):getItem("1", -1)
-    local mask = bag:setBlackScreen(0, 0, 0, 0)
-    bag:waitTouch(0)
+    local hero = api:getUI(3, -1):getItem("1", -1)
+    local mask = hero:setBlackScreen(0, 0, 0, 0)
+    api:showDialog("Touch Hero: it holds your attributes, your bag and your skills.", {speaker}, "", 4)
+    hero:waitTouch(0)
     coroutine.yield()
     mask:removeNode()
     api:wait(30)
@@ -56,10 +67,10 @@ file(
 # The words stay until the row is touched.
 file(
     f"helplua/help{TASK_GUIDE}.lua",
-    GUIDE.format(
-        body="""    local task = api:getUI(4, -1):getItem("0", -1)
+    lesson(
+        """    local task = api:getUI(4, -1):getItem("0", -1)
     local mask = task:setBlackScreen(0, 0, 8, 8)
-    api:showDialog("The tracker lists your tasks, the main one first: it leads you on. Touch its arrow to walk there.", -1, 2, "Guide", "", 2)
+    api:showDialog("The tracker lists your tasks, the main one first: it leads you on. Touch its arrow to walk there.", {speaker}, "", 2)
     task:waitTouch(0)
     coroutine.yield()
     mask:removeNode()

@@ -70,6 +70,47 @@ TEST_F(LooksTest, APlayersNameStandsOnTheHeadOfItsFigure) {
     saveScreenshot("units-names-on-heads");
 }
 
+TEST_F(LooksTest, TheWordsOfTheHerosWalkStandWhereHisNameStands) {
+    // On arriving on a map the walk goes on before his figure has loaded, and his figure is shorter than the usual one.
+    auto* hero = add(engine::create<User>(), EntityId::kPlayer, {480, 400});
+    hero->setRoleId(1);
+    hero->setUnitName("Jordan");
+    hero->setDelayLoad(true);
+    hero->getPlayerSprite()->setDelayLoad(true);
+    hero->reset();
+    const auto onlyText = [&] {
+        std::vector<engine::Rect> texts;
+        hero->headTextsOnScreen(texts);
+        return texts.size() == 1 ? texts[0] : engine::Rect();
+    };
+    const auto expectOnTheNamesPlace = [&](const char* when) {
+        pass(0.1f);
+        const engine::Rect tip = onlyText();
+        hero->setAutoRunMapId(0);
+        const engine::Node* line = hero->getChildByTag(Unit::kNameTag);
+        ASSERT_TRUE(line && line->isVisible()) << when;
+        const engine::Rect name = decorations::inkOnScreen(*line);
+        ASSERT_GT(name.size.width, 0) << when;
+        EXPECT_NEAR(tip.getMidX(), name.getMidX(), 2) << when;
+        EXPECT_NEAR(tip.getMidY(), name.getMidY(), 3) << when;
+    };
+    hero->setAutoRunMapId(3);
+    while (hero->loadSprite() == UnitSprite::kLoadAgain) {
+    }
+    ASSERT_TRUE(sees(R"("On the way")"));
+    const float start = onlyText().getMinX();
+    pass(0.6f);
+    EXPECT_EQ(onlyText().getMinX(), start) << "its words keep their place as the dots come and go";
+    expectOnTheNamesPlace("on foot");
+
+    hero->getPlayerSprite()->changeHorse(1, 9, 0, true);
+    pass(1);
+    ASSERT_TRUE(hero->getPlayerSprite()->isRiding());
+    hero->setAutoRunMapId(3);
+    expectOnTheNamesPlace("mounted");
+    saveScreenshot("units-hero-walk-words");
+}
+
 TEST_F(LooksTest, ASelectedPlayerKeepsItsRingWhenItsStandingChanges) {
     auto* robot = addStranger<Robot>({400, 400});
     robot->setPeaceFlag(0);
