@@ -1,4 +1,7 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -168,6 +171,21 @@ TEST_F(DownloadTest, AnInterruptedDownloadResumesAndEndsMounted) {
     EXPECT_EQ(data.read("tarvo3/sound/new.mp3"), "ding");
     EXPECT_FALSE(data.has(stored(base.path + ".zip")));
     EXPECT_TRUE(ResourceData::getInstnce()->isFinishDownLoad("030"));
+}
+
+// A client that gives up a request it has only just begun hangs up before its first word; the test's server passes
+// over that call, as a web server does, rather than failing the test on it.
+TEST_F(DownloadTest, ACallGivenUpBeforeItsFirstWordIsPassedOver) {
+    const int caller = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(web.port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(caller, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(caller);
+    startScene(base.lines());
+    EXPECT_EQ(serve(base.zip), "");
+    EXPECT_TRUE(reachesLogin());
 }
 
 TEST_F(DownloadTest, TheEleventhFailureAsksAndAFileOfTheWrongSizeIsOne) {

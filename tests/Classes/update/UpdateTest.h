@@ -68,10 +68,15 @@ protected:
         return made;
     }
 
-    /// Runs frames until the client calls.
+    /// Runs frames until the client calls and asks something. A call given up before its first word, as a scene that
+    /// is left gives up its request, is passed over: under load the client may hang up before the test answers.
     HttpRequest nextRequest() {
-        EXPECT_TRUE(passUntil([&] { return web.hasCaller(); }));
-        return web.expect();
+        for (;;) {
+            EXPECT_TRUE(passUntil([&] { return web.hasCaller(); }));
+            if (std::optional<HttpRequest> request = web.expectUnlessAbandoned()) {
+                return *std::move(request);
+            }
+        }
     }
 
     /// Like `waitFor`, for timers too.

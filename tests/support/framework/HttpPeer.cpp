@@ -25,9 +25,21 @@ std::string HttpPeer::receiveLine() {
 }
 
 HttpRequest HttpPeer::expect() {
+    if (std::optional<HttpRequest> request = expectUnlessAbandoned()) {
+        return *std::move(request);
+    }
+    throw std::runtime_error("The client hung up before asking anything");
+}
+
+std::optional<HttpRequest> HttpPeer::expectUnlessAbandoned() {
     accept();
+    std::string first = receive(1);
+    if (first.empty()) {
+        hangUp();
+        return std::nullopt;
+    }
     HttpRequest request;
-    std::istringstream(receiveLine()) >> request.method >> request.target;
+    std::istringstream(first + receiveLine()) >> request.method >> request.target;
     for (std::string line; !(line = receiveLine()).empty();) {
         const size_t colon = line.find(':');
         request.headers[vl::stringToLowerCase(line.substr(0, colon))] = vl::stringTrim(line.substr(colon + 1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "tests/support/framework/TcpPeer.h"
@@ -23,6 +24,9 @@ public:
     std::string url(std::string_view path = "") const;
 
     HttpRequest expect();
+    /// Like `expect`, but a caller that hangs up before saying a word, as a client does that gives up a request it
+    /// has only just begun, gives nothing rather than a failure.
+    std::optional<HttpRequest> expectUnlessAbandoned();
     /// Answers whole, and closes. Each of `headers` ends with CR LF.
     void reply(std::string_view body, int status = 200, std::string_view headers = "");
     /// Answers as a file server does, honouring the request's range; the link breaks after `cutAfter` bytes.
