@@ -153,8 +153,6 @@ public:
     static std::string getRoleIcon(int profession, int sex);
     static std::string getTargetRoleIcon(int profession, int sex);
     static std::string getTargetMercenaryIcon(int profession, int sex);
-    /// The name of a player's guild, or the game's word for none where he is in no guild, never an empty space.
-    static std::string getGuildName(const std::string& name);
     static std::string getSmallCorpsFlag(uint8_t flag);
     static std::string getBigCorpsFlag(uint8_t flag);
     static std::string getWeatherIconForPicPath(int weather);

@@ -22,7 +22,6 @@ constexpr const char* kWorldMapFile = "newtxt/worldmap.ini";
 constexpr TextId kQualityName{TextTable::Mercenary, 200};
 constexpr TextId kColouredQuality{TextTable::MercenarySmelt, 12};
 constexpr TextId kPlainQuality{TextTable::MercenarySmelt, 30};
-constexpr TextId kNoGuild{TextTable::Friend, 10};
 
 struct Portrait {
     int profession;
@@ -130,10 +129,6 @@ string UtilExt::getTargetRoleIcon(int profession, int sex) {
 
 string UtilExt::getTargetMercenaryIcon(int profession, int sex) {
     return portrait("ui_edit/res/big_picture/bui/ybtx_{0%d}.png", profession, sex);
-}
-
-string UtilExt::getGuildName(const string& name) {
-    return name.empty() ? kNoGuild.text() : name;
 }
 
 string UtilExt::getSmallCorpsFlag(uint8_t flag) {

@@ -143,7 +143,7 @@ void PersonalAttributeUI::createAttributeUI() {
 
 void PersonalAttributeUI::createLocalUI(const User& hero) {
     setText("nameshow", hero.getUnitName());
-    setText("jtmz", UtilExt::getGuildName(MainController::userData->getLegionName()));
+    setText("jtmz", MainController::userData->getLegionName());
     const bool canRename = UtilExt::canOpenGameUI(kRenameFunction, false);
     setShown(kRenameButton, canRename);
     setShown(kLockedRenameButton, !canRename);

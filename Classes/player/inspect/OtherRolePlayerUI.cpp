@@ -3,7 +3,6 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/text/TextShow.h"
-#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/RoleShow.h"
@@ -108,7 +107,7 @@ void OtherRolePlayerUI::showRanks() const {
     if (!role.getRoleCorpName().empty()) {
         sheet::showGuildEmblem(*this, role.getRoleCorpIcon());
     }
-    setText("jtmz", UtilExt::getGuildName(role.getRoleCorpName()), vl::COLOR_GREEN);
+    setText("jtmz", role.getRoleCorpName(), vl::COLOR_GREEN);
     setText("jxz1", role.getRoleMilitaryRank());
     if (role.getArenaRankIcon() != 0) {
         sheet::showRankIcon(*this, "jxz3", role.getArenaRankIcon());

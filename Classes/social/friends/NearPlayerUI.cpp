@@ -24,6 +24,7 @@ constexpr const char* kCountdownButton = "an2";
 constexpr TextId kLevel{TextTable::Friend, 1};
 constexpr TextId kFirstSex{TextTable::Friend, 5};
 constexpr TextId kGuild{TextTable::Friend, 9};
+constexpr TextId kNoGuild{TextTable::Friend, 10};
 constexpr float kRefreshSeconds = 5;
 
 vl::Color colorOfRelation(int relation) {
@@ -82,7 +83,7 @@ void NearPlayerUI::setListItemData(const ui::NamedComponents& row, const NearIte
     row.setText("2", kLevel.format(player.getLv()), color);
     row.setText("3", PublicConst::getInstance()->getRecommendProfession(static_cast<int8_t>(player.getpro())), color);
     row.setText("4", (kFirstSex + player.getSex()).text(), color);
-    row.setText("5", kGuild.format(UtilExt::getGuildName(guild)), color);
+    row.setText("5", kGuild.format(guild.empty() ? kNoGuild.text() : guild), color);
     // A row shown before for another player may hold that player's flag.
     row.setShown(kRowFlag, !guild.empty());
     if (!guild.empty()) {

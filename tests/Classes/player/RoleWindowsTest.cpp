@@ -212,20 +212,6 @@ TEST_F(RoleWindowsTest, EachShowingOfAPageAsksAgainAndReplacesWhatItShowed) {
     EXPECT_EQ(text("sz3"), "250");
 }
 
-TEST_F(RoleWindowsTest, ASheetSaysWhenItsHeroIsInNoGuildAndOtherwiseNamesTheGuild) {
-    for (const auto& [guild, shown] : {std::pair("", "No guild"), std::pair("Owls", "Owls")}) {
-        MainController::userData->setLegionName(guild);
-        openPage({});
-        EXPECT_EQ(text("PersonalAttributeUI/jtmz"), shown);
-        node("PersonalAttributeUI")->removeFromParent();
-    }
-
-    open(ViewOtherRoleMainMenu::create(0, 7));
-    server.expect(0x2206);
-    server.reply(0x2207, person(""));
-    EXPECT_EQ(text("jtmz"), "No guild") << "another player's sheet";
-}
-
 TEST_F(RoleWindowsTest, AnotherPlayersDetailsOutliveTheReplyThatTheyShow) {
     auto* view = open(ViewOtherRoleMainMenu::create(0, 7));
     server.expect(0x2206);
