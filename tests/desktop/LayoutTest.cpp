@@ -1233,6 +1233,45 @@ TEST_F(LayoutInTheGameTest, ANameGivesWayToAResultInEachFrameOfItsGrowth) {
     EXPECT_GT(hidden, 15);
 }
 
+// A result passes over the windows as the other notices do: it gives way to what the window in front says, as the
+// words of the task that a hand-in offers next, and one on them is named. Where the window leaves no place clear, it
+// waits unseen, its time standing still, and plays whole once the window has gone.
+TEST_F(LayoutInTheGameTest, AResultGivesWayToAWindowsWordsAndWaitsWhereNoPlaceIsClear) {
+    velora::ChildMenuUI* window =
+        open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    gameScene().addEffect(velora::kEffectMissionComplete, 0);
+    (void)passUntil([] { return false; }, 0.1f);
+    const engine::Rect home = engine::Director::instance().getScreenRect();
+    std::vector<engine::Rect> results = gameScene().resultsOnScreen();
+    ASSERT_EQ(results.size(), 1U);
+    engine::Label* words = textAt(window, "Tell the captain.", results.front().center());
+    for (int frame = 1; frame <= 20; ++frame) {
+        frames(1);
+        results = gameScene().resultsOnScreen();
+        ASSERT_EQ(results.size(), 1U) << "in frame " << frame;
+        EXPECT_FALSE(results.front().intersectsRect(velora::screenBoxOf(*words))) << "in frame " << frame;
+        ASSERT_THAT(layoutFaults(), Not(Contains(HasSubstr("the result")))) << "in frame " << frame;
+    }
+    words->setPosition(window->convertToNodeSpace(results.front().center()));
+    EXPECT_THAT(layoutFaults(), Contains("the result \"complete.ccbi\" lies on \"Tell the captain.\""));
+    EXPECT_TRUE(passUntil([] { return gameScene().resultsOnScreen().empty(); }, 3));
+
+    auto* cards = partOver(window, engine::make<vl_uiedit::UEButton>(), home);
+    cards->changeName("cards");
+    cards->setEnable(true);
+    gameScene().addEffect(velora::kEffectMissionAccept, 0);
+    // Far longer than it plays.
+    for (int tenth = 0; tenth < 40; ++tenth) {
+        (void)passUntil([] { return false; }, 0.1f);
+        ASSERT_TRUE(gameScene().resultsOnScreen().empty()) << "after " << tenth << " tenths";
+    }
+    cards->removeFromParent();
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_EQ(gameScene().resultsOnScreen().size(), 1U);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("the result"))));
+    EXPECT_TRUE(passUntil([] { return gameScene().resultsOnScreen().empty(); }, 2));
+}
+
 // The banner of a map lies under the windows, as the ladder of the arena or the map that opens on arrival, and waits
 // unseen while one is open: a window's words where the banner's lie stay readable. Shown over the window, the banner's
 // words lie on them.

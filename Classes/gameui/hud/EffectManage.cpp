@@ -1,12 +1,19 @@
 #include "Classes/gameui/hud/EffectManage.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/app/GameScene.h"
 #include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/util/GameAtlas.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/units/Decorations.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/KeepAlive.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/sprites/Sprite.h"
+#include "platform/engine/text/TextHolder.h"
 #include "ui/Layout.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/controls/UIComponent.h"
@@ -41,6 +48,43 @@ void addPictures(const engine::Node& node, engine::Rect& box) {
     }
     for (const engine::Node* child : node.getChildren()) {
         addPictures(*child, box);
+    }
+}
+
+/// Adds where the pictures under `node` lie on the screen at their full size to `box`: a result grows into that place
+/// and shrinks out of it, by its pictures' own scale.
+void addPicturesAtRest(const engine::Node& node, engine::Rect& box) {
+    if (!node.isVisible()) {
+        return;
+    }
+    const auto* picture = dynamic_cast<const engine::Sprite*>(&node);
+    if (const engine::Node* parent = node.getParent(); picture && picture->getTexture() && parent) {
+        const engine::Size size = node.getContentSize();
+        const engine::Point low = node.getPosition() - engine::Point(node.getAnchorPoint().x * size.width,
+                                                                     node.getAnchorPoint().y * size.height);
+        const engine::Point one = parent->convertToWorldSpace(low);
+        const engine::Point other = parent->convertToWorldSpace(low + engine::Point(size.width, size.height));
+        const engine::Rect drawn(std::min(one.x, other.x), std::min(one.y, other.y), std::abs(other.x - one.x),
+                                 std::abs(other.y - one.y));
+        if (drawn.size.width > 0 && drawn.size.height > 0) {
+            box = box.size.width > 0 ? box.unionWith(drawn) : drawn;
+        }
+    }
+    for (const engine::Node* child : node.getChildren()) {
+        addPicturesAtRest(*child, box);
+    }
+}
+
+/// Adds where the texts at and below `node` that show lie on the screen to `texts`, as the HUD's hit points.
+void addTexts(const engine::Node& node, std::vector<engine::Rect>& texts) {
+    if (!node.isVisible()) {
+        return;
+    }
+    if (const auto* text = dynamic_cast<const engine::TextHolder*>(&node); text && !text->getShownText().empty()) {
+        texts.push_back(screenBoxOf(node));
+    }
+    for (const engine::Node* child : node.getChildren()) {
+        addTexts(*child, texts);
     }
 }
 
@@ -139,6 +183,47 @@ std::vector<engine::Rect> EffectManage::shownOnScreen() const {
         }
     }
     return shown;
+}
+
+void EffectManage::onEnter() {
+    Layer::onEnter();
+    schedule(&EffectManage::keepClear);
+}
+
+void EffectManage::keepClear() {
+    PlayEffectData* effect = nullptr;
+    for (engine::Node* child : getChildren()) {
+        effect = effect ? effect : dynamic_cast<PlayEffectData*>(child);
+    }
+    engine::Node* root = effect ? effect->getloadFileNode() : nullptr;
+    if (!root) {
+        return;
+    }
+    // A result passes over the windows and the HUD as the other notices do: it keeps clear of what the windows show,
+    // as the words of a task that the hand-in offers next, of the controls on the screen, as the tracker's arrow, and
+    // of the HUD's texts, as the hero's hit points, where it grows and at its full size. Where no place is clear, it
+    // waits unseen, its time standing still, and plays once there is one: it hides nothing that the player needs, and
+    // tells him of the result all the same. This leaves the middle of the screen, where the queue sets a result at
+    // once, because there it covered the dialog's words.
+    effect->setPosition(0, 0);
+    engine::Rect area;
+    addPicturesAtRest(*root, area);
+    addPictures(*root, area);
+    if (area.size.width <= 0 || area.size.height <= 0) {
+        return;
+    }
+    Kept taken = whatTheWindowsShow(this);
+    const std::vector<engine::Rect> controls = controlsBeneath(this);
+    taken.controls.insert(taken.controls.end(), controls.begin(), controls.end());
+    if (const GameScene* scene = GameScene::getInstance(); scene && scene->getMainUI()) {
+        addTexts(*scene->getMainUI(), taken.words);
+    }
+    engine::Node* place = engine::create<engine::Node>();
+    place->setPosition(area.origin);
+    place->setContentSize(area.size);
+    const bool held = !moveClearOf(*effect, *place, taken);
+    effect->setVisible(!held);
+    held ? root->pauseTimersAndActions() : root->resumeTimersAndActions();
 }
 
 void EffectManage::playSkillLevelUpAnim(int type) {

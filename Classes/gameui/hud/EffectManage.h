@@ -73,7 +73,11 @@ public:
 
     delegates::CMultiDelegate1<int> eventResh;
 
+    void onEnter() override;
+
 private:
+    /// Once a frame: the result that plays gives way to what the windows show and to the controls on the screen.
+    void keepClear();
     void doNextEffect(int value);
     void playSkillLevelUpAnim(int type);
 
