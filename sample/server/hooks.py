@@ -26,7 +26,17 @@ def tip(text):
     return Wire().u8(0).u16(0).str(text)
 
 
+def refusal(message_id, words):
+    """The body and result of a refusal that goes out under `message_id`, whatever refused it: a handler, a world
+    that cannot be written, a fault of the server's own or the soak's busy server."""
+    if message_id == TIP:
+        return tip(words), 0  # the game does not read a tip of a failed result
+    return refusals.get(message_id, Wire().str)(words), 1
+
+
 handlers = {}
+refusals = {}
+"""By a reply's id, the body of its refusal where that is more than the words: `refused(words)`."""
 forms = {}
 routes = []
 timers = []
@@ -39,19 +49,23 @@ def _claim(table, key, value):
     table[key] = value
 
 
-def handles(*request_ids, reply=None, before_entry=False, query=False, unanswered=False):
+def handles(*request_ids, reply=None, before_entry=False, query=False, unanswered=False, refused=None):
     """Serves requests: `function(player, request)`. What it returns, or the refusal that it raises, goes out under
     `reply`, which is the request's id + 1 unless given. Returning None sends nothing. The reply to a `query`, which
     asks for nothing to change, goes out even when the world cannot be written: what its handler noted on the way (a
     record made on first use, when an offer was first seen) is undone then with every other change since the last
     write, and the next query notes it again. The game waits for no reply to an `unanswered` request, such as the
     answer to a dialog that a world script opened: its handler returns nothing, and its refusal, a world that cannot
-    be written included, goes out as a `TIP`, the one message that the game shows whatever it waits for."""
+    be written included, goes out as a `TIP`, the one message that the game shows whatever it waits for. Where the
+    game reads a failed reply as more than its words, `refused(words)` gives the body of every refusal of it, however
+    it came about (see `refusal`)."""
 
     def register(function):
         for request_id in request_ids:
             answer = TIP if unanswered else reply or request_id + 1
             _claim(handlers, request_id, Handler(function, answer, before_entry, query, unanswered))
+            if refused:
+                _claim(refusals, answer, refused)
         return function
 
     return register

@@ -11,7 +11,7 @@ import sys
 import weakref
 from collections import Counter
 
-from sample.server.wire import Wire
+from sample.server import hooks
 
 _CHANCE = 0.15
 _LONGEST_DELAY = 8.0
@@ -134,7 +134,8 @@ def send(player, message_id, body, result):
     mischief = _random.choice(("refuse", "delay", "repeat", "cut", "garble"))
     done[mischief] += 1
     if mischief == "refuse":
-        player.write_frame(message_id, Wire().str("The server is busy.").data, 1)
+        body, result = hooks.refusal(message_id, "The server is busy.")
+        player.write_frame(message_id, body.data, result)
     elif mischief == "delay":
         delay = _random.uniform(0.1, _LONGEST_DELAY)
         asyncio.get_running_loop().call_later(delay, player.write_frame, message_id, body, result)

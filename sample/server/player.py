@@ -86,8 +86,10 @@ class Player(Keeper):
         except Refused as refusal:
             if handler.unanswered:
                 self._write_refusal(reply, str(refusal))
-            else:
+            elif refusal.body is not None:
                 self.send(reply, refusal.body, refusal.result)
+            else:
+                self.send(reply, hooks.refusal(reply, str(refusal))[0], refusal.result)
         except Exception as error:
             if not (garbled and isinstance(error, BadRequest)):
                 reason = str(error) if isinstance(error, BadRequest) else traceback.format_exc()
@@ -99,9 +101,8 @@ class Player(Keeper):
 
 def _refusal(message_id, text):
     """The bytes and result of a refusal that goes out under `message_id`."""
-    if message_id == hooks.TIP:
-        return bytes(hooks.tip(text).data), 0  # the game does not read a tip of a failed result
-    return bytes(Wire().str(text).data), 1
+    body, result = hooks.refusal(message_id, text)
+    return bytes(body.data), result
 
 
 async def serve_player(reader, writer):

@@ -28,11 +28,12 @@ def sendable(text):
 
 
 class Refused(Exception):
-    """Ends a handler with a failed reply. The body is the reason, unless the message has a failure body of its own."""
+    """Ends a handler with a failed reply: the reason, in the form that the reply's refusals take (`hooks.refusal`),
+    unless a `body` of its own is given."""
 
     def __init__(self, reason="", result=1, body=None):
         super().__init__(reason)
-        self.result, self.body = result, body or Wire().str(reason)
+        self.result, self.body = result, body
 
 
 class BadRequest(Exception):

@@ -460,6 +460,34 @@ class UseTest(InGameTest):
         (reply,) = self.sent(0x2A01)
         self.assertEqual(reply, bytes(Wire().u32(0).u16(0).str("That item is gone.").data))
 
+    def test_a_use_that_the_server_cannot_answer_is_refused_in_the_form_the_game_reads(self):
+        """The refusals that no handler words: a world that cannot be written, a fault of the server's own, and the
+        soak's busy server. Each still carries the two figures before its words."""
+        self.player.hero.hp = 1
+        potion = next(item.id for item in self.bag.items.values() if item.template == POTION.id)
+        unsaved = mock.patch.object(
+            realm, "once_saved", lambda _told, refusal=None: refusal and refusal("File too large")
+        )
+        broken = mock.patch.object(Bag, "take", side_effect=RuntimeError("broken"))
+        busy = mock.patch.multiple(
+            "sample.server.mischief",
+            active=lambda: True,
+            _random=mock.Mock(random=lambda: 0, choice=lambda _: "refuse"),
+        )
+        cases = [
+            ("the world cannot be written", unsaved, "File too large"),
+            ("a fault", broken, "The sample server cannot do that."),
+            ("a busy server", busy, "The server is busy."),
+        ]
+        for name, patch, words in cases:
+            with self.subTest(name), patch:
+                self.writer.frames.clear()
+                for message_id in (0x2A00, 0x2A05):
+                    self.player.dispatch(request(message_id, Wire().u64(potion).u64(0).u8(0).u32(1)))
+                replies = [(result, body) for sent, result, body in self.writer.frames if sent in (0x2A01, 0x2A06)]
+                self.assertEqual(replies, [(1, bytes(Wire().u32(0).u16(0).str(words).data))] * 2)
+            realm.faults.clear()
+
     def test_an_elixir_restores_all_and_an_ether_its_mana(self):
         hero = self.player.hero
         hero.hp, hero.mp = 1, hero.max_mp - 150

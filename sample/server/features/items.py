@@ -203,20 +203,13 @@ _RESTORED = {HIT_POINTS: ("health", "hp", "max_hp"), MANA: ("mana", "mp", "max_m
 """What a draught restores: its word, and the hero's figure of it now and at most."""
 
 
-@handles(0x2A00, 0x2A05)
-def use(player, request):
-    try:
-        return _use(player, request)
-    except Refused as refusal:
-        # The game reads a refused use as one that went through: two figures, then the words to show.
-        raise Refused(str(refusal), refusal.result, _used(str(refusal))) from None
-
-
 def _used(words):
+    """The game reads a refused use as one that went through: two figures, then the words to show."""
     return Wire().u32(0).u16(0).str(words)
 
 
-def _use(player, request):
+@handles(0x2A00, 0x2A05, refused=_used)
+def use(player, request):
     """Takes as many of the stack as the player asks for and the hero has a use for, each giving back what its kind
     says, and tells the new figures as a heal in a fight does. A draught that would give back nothing stays in the
     bag, as does anything that is not for using."""
