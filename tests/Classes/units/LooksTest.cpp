@@ -84,8 +84,15 @@ TEST_F(LooksTest, TheWordsOfTheHerosWalkStandWhereHisNameStands) {
         return texts.size() == 1 ? texts[0] : engine::Rect();
     };
     const auto expectOnTheNamesPlace = [&](const char* when) {
-        pass(0.1f);
-        const engine::Rect tip = onlyText();
+        // The words are centred at their widest, with all their dots: measure them so, over a whole round of the dots
+        // (they come every half second), whatever round they are in when the test comes.
+        engine::Rect tip;
+        for (int step = 0; step < 20; ++step) {
+            pass(0.1f);
+            if (const engine::Rect now = onlyText(); now.size.width > tip.size.width) {
+                tip = now;
+            }
+        }
         hero->setAutoRunMapId(0);
         const engine::Node* line = hero->getChildByTag(Unit::kNameTag);
         ASSERT_TRUE(line && line->isVisible()) << when;
