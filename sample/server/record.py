@@ -41,6 +41,7 @@ KEPT_ELSEWHERE = frozenset(
         "sample.server.realm:Saved",
         "sample.server.realm:Role",
         "sample.server.service:Ports",
+        "sample.server.stage:Vitals",
         "sample.server.rsa:KeyPair",
         "sample.server.wire:Wire",
     }

@@ -6,6 +6,7 @@ from dataclasses import dataclass
 
 from sample.looks import HEADS, Outfit, Profession, Weapon
 from sample.server.hooks import emit
+from sample.server.record import NATURAL
 from sample.server.wire import Wire
 from sample.world import TILE, WALK_SPEED
 
@@ -137,6 +138,20 @@ class Monster(Unit):
         player.send(0x9006, self.place().add(state).u8(HOSTILE, self.hp == 0, 0))
 
 
+@dataclass
+class Vitals:
+    """What a hero has left of his hit points and mana, and his soul energy: a player's role keeps them from one
+    login to the next, as the world has them at each reply. None is the most, as at the first login."""
+
+    hp: NATURAL = None
+    mp: NATURAL = None
+    soul: NATURAL = 0
+
+
+def _vital(name):
+    return property(lambda hero: getattr(hero.vitals, name), lambda hero, value: setattr(hero.vitals, name, value))
+
+
 class Hero(Unit):
     """A role on a stage. `player` is None for one that the server plays."""
 
@@ -147,8 +162,12 @@ class Hero(Unit):
     def __init__(self, role, player=None):
         super().__init__(role.name, role.position, role.id)
         self.role, self.player = role, player
-        self.hp, self.mp, self.soul = self.max_hp, self.max_mp, 0
+        self.vitals = role[Vitals] if player else Vitals()
+        """A player's hero comes back as he left; one that the server plays comes whole each time."""
+        self.hp = self.max_hp if self.hp is None else min(self.hp, self.max_hp)
+        self.mp = self.max_mp if self.mp is None else min(self.mp, self.max_mp)
 
+    hp, mp, soul = _vital("hp"), _vital("mp"), _vital("soul")
     level = property(lambda self: self.role.level)
     max_hp = property(lambda self: 1000 + 100 * self.level + self.worn(HEALTH))
     max_mp = property(lambda self: 200 + 20 * self.level)

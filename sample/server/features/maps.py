@@ -27,8 +27,13 @@ def _remember_place(hero):
 
 @on("entering_game")
 def enter(player):
-    player.hero = Hero(player.role, player)
-    player.send(0x2101, role_record(player.hero))
+    """The hero comes back with the hit points, mana and soul energy that he left with. One who fell and left the game
+    before he chose his revival has the free one, which takes him home whole."""
+    role = player.role
+    hero = player.hero = Hero(role, player)
+    if hero.hp == 0:
+        hero.hp, role.map_id, role.position = hero.max_hp, TOWN.id, None
+    player.send(0x2101, role_record(hero))
     go_back(player)
 
 
