@@ -1,5 +1,6 @@
 """The maps as they are being played: who stands where, and what the clients there are told about it."""
 
+import copy
 import itertools
 import math
 from dataclasses import dataclass
@@ -188,6 +189,18 @@ class Hero(Unit):
         """The least and the most that one attack does."""
         trained = 50 + 5 * self.level + sum(emit("attack_bonus", self.role))
         return trained * 9 // 10 + self.worn(ATTACK), trained * 11 // 10 + self.worn(TOP_ATTACK)
+
+    def fight_apart(self):
+        """What he loses from now on is this fight's alone, which his role does not keep, as in a duel, after which he is
+        whole: a server stopped in the middle of it leaves the role as it was before."""
+        self.vitals = copy.copy(self.vitals)
+
+    def fight_over(self):
+        """His role keeps his figures again, with the mana and soul energy that the fight left him."""
+        if self.player:
+            kept = self.role[Vitals]
+            kept.mp, kept.soul = self.mp, self.soul
+            self.vitals = kept
 
     def worn(self, attribute):
         """What the gear that the hero wears adds to an attribute."""

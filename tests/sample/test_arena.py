@@ -6,13 +6,14 @@ import struct
 import unittest
 from unittest import mock
 
+from sample.server import record
 from sample.server.features import arena, combat, inspection  # noqa: F401, the opponent is looked at
 from sample.server.features.duelling import Duelling
 from sample.server.features.login import PING_SECONDS
 from sample.server.hooks import emit
 from sample.server.player import Player
 from sample.server.realm import Role, realm
-from sample.server.stage import Hero
+from sample.server.stage import Hero, Vitals
 from sample.server.wire import Request, Wire
 from in_game import Writer, request
 
@@ -282,6 +283,21 @@ class DuelTest(unittest.TestCase):
         self.run_later()
         self.assertEqual(self.sent(0xD099), [], "no result follows him out")
         self.assertEqual(self.player.role[Duelling].score, score)
+
+    def test_the_role_keeps_the_hero_whole_through_a_duel_and_the_soul_energy_that_he_gained_in_it(self):
+        rival, hero = self.fight(), self.player.hero
+        soul = hero.soul
+        self.strike(rival)
+        combat.hurt(rival, hero, 100)
+        # A server stopped in the middle of the duel: the next one reads the role as the disk has it, as the hero
+        # would have left the court.
+        kept = record.decode(record.encode(self.player.role))[Vitals]
+        self.assertEqual((kept.hp, kept.soul), (hero.max_hp, soul))
+        self.player.dispatch(request(0x5C2B, Wire()))
+        self.assertEqual(realm.faults, [])
+        self.assertGreater(hero.soul, soul)
+        kept = record.decode(record.encode(self.player.role))[Vitals]
+        self.assertEqual((kept.hp, kept.mp, kept.soul), (hero.max_hp, hero.mp, hero.soul), "out of the court")
 
     def test_in_a_quiet_world_he_answers_each_blow_and_the_hero_who_fights_on_wins(self):
         # A replay's time runs at the machine's pace: there his blows follow the hero's, and none is left to luck,

@@ -159,6 +159,7 @@ def _match(player, queue):
     player.send(0x5C31, _fighter(player.hero, HONOUR, title).add(_fighter(rival, OPPONENT_HONOUR, rival_title)))
     court.admit(player)
     _refresh(player.hero)
+    player.hero.fight_apart()
     court.add(rival)
     duel = player[Duel]
     duel.court, duel.rival, duel.counting, duel.number, duel.pings = court, rival, False, duel.number + 1, 0
@@ -274,6 +275,7 @@ def _left_court(player):
     if duel.court is player.hero.stage:
         duel.court.rivals_fight, duel.court, duel.rival = False, None, None
         duel.number += 1
+        player.hero.fight_over()
         _refresh(player.hero)
 
 
