@@ -1,5 +1,6 @@
 #include "Classes/battle/effects/NumEffectShow.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Classes/app/MainController.h"
@@ -52,6 +53,11 @@ constexpr float kHitGap = 12;
 /// From one row of hits to the next below: more than a figure is high, scaled up, with the most that it rises or arcs
 /// beyond one that started before it.
 constexpr float kHitRow = 48;
+/// The places of four rows, which the stack index alone picks from; there are as many rows below as a crowd of hits
+/// needs.
+constexpr int kRowsOfPlaces = 4;
+/// The sideways arc of the player's own damage.
+constexpr float kTakenArc = 40;
 
 struct HitPlace {
     Point point;
@@ -63,17 +69,20 @@ int slotOf(const DamagedData& record) {
     return std::abs(record.stackIndex % kStackSlots);
 }
 
-/// Where the figure of a hit lands. A landing point drawn at random within the unit's spread, as two figures of one
-/// blow may get, lets them lie on each other; so the figures of a burst take turns on either side of the head, a gap
-/// between them, and each second one goes a row lower. A figure rises or arcs less than a row as it fades, so one
-/// below those before it never meets them, nor the one beside it. Seven take their places before the first place is
-/// taken again.
-HitPlace placeOfHit(const DamagedData& record) {
-    const int slot = slotOf(record);
-    const bool right = (slot + (record.stackIndex > 0 ? 1 : 0)) % 2 == 0;
+bool isRight(int place) {
+    return place % 2 == 1;
+}
+
+/// Where the figure of a hit lands. This departs from a landing point drawn at random within the unit's spread, which
+/// let two figures of one blow lie on each other: the figures of a burst take places on either side of the head, a gap
+/// between them, two to a row, and the rows go down. A figure rises or arcs less than a row as it fades, so one below
+/// those before it never meets them, nor the one beside it. For that the player's own damage arcs away from the head
+/// on either side, where it always arced to the right, across the place beside it.
+HitPlace placeOfHit(const DamagedData& record, int place) {
+    const bool right = isRight(place);
     const float top = record.spread.height + (record.value2 == 1 ? 55 : 50);
     const float x = kHitGap / 2;
-    return {{right ? x : -x, top - static_cast<float>(slot / 2) * kHitRow}, right};
+    return {{right ? x : -x, top - static_cast<float>(place / 2) * kHitRow}, right};
 }
 
 engine::Action* pop(float growTime, float scale, float shrinkTime, float rest) {
@@ -88,15 +97,21 @@ engine::Action* criticalJolt() {
 
 }  // namespace
 
-NumEffectShow* NumEffectShow::getNode(const DamagedData& record) {
-    return engine::initialised(new NumEffectShow, &NumEffectShow::setNumEffect, record);
+int NumEffectShow::placeOf(const DamagedData& record) {
+    const int slot = slotOf(record);
+    const bool right = (slot + (record.stackIndex > 0 ? 1 : 0)) % 2 == 0;
+    return slot / 2 * 2 + (right ? 1 : 0);
 }
 
-bool NumEffectShow::setNumEffect(const DamagedData& record) {
+NumEffectShow* NumEffectShow::getNode(const DamagedData& record, int hitPlace) {
+    return engine::initialised(new NumEffectShow, &NumEffectShow::setNumEffect, record, hitPlace);
+}
+
+bool NumEffectShow::setNumEffect(const DamagedData& record, int hitPlace) {
     removeAllChildren();
     switch (record.kind) {
         case DamagedData::kHit:
-            showHit(record);
+            showHit(record, hitPlace >= 0 ? hitPlace : placeOf(record));
             break;
         case DamagedData::kState:
             showState(record);
@@ -136,18 +151,19 @@ void NumEffectShow::play(Node* piece, Point position, engine::Action* action, in
     }
 }
 
-void NumEffectShow::showHit(const DamagedData& record) {
+void NumEffectShow::showHit(const DamagedData& record, int where) {
     const bool critical = record.value2 == 1;
     const User* hero = User::getInstance();
     const bool byMercenary = hero && hero->IsSelfBattleMercenary(record.attackerId);
-    const HitPlace place = placeOfHit(record);
+    const HitPlace place = placeOfHit(record, where);
 
     engine::Node* figure = nullptr;
     engine::Node* glow = nullptr;
     if (record.hurtsSelf) {
         figure = kTaken.write(record.value1);
         play(figure, place.point,
-             spawn(jumpBy(1, {40, 0}, 20, 1), pop(0.1f, record.value2 != 0 ? 1.2f : 1, 0.2f, 1), fadeOut(1)));
+             spawn(jumpBy(1, {place.right ? kTakenArc : -kTakenArc, 0}, 20, 1),
+                   pop(0.1f, record.value2 != 0 ? 1.2f : 1, 0.2f, 1), fadeOut(1)));
     } else if (critical) {
         glow = ui::UIResourcesManage::create("num/cribg.png");
         play(glow, place.point, criticalJolt());
@@ -221,13 +237,50 @@ NumEffectShowManager* NumEffectShowManager::existing() {
 }
 
 NumEffectShow* NumEffectShowManager::getNode(const DamagedData& record) {
+    const int place = record.isHit() ? freePlace(record) : -1;
+    NumEffectShow* node = nullptr;
     if (free_.empty()) {
-        return NumEffectShow::getNode(record);
+        node = NumEffectShow::getNode(record, place);
+    } else {
+        node = free_.back();
+        node->retain();  // for `initialised`, which hands this reference to the autorelease pool
+        free_.pop_back();
+        node = engine::initialised(node, &NumEffectShow::setNumEffect, record, place);
     }
-    NumEffectShow* node = free_.back();
-    node->retain();  // for `initialised`, which hands this reference to the autorelease pool
-    free_.pop_back();
-    return engine::initialised(node, &NumEffectShow::setNumEffect, record);
+    if (node && place >= 0) {
+        held_.push_back({record.targetId, place, node});
+    }
+    return node;
+}
+
+void NumEffectShowManager::pushNode(NumEffectShow* node) {
+    std::erase_if(held_, [&](const Held& held) { return held.figure == node; });
+    free_.emplace_back(node);
+}
+
+/// The first place about the unit's head, in the burst's order from the one that its stack index picks, that no figure
+/// shown there now holds, nor one in the row just below on that side, which rises into it as it fades. Where all the
+/// places of the first rows are held, a crowd of hits goes on in rows further down: no figure is ever written over one
+/// that still shows.
+int NumEffectShowManager::freePlace(const DamagedData& record) {
+    std::erase_if(held_, [](const Held& held) { return !held.figure || !held.figure->getParent(); });
+    const auto isFree = [&](int place) {
+        return std::ranges::none_of(held_, [&](const Held& held) {
+            return held.unit == record.targetId && (held.place == place || held.place == place + 2);
+        });
+    };
+    constexpr int kFirstPlaces = kRowsOfPlaces * 2;
+    const int wanted = NumEffectShow::placeOf(record);
+    for (int step = 0; step < kFirstPlaces; ++step) {
+        if (const int place = (wanted + step) % kFirstPlaces; isFree(place)) {
+            return place;
+        }
+    }
+    int place = kFirstPlaces;
+    while (!isFree(place)) {
+        ++place;
+    }
+    return place;
 }
 
 }  // namespace velora

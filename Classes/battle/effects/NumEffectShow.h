@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "velorasoft/graphics/node/VLNode.h"
@@ -12,15 +13,19 @@ struct DamagedData;
 /// leaves its parent for the pool.
 class NumEffectShow : public vl::VLNode {
 public:
-    /// Null for a kind of record that is not shown.
-    static NumEffectShow* getNode(const DamagedData& record);
-    bool setNumEffect(const DamagedData& record);
+    /// Where the figure of a hit lands about its unit's head, as `NumEffectShowManager` hands the places out: two a
+    /// row, one either side of the head, the rows going down. This one follows from the record's stack index.
+    static int placeOf(const DamagedData& record);
+
+    /// Null for a kind of record that is not shown. A hit's figure lands at `hitPlace`, or else at its own place.
+    static NumEffectShow* getNode(const DamagedData& record, int hitPlace = -1);
+    bool setNumEffect(const DamagedData& record, int hitPlace = -1);
     void finishShow();
 
     void visit() override { Node::visit(); }
 
 private:
-    void showHit(const DamagedData& record);
+    void showHit(const DamagedData& record, int place);
     void showState(const DamagedData& record);
     void showRecovery(const DamagedData& record);
     void showKill(const DamagedData& record);
@@ -39,11 +44,22 @@ public:
 
     /// Autoreleased; null for a kind of record that is not shown.
     NumEffectShow* getNode(const DamagedData& record);
-    void pushNode(NumEffectShow* node) { free_.emplace_back(node); }
+    /// Takes back a number that has played, and the place about its unit's head that it held.
+    void pushNode(NumEffectShow* node);
     void clearList() { free_.clear(); }
 
 private:
+    /// A place about a unit's head where the figure of a hit shows now.
+    struct Held {
+        uint64_t unit;
+        int place;
+        engine::Weak<NumEffectShow> figure;
+    };
+
+    int freePlace(const DamagedData& record);
+
     std::vector<engine::Ref<NumEffectShow>> free_;
+    std::vector<Held> held_;
 };
 
 }  // namespace velora

@@ -223,26 +223,56 @@ std::vector<std::pair<engine::Rect, const NumEffectShow*>> figuresOfHits() {
     return found;
 }
 
-// Several hits on one unit at once, as an attack that strikes twice or a crowd that strikes together, each write a
-// figure that can be read: none lies on another while they rise and fade, whether dealt, critical or taken.
+// Several hits on one unit, as an attack that strikes twice or a crowd that strikes together, each write a figure
+// that can be read: none lies on another while they rise and fade, whether dealt, critical or taken, all at once or one
+// after another, and more of them than there are places beside the head while the first still show.
 TEST_F(FieldEffectsTest, FiguresOfHitsThatComeTogetherNeverLieOnEachOther) {
     struct Hit {
         int32_t value2;
         bool hurtsSelf;
     };
-    const std::vector<std::vector<Hit>> bursts = {
-        {{0, false}, {0, false}},
-        {{0, false}, {0, false}, {0, false}, {0, false}, {0, false}, {0, false}},
-        {{0, false}, {1, false}, {0, false}, {1, false}},
-        {{0, true}, {1, true}, {0, true}, {0, true}},
+    constexpr Hit kDealt{0, false};
+    constexpr Hit kCritical{1, false};
+    constexpr Hit kTaken{0, true};
+    constexpr Hit kTakenCritical{1, true};
+    struct Burst {
+        std::vector<Hit> hits;
+        /// Between one hit and the next; 0 is all at once.
+        float apart = 0;
+    };
+    const std::vector<Burst> bursts = {
+        {{kDealt, kDealt}},
+        {std::vector(6, kDealt)},
+        {{kDealt, kCritical, kDealt, kCritical}},
+        {{kTaken, kTakenCritical, kTaken, kTaken}},
+        {std::vector(12, kDealt)},
+        {std::vector(12, kDealt), 0.1f},
+        {{kDealt, kCritical, kDealt, kDealt, kCritical, kDealt, kCritical, kDealt, kDealt, kCritical}, 0.25f},
+        {std::vector(10, kTaken), 0.1f},
+        {std::vector(10, kTaken), 0.3f},
+    };
+    const auto noneLieOnEachOther = [](int frame) {
+        const auto figures = figuresOfHits();
+        for (size_t first = 0; first < figures.size(); ++first) {
+            for (size_t second = first + 1; second < figures.size(); ++second) {
+                const engine::Rect common = figures[first].first.intersection(figures[second].first);
+                if (common.size.width > 0 && common.size.height > 0) {
+                    ADD_FAILURE() << "at frame " << frame << " of " << figures.size() << " figures";
+                    return false;
+                }
+            }
+        }
+        return true;
     };
     for (size_t index = 0; index < bursts.size(); ++index) {
         SCOPED_TRACE(index);
         UnitSprite* struck = &hero();
-        if (!bursts[index].front().hurtsSelf) {
+        if (!bursts[index].hits.front().hurtsSelf) {
             struck = spawn<Monster>({.id = rig::entity(1, static_cast<uint32_t>(40 + index)), .tile = {17, 28}});
         }
-        for (const Hit& hit : bursts[index]) {
+        int frame = 0;
+        bool clear = true;
+        for (const Hit& hit : bursts[index].hits) {
             DamagedData record;
             record.kind = DamagedData::kHit;
             record.value1 = 288;
@@ -250,20 +280,17 @@ TEST_F(FieldEffectsTest, FiguresOfHitsThatComeTogetherNeverLieOnEachOther) {
             record.hurtsSelf = hit.hurtsSelf;
             record.targetId = struck->getUnitId();
             struck->addDamageData(record);
+            for (float waited = 0; clear && waited < bursts[index].apart; waited += kFrameSeconds) {
+                frames();
+                clear = noneLieOnEachOther(++frame);
+            }
         }
-        for (int frame = 0; frame < 60; ++frame) {
+        for (int more = 0; clear && more < 90; ++more) {
             frames();
-            if (index == 2 && frame == 12) {
+            if (index == 2 && more == 12) {
                 saveScreenshot("effects-hits-together");
             }
-            const auto figures = figuresOfHits();
-            for (size_t first = 0; first < figures.size(); ++first) {
-                for (size_t second = first + 1; second < figures.size(); ++second) {
-                    const engine::Rect common = figures[first].first.intersection(figures[second].first);
-                    ASSERT_FALSE(common.size.width > 0 && common.size.height > 0)
-                        << "at frame " << frame << " of " << figures.size() << " figures";
-                }
-            }
+            clear = noneLieOnEachOther(++frame);
         }
         pass(2.5f);
         if (struck != &hero()) {
