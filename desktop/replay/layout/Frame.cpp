@@ -228,15 +228,16 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
 
 /// A point of a text is hidden by a window that is drawn after it and is not its own; one in the world is hidden by
 /// the HUD too, which is drawn over the world as the camera moves, but for what stands over the hero or his aim.
-/// Without `byNotices`, a passing notice hides nothing: that is the notice lying on the text.
-bool Check::isHidden(const Shown& text, Point point, bool byNotices) const {
+/// Without `byNotices`, a passing notice hides nothing: that is the notice lying on the text. Without `byTheHud`, the
+/// HUD hides nothing: that is the HUD lying on the text.
+bool Check::isHidden(const Shown& text, Point point, bool byNotices, bool byTheHud) const {
     return std::ranges::any_of(covers_, [&](const Cover& cover) {
         if (cover.overlay || cover.order <= text.order || !cover.area.containsPoint(point) ||
             (!byNotices && isNotice(cover.node))) {
             return false;
         }
         if (text.place == Place::World && cover.place == Place::Hud) {
-            return !text.watched;
+            return byTheHud && !text.watched;
         }
         return cover.window && cover.window != text.window &&
                (cover.place == Place::Window || cover.place == Place::Top);

@@ -119,7 +119,7 @@ private:
     Rect lookAtRichText(velora::TextShow& rich, const std::string& text);
 
     // What the rules ask of what was read.
-    bool isHidden(const Shown& text, Point point, bool byNotices = true) const;
+    bool isHidden(const Shown& text, Point point, bool byNotices = true, bool byTheHud = true) const;
     bool isHidden(const Shown& text, bool byNotices = true) const;
     bool isCaptioned(const Cover& button) const;
     std::pair<Rect, const Node*> areaOf(const Shown& text) const;

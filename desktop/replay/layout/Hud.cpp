@@ -2,20 +2,21 @@
 
 namespace desktop::layout {
 
-/// The world lies under the HUD: a text of the world drawn over one of its pictures is drawn in the wrong order,
-/// and one over the hero or his aim must not be hidden by it, since the player looks there.
+/// The world lies under the HUD: a text of the world drawn over one of its pictures is drawn in the wrong order, and
+/// one that the HUD's picture lies on is half hidden, a name cut into pieces, where the world should have hidden it
+/// whole until it is clear.
 void Check::compareWithTheHud() {
     for (const Shown& text : shown_) {
-        if (text.place != Place::World) {
+        if (text.place != Place::World || isHidden(text, text.ink.center(), true, false)) {
             continue;
         }
         for (const Cover& cover : covers_) {
-            if (cover.place != Place::Hud || !overlaps(text.ink, cover.area) || isHidden(text, text.ink.center())) {
+            if (cover.place != Place::Hud || !overlaps(text.ink, cover.area)) {
                 continue;
             }
             if (cover.order < text.order) {
                 fault("\"" + text.text + "\" is drawn over the HUD's " + nameOfCover(*cover.node));
-            } else if (text.watched) {
+            } else {
                 fault("the HUD's " + nameOfCover(*cover.node) + " covers \"" + text.text + "\"");
             }
         }
