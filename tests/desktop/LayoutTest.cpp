@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Classes/app/MainController.h"
+#include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/EffectManage.h"
@@ -394,6 +395,28 @@ TEST_F(LayoutInTheGameTest, AWorldTextUnderTheHudsTextsOrPicturesIsNamedUntilThe
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_FALSE(name->isVisible());
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Snik the Peddler"))));
+}
+
+// The joystick's ring is a picture of the HUD's that no layout frames: a townsman's name that slides under it is named
+// until the world hides it, as it does by the next frame, and comes back once he stands clear.
+TEST_F(LayoutInTheGameTest, AWorldNameUnderTheJoysticksRingGivesWayToIt) {
+    constexpr uint64_t kPeddler = rig::entity(0, 9);
+    spawn({.id = kPeddler, .tile = {30, 20}, .name = "Snik the Peddler"});
+    const engine::Node* name = world().getSpFromId(kPeddler)->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    const engine::Node* ring = velora::TouchWheel::getInstance()->getPlayerHelpNode("");
+    ASSERT_TRUE(ring->isVisible());
+    const engine::Rect box = velora::screenBoxOf(*ring);
+    putNameAt(kPeddler, {box.getMidX(), box.getMaxY() - 10});
+
+    EXPECT_THAT(layoutFaults(), Contains("the HUD's picture of \"TouchWheel\" covers \"Snik the Peddler\""));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Snik the Peddler"))));
+
+    putNameAt(kPeddler, {box.getMaxX() + 80, box.getMidY()});
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(name->isVisible()) << testing::PrintToString(layoutFaults());
 }
 
 // The figures of hits pass over the names in the world, but two on each other read as neither; a critical one that

@@ -10,14 +10,16 @@ void Check::compareWithTheHud() {
         if (text.place != Place::World || isHidden(text, text.ink.center(), true, false)) {
             continue;
         }
-        for (const Cover& cover : covers_) {
-            if (cover.place != Place::Hud || !overlaps(text.ink, cover.area)) {
-                continue;
-            }
-            if (cover.order < text.order) {
-                fault("\"" + text.text + "\" is drawn over the HUD's " + nameOfCover(*cover.node));
-            } else {
-                fault("the HUD's " + nameOfCover(*cover.node) + " covers \"" + text.text + "\"");
+        for (const std::vector<Cover>* pictures : {&covers_, &hudPictures_}) {
+            for (const Cover& cover : *pictures) {
+                if (cover.place != Place::Hud || !overlaps(text.ink, cover.area)) {
+                    continue;
+                }
+                if (cover.order < text.order) {
+                    fault("\"" + text.text + "\" is drawn over the HUD's " + nameOfCover(*cover.node));
+                } else {
+                    fault("the HUD's " + nameOfCover(*cover.node) + " covers \"" + text.text + "\"");
+                }
             }
         }
     }
