@@ -84,9 +84,15 @@ float gatherWords(const engine::Node& root, std::vector<engine::Rect>& texts) {
     return most;
 }
 
+/// What stands over a unit with its texts and says nothing without them: an NPC's round badge, which gives way whole
+/// with his name rather than stay alone where the name would lie.
+bool isBadge(const engine::Node& node) {
+    return node.getTag() == Npc::kIconTag && dynamic_cast<const Npc*>(node.getParent());
+}
+
 void hideTexts(engine::Node& holder, std::vector<engine::Weak<engine::Node>>& hidden) {
     for (engine::Node* child : holder.getChildren()) {
-        if (child->isVisible() && isText(*child)) {
+        if (child->isVisible() && (isText(*child) || isBadge(*child))) {
             child->setVisible(false);
             hidden.emplace_back(child);
         }
