@@ -182,7 +182,7 @@ void GameWorld::createFlySkill(Unit* from, Unit* to, int32_t skillId, uint32_t f
 }
 
 void GameWorld::addDamageNum(const DamagedData& damage, Point position) {
-    if (engine::Node* number = NumEffectShowManager::getInstance()->getNode(damage)) {
+    if (engine::Node* number = NumEffectShowManager::getInstance()->getNode(damage, position)) {
         number->setPosition(position);
         number->setScaleY(-1);
         gameMap->addSprite(number, static_cast<int>(position.y), kNumberLayer);

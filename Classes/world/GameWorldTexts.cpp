@@ -13,6 +13,7 @@
 #include "Classes/world/map/GameMap.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "velorasoft/ui/UICompoment.h"
 
@@ -34,12 +35,16 @@ bool isShown(const engine::Node& node) {
     return node.isVisible() && (!colour || colour->getDisplayedOpacity() > 0);
 }
 
-/// Where the HUD's visible pictures lie on the screen: its frames, panels and icons.
+/// Where the HUD's visible pictures lie on the screen: its frames, panels and icons, and the pictures of its controls
+/// that are drawn on no frame of a layout, as the joystick's ring and the skills' buttons.
 void gatherPictures(const engine::Node& root, std::vector<engine::Rect>& pictures) {
     if (!isShown(root)) {
         return;
     }
-    if (const auto* component = dynamic_cast<const vl::UICompoment*>(&root); component && component->getLayerRect()) {
+    const auto* component = dynamic_cast<const vl::UICompoment*>(&root);
+    // A text's letters are a picture too, gathered with the texts.
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&root);
+    if ((component && component->getLayerRect()) || (sprite && sprite->getTexture() && !isText(root))) {
         if (const engine::Rect box = decorations::boxOnScreen(root); box.size.width > 0 && box.size.height > 0) {
             pictures.push_back(box);
         }
@@ -79,9 +84,15 @@ float gatherWords(const engine::Node& root, std::vector<engine::Rect>& texts) {
     return most;
 }
 
+/// What stands over a unit with its texts and says nothing without them: an NPC's round badge, which gives way whole
+/// with his name rather than stay alone where the name would lie.
+bool isBadge(const engine::Node& node) {
+    return node.getTag() == Npc::kIconTag && dynamic_cast<const Npc*>(node.getParent());
+}
+
 void hideTexts(engine::Node& holder, std::vector<engine::Weak<engine::Node>>& hidden) {
     for (engine::Node* child : holder.getChildren()) {
-        if (child->isVisible() && isText(*child)) {
+        if (child->isVisible() && (isText(*child) || isBadge(*child))) {
             child->setVisible(false);
             hidden.emplace_back(child);
         }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Classes/app/MainController.h"
+#include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/EffectManage.h"
@@ -35,6 +36,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/components/CutShort.h"
 #include "ui/components/UEPCanvas.h"
 #include "ui/controls/UIComponent.h"
 #include "ui/controls/UIContainer.h"
@@ -107,15 +109,23 @@ TEST_F(LayoutTest, ATextThatRunsOutOfItsBoxOrOntoAnotherOrOffTheScreenIsNamed) {
                                      "\"Players may fight\" leaves the screen"));
 }
 
-// A name written into two labels of one place, a title and the line under it, as the versus splash did, is read twice;
-// the same value or figure in a column, or the same name in rows that stand apart, is not.
-// A name cut short with an ellipsis is never read whole; three dots that end what is being done are no cut.
-TEST_F(LayoutTest, ATextCutShortWithAnEllipsisIsNamed) {
-    text(box({100, 300}, {400, 40}), "[Main] The Road Is S\u2026", {4, 8});
-    text(box({100, 200}, {400, 40}), "On the way...", {4, 8});
-    EXPECT_THAT(layoutFaults(), testing::ElementsAre("\"[Main] The Road Is S\u2026\" is cut short"));
+// A text that the game cut short with an ellipsis to fit its room is never read whole; one that the game writes with
+// an ellipsis of its own, as a line of chat or a word that trails off, is read as it stands.
+TEST_F(LayoutTest, ATextThatTheGameCutShortIsNamedButNotOneThatEndsInAnEllipsisOfItsOwn) {
+    engine::Label* title = text(box({100, 300}, {400, 40}), "[Main] The Road Is Safe", {4, 8});
+    ui::cutShort(*title, [&] { return title->getContentSize().width <= 180; });
+    ASSERT_TRUE(title->getString().ends_with("\u2026")) << title->getString();
+    text(box({100, 200}, {400, 40}), "Ann: wait for me\u2026", {4, 8});
+    text(box({100, 100}, {400, 40}), "Loading\u2026 50%", {4, 8});
+    EXPECT_THAT(layoutFaults(), testing::ElementsAre("\"" + title->getString() + "\" is cut short"));
+
+    // Once it shows its whole text again, it is read whole.
+    title->setString("Wolves");
+    EXPECT_THAT(layoutFaults(), IsEmpty());
 }
 
+// A name written into two labels of one place, a title and the line under it, as the versus splash did, is read twice;
+// the same value or figure in a column, or the same name in rows that stand apart, is not.
 TEST_F(LayoutTest, TheSameWordsRightUnderThemselvesInAnotherSizeAreNamedButNotAColumnOfValuesOrRowsApart) {
     vl_uiedit::UEComponent* side = box({100, 300}, {300, 90});
     text(side, "Brannoc", {20, 50})->setFontSize(30);
@@ -331,6 +341,17 @@ protected:
         return watched;
     }
 
+    /// Moves the unit so that the middle of its name lies at that point of the screen.
+    void putNameAt(uint64_t id, engine::Point screen) {
+        velora::Unit* unit = world().getSpFromId(id);
+        const engine::Node* name = unit->getChildByTag(velora::Unit::kNameTag);
+        const engine::Point spot = unit->getPosition();
+        const float pointsPerUnit = onScreen(spot).y - onScreen(spot + engine::Point(0, 1)).y;
+        const engine::Point ink = velora::decorations::inkOnScreen(*name).center();
+        const engine::Point shift{(screen.x - ink.x) / pointsPerUnit, (ink.y - screen.y) / pointsPerUnit};
+        world().getGameMap()->setSpiritPosition(unit, spot + shift);
+    }
+
     /// Takes away the portals that the map shows, found by their names.
     static void removePortals(velora::GameMap& map) {
         std::vector<engine::Node*> portals;
@@ -349,18 +370,53 @@ protected:
     }
 };
 
-TEST_F(LayoutInTheGameTest, AWorldTextUnderTheHudsTextsOrAHeroTextThatTheHudHidesIsNamed) {
+// A text of the world that one of the HUD's texts lies on is named, and so is one that the HUD's pictures hide in part:
+// the hero's own, which the world never hides, or a townsman's name that slides under the rim of the hero's level badge
+// until the world hides it, as it does by the next frame.
+TEST_F(LayoutInTheGameTest, AWorldTextUnderTheHudsTextsOrPicturesIsNamedUntilTheWorldHidesIt) {
     velora::MainUI* hud = velora::MainUI::current();
     textAt(&world(), "Goblin Meadow", kOpenGround);
     textAt(hud, "Claim", kOpenGround);
-    // Under the portrait's frame: the hero's own text is one that the player looks at, another one slides under it.
     textAt(&hero(), "Ann", centre("tm"));
-    textAt(&world(), "Borin", centre("tm"));
+    constexpr uint64_t kPeddler = rig::entity(0, 9);
+    spawn({.id = kPeddler, .tile = {30, 20}, .name = "Snik the Peddler"});
+    const engine::Node* name = world().getSpFromId(kPeddler)->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    // Its top under the foot of the badge, clear of the level's figure.
+    const engine::Rect badge = velora::screenBoxOf(*node("TouchHeroIcon/dengji")->getParent());
+    const float high = velora::decorations::inkOnScreen(*name).size.height;
+    putNameAt(kPeddler, {badge.getMidX(), badge.getMinY() - high / 2 + 4});
 
     const std::vector<std::string> faults = layoutFaults();
     EXPECT_THAT(faults, Contains("\"Claim\" lies on \"Goblin Meadow\""));
     EXPECT_THAT(faults, Contains(HasSubstr("covers \"Ann\"")));
-    EXPECT_THAT(faults, Not(Contains(HasSubstr("Borin"))));
+    EXPECT_THAT(faults, Contains(HasSubstr("covers \"Snik the Peddler\"")));
+
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Snik the Peddler"))));
+}
+
+// The joystick's ring is a picture of the HUD's that no layout frames: a townsman's name that slides under it is named
+// until the world hides it, as it does by the next frame, and comes back once he stands clear.
+TEST_F(LayoutInTheGameTest, AWorldNameUnderTheJoysticksRingGivesWayToIt) {
+    constexpr uint64_t kPeddler = rig::entity(0, 9);
+    spawn({.id = kPeddler, .tile = {30, 20}, .name = "Snik the Peddler"});
+    const engine::Node* name = world().getSpFromId(kPeddler)->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    const engine::Node* ring = velora::TouchWheel::getInstance()->getPlayerHelpNode("");
+    ASSERT_TRUE(ring->isVisible());
+    const engine::Rect box = velora::screenBoxOf(*ring);
+    putNameAt(kPeddler, {box.getMidX(), box.getMaxY() - 10});
+
+    EXPECT_THAT(layoutFaults(), Contains("the HUD's picture of \"TouchWheel\" covers \"Snik the Peddler\""));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Snik the Peddler"))));
+
+    putNameAt(kPeddler, {box.getMaxX() + 80, box.getMidY()});
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(name->isVisible()) << testing::PrintToString(layoutFaults());
 }
 
 // The figures of hits pass over the names in the world, but two on each other read as neither; a critical one that

@@ -1,5 +1,6 @@
 #include "Classes/battle/effects/NumEffectShow.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Classes/app/MainController.h"
@@ -52,6 +53,11 @@ constexpr float kHitGap = 12;
 /// From one row of hits to the next below: more than a figure is high, scaled up, with the most that it rises or arcs
 /// beyond one that started before it.
 constexpr float kHitRow = 48;
+/// The places of four rows, which the stack index alone picks from; there are as many rows below as a crowd of hits
+/// needs.
+constexpr int kRowsOfPlaces = 4;
+/// The sideways arc of the player's own damage.
+constexpr float kTakenArc = 40;
 
 struct HitPlace {
     Point point;
@@ -63,17 +69,43 @@ int slotOf(const DamagedData& record) {
     return std::abs(record.stackIndex % kStackSlots);
 }
 
-/// Where the figure of a hit lands. A landing point drawn at random within the unit's spread, as two figures of one
-/// blow may get, lets them lie on each other; so the figures of a burst take turns on either side of the head, a gap
-/// between them, and each second one goes a row lower. A figure rises or arcs less than a row as it fades, so one
-/// below those before it never meets them, nor the one beside it. Seven take their places before the first place is
-/// taken again.
-HitPlace placeOfHit(const DamagedData& record) {
-    const int slot = slotOf(record);
-    const bool right = (slot + (record.stackIndex > 0 ? 1 : 0)) % 2 == 0;
+bool isRight(int place) {
+    return place % 2 == 1;
+}
+
+/// Where the figure of a hit lands. This departs from a landing point drawn at random within the unit's spread, which
+/// let two figures of one blow lie on each other: the figures of a burst take places on either side of the head, a gap
+/// between them, two to a row, and the rows go down. A figure rises or arcs less than a row as it fades, so one below
+/// those before it never meets them, nor the one beside it. For that the player's own damage arcs away from the head
+/// on either side, where it always arced to the right, across the place beside it.
+HitPlace placeOfHit(const DamagedData& record, int place) {
+    const bool right = isRight(place);
     const float top = record.spread.height + (record.value2 == 1 ? 55 : 50);
     const float x = kHitGap / 2;
-    return {{right ? x : -x, top - static_cast<float>(slot / 2) * kHitRow}, right};
+    return {{right ? x : -x, top - static_cast<float>(place / 2) * kHitRow}, right};
+}
+
+/// Where a figure of a hit has moved from its landing point `seconds` after it began, at what scale, and whether it
+/// still shows. The pop of a critical hit's figure, larger than it rests, is meant to burst over what is near and
+/// counts at its resting size.
+struct Pose {
+    Point offset;
+    float scale = 1;
+    bool shown = false;
+};
+
+Pose poseOfHit(const DamagedData& record, bool right, float seconds) {
+    const float t = seconds;
+    if (record.hurtsSelf) {
+        // One jump of 20 up, the arc sideways, in a second; the pop grows it in the first 0.3 s.
+        const float x = (right ? kTakenArc : -kTakenArc) * t;
+        return {{x, 80 * t * (1 - t)}, t < 0.3f && record.value2 != 0 ? 1.2f : 1.0f, t >= 0 && t < 1};
+    }
+    if (record.value2 == 1) {
+        return {{0, t < 0.5f ? 60 * t : 30 + 100 * (t - 0.5f)}, 1.2f, t >= 0 && t < 0.8f};
+    }
+    return {
+        {0, t < 0.3f ? 100 * t : std::min(45.0f, 30 + 75 * (t - 0.3f))}, t < 0.3f ? 1.1f : 1.0f, t >= 0 && t < 0.6f};
 }
 
 engine::Action* pop(float growTime, float scale, float shrinkTime, float rest) {
@@ -88,15 +120,39 @@ engine::Action* criticalJolt() {
 
 }  // namespace
 
-NumEffectShow* NumEffectShow::getNode(const DamagedData& record) {
-    return engine::initialised(new NumEffectShow, &NumEffectShow::setNumEffect, record);
+int NumEffectShow::placeOf(const DamagedData& record) {
+    const int slot = slotOf(record);
+    const bool right = (slot + (record.stackIndex > 0 ? 1 : 0)) % 2 == 0;
+    return slot / 2 * 2 + (right ? 1 : 0);
 }
 
-bool NumEffectShow::setNumEffect(const DamagedData& record) {
+engine::Rect NumEffectShow::hitFigureAt(const DamagedData& record, int place, float seconds) {
+    const HitPlace landing = placeOfHit(record, place);
+    const Pose pose = poseOfHit(record, landing.right, seconds);
+    if (!pose.shown) {
+        return {};
+    }
+    const Digits& digits = record.hurtsSelf ? kTaken : record.value2 == 1 ? kCritical : kDealt;
+    const float width = static_cast<float>(std::to_string(record.value1).size() * digits.width) * pose.scale;
+    const float height = static_cast<float>(digits.height) * pose.scale;
+    const Point at = landing.point + pose.offset;
+    return {at.x - (landing.right ? 0 : width), at.y - height / 2, width, height};
+}
+
+float NumEffectShow::shownFor() const {
+    const engine::Action* action = figureAction_.get();
+    return action ? action->getElapsed() : kLongestLife;
+}
+
+NumEffectShow* NumEffectShow::getNode(const DamagedData& record, int hitPlace) {
+    return engine::initialised(new NumEffectShow, &NumEffectShow::setNumEffect, record, hitPlace);
+}
+
+bool NumEffectShow::setNumEffect(const DamagedData& record, int hitPlace) {
     removeAllChildren();
     switch (record.kind) {
         case DamagedData::kHit:
-            showHit(record);
+            showHit(record, hitPlace >= 0 ? hitPlace : placeOf(record));
             break;
         case DamagedData::kState:
             showState(record);
@@ -127,37 +183,40 @@ void NumEffectShow::finishShow() {
     }
 }
 
-void NumEffectShow::play(Node* piece, Point position, engine::Action* action, int zOrder) {
-    if (piece) {
-        piece->setAnchorPoint({0.5f, 0.5f});
-        piece->setPosition(position);
-        piece->runAction(sequence(action, call([this] { finishShow(); })));
-        addChild(piece, zOrder);
+engine::Action* NumEffectShow::play(Node* piece, Point position, engine::Action* action, int zOrder) {
+    if (!piece) {
+        return nullptr;
     }
+    piece->setAnchorPoint({0.5f, 0.5f});
+    piece->setPosition(position);
+    engine::Action* running = piece->runAction(sequence(action, call([this] { finishShow(); })));
+    addChild(piece, zOrder);
+    return running;
 }
 
-void NumEffectShow::showHit(const DamagedData& record) {
+void NumEffectShow::showHit(const DamagedData& record, int where) {
     const bool critical = record.value2 == 1;
     const User* hero = User::getInstance();
     const bool byMercenary = hero && hero->IsSelfBattleMercenary(record.attackerId);
-    const HitPlace place = placeOfHit(record);
+    const HitPlace place = placeOfHit(record, where);
 
     engine::Node* figure = nullptr;
     engine::Node* glow = nullptr;
     if (record.hurtsSelf) {
         figure = kTaken.write(record.value1);
-        play(figure, place.point,
-             spawn(jumpBy(1, {40, 0}, 20, 1), pop(0.1f, record.value2 != 0 ? 1.2f : 1, 0.2f, 1), fadeOut(1)));
+        figureAction_ = play(figure, place.point,
+                             spawn(jumpBy(1, {place.right ? kTakenArc : -kTakenArc, 0}, 20, 1),
+                                   pop(0.1f, record.value2 != 0 ? 1.2f : 1, 0.2f, 1), fadeOut(1)));
     } else if (critical) {
         glow = ui::UIResourcesManage::create("num/cribg.png");
         play(glow, place.point, criticalJolt());
         figure = (byMercenary ? kMercenaryCritical : kCritical).write(record.value1);
-        play(figure, place.point, criticalJolt());
+        figureAction_ = play(figure, place.point, criticalJolt());
     } else {
         figure = (byMercenary ? kMercenaryDealt : kDealt).write(record.value1);
-        play(figure, place.point,
-             sequence(spawn(moveBy(0.3f, {0, 30}), pop(0.05f, 1.1f, 0.25f, 1)),
-                      spawn(fadeOut(0.3f), moveBy(0.2f, {0, 15}))));
+        figureAction_ = play(figure, place.point,
+                             sequence(spawn(moveBy(0.3f, {0, 30}), pop(0.05f, 1.1f, 0.25f, 1)),
+                                      spawn(fadeOut(0.3f), moveBy(0.2f, {0, 15}))));
     }
     if (figure) {
         figure->setAnchorPoint({place.right ? 0.0f : 1.0f, 0.5f});
@@ -220,14 +279,83 @@ NumEffectShowManager* NumEffectShowManager::existing() {
     return LoginSession::existing<NumEffectShowManager>(LoginStore::numberEffects);
 }
 
-NumEffectShow* NumEffectShowManager::getNode(const DamagedData& record) {
+NumEffectShow* NumEffectShowManager::getNode(const DamagedData& record, Point at) {
+    const int place = record.isHit() ? freePlace(record, at) : -1;
+    NumEffectShow* node = nullptr;
     if (free_.empty()) {
-        return NumEffectShow::getNode(record);
+        node = NumEffectShow::getNode(record, place);
+    } else {
+        node = free_.back();
+        node->retain();  // for `initialised`, which hands this reference to the autorelease pool
+        free_.pop_back();
+        node = engine::initialised(node, &NumEffectShow::setNumEffect, record, place);
     }
-    NumEffectShow* node = free_.back();
-    node->retain();  // for `initialised`, which hands this reference to the autorelease pool
-    free_.pop_back();
-    return engine::initialised(node, &NumEffectShow::setNumEffect, record);
+    if (node && place >= 0) {
+        held_.push_back({record, at, place, node});
+    }
+    return node;
+}
+
+void NumEffectShowManager::pushNode(NumEffectShow* node) {
+    std::erase_if(held_, [&](const Held& held) { return held.figure == node; });
+    free_.emplace_back(node);
+}
+
+namespace {
+
+/// From one look ahead at where two figures will be to the next: less than a figure moves in a frame.
+constexpr float kLookAhead = 1.0f / 60;
+
+/// A box of a number's own space where the number stands at `at` of the map, which it shows upside down.
+engine::Rect inTheMap(Point at, const engine::Rect& box) {
+    return {at.x + box.getMinX(), at.y - box.getMaxY(), box.size.width, box.size.height};
+}
+
+}  // namespace
+
+/// The first place about the unit's head, in the burst's order from the one that its stack index picks, that no figure
+/// shown there now holds, nor one in the row just below on that side, which rises into it as it fades, and where the
+/// figure never meets one that shows over another unit nearby while both rise and fade. Where all the places of the
+/// first rows are taken, a crowd of hits goes on in rows further down: no figure is ever written over one that still
+/// shows, whoever's it is.
+int NumEffectShowManager::freePlace(const DamagedData& record, Point at) {
+    std::erase_if(held_, [](const Held& held) { return !held.figure || !held.figure->getParent(); });
+    const auto meetsAnother = [&](int place) {
+        for (float seconds = 0;; seconds += kLookAhead) {
+            const engine::Rect mine = NumEffectShow::hitFigureAt(record, place, seconds);
+            if (mine.size.width <= 0) {
+                return false;
+            }
+            const engine::Rect there = inTheMap(at, mine);
+            for (const Held& held : held_) {
+                const engine::Rect theirs =
+                    NumEffectShow::hitFigureAt(held.record, held.place, held.figure->shownFor() + seconds);
+                if (theirs.size.width > 0 && there.intersectsRect(inTheMap(held.at, theirs))) {
+                    return true;
+                }
+            }
+        }
+    };
+    const auto isFree = [&](int place) {
+        return std::ranges::none_of(held_,
+                                    [&](const Held& held) {
+                                        return held.record.targetId == record.targetId &&
+                                               (held.place == place || held.place == place + 2);
+                                    }) &&
+               !meetsAnother(place);
+    };
+    constexpr int kFirstPlaces = kRowsOfPlaces * 2;
+    const int wanted = NumEffectShow::placeOf(record);
+    for (int step = 0; step < kFirstPlaces; ++step) {
+        if (const int place = (wanted + step) % kFirstPlaces; isFree(place)) {
+            return place;
+        }
+    }
+    int place = kFirstPlaces;
+    while (!isFree(place)) {
+        ++place;
+    }
+    return place;
 }
 
 }  // namespace velora

@@ -2,31 +2,44 @@
 
 #include <vector>
 
+#include "Classes/battle/DamagedData.h"
 #include "velorasoft/graphics/node/VLNode.h"
 
 namespace velora {
-
-struct DamagedData;
 
 /// A number or a word that floats up from a unit. Its y axis points up, so the map must flip it. When it has faded it
 /// leaves its parent for the pool.
 class NumEffectShow : public vl::VLNode {
 public:
-    /// Null for a kind of record that is not shown.
-    static NumEffectShow* getNode(const DamagedData& record);
-    bool setNumEffect(const DamagedData& record);
+    /// Where the figure of a hit lands about its unit's head, as `NumEffectShowManager` hands the places out: two a
+    /// row, one either side of the head, the rows going down. This one follows from the record's stack index.
+    static int placeOf(const DamagedData& record);
+
+    /// The box, in the number's own space, of the figure of a hit that lands at `place`, `seconds` after it began:
+    /// empty once it has gone.
+    static engine::Rect hitFigureAt(const DamagedData& record, int place, float seconds);
+
+    /// Null for a kind of record that is not shown. A hit's figure lands at `hitPlace`, or else at its own place.
+    static NumEffectShow* getNode(const DamagedData& record, int hitPlace = -1);
+    bool setNumEffect(const DamagedData& record, int hitPlace = -1);
     void finishShow();
+    /// How long the figure of a hit has shown; the longest that any number lives, once it has gone.
+    float shownFor() const;
 
     void visit() override { Node::visit(); }
 
 private:
-    void showHit(const DamagedData& record);
+    void showHit(const DamagedData& record, int place);
     void showState(const DamagedData& record);
     void showRecovery(const DamagedData& record);
     void showKill(const DamagedData& record);
     void showBonus(const DamagedData& record);
     /// Adds a piece, centred on a point, and finishes when its action has. A piece without a picture is null.
-    void play(Node* piece, engine::Point position, engine::Action* action, int zOrder = 0);
+    /// The action that it runs, or null for no piece.
+    engine::Action* play(Node* piece, engine::Point position, engine::Action* action, int zOrder = 0);
+
+    /// What moves the figure of a hit, while it runs.
+    engine::Weak<engine::Action> figureAction_;
 };
 
 /// Recycles the floating numbers, of which a fight makes many a second. Held by the login, whose end lets go of the
@@ -37,13 +50,25 @@ public:
     /// Null while the login holds none: after it ended, a number that has played is not kept.
     static NumEffectShowManager* existing();
 
-    /// Autoreleased; null for a kind of record that is not shown.
-    NumEffectShow* getNode(const DamagedData& record);
-    void pushNode(NumEffectShow* node) { free_.emplace_back(node); }
+    /// Autoreleased; null for a kind of record that is not shown. `at` is the point of the map where the world puts it.
+    NumEffectShow* getNode(const DamagedData& record, engine::Point at);
+    /// Takes back a number that has played, and the place about its unit's head that it held.
+    void pushNode(NumEffectShow* node);
     void clearList() { free_.clear(); }
 
 private:
+    /// A place about a unit's head where the figure of a hit shows now, standing at `at` of the map.
+    struct Held {
+        DamagedData record;
+        engine::Point at;
+        int place;
+        engine::Weak<NumEffectShow> figure;
+    };
+
+    int freePlace(const DamagedData& record, engine::Point at);
+
     std::vector<engine::Ref<NumEffectShow>> free_;
+    std::vector<Held> held_;
 };
 
 }  // namespace velora

@@ -35,44 +35,52 @@ constexpr const char* kLayers[] = {kHpBar, "xue5", "xue6", "xue7", "xue8", "xue9
 constexpr const char* kBossHead = "npctx_1.png";
 constexpr const char* kNpcHead = "npctx_2.png";
 constexpr const char* kMonsterHead = "npctx_3.png";
-/// A herb's or a chest's, which is no fighter: not the skull that any other unit gets.
+/// A herb's or a chest's, which is no fighter: a hand that gathers, not the skull that any other unit gets. The
+/// sample's interface draws it; where the packs lack it, the skull stands in its place.
 constexpr const char* kMaterialHead = "npctx_4.png";
 
 constexpr TextId kOnlyACopy{TextTable::Common, 700};
+/// A thing to gather has no level.
+constexpr const char* kNoLevel = "N";
 
 bool isBoss(const Unit& unit) {
     const auto* monster = dynamic_cast<const Monster*>(&unit);
     return monster && unit.getUnitType() == EntityId::kMonster && monster->checkIsBoss();
 }
 
-/// Empty if there is none.
-std::string headOf(const Unit& unit) {
+/// The picture of a unit's head, and the one shown where the packs cannot draw it. Either is empty if there is none.
+struct Head {
+    std::string picture;
+    std::string otherwise = {};
+};
+
+Head headOf(const Unit& unit) {
     const auto* player = dynamic_cast<const Player*>(&unit);
     const auto* mercenary = dynamic_cast<const MercenaryUnit*>(&unit);
     switch (unit.getUnitType()) {
         case EntityId::kNpc:
-            return hud::artPath(kNpcHead);
+            return {hud::artPath(kNpcHead)};
         case EntityId::kMonster:
-            return hud::artPath(isBoss(unit) ? kBossHead : kMonsterHead);
+            return {hud::artPath(isBoss(unit) ? kBossHead : kMonsterHead)};
         case EntityId::kRobot:
             if (!player || !GameWorld::current()->getPlayerModeByRoleId(player->getRoleId())) {
-                return hud::artPath(kNpcHead);
+                return {hud::artPath(kNpcHead)};
             }
             [[fallthrough]];
         case EntityId::kPlayer:
-            return player ? UtilExt::getTargetRoleIcon(player->getPro(), player->getGender()) : "";
+            return {player ? UtilExt::getTargetRoleIcon(player->getPro(), player->getGender()) : ""};
         case EntityId::kMaterial:
-            return hud::artPath(kMaterialHead);
+            return {hud::artPath(kMaterialHead), hud::artPath(kBossHead)};
         case EntityId::kMercenary:
-            return mercenary && mercenary->getMercenaryrSprite()
-                       ? UtilExt::getMercenayIconInMainUI(mercenary->getHeadId())
-                       : "";
+            return {mercenary && mercenary->getMercenaryrSprite()
+                        ? UtilExt::getMercenayIconInMainUI(mercenary->getHeadId())
+                        : ""};
         default:
-            return hud::artPath(kBossHead);
+            return {hud::artPath(kBossHead)};
     }
 }
 
-/// The part of the frame that holds the node and not the name: a bar with its track, a level with its badge.
+/// The part of the frame that holds the node and not the name: a bar with its track.
 engine::Node* partHolding(engine::Node* node, const engine::Node* name) {
     const auto holdsName = [name](const engine::Node* part) {
         for (const engine::Node* above = name; above; above = above->getParent()) {
@@ -125,7 +133,11 @@ bool TargetUI::init(Unit* unit) {
     initLayers();
     initBoss();
 
-    engine::Sprite* head = hud::showPicture(surface_->getUEImageBox(kHead), headOf(*unit), 1);
+    const Head face = headOf(*unit);
+    engine::Sprite* head = hud::showPicture(surface_->getUEImageBox(kHead), face.picture, 1);
+    if (!head) {
+        head = hud::showPicture(surface_->getUEImageBox(kHead), face.otherwise, 1);
+    }
     hpBar_ = hud::replaceByBar(surface_->getUEImageBox(kHpBar),
                                EntityId::isMonster(unit->getUnitId()) ? "zjm_4.png" : "zjm_2.png", true);
     if (!head || !hpBar_) {
@@ -185,11 +197,10 @@ void TargetUI::showLevel(const std::string& level) {
     }
 }
 
-void TargetUI::hideHealthAndLevel() {
+void TargetUI::hideHealth() {
     const engine::Node* name = surface_->getUELabel(kName);
     hud::setShown(partHolding(hpBar_, name), false);
     hud::setShown(partHolding(surface_->getUELabel(kHpText), name), false);
-    hud::setShown(partHolding(surface_->getUELabel(kLevel), name), false);
 }
 
 void TargetUI::updateTargetHP() {
@@ -269,8 +280,11 @@ bool MaterialTargetUI::init(Unit* unit) {
         return false;
     }
     showName(material->getInteractName());
-    // Nothing of a fighter's: no bar for hit points that it does not have, no level, not even a placeholder.
-    hideHealthAndLevel();
+    showLevel(kNoLevel);
+    // This departs from the frame that every other unit gets, in two things that a herb or a chest does not have: the
+    // bar of hit points, which stood empty with no figure, is hidden with its track, and the head is a hand rather than
+    // the skull, which said that it fights (the skull stays where the packs lack the hand).
+    hideHealth();
     return true;
 }
 

@@ -42,8 +42,8 @@ protected:
     void showName(const std::string& name);
     void showLevel(const std::string& level);
     void showHealth(int32_t hp, int32_t maximum);
-    /// For a unit that has no hit points and no level: its bar with the track and figure, and its level's badge, go.
-    void hideHealthAndLevel();
+    /// For a unit that has no hit points: its bar goes, with the track and the figure.
+    void hideHealth();
     /// Names a unit of that class and follows its health; false for any other.
     template <class Kind>
     bool initFighter(Unit* unit);

@@ -28,6 +28,7 @@
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
+#include "ui/components/CutShort.h"
 #include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -39,7 +40,6 @@ namespace {
 constexpr const char* kRow = "rwk";
 constexpr const char* kGoButton = "hd";
 constexpr const char* kTitle = "ms1";
-constexpr const char* kEllipsis = "\u2026";
 /// Between the end of a title and the go button.
 constexpr float kTitleGap = 2;
 /// The least share of its size that a long title is drawn at, which still reads well.
@@ -119,8 +119,7 @@ void scaleTitle(engine::Label& label, float share) {
 
 /// A long title is read whole, where the row's go button begins, rather than running on under its arrow: one a little
 /// too wide is drawn smaller, down to the least size that reads well. Only one too long even then is cut short with an
-/// ellipsis, at that size. The cut is searched for by halves, since the server names the task and each trial lays the
-/// label out whole: a cut one letter at a time would cost the square of a long name.
+/// ellipsis, at that size.
 void fitTitle(const ui::Descendants& row) {
     ui::UEPLabel* title = row.getUELabel(kTitle);
     const engine::Node* button = row.getUEButton(kGoButton);
@@ -140,30 +139,7 @@ void fitTitle(const ui::Descendants& row) {
     if (fits()) {
         return;
     }
-    const std::string whole = label->getString();
-    // Where each letter begins: a letter of several bytes is kept or cut whole.
-    std::vector<size_t> letters;
-    for (size_t at = 0; at < whole.size(); ++at) {
-        if ((static_cast<unsigned char>(whole[at]) & 0xC0) != 0x80) {
-            letters.push_back(at);
-        }
-    }
-    const auto cutAt = [&](size_t kept) {
-        std::string text = whole.substr(0, kept < letters.size() ? letters[kept] : whole.size());
-        while (!text.empty() && text.back() == ' ') {
-            text.pop_back();
-        }
-        title->setText(text + kEllipsis);
-        return fits();
-    };
-    // The most letters that fit with the ellipsis, none at the least.
-    size_t kept = 0;
-    size_t tooMany = letters.size();
-    while (kept + 1 < tooMany) {
-        const size_t middle = kept + (tooMany - kept) / 2;
-        (cutAt(middle) ? kept : tooMany) = middle;
-    }
-    cutAt(kept);
+    ui::cutShort(*label, fits);
 }
 
 void pointArrowsAt(engine::Point target) {

@@ -359,7 +359,7 @@ void MiniWorld::addDamageNum(const DamagedData& damage, Point position) {
     if (!map_) {
         return;
     }
-    if (engine::Node* number = NumEffectShowManager::getInstance()->getNode(damage)) {
+    if (engine::Node* number = NumEffectShowManager::getInstance()->getNode(damage, position)) {
         number->setPosition(position);
         number->setScaleY(-1);
         map_->addSprite(number, static_cast<int>(position.y), kNumberLayer);

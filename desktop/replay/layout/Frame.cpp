@@ -15,6 +15,7 @@
 #include "Classes/units/Unit.h"
 #include "Classes/units/UnitListeners.h"
 #include "Classes/world/map/GameMap.h"
+#include "desktop/probe/Probe.h"
 #include "desktop/replay/Cover.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
@@ -140,7 +141,14 @@ std::string nameOfEffect(const Node& node) {
 
 std::string nameOfCover(const Node& node) {
     const auto* component = dynamic_cast<const vl_uiedit::UEComponent*>(&node);
-    return component && !component->getName().empty() ? "\"" + component->getName() + "\"" : "picture";
+    if (component && !component->getName().empty()) {
+        return "\"" + component->getName() + "\"";
+    }
+    // A control's own picture, as the joystick's ring, is named by the control.
+    const Node* owner = dynamic_cast<const engine::Sprite*>(&node) ? node.getParent() : nullptr;
+    return owner && dynamic_cast<const vl::UICompoment*>(owner)
+               ? "picture of \"" + probe::nameOrClassOf(const_cast<Node*>(owner)) + "\""
+               : "picture";
 }
 
 Check::Check() : screen_(engine::Director::instance().getScreenRect()) {}
@@ -187,6 +195,12 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
     // The watch looks at the figures and the texts over them alone, in every frame: what a window's or the HUD's
     // parts hold is the check's, once a step asks for it.
     const auto* component = namesOnly_ ? nullptr : dynamic_cast<const vl::UICompoment*>(node);
+    // The HUD's controls draw pictures on no frame of a layout, as the joystick's ring: the world lies under them too.
+    if (const auto* picture = dynamic_cast<const engine::Sprite*>(node);
+        !namesOnly_ && picture && picture->getTexture() && !dynamic_cast<const engine::TextHolder*>(node) &&
+        placeOf(node) == Place::Hud && !isEmpty(boundsOf(*node))) {
+        hudPictures_.push_back({boundsOf(*node), node, nullptr, Place::Hud, order_, false});
+    }
     if (component) {
         if (component->getLayerRect() && !isEmpty(boundsOf(*node))) {
             covers_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, isOverlay(node)});
@@ -228,15 +242,22 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
 
 /// A point of a text is hidden by a window that is drawn after it and is not its own; one in the world is hidden by
 /// the HUD too, which is drawn over the world as the camera moves, but for what stands over the hero or his aim.
-/// Without `byNotices`, a passing notice hides nothing: that is the notice lying on the text.
-bool Check::isHidden(const Shown& text, Point point, bool byNotices) const {
+/// Without `byNotices`, a passing notice hides nothing: that is the notice lying on the text. Without `byTheHud`, the
+/// HUD hides nothing: that is the HUD lying on the text.
+bool Check::isHidden(const Shown& text, Point point, bool byNotices, bool byTheHud) const {
+    if (byTheHud && text.place == Place::World && !text.watched &&
+        std::ranges::any_of(hudPictures_, [&](const Cover& picture) {
+            return picture.order > text.order && picture.area.containsPoint(point);
+        })) {
+        return true;
+    }
     return std::ranges::any_of(covers_, [&](const Cover& cover) {
         if (cover.overlay || cover.order <= text.order || !cover.area.containsPoint(point) ||
             (!byNotices && isNotice(cover.node))) {
             return false;
         }
         if (text.place == Place::World && cover.place == Place::Hud) {
-            return !text.watched;
+            return byTheHud && !text.watched;
         }
         return cover.window && cover.window != text.window &&
                (cover.place == Place::Window || cover.place == Place::Top);

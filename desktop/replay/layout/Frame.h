@@ -119,7 +119,7 @@ private:
     Rect lookAtRichText(velora::TextShow& rich, const std::string& text);
 
     // What the rules ask of what was read.
-    bool isHidden(const Shown& text, Point point, bool byNotices = true) const;
+    bool isHidden(const Shown& text, Point point, bool byNotices = true, bool byTheHud = true) const;
     bool isHidden(const Shown& text, bool byNotices = true) const;
     bool isCaptioned(const Cover& button) const;
     std::pair<Rect, const Node*> areaOf(const Shown& text) const;
@@ -156,6 +156,8 @@ private:
     /// named by its file, and its `ink` is where its pictures draw in this frame.
     std::vector<Shown> effects_;
     std::vector<Cover> covers_;
+    /// The pictures that the HUD draws on no frame of a layout, as the joystick's ring, which the world lies under.
+    std::vector<Cover> hudPictures_;
     std::vector<Figure> figures_;
     /// The numbers that float up out of a fight, which pass over every other text but must not lie on each other.
     std::vector<Shown> floating_;

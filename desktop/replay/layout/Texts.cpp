@@ -10,6 +10,7 @@
 #include "Classes/world/map/GameMap.h"
 #include "desktop/host/TextLines.h"
 #include "platform/engine/text/Label.h"
+#include "ui/components/CutShort.h"
 #include "velorasoft/text/AttributedString.h"
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/text/TextLayerLine.h"
@@ -20,8 +21,6 @@
 namespace desktop::layout {
 
 namespace {
-
-constexpr std::string_view kEllipsis = "\u2026";
 
 float alignedOffset(float spare, int alignment) {
     return alignment == 1 ? spare / 2 : alignment == 2 ? spare : 0;
@@ -92,8 +91,9 @@ void Check::look(Node& node, const std::string& text, const std::optional<Rect>&
     if (text.find_first_not_of(" \n") == std::string::npos) {
         return;
     }
-    // What the game cuts short to fit its room is never read whole.
-    if (text.ends_with(kEllipsis)) {
+    // What the game cuts short to fit its room is never read whole; a text that the game writes with an ellipsis of
+    // its own, as a line of chat may end, is read as it stands.
+    if (ui::isCutShort(node)) {
         fault("\"" + text + "\" is cut short");
     }
     Rect ink = boundsOf(node);

@@ -41,6 +41,7 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/services/Settings.h"
+#include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/Readable.h"
@@ -78,23 +79,30 @@ TEST_F(HudTest, TheFramesFollowTheHeroAndItsTarget) {
     EXPECT_FALSE(sees("MonsterTargetUI"));
 }
 
-// A herb or a chest is no fighter: its frame names it under a head of its own, with no bar, figure or level that it
-// does not have. A monster aimed at after it shows them all again.
-TEST_F(HudTest, AMaterialsFrameShowsItsNameAloneAndAFighterAfterItShowsItsHealthAndLevel) {
+/// The texture of the head that the target frame shows.
+const engine::Texture* headIn(std::string_view frame) {
+    const auto* head =
+        dynamic_cast<engine::Sprite*>(HudTest::node(std::string(frame) + "/touxiang")->getChildren().back().get());
+    return head ? head->getTexture() : nullptr;
+}
+
+const engine::Texture* textureOf(const std::string& picture) {
+    const engine::Sprite* sprite = ui::UIResourcesManage::create(hud::artPath(picture));
+    return sprite ? sprite->getTexture() : nullptr;
+}
+
+// A herb or a chest has no hit points: its frame shows its name, a hand for its head and the mark of no level, but no
+// bar or figure. A monster aimed at after it shows its own head, its hit points and its level.
+TEST_F(HudTest, AHerbsFrameHasNoBarButItsNameHeadAndLevelMarkAndAMonstersAfterItShowsThemAll) {
     auto* herb = spawn<InteractMetiral>({.id = entity(5, 3), .tile = {17, 28}, .name = "Kingsleaf"});
     tapUnit(herb);
     frames(2);
     ASSERT_TRUE(sees("MaterialTargetUI"));
     EXPECT_EQ(text("mingzi1"), "Kingsleaf");
+    EXPECT_EQ(text("MaterialTargetUI/dengji"), "N");
     EXPECT_FALSE(sees("MaterialTargetUI/xue3"));
-    EXPECT_FALSE(sees("MaterialTargetUI/dengji"));
     EXPECT_FALSE(sees("MaterialTargetUI/ProgressTimer"));
-    const auto* head = dynamic_cast<engine::Sprite*>(node("MaterialTargetUI/touxiang")->getChildren().back().get());
-    ASSERT_NE(head, nullptr);
-    // Not the skull of a boss, which would say that it fights.
-    const engine::Sprite* skull = ui::UIResourcesManage::create(hud::artPath("npctx_1.png"));
-    ASSERT_NE(skull, nullptr);
-    EXPECT_NE(head->getTexture(), skull->getTexture());
+    EXPECT_EQ(headIn("MaterialTargetUI"), textureOf("npctx_4.png"));
     saveScreenshot("hud-target-material");
 
     auto* goblin = spawn<Monster>({.id = entity(1, 7), .tile = {18, 28}, .name = "Goblin"});
@@ -102,7 +110,21 @@ TEST_F(HudTest, AMaterialsFrameShowsItsNameAloneAndAFighterAfterItShowsItsHealth
     frames(2);
     EXPECT_EQ(text("MonsterTargetUI/xue3"), "100/100");
     EXPECT_TRUE(sees("MonsterTargetUI/ProgressTimer"));
-    EXPECT_FALSE(text("MonsterTargetUI/dengji").empty());
+    EXPECT_EQ(text("MonsterTargetUI/dengji"), std::to_string(goblin->getLevel()));
+    EXPECT_EQ(headIn("MonsterTargetUI"), textureOf("npctx_3.png"));
+}
+
+// Packs that lack the hand, as any but the sample's may, still give a herb its frame, with the head that any other unit
+// gets.
+TEST_F(HudTest, AHerbsFrameShowsTheOtherUnitsHeadWhereThePacksLackItsOwn) {
+    rig::mountFiles({{hud::artPath("npctx_4.png"), ""}});
+    ASSERT_EQ(textureOf("npctx_4.png"), nullptr);
+    auto* herb = spawn<InteractMetiral>({.id = entity(5, 3), .tile = {17, 28}, .name = "Kingsleaf"});
+    tapUnit(herb);
+    frames(2);
+    ASSERT_TRUE(sees("MaterialTargetUI"));
+    EXPECT_EQ(text("mingzi1"), "Kingsleaf");
+    EXPECT_EQ(headIn("MaterialTargetUI"), textureOf("npctx_1.png"));
 }
 
 // Under a fifth of its health the target's figure is red, drawn over the dark track of a bar that is nearly empty: it

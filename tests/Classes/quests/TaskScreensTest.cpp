@@ -19,6 +19,7 @@
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/components/CutShort.h"
 #include "ui/components/UEPButton.h"
 #include "ui/components/UEPComponents.h"
 #include "ui/decoder/UESurfaceNode.h"
@@ -132,6 +133,8 @@ TEST_F(TaskScreensTest, ALongTitleInTheTrackerIsReadWholeShortOfItsGoButtonAndOn
         EXPECT_LE(box.getMaxX(), screenBoxOf(*node(row + "/hd")).getMinX()) << row;
         // Smaller, but not too small to read.
         EXPECT_GE(box.size.height, letters * 0.75f) << row;
+        // Known as cut where it is, so that it is never taken for the whole title.
+        EXPECT_EQ(ui::isCutShort(*title), row == "rwk[3]") << row;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/units/kinds/Monster.h"
+#include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Robot.h"
 #include "Classes/world/map/GameMap.h"
 #include "platform/engine/text/CharMapLabel.h"
@@ -150,6 +151,30 @@ TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStood
         place(figure, Tile{column, 10}.centre());
         hero().setScale(1);
     }
+}
+
+// What gives way gives way whole: an NPC's round badge over his name, as Captain Hale's, goes with the name that gives
+// way to the hero in front of him, rather than stay on the hero's figure alone, and comes back with it.
+TEST_F(FiguresOverNamesTest, AnNpcsBadgeGivesWayWithHisName) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    smith->setFunctionFlag(2 | 1 << 25);
+    const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
+    const engine::Node* badge = smith->getChildByTag(Npc::kIconTag);
+    ASSERT_TRUE(name && badge);
+    const Point spot = hero().getPosition() + Point(250, 0);
+    place(smith, spot);
+    place(&hero(), spot + Point(0, 10));
+    hero().setScale(2.5f);
+    (void)passUntil([] { return false; }, 1);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_FALSE(badge->isVisible());
+
+    place(&hero(), spot + Point(0, 200));
+    hero().setScale(1);
+    (void)passUntil([] { return false; }, 1);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_TRUE(badge->isVisible());
 }
 
 // A name hidden under a figure keeps no other from its place: the smith's name, which a stroller's would give way to,

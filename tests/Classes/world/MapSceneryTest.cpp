@@ -151,7 +151,7 @@ TEST_F(MapSceneryTest, FiguresEffectsAndNumbersAreDrawnWhereTheyStand) {
         effect->setShow(0, effects[index]);
         unit->addChild(effect, 100);
 
-        NumEffectShow* number = NumEffectShowManager::getInstance()->getNode(records[index]);
+        NumEffectShow* number = NumEffectShowManager::getInstance()->getNode(records[index], {});
         number->setPosition(unit->getPosition() - Point(0, 50));
         number->setScaleY(-1);
         map->addSprite(number, CCellWorldLayer::kAboveUnitsContainer);

@@ -117,7 +117,7 @@ TEST_F(EffectsTest, EveryKindOfNumberEndsInThePoolAndIsUsedAgain) {
         record.value1 = each.value1;
         record.value2 = each.value2;
         record.hurtsSelf = each.hurtsSelf;
-        shown.push_back(show(pool->getNode(record)));
+        shown.push_back(show(pool->getNode(record, {})));
         shown.back()->setPosition(static_cast<float>(shown.size()) * 95, 300);
         EXPECT_GT(shown.back()->getChildrenCount(), 0);
         for (const engine::Node* piece : shown.back()->getChildren()) {
@@ -129,11 +129,11 @@ TEST_F(EffectsTest, EveryKindOfNumberEndsInThePoolAndIsUsedAgain) {
     pass(2.2f);
     EXPECT_FALSE(sees("NumEffectShow"));
 
-    NumEffectShow* again = show(pool->getNode(record));
+    NumEffectShow* again = show(pool->getNode(record, {}));
     EXPECT_THAT(shown, testing::Contains(again));
     EXPECT_EQ(again->getChildrenCount(), 1);
     record.kind = DamagedData::kOtherMp;
-    EXPECT_EQ(pool->getNode(record), nullptr);
+    EXPECT_EQ(pool->getNode(record, {}), nullptr);
     pool->clearList();
 }
 
@@ -223,52 +223,112 @@ std::vector<std::pair<engine::Rect, const NumEffectShow*>> figuresOfHits() {
     return found;
 }
 
-// Several hits on one unit at once, as an attack that strikes twice or a crowd that strikes together, each write a
-// figure that can be read: none lies on another while they rise and fade, whether dealt, critical or taken.
+// Whether no two figures of hits lie on each other now; a failure names the frame.
+bool noneLieOnEachOther(int frame) {
+    const auto figures = figuresOfHits();
+    for (size_t first = 0; first < figures.size(); ++first) {
+        for (size_t second = first + 1; second < figures.size(); ++second) {
+            const engine::Rect common = figures[first].first.intersection(figures[second].first);
+            if (common.size.width > 0 && common.size.height > 0) {
+                ADD_FAILURE() << "at frame " << frame << " of " << figures.size() << " figures";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+DamagedData hitOn(const UnitSprite& struck, int32_t value, int32_t critical, bool hurtsSelf) {
+    DamagedData record;
+    record.kind = DamagedData::kHit;
+    record.value1 = value;
+    record.value2 = critical;
+    record.hurtsSelf = hurtsSelf;
+    record.targetId = struck.getUnitId();
+    return record;
+}
+
+// Several hits on one unit, as an attack that strikes twice or a crowd that strikes together, each write a figure
+// that can be read: none lies on another while they rise and fade, whether dealt, critical or taken, all at once or one
+// after another, and more of them than there are places beside the head while the first still show.
 TEST_F(FieldEffectsTest, FiguresOfHitsThatComeTogetherNeverLieOnEachOther) {
     struct Hit {
         int32_t value2;
         bool hurtsSelf;
     };
-    const std::vector<std::vector<Hit>> bursts = {
-        {{0, false}, {0, false}},
-        {{0, false}, {0, false}, {0, false}, {0, false}, {0, false}, {0, false}},
-        {{0, false}, {1, false}, {0, false}, {1, false}},
-        {{0, true}, {1, true}, {0, true}, {0, true}},
+    constexpr Hit kDealt{0, false};
+    constexpr Hit kCritical{1, false};
+    constexpr Hit kTaken{0, true};
+    constexpr Hit kTakenCritical{1, true};
+    struct Burst {
+        std::vector<Hit> hits;
+        /// Between one hit and the next; 0 is all at once.
+        float apart = 0;
+    };
+    const std::vector<Burst> bursts = {
+        {{kDealt, kDealt}},
+        {std::vector(6, kDealt)},
+        {{kDealt, kCritical, kDealt, kCritical}},
+        {{kTaken, kTakenCritical, kTaken, kTaken}},
+        {std::vector(12, kDealt)},
+        {std::vector(12, kDealt), 0.1f},
+        {{kDealt, kCritical, kDealt, kDealt, kCritical, kDealt, kCritical, kDealt, kDealt, kCritical}, 0.25f},
+        {std::vector(10, kTaken), 0.1f},
+        {std::vector(10, kTaken), 0.3f},
     };
     for (size_t index = 0; index < bursts.size(); ++index) {
         SCOPED_TRACE(index);
         UnitSprite* struck = &hero();
-        if (!bursts[index].front().hurtsSelf) {
+        if (!bursts[index].hits.front().hurtsSelf) {
             struck = spawn<Monster>({.id = rig::entity(1, static_cast<uint32_t>(40 + index)), .tile = {17, 28}});
         }
-        for (const Hit& hit : bursts[index]) {
-            DamagedData record;
-            record.kind = DamagedData::kHit;
-            record.value1 = 288;
-            record.value2 = hit.value2;
-            record.hurtsSelf = hit.hurtsSelf;
-            record.targetId = struck->getUnitId();
-            struck->addDamageData(record);
+        int frame = 0;
+        bool clear = true;
+        for (const Hit& hit : bursts[index].hits) {
+            struck->addDamageData(hitOn(*struck, 288, hit.value2, hit.hurtsSelf));
+            for (float waited = 0; clear && waited < bursts[index].apart; waited += kFrameSeconds) {
+                frames();
+                clear = noneLieOnEachOther(++frame);
+            }
         }
-        for (int frame = 0; frame < 60; ++frame) {
+        for (int more = 0; clear && more < 90; ++more) {
             frames();
-            if (index == 2 && frame == 12) {
+            if (index == 2 && more == 12) {
                 saveScreenshot("effects-hits-together");
             }
-            const auto figures = figuresOfHits();
-            for (size_t first = 0; first < figures.size(); ++first) {
-                for (size_t second = first + 1; second < figures.size(); ++second) {
-                    const engine::Rect common = figures[first].first.intersection(figures[second].first);
-                    ASSERT_FALSE(common.size.width > 0 && common.size.height > 0)
-                        << "at frame " << frame << " of " << figures.size() << " figures";
-                }
-            }
+            clear = noneLieOnEachOther(++frame);
         }
         pass(2.5f);
         if (struck != &hero()) {
             world().spRemove(struck->getUnitId());
         }
+    }
+}
+
+// A goblin that trades blows with the hero stands close by him: the figures of what each takes rise side by side or one
+// over the other, and none is written over another's, wherever the goblin stands, whether the blows are critical or
+// not, and however many come at once.
+TEST_F(FieldEffectsTest, FiguresOfHitsOnTwoUnitsSideBySideNeverLieOnEachOther) {
+    Monster* goblin = spawn<Monster>({.id = rig::entity(1, 70), .tile = {17, 28}});
+    int frame = 0;
+    for (const engine::Point beside : {engine::Point(40, 0), engine::Point(-25, 10), engine::Point(10, -20),
+                                       engine::Point(70, 30), engine::Point(0, 0)}) {
+        SCOPED_TRACE(testing::Message() << beside.x << ", " << beside.y);
+        world().setPosition(goblin, hero().getPosition() + beside);
+        bool clear = true;
+        for (int blow = 0; clear && blow < 6; ++blow) {
+            hero().addDamageData(hitOn(hero(), 44, blow % 3 == 2 ? 1 : 0, true));
+            goblin->addDamageData(hitOn(*goblin, 288, blow % 2, false));
+            for (int more = 0; clear && more < 6; ++more) {
+                frames();
+                clear = noneLieOnEachOther(++frame);
+            }
+        }
+        for (int more = 0; clear && more < 90; ++more) {
+            frames();
+            clear = noneLieOnEachOther(++frame);
+        }
+        pass(2.5f);
     }
 }
 
