@@ -250,8 +250,8 @@ void MainUI::setUiVisibleByType(int kind, bool visible) {
 }
 
 void MainUI::setTaskFrameVisible(bool visible) {
-    // The guild war's targets take the task frame's place: whatever shows the HUD again, as a window that closes, leaves
-    // the frame hidden under them, where its arrow took the touches meant for their "Where?".
+    // The guild war's targets take the task frame's place: whatever shows the HUD again, as a window that closes,
+    // leaves the frame hidden under them, where its arrow took the touches meant for their "Where?".
     setNodeVisible(taskFrame_, visible && !(gvgTaskPanel_ && gvgTaskPanel_->isVisible()));
 }
 
