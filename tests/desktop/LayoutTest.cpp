@@ -1289,6 +1289,40 @@ TEST_F(LayoutInTheGameTest, ANameGivesWayToAResultInEachFrameOfItsGrowth) {
     EXPECT_GT(hidden, 15);
 }
 
+/// The one effect that plays gives way to `words` of a window in each frame of its growth, and is named, as `named`,
+/// once they are moved under it; then it plays to its end.
+void expectToGiveWayToWords(rig::WorldTest& test, engine::Label& words, const std::string& named) {
+    std::vector<engine::Rect> shown;
+    for (int frame = 1; frame <= 20; ++frame) {
+        test.frames(1);
+        shown = rig::WorldTest::gameScene().resultsOnScreen();
+        ASSERT_EQ(shown.size(), 1U) << "in frame " << frame;
+        EXPECT_FALSE(shown.front().intersectsRect(velora::screenBoxOf(words))) << "in frame " << frame;
+        ASSERT_THAT(layoutFaults(), Not(Contains(HasSubstr(named)))) << "in frame " << frame;
+    }
+    words.setPosition(words.getParent()->convertToNodeSpace(shown.front().center()));
+    EXPECT_THAT(layoutFaults(), Contains(named + " lies on \"" + words.getString() + "\""));
+    EXPECT_TRUE(test.passUntil([] { return rig::WorldTest::gameScene().resultsOnScreen().empty(); }, 3));
+}
+
+/// With a control of `window` over the whole screen, an effect that plays over it waits unseen, its time standing still
+/// for far longer than it plays, and plays whole once the control has gone, named in no fault that begins with `named`.
+void expectToWaitWhereNoPlaceIsClear(rig::WorldTest& test, engine::Node* window, int effect, const char* named) {
+    auto* cards = partOver(window, engine::make<vl_uiedit::UEButton>(), engine::Director::instance().getScreenRect());
+    cards->changeName("cards");
+    cards->setEnable(true);
+    rig::WorldTest::gameScene().addEffect(effect, 0);
+    for (int tenth = 0; tenth < 40; ++tenth) {
+        (void)test.passUntil([] { return false; }, 0.1f);
+        ASSERT_TRUE(rig::WorldTest::gameScene().resultsOnScreen().empty()) << "after " << tenth << " tenths";
+    }
+    cards->removeFromParent();
+    (void)test.passUntil([] { return false; }, 0.5f);
+    EXPECT_EQ(rig::WorldTest::gameScene().resultsOnScreen().size(), 1U);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr(named))));
+    EXPECT_TRUE(test.passUntil([] { return rig::WorldTest::gameScene().resultsOnScreen().empty(); }, 2));
+}
+
 // A result passes over the windows as the other notices do: it gives way to what the window in front says, as the
 // words of the task that a hand-in offers next, and one on them is named. Where the window leaves no place clear, it
 // waits unseen, its time standing still, and plays whole once the window has gone.
@@ -1297,35 +1331,42 @@ TEST_F(LayoutInTheGameTest, AResultGivesWayToAWindowsWordsAndWaitsWhereNoPlaceIs
         open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
     gameScene().addEffect(velora::kEffectMissionComplete, 0);
     (void)passUntil([] { return false; }, 0.1f);
-    const engine::Rect home = engine::Director::instance().getScreenRect();
     std::vector<engine::Rect> results = gameScene().resultsOnScreen();
     ASSERT_EQ(results.size(), 1U);
-    engine::Label* words = textAt(window, "Tell the captain.", results.front().center());
+    expectToGiveWayToWords(*this, *textAt(window, "Tell the captain.", results.front().center()),
+                           "the result \"complete.ccbi\"");
+
+    expectToWaitWhereNoPlaceIsClear(*this, window, velora::kEffectMissionAccept, "the result");
+}
+
+// The sunshine of a level-up plays beside the results, at once: it passes over the screen as they do, so it gives way
+// to what a window says and to a result that plays then, and one on a window's words is named. Where the window
+// leaves no place clear, it waits unseen, its time standing still.
+TEST_F(LayoutInTheGameTest, TheSunshineOfALevelUpGivesWayToAWindowsWordsAndToAResult) {
+    gameScene().addEffect(velora::kEffectSkillLevelUp, 0);
+    (void)passUntil([] { return false; }, 0.4f);
+    std::vector<engine::Rect> shown = gameScene().resultsOnScreen();
+    ASSERT_EQ(shown.size(), 1U);
+    const engine::Rect home = shown.front();
+    ASSERT_TRUE(passUntil([] { return gameScene().resultsOnScreen().empty(); }, 3));
+
+    gameScene().addEffect(velora::kEffectWin, 0);
+    gameScene().addEffect(velora::kEffectSkillLevelUp, 0);
     for (int frame = 1; frame <= 20; ++frame) {
         frames(1);
-        results = gameScene().resultsOnScreen();
-        ASSERT_EQ(results.size(), 1U) << "in frame " << frame;
-        EXPECT_FALSE(results.front().intersectsRect(velora::screenBoxOf(*words))) << "in frame " << frame;
-        ASSERT_THAT(layoutFaults(), Not(Contains(HasSubstr("the result")))) << "in frame " << frame;
+        shown = gameScene().resultsOnScreen();
+        ASSERT_EQ(shown.size(), 2U) << "in frame " << frame;
+        EXPECT_FALSE(shown[0].intersectsRect(shown[1])) << "in frame " << frame;
     }
-    words->setPosition(window->convertToNodeSpace(results.front().center()));
-    EXPECT_THAT(layoutFaults(), Contains("the result \"complete.ccbi\" lies on \"Tell the captain.\""));
-    EXPECT_TRUE(passUntil([] { return gameScene().resultsOnScreen().empty(); }, 3));
+    ASSERT_TRUE(passUntil([] { return gameScene().resultsOnScreen().empty(); }, 4));
 
-    auto* cards = partOver(window, engine::make<vl_uiedit::UEButton>(), home);
-    cards->changeName("cards");
-    cards->setEnable(true);
-    gameScene().addEffect(velora::kEffectMissionAccept, 0);
-    // Far longer than it plays.
-    for (int tenth = 0; tenth < 40; ++tenth) {
-        (void)passUntil([] { return false; }, 0.1f);
-        ASSERT_TRUE(gameScene().resultsOnScreen().empty()) << "after " << tenth << " tenths";
-    }
-    cards->removeFromParent();
-    (void)passUntil([] { return false; }, 0.5f);
-    EXPECT_EQ(gameScene().resultsOnScreen().size(), 1U);
-    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("the result"))));
-    EXPECT_TRUE(passUntil([] { return gameScene().resultsOnScreen().empty(); }, 2));
+    velora::ChildMenuUI* window =
+        open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    engine::Label& words = *textAt(window, "Skill points: 3", home.center());
+    gameScene().addEffect(velora::kEffectSkillLevelUp, 0);
+    expectToGiveWayToWords(*this, words, "the sunshine of a level-up");
+
+    expectToWaitWhereNoPlaceIsClear(*this, window, velora::kEffectSkillLevelUp, "the sunshine");
 }
 
 // The banner of a map lies under the windows, as the ladder of the arena or the map that opens on arrival, and waits

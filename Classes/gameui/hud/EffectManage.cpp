@@ -177,7 +177,15 @@ std::vector<engine::Rect> EffectManage::shownOnScreen() const {
     std::vector<engine::Rect> shown;
     for (const engine::Node* child : getChildren()) {
         engine::Rect box;
-        addPictures(*child, box);
+        if (child->getTag() == kSunshineTag) {
+            // Its burst and caption are an animation and a frame of an atlas, not pictures: it lies where its box does.
+            const auto* colour = dynamic_cast<const engine::Colorable*>(child);
+            if (child->isVisible() && !(colour && colour->getDisplayedOpacity() == 0)) {
+                box = screenBoxOf(*child);
+            }
+        } else {
+            addPictures(*child, box);
+        }
         if (box.size.width > 0 && box.size.height > 0) {
             shown.push_back(box);
         }
@@ -196,7 +204,8 @@ void EffectManage::keepClear() {
         effect = effect ? effect : dynamic_cast<PlayEffectData*>(child);
     }
     engine::Node* root = effect ? effect->getloadFileNode() : nullptr;
-    if (!root) {
+    engine::Node* sunshine = getChildByTag(kSunshineTag);
+    if (!root && !sunshine) {
         return;
     }
     // A result passes over the windows and the HUD as the other notices do: it keeps clear of what the windows show,
@@ -205,25 +214,48 @@ void EffectManage::keepClear() {
     // waits unseen, its time standing still, and plays once there is one: it hides nothing that the player needs, and
     // tells him of the result all the same. This leaves the middle of the screen, where the queue sets a result at
     // once, because there it covered the dialog's words.
-    effect->setPosition(0, 0);
-    engine::Rect area;
-    addPicturesAtRest(*root, area);
-    addPictures(*root, area);
-    if (area.size.width <= 0 || area.size.height <= 0) {
-        return;
-    }
     Kept taken = whatTheWindowsShow(this);
     const std::vector<engine::Rect> controls = controlsBeneath(this);
     taken.controls.insert(taken.controls.end(), controls.begin(), controls.end());
     if (const GameScene* scene = GameScene::getInstance(); scene && scene->getMainUI()) {
         addTexts(*scene->getMainUI(), taken.words);
     }
-    engine::Node* place = engine::create<engine::Node>();
-    place->setPosition(area.origin);
-    place->setContentSize(area.size);
-    const bool held = !moveClearOf(*effect, *place, taken);
-    effect->setVisible(!held);
-    held ? root->pauseTimersAndActions() : root->resumeTimersAndActions();
+    engine::Rect area;
+    if (root) {
+        effect->setPosition(0, 0);
+        addPicturesAtRest(*root, area);
+        addPictures(*root, area);
+    }
+    if (area.size.width > 0 && area.size.height > 0) {
+        engine::Node* place = engine::create<engine::Node>();
+        place->setPosition(area.origin);
+        place->setContentSize(area.size);
+        const bool held = !moveClearOf(*effect, *place, taken);
+        effect->setVisible(!held);
+        held ? root->pauseTimersAndActions() : root->resumeTimersAndActions();
+        engine::Rect shown;
+        addPicturesAtRest(*root, shown);
+        addPictures(*root, shown);
+        if (!held && shown.size.width > 0 && shown.size.height > 0) {
+            taken.words.push_back(shown);
+        }
+    }
+    if (sunshine) {
+        // The sunshine of a level-up plays beside the queue and passes over the screen as a result does: it gives way
+        // to the same and to the result that plays with it, by its box at its full size, and waits unseen where no
+        // place is clear. This leaves the place above the middle where it is set, where it lay on what a window says.
+        sunshine->setPosition(sunshineHome_);
+        const float scale = sunshine->getScale();
+        sunshine->setScale(1);
+        engine::Node* place = engine::create<engine::Node>();
+        const engine::Rect full = screenBoxOf(*sunshine);
+        place->setPosition(full.origin);
+        place->setContentSize(full.size);
+        sunshine->setScale(scale);
+        const bool held = !moveClearOf(*sunshine, *place, taken);
+        sunshine->setVisible(!held);
+        held ? sunshine->pauseTimersAndActions() : sunshine->resumeTimersAndActions();
+    }
 }
 
 void EffectManage::playSkillLevelUpAnim(int type) {
@@ -241,6 +273,7 @@ void EffectManage::playSkillLevelUpAnim(int type) {
 
     hud::addCentred(this, box, 100, kSunshineTag);
     box->setPositionY(box->getPositionY() - 100);
+    sunshineHome_ = box->getPosition();
     box->setScale(0);
     box->runAction(act::sequence(act::scaleTo(0.3f, 1), act::delay(1), act::fadeOut(0.5f), act::removeSelf()));
 }

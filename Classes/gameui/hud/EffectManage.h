@@ -66,9 +66,9 @@ public:
     void cover(int type);
     void PlayEffectFinish(PlayEffectData* effect) override;
 
-    /// Where what plays now lies on the screen, by the pictures that each result or sunshine draws in this frame: none
-    /// before a result has grown or once it has faded. The other notices that pass over the screen, as the banner that
-    /// greets the player on a map, and the names of the world keep clear of these.
+    /// Where what plays now lies on the screen, by the pictures that each result draws in this frame and the box of the
+    /// sunshine: none before a result has grown or once it has faded. The other notices that pass over the screen, as
+    /// the banner that greets the player on a map, and the names of the world keep clear of these.
     std::vector<engine::Rect> shownOnScreen() const;
 
     delegates::CMultiDelegate1<int> eventResh;
@@ -83,6 +83,8 @@ private:
 
     std::deque<engine::Ref<PlayEffectData>> queue_;
     bool playing_ = false;
+    /// Where the sunshine of a level-up is set, before it gives way.
+    engine::Point sunshineHome_;
 };
 
 }  // namespace velora

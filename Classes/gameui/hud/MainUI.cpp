@@ -250,15 +250,17 @@ void MainUI::setUiVisibleByType(int kind, bool visible) {
 }
 
 void MainUI::setTaskFrameVisible(bool visible) {
-    setNodeVisible(taskFrame_, visible);
+    // The guild war's targets take the task frame's place: whatever shows the HUD again, as a window that closes,
+    // leaves the frame hidden under them, where its arrow took the touches meant for their "Where?".
+    setNodeVisible(taskFrame_, visible && !(gvgTaskPanel_ && gvgTaskPanel_->isVisible()));
 }
 
 void MainUI::showGVGTaskPanel(bool show, const std::vector<GVGTargetData>& targets) {
-    setTaskFrameVisible(!show);
     if (gvgTaskPanel_) {
         gvgTaskPanel_->setVisible(show);
         gvgTaskPanel_->initTaskList(targets);
     }
+    setTaskFrameVisible(!show);
 }
 
 void MainUI::setNodeVisible(engine::Node* node, bool visible) {

@@ -175,7 +175,11 @@ void User::setShowTip(const std::string& text) {
         addChild(tipLabel_, decorations::kTextZOrder);
     }
     // It stands in the place of his name, centred over him with all its dots, so that it keeps its start as they come
-    // and go, and follows that place as his figure loads or mounts.
+    // and go, and follows that place as his figure loads or mounts. This departs from the tip's fixed place, a point
+    // above the hero's feet set for a figure of the usual height and its left edge half a name to the left: a figure
+    // that loaded after the walk began, a shorter one or a mount left the words there about 90 px above his head,
+    // where they read as the words of an NPC who stood behind him. What the fixed place kept is kept: the words take
+    // the name's place while they show (the name gives way to them), and their start stands still as the dots change.
     tipLeft_ = -tipLabel_->getContentSize().width * scale / 2;
     placeShowTip();
 }

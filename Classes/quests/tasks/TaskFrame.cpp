@@ -1,6 +1,7 @@
 #include "Classes/quests/tasks/TaskFrame.h"
 
 #include "Classes/gameui/hud/HudNotifications.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/tasks/TaskMenu_MainUIList.h"
@@ -72,7 +73,13 @@ int TaskFrame::getTaskState(const std::string& taskId) const {
 }
 
 void TaskFrame::onNotificated(NotificationShowMainMenuUI& menu) {
-    if (quests::record().getMapType() != kMapTypTrialTower) {
+    if (quests::record().getMapType() == kMapTypTrialTower) {
+        return;
+    }
+    // Shown again through the HUD, which keeps the frame hidden while the guild war's targets stand in its place.
+    if (auto* hud = dynamic_cast<MainUI*>(getParent())) {
+        hud->setTaskFrameVisible(!menu.getVisible());
+    } else {
         setVisible(!menu.getVisible());
     }
 }

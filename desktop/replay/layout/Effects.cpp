@@ -1,7 +1,5 @@
 #include "desktop/replay/layout/Frame.h"
 
-#include "Classes/gameui/hud/EffectManage.h"
-
 namespace desktop::layout {
 
 /// A result that plays over the whole screen, as "Quest complete", is a notice whose words are a picture: like the
@@ -9,16 +7,15 @@ namespace desktop::layout {
 /// passes then, the banner among them, nor on a name of the world, which is read under it once it has gone. Like the
 /// other notices it passes over the windows and the HUD too, so it must not lie on what a window says, as the words of
 /// the task that a hand-in offers next, or what the HUD says, as the hero's hit points, nor on a button that the player
-/// is about to tap, as the tracker's arrow.
+/// is about to tap, as the tracker's arrow. The sunshine of a level-up passes over the screen in the same way.
 void Check::compareTheEffects() {
     for (const Shown& effect : effects_) {
         if (isEmpty(effect.ink)) {
             continue;
         }
-        const bool result = dynamic_cast<const velora::PlayEffectData*>(effect.node) != nullptr;
         for (const Shown& text : shown_) {
             const bool notice = isNotice(text.node);
-            const bool window = result && text.order < effect.order &&
+            const bool window = text.order < effect.order &&
                                 (text.place == Place::Window || text.place == Place::Top || text.place == Place::Hud);
             if ((notice || window || text.place == Place::World) &&
                 overlaps(effect.ink, notice ? areaOf(text).first : text.ink) && !isHidden(text, false)) {
@@ -26,7 +23,7 @@ void Check::compareTheEffects() {
             }
         }
         for (const Cover& button : buttons_) {
-            if (result && button.order < effect.order && button.place != Place::World && !isNotice(button.node) &&
+            if (button.order < effect.order && button.place != Place::World && !isNotice(button.node) &&
                 overlaps(button.area, effect.ink) && !isCoveredByAWindow(button)) {
                 fault(effect.text + " lies on the button " + nameOfCover(*button.node));
             }

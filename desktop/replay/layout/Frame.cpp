@@ -175,6 +175,12 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
     // draws nothing.
     if (!namesOnly_ && dynamic_cast<const velora::EffectManage*>(node->getParent())) {
         effects_.push_back({node, nameOfEffect(*node), {}, nullptr, Place::Other, order_});
+        // The sunshine of a level-up draws an animation and a frame of an atlas, not pictures: it lies where its box
+        // does, while it shows.
+        const auto* colour = dynamic_cast<const engine::Colorable*>(node);
+        if (!dynamic_cast<const velora::PlayEffectData*>(node) && !(colour && colour->getDisplayedOpacity() == 0)) {
+            effects_.back().ink = boundsOf(*node);
+        }
     } else if (const auto* picture = dynamic_cast<const engine::Sprite*>(node);
                picture && picture->getTexture() && !effects_.empty() && isWithin(node, effects_.back().node)) {
         if (const Rect drawn = boundsOf(*node); !isEmpty(drawn)) {
@@ -202,7 +208,9 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
         hudPictures_.push_back({boundsOf(*node), node, nullptr, Place::Hud, order_, false});
     }
     if (component) {
-        if (component->getLayerRect() && !isEmpty(boundsOf(*node))) {
+        // The parts of a result or of the sunshine of a level-up are what it draws, read as the notice that it is.
+        const bool inAnEffect = !effects_.empty() && isWithin(node, effects_.back().node);
+        if (component->getLayerRect() && !isEmpty(boundsOf(*node)) && !inAnEffect) {
             covers_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, isOverlay(node)});
         }
         // A button that a view has scrolled away, whole or in part, is not there to tap.

@@ -921,6 +921,15 @@ TEST_F(HudTest, PartsAreShownByFlagsAndByKindAndTheGuildWarsPanelTakesTheTasksPl
     EXPECT_FALSE(hud->getTaskFrame()->isVisible());
     EXPECT_TRUE(hud->getGvgTaskPanel()->isVisible());
     ASSERT_EQ(hud->getGvgTaskPanel()->getTargetListData().size(), 1u);
+    // Showing the HUD again, as a window that closes does, or the main menu's closing leaves the task frame under the
+    // targets hidden.
+    hud->showUINode(true, false, false, false, false, false, false, false, false);
+    hud->setUiVisibleByType(MainUI::kTasks, true);
+    EXPECT_FALSE(hud->getTaskFrame()->isVisible());
+    NotificationShowMainMenuUI::create(true)->post();
+    NotificationShowMainMenuUI::create(false)->post();
+    EXPECT_FALSE(hud->getTaskFrame()->isVisible());
+    EXPECT_TRUE(hud->getGvgTaskPanel()->isVisible());
     hud->showGVGTaskPanel(false, {target, target});
     EXPECT_TRUE(hud->getTaskFrame()->isVisible());
     EXPECT_FALSE(hud->getGvgTaskPanel()->isVisible());

@@ -6,6 +6,7 @@
 #include "Classes/login/account/AccountData.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/friends/FunctionMenu.h"
+#include "tests/Classes/guild/GuildSteps.h"
 #include "tests/support/game/GameTest.h"
 
 namespace velora {
@@ -157,13 +158,7 @@ TEST_F(GuildMembersTest, AnExpelledMemberLeavesAGapThatTheRowsBelowClose) {
 TEST_F(GuildMembersTest, LeavingClearsTheGuildAndClosesItsWindow) {
     LegionMember* list = openMembers();
     ASSERT_TRUE(list);
-    tap("LegionMember/an[1]");
-    list->functionMenuCallBack(nullptr, kFunctionLegionLeave, 0);
-    frames();
-    tap("but1");
-    server.expect(0x380C);
-    server.reply(0x380D);
-    settle();
+    leaveThroughTheBox(*this, *list, "LegionMember/an[1]");
     EXPECT_EQ(rig::player().getLegionId(), 0u);
     EXPECT_EQ(rig::player().getLegionRankName(), "");
     EXPECT_FALSE(sees("LegionInfoMainUI"));

@@ -7,7 +7,7 @@
 #include "Classes/login/account/AccountData.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
-#include "Classes/social/friends/FunctionMenu.h"
+#include "tests/Classes/guild/GuildSteps.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace velora {
@@ -69,13 +69,7 @@ TEST_F(GuildWorldTest, TheHerosHeadForgetsTheGuildThatHeLeaves) {
     settle();
     auto* members = dynamic_cast<LegionMember*>(guild->getChildByTag(512));
     ASSERT_TRUE(members);
-    tap("LegionMember/an[0]");
-    members->functionMenuCallBack(nullptr, kFunctionLegionLeave, 0);
-    frames();
-    tap("but1");
-    server.expect(0x380C);
-    server.reply(0x380D);
-    settle();
+    leaveThroughTheBox(*this, *members, "LegionMember/an[0]");
     EXPECT_EQ(rig::player().getLegionId(), 0u);
     EXPECT_EQ(hero().getLegionName(), "");
 }
