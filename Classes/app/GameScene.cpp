@@ -171,6 +171,7 @@ void GameScene::buildLayers() {
 
     TopLayer* topLayer = TopLayer::getInstance();
     gameWorld_->setPopUpListener(topLayer);
+    topLayer->adoptQueMessages(gameWorld_);
     gameLayer_->addChild(topLayer, kTopDepth);
 
     gameMenu_ = GameMenu::createGameMenu();

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/ConfigParameter.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/login/sdk/SdkKind.h"
 #include "Classes/login/sdk/SpecialChannels.h"
@@ -143,6 +145,9 @@ engine::Scene* LoadingScene::scene() {
 }
 
 LoadingScene::LoadingScene() {
+    if (GameScene::getInstance()) {  // from one map to the next: their dialogs wait for the next map's scene
+        TopLayer::holdUntilNextScene();
+    }
     record().setLoadingTime(static_cast<uint64_t>(engine::Clock::nowSeconds()));
 }
 

@@ -34,6 +34,10 @@ enum class LoginStore {
     worldMapSought,
     /// The quests whose dialogs wait to show, and the one on screen.
     waitingTasks,
+    /// The top layer with its dialogs on the way from one map to the next, through the loading scene, which does not
+    /// take it: a friend's invitation that came just before the change is asked on the next map, and one that a login
+    /// leaves there goes with it.
+    topLayerBetweenMaps,
     /// The player's quests, which the player's record hands out (`UserData::getTaskData`).
     tasks,
     /// The mount feature, from the mount menu's opening to its closing, whose hub may still be asked for a reply.

@@ -72,7 +72,11 @@ GameWorld::GameWorld() {
 
 GameWorld::~GameWorld() {
     if (TopLayer* topLayer = TopLayer::existing()) {
-        topLayer->removeQueMessageListener(this);
+        // Its dialogs are kept rather than closed with it, which departs from the world's own rule: each map has a
+        // world of its own, and a friend's invitation that came just before the change of map was lost. They wait
+        // through the loading scene, and the next map's world hears their answers; those that a login leaves go with
+        // it.
+        topLayer->keepQueMessagesForSuccessor(this);
     }
     SNStoryManager::clearMsg();
     if (NumEffectShowManager* pool = NumEffectShowManager::existing()) {

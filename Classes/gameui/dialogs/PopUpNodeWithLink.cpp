@@ -26,6 +26,13 @@ TextShow* PopUpNodeWithLink::createContent(int width) {
     return text;
 }
 
+void PopUpNodeWithLink::answerTo(VLMessageListener* listener) {
+    PopUpUI::answerTo(listener);
+    if (listener && linkListener_.expired()) {
+        linkListener_ = dynamic_cast<PopUpNodeWithLinkListener*>(listener);
+    }
+}
+
 void PopUpNodeWithLink::textLink(const std::string& link, engine::Point worldPos) {
     if (linkListener_) {
         linkListener_->textLink(link, worldPos, this);

@@ -20,6 +20,8 @@ public:
     /// Icons always come from the game's own atlas.
     void createUI() override;
     void textLink(const std::string& link, engine::Point worldPos) override;
+    /// Its links too, when the one who heard them has gone: the world of a map that has gone heard both.
+    void answerTo(VLMessageListener* listener) override;
 
     delegates::CMultiDelegate2<ui::UIComponent*, std::string> linkDelegate;
 

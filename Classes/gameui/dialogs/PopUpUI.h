@@ -65,6 +65,10 @@ public:
     /// Gives the reference that the dialog was made with to the autorelease pool, once; later calls do nothing.
     void handOverReference();
 
+    /// Who hears its answers from now on, such as the next map's world for one that has gone with its map; null while
+    /// nobody does.
+    virtual void answerTo(VLMessageListener* listener) { messageListener = listener; }
+
     /// May be null.
     engine::Weak<VLMessageListener> messageListener;
 

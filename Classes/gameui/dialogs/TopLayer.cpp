@@ -1,6 +1,7 @@
 #include "Classes/gameui/dialogs/TopLayer.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -39,6 +40,16 @@ TopLayer* TopLayer::existing() {
     return instance;
 }
 
+void TopLayer::holdUntilNextScene() {
+    if (existing()) {
+        LoginSession::hold<TopLayer>(LoginStore::topLayerBetweenMaps, [] {
+            TopLayer* layer = existing();
+            layer->retain();
+            return layer;
+        });
+    }
+}
+
 bool TopLayer::init() {
     setScaleY(-1);
     setPosition(0, engine::Director::instance().getWinSize().height);
@@ -59,6 +70,8 @@ void TopLayer::onEnter() {
     }
     scheduleUpdate();
     VLNode::onEnter();
+    // The scene keeps it from now on.
+    LoginSession::drop(LoginStore::topLayerBetweenMaps);
 }
 
 void TopLayer::onExit() {
@@ -91,6 +104,26 @@ void TopLayer::removeQueMessageListener(const VLMessageListener* listener) {
         dialog->doClose();
     }
     queue_.removeQueMessageListener(listener);
+}
+
+void TopLayer::keepQueMessagesForSuccessor(const VLMessageListener* listener) {
+    if (!listener) {
+        return;
+    }
+    PopUpUIBase* dialog = getPopUp();
+    if (dialog && (dialog->messageListener == listener || dialog->messageListener.expired())) {
+        dialog->answerTo(nullptr);
+        shownAwaitsSuccessor_ = true;
+    }
+    queue_.keepForSuccessor(listener);
+}
+
+void TopLayer::adoptQueMessages(VLMessageListener* successor) {
+    if (PopUpUIBase* dialog = getPopUp(); dialog && shownAwaitsSuccessor_) {
+        dialog->answerTo(successor);
+    }
+    shownAwaitsSuccessor_ = false;
+    queue_.adopt(successor);
 }
 
 void TopLayer::releaseMessage(bool removeShown) {

@@ -26,6 +26,13 @@ void VLMessage::clear() {
     }
 }
 
+void VLMessage::passTo(VLMessageListener* listener) {
+    listener_ = listener;
+    if (dialog_) {
+        dialog_->answerTo(listener);
+    }
+}
+
 bool VLMessage::equal(const VLMessage* other) const {
     return other && getListener() == other->getListener() && id_ == other->id_ && priority_ == other->priority_ &&
            value_ == other->value_ && dialog_ && dialog_->equal(other->dialog_);
@@ -85,6 +92,27 @@ void MessageQue::removeQueMessageListener(const VLMessageListener* listener) {
     for (auto& message : queued) {
         if (!message->belongsTo(listener)) {
             messages_.push_back(std::move(message));
+        }
+    }
+}
+
+void MessageQue::keepForSuccessor(const VLMessageListener* listener) {
+    if (!listener) {
+        return;
+    }
+    for (auto& message : messages_) {
+        if (message->belongsTo(listener)) {
+            message->passTo(nullptr);
+            message->awaitsSuccessor_ = true;
+        }
+    }
+}
+
+void MessageQue::adopt(VLMessageListener* successor) {
+    for (auto& message : messages_) {
+        if (message->awaitsSuccessor_) {
+            message->passTo(successor);
+            message->awaitsSuccessor_ = false;
         }
     }
 }

@@ -31,6 +31,8 @@ public:
     PopUpUIBase* getUI() const { return dialog_; }
     /// Also true once the listener has been destroyed, or is being.
     bool belongsTo(const VLMessageListener* listener) const { return listener_.expired() || listener_ == listener; }
+    /// From now on the record and its dialog report to that listener, which may be null while none is there.
+    void passTo(VLMessageListener* listener);
     /// Lets go of the dialog, which goes unless it is on screen.
     void clear();
     bool equal(const VLMessage* other) const;
@@ -45,6 +47,8 @@ private:
     DialogFrom from_;
     /// How many of the players' questions have been queued ahead of this one while it waited.
     size_t passedBy_ = 0;
+    /// Its listener went, and the one that takes its place has yet to come.
+    bool awaitsSuccessor_ = false;
 
     friend class MessageQue;
 };
@@ -73,6 +77,9 @@ public:
     std::unique_ptr<VLMessage> popUpMessage() { return popTopMessage(); }
     VLMessage* top() const { return messages_.empty() ? nullptr : messages_.front().get(); }
     void removeQueMessageListener(const VLMessageListener* listener);
+    /// The listener's records wait for its successor instead: they report to nobody until `adopt` names it.
+    void keepForSuccessor(const VLMessageListener* listener);
+    void adopt(VLMessageListener* successor);
     void clearAll();
     void update(float seconds);
 

@@ -15,6 +15,8 @@
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/battle/controls/OkButton.h"
 #include "Classes/dungeons/UnderCityAddFriend.h"
+#include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
@@ -60,6 +62,7 @@ using rig::Wire;
 
 constexpr const char* kOk = "but1";
 constexpr const char* kCancel = "but2";
+constexpr const char* kAnnsInvitation = "\"Ann would like to be your friend.\"";
 
 class ScenesTest : public rig::WorldTest {
 protected:
@@ -67,6 +70,13 @@ protected:
 
     void loseConnection() {
         server.hangUp();
+        settle();
+    }
+
+    /// Back to the login's home page, as a logout leaves the game, until the login scene has settled.
+    void leaveForTheLogin() {
+        controller().backToLoginScene(MainController::kHomePage);
+        ASSERT_TRUE(passUntil([] { return LoginSession::isOpen() && !GameScene::getInstance(); }));
         settle();
     }
 
@@ -202,6 +212,66 @@ TEST_F(ScenesTest, TheWindowChosenBeforeAMapChangeOpensOnceOnTheNewMap) {
     player.setAutoOpenUiId(1100);
     travel(rig::townMap());
     EXPECT_EQ(rig::runLua("return opened"), "daily3 dungeon0,0,-1,0");
+}
+
+// A friend's invitation that came just before a change of map, still waiting or already asked, is asked on the next
+// map, and its answer and its link are the next map's world's: the world that heard it has gone with its map.
+class InvitationAtAMapChangeTest : public ScenesTest {
+protected:
+    void inviteThenTravel(bool askedFirst) {
+        server.push(0xD00D, Wire().u32(1042).str("Ann"));
+        if (askedFirst) {
+            settle();
+            ASSERT_TRUE(sees(kAnnsInvitation));
+        }
+        travel(rig::townMap());
+        settle();
+        ASSERT_TRUE(sees(kAnnsInvitation));
+        server.takeRequests();
+    }
+
+    void accept() {
+        tap(kOk);
+        server.expect(0x2216, Wire().u8(3).u32(1042));
+        settle();
+        EXPECT_FALSE(sees(kAnnsInvitation));
+    }
+};
+
+TEST_F(InvitationAtAMapChangeTest, OneWaitingIsAskedOnTheNewMap) {
+    inviteThenTravel(false);
+    accept();
+}
+
+TEST_F(InvitationAtAMapChangeTest, OneOnScreenStaysOnTheNewMap) {
+    inviteThenTravel(true);
+    accept();
+}
+
+TEST_F(InvitationAtAMapChangeTest, ItsLinkOpensTheInvitersPageOnTheNewMap) {
+    inviteThenTravel(false);
+    auto* dialog = dynamic_cast<PopUpNodeWithLink*>(TopLayer::getInstance()->getPopUp());
+    ASSERT_NE(dialog, nullptr);
+    dialog->textLink("addfriend", {});
+    settle();
+    EXPECT_EQ(count("ViewOtherRoleMainMenu"), 1u);
+}
+
+// What a login left to ask, on a map or kept for the next, goes with it: the login scene that opens the next login asks
+// nothing of the last account's friends.
+TEST_F(ScenesTest, AnInvitationOnScreenAtALogoutIsNotAskedOfTheNextLogin) {
+    server.push(0xD00D, Wire().u32(1042).str("Ann"));
+    settle();
+    ASSERT_TRUE(sees(kAnnsInvitation));
+    leaveForTheLogin();
+    EXPECT_FALSE(sees(kAnnsInvitation));
+}
+
+TEST_F(ScenesTest, AnInvitationKeptForTheNextMapIsNotAskedOfTheNextLogin) {
+    server.push(0xD00D, Wire().u32(1042).str("Ann"));
+    startLoading();
+    leaveForTheLogin();
+    EXPECT_FALSE(sees(kAnnsInvitation));
 }
 
 TEST_F(ScenesTest, PackagesWaitThroughTheLoadingSceneAndARaidAsksForItsClock) {
