@@ -74,7 +74,7 @@ engine::Weak<ArenaResultUI> shownResult;
 ArenaResultUI* ArenaResultUI::create() {
     auto* screen = engine::make<ArenaResultUI>();
     // The fight is over: the red edge of a hurt hero's danger does not beat on behind its result.
-    AttackWarning::dismiss();
+    AttackWarning::endWithTheFight();
     if (ArenaResultUI* previous = shownResult.get()) {
         previous->setClosed();
     }

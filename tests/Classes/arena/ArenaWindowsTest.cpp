@@ -262,6 +262,13 @@ TEST_F(ArenaResultTest, TheDangerOfAHurtHeroEndsWithTheDuel) {
     pass(10);
     ASSERT_EQ(AttackWarning::getInstance(), warning);
     EXPECT_EQ(warning->getLevel(), 0);
+    // A portrait drawn again for another screen size asks for it once more behind the result: it stays off.
+    warning->setShow(true, 2);
+    EXPECT_EQ(warning->getLevel(), 0);
+    // Put out, as out of the court, a later danger shows again.
+    warning->setShow(false, 3);
+    warning->setShow(true, 1);
+    EXPECT_EQ(warning->getLevel(), 1);
 }
 
 TEST_F(ArenaResultTest, ADropShakesTheOldGradeOutAndGrowsTheNewOne) {
