@@ -4,6 +4,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/arena/BraveHallsInfo.h"
+#include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/items/ItemArt.h"
@@ -25,6 +26,8 @@ constexpr const char* kLayout = "jingjichang/ui_jingjichang3.gui.xml";
 constexpr const char* kOpponent = "bcd2";
 constexpr const char* kGrade = "gh";
 constexpr const char* kRankName = "msdf";
+/// Leave, fight again and the close button: they answer only once the result is whole, so they show only then.
+constexpr const char* kControls[] = {"py", "py1", "close"};
 constexpr float kSecondsBeforeEffect = 2;
 constexpr float kStepSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
@@ -70,6 +73,8 @@ engine::Weak<ArenaResultUI> shownResult;
 
 ArenaResultUI* ArenaResultUI::create() {
     auto* screen = engine::make<ArenaResultUI>();
+    // The fight is over: the red edge of a hurt hero's danger does not beat on behind its result.
+    AttackWarning::endWithTheFight();
     if (ArenaResultUI* previous = shownResult.get()) {
         previous->setClosed();
     }
@@ -102,6 +107,9 @@ bool ArenaResultUI::init() {
     setShown(kOpponent, false);
     setEnabled(kOpponent, true);
     for (const char* name : {"wz", "wz1", "wz7", "wl", "wdw1", kRankName}) {
+        setShown(name, false);
+    }
+    for (const char* name : kControls) {
         setShown(name, false);
     }
     growFrom(ui::UEEditDecode::getRealUsedScreenSize().center());
@@ -255,6 +263,9 @@ void ArenaResultUI::shock() {
 void ArenaResultUI::showResultCB() {
     setText(kRankName, rankName_);
     fadeInFromNothing(getUENode(kRankName));
+    for (const char* name : kControls) {
+        setShown(name, true);
+    }
     ready_ = true;
 }
 

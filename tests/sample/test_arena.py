@@ -8,7 +8,7 @@ from unittest import mock
 
 from sample.server import record
 from sample.server.features import arena, combat, inspection  # noqa: F401, the opponent is looked at
-from sample.server.features.duelling import Duelling
+from sample.server.features.duelling import Duelling, grade_for, grade_name
 from sample.server.features.login import PING_SECONDS
 from sample.server.hooks import emit
 from sample.server.player import Player
@@ -147,13 +147,14 @@ class DuelTest(unittest.TestCase):
         (body,) = self.sent(0xD05A)
         reader = Request.of(0, body)
 
-        self.levels = []
+        self.levels, self.pictures = [], {}
 
         def row():
-            rank, _picture, _extra, name = reader.u32(), reader.u32(), reader.str(), reader.str()
+            rank, picture, _extra, name = reader.u32(), reader.u32(), reader.str(), reader.str()
             _sex, level, _profession = reader.u8(), reader.u16(), reader.u8()
             _score, is_self = reader.u32(), reader.u8()
             self.levels.append((name, level))
+            self.pictures[name] = picture
             return rank, name, is_self
 
         rows = [row()]
@@ -190,7 +191,7 @@ class DuelTest(unittest.TestCase):
                 self.assertEqual(count_down, loading + wait + until_fight, "the game's Fight! as the fight begins")
                 self.player.dispatch(request(0x5C2B, Wire()))
 
-    def test_the_opponent_is_struck_and_strikes_back_only_while_the_clock_runs(self):
+    def test_the_opponent_is_struck_and_strikes_only_while_the_clock_runs(self):
         self.queue()
         self.run_later()
         (rival,) = self.player.hero.stage.all(combat.Rival)
@@ -198,14 +199,14 @@ class DuelTest(unittest.TestCase):
         self.assertEqual(rival.enemy, None)
         self.player.dispatch(request(0x9012, Wire().u32(0)))
         self.run_later(until=arena._time_up)
-        self.assertEqual(rival.enemy, None, "he waits to be struck, as a monster does")
+        self.assertIs(rival.enemy, self.player.hero, "he takes the hero on from the fight's start")
         self.assertTrue(self.strike(rival))
         self.assertLess(rival.hp, rival.max_hp)
         self.assertIs(rival.enemy, self.player.hero)
         hero, hp = self.player.hero, self.player.hero.hp
         self.writer.frames.clear()
         for _ in range(5):
-            combat._fight_back(rival)
+            combat.fight_back(rival)
         # His own blows: his profession's normal attack, as the client draws it, and the damage of his attack.
         self.assertLess(hero.hp, hp)
         swings = {struct.unpack_from("<QQI", body)[2] for body in self.sent(0x9109)}
@@ -238,7 +239,7 @@ class DuelTest(unittest.TestCase):
                 elif ending == "the hero falls":
                     self.strike(rival)
                     while hero.hp:
-                        combat._fight_back(rival)
+                        combat.fight_back(rival)
                 elif quiet:
                     self.game_clock_runs_out()
                 else:
@@ -257,16 +258,47 @@ class DuelTest(unittest.TestCase):
                 whole = Wire().u64(hero.id).u32(hero.max_hp).data
                 self.assertIn((0x9107, combat.HIT_POINTS, whole), self.writer.frames)
 
+    def test_a_hero_who_stands_still_falls_to_his_blows_and_loses(self):
+        # In real play on the server's clock, and in a quiet world on the game's pings, which come each 10 s of the
+        # game's own time: in either, the duel is lost long before its clock runs out.
+        hero = self.player.hero
+        for quiet in (False, True):
+            with (
+                self.subTest(quiet=quiet),
+                mock.patch.object(realm, "quiet", quiet),
+                mock.patch.object(realm, "players", {self.player}),
+            ):
+                self.player.role[Duelling].score = 1180
+                self.writer.frames.clear()
+                self.later.clear()
+                self.fight()
+                seconds = 0
+                while hero.hp and seconds < arena.FIGHT_SECONDS:
+                    if quiet:
+                        self.game_second()
+                    else:
+                        combat.move_fighters()
+                        seconds += combat.TURN_SECONDS
+                    seconds += quiet
+                    self.assertEqual(realm.faults, [])
+                self.assertEqual(hero.hp, 0, f"after {seconds} s")
+                self.assertLess(seconds, arena.FIGHT_SECONDS / 2)
+                self.assertEqual(self.result(), (1164, arena.LOST, "Brannoc"))
+                self.player.dispatch(request(0x5C2B, Wire()))
+                self.assertEqual(hero.hp, hero.max_hp)
+
     def game_clock_runs_out(self):
         """A quiet world's duel clock is the game's own, which runs from the word that the fight has begun: however
         often the hero acts, here with heals that the opponent does not answer, the duel goes on while the game's
-        clock shows time left, and ends as it shows 00:00, though he no longer acts."""
+        clock shows time left, and ends as it shows 00:00, with both standing: the hero heals once a second."""
         for _ in range(300):
             self.player.dispatch(request(0x9102, Wire().u64(self.player.hero.id).u32(1005)))
         self.assertEqual(self.sent(0xD099), [], "a quiet duel's clock does not count the hero's blows")
         while (shown := arena.FIGHT_SECONDS - (self.game_time - self.fight_began)) > 0:
             self.assertEqual(self.sent(0xD099), [], f"with {shown} s on the game's clock")
+            self.player.dispatch(request(0x9102, Wire().u64(self.player.hero.id).u32(1005)))
             self.game_second()
+        self.assertGreater(self.player.hero.hp, 0, "his heals outlast the opponent's blows")
         self.assertEqual(len(self.sent(0xD099)), 1, "as the game's clock shows 00:00")
         self.assertEqual(realm.faults, [])
 
@@ -325,7 +357,9 @@ class DuelTest(unittest.TestCase):
                     self.player.dispatch(request(0x5C2B, Wire()))
 
     def test_the_splash_shows_the_figures_of_the_ladder_and_of_the_hero(self):
+        self.player.role[Duelling].score = 1500
         standings, _own, _grade, _line = self.ladder()
+        score_of = {entry[0]: entry[3] for entry in arena.LADDER} | {"Dee": 1500}
         self.writer.frames.clear()
         self.queue()
         self.run_later()
@@ -334,8 +368,11 @@ class DuelTest(unittest.TestCase):
         fighters = []
         for _ in range(2):
             _id, name, level, profession, sex = reader.u32(), reader.str(), reader.u16(), reader.u16(), reader.u8()
-            _honour, _title, power = reader.u32(), reader.str(), reader.u32()
+            honour, title, power = reader.u32(), reader.str(), reader.u32()
             fighters.append((name, level, profession, sex, power))
+            # The grade's picture and name, as the ladder draws and names it.
+            self.assertEqual(honour, self.pictures[name], name)
+            self.assertEqual(title, f"{grade_name(grade_for(score_of[name]))} duellist")
         hero = self.player.hero
         rival = hero.stage.all(combat.Rival)[0]
         self.assertEqual(fighters, [("Dee", 45, 1, 0, hero.gear_score), ("Brannoc", 44, 11, 0, rival.gear_score)])

@@ -427,11 +427,11 @@ class HelperTest(InGameTest):
         self.assertIs(helper.enemy, skeleton)
         hp = skeleton.hp
         for _ in range(6):
-            combat._fight_back(helper)
+            combat.fight_back(helper)
         self.assertLess(skeleton.hp, hp, "his own blows")
         self.writer.frames.clear()
         skeleton.enemy = helper
-        combat._fight_back(skeleton)
+        combat.fight_back(skeleton)
         self.assertEqual(self.sent(0x4378), [Wire().u64(helper.id).u32(helper.hp, helper.max_hp).data])
         self.assertLess(helper.hp, helper.max_hp)
 

@@ -37,6 +37,9 @@ constexpr float kBounceSeconds = 0.3f;
 
 engine::Weak<RepairWarning> repairWarning;
 engine::Weak<AttackWarning> attackWarning;
+/// Set when a fight has ended with the hero hurt: whatever is drawn again after it, a portrait rebuilt for a new screen
+/// size included, the pulse stays off until it is next put out.
+bool fightOver = false;
 
 uint32_t colorOfDamage(uint8_t damage) {
     return damage == 1 ? 0xC07007 : damage == 2 ? 0xB30F14 : 0x7B7B7B;
@@ -185,6 +188,11 @@ void AttackWarning::dismiss() {
     }
 }
 
+void AttackWarning::endWithTheFight() {
+    dismiss();
+    fightOver = true;
+}
+
 bool AttackWarning::init() {
     auto image = vl::IImage::createFromFile("res://ui_edit/res/big_picture/atkwarning.png");
     if (!image) {
@@ -206,6 +214,11 @@ bool AttackWarning::init() {
 }
 
 void AttackWarning::setShow(bool show, uint8_t level) {
+    if (!show) {
+        fightOver = false;
+    } else if (fightOver) {
+        return;
+    }
     if (show == shown_ && level == level_) {
         return;
     }

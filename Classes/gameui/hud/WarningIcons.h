@@ -45,6 +45,9 @@ public:
     static AttackWarning* getInstance();
     /// Ends the pulse, if there is one.
     static void dismiss();
+    /// The fight is over and the danger with it: the pulse ends, and no call shows it again until one puts it out, as
+    /// a change of map or hit points above the warning's share do.
+    static void endWithTheFight();
 
     bool init() override;
     /// It beats faster from level 1 to 3. The same call again changes nothing.

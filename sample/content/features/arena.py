@@ -8,7 +8,6 @@ GRADES = ("Bronze", "Silver", "Gold", "Platinum", "Diamond", "Master", "Legend")
 GRADE_COLOURS = ("#b07040", "#c0c8d0", "#f0cd7c", "#70d0c0", "#7fb8f5", "#c080f0", "#f0705c")
 FIRST_GRADE = 200
 """The grades' pictures are frames of "game_1" from here on."""
-HONOURS = {210: "shield", 211: "★", 212: "aura"}
 TIERS = {53: "I", 52: "II", 51: "III", 48: "IV", 47: "V", 46: "VI", 74: "VII"}
 
 texts(
@@ -20,7 +19,7 @@ texts(
         10: "Nobody came",
         12: '<f size="22"><f>Score {0%d}\u00a0</f><font color="{1%08X}">{2%s}{3%d}</font></f>',
         13: '<font size="22">No opponent could be found. Try again later.</font>',
-        14: ["You beat", "You lost to"],
+        14: ["You beat", "You did not beat"],
         16: '<font size="20" color="FFA99C86">Nobody holds first place yet.</font>',
         20: "The link was lost, and with it your place in the queue. Queue again when you wish.",
         23: '<font size="24">The match begins in {0%s}</font>',
@@ -54,8 +53,6 @@ script_function("BattlefieldInfoListUI.showUnderCityMainUIForm", "-- the list of
 
 for grade, (name, colour) in enumerate(zip(GRADES, GRADE_COLOURS)):
     atlas_frames("game_1", {FIRST_GRADE + grade: medallion(draw.lettering(name[0], 30, ("white", colour)), 56)})
-for frame, name in HONOURS.items():
-    atlas_frames("game_1", {frame: emblem(name, 40)})
 atlas_frames("game_1", {30: draw.lettering("Power", 22), 70: draw.lettering("Halls", 22)})
 atlas_frames("dongtai", {70: draw.lettering("Cancel"), 95: draw.lettering("Leave queue")})
 

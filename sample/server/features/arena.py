@@ -1,9 +1,10 @@
 """The arena and its duels, the rematch and the finals with their support, the brave halls' clock and a battlefield.
 
 A duel is fought on the arena's own copy of the court, where the opponent of the ladder stands facing the player: the
-server plays the count-down and the fight's clock there, the opponent fights back once the clock runs and he is struck
-(in a quiet world on the hero's blows, one for each), and the duel is won when he falls, lost when the hero does, and
-ends even when the clock runs out. A quiet world's duel runs on the game's own time, by its pings, rather than the
+server plays the count-down and the fight's clock there, the opponent takes the hero on as his enemy once the clock
+runs, as a hostile monster does, and strikes him with his own blows whether or not he is struck (in a quiet world one
+for each of the hero's blows, and on each of the game's pings those that its seconds give him beyond them), and the
+duel is won when he falls, lost when the hero does, and ends even when the clock runs out. A quiet world's duel runs on the game's own time, by its pings, rather than the
 server's seconds, since a replay's time runs at the pace of its machine, as the game's count-down and clock do: there
 the fight begins on a ping, with the game's "Fight!" and its clock, so that its last ping comes as that clock shows its
 end. Every queue finds an opponent a few seconds after it starts, a new player's first one too; a queue left before
@@ -16,7 +17,7 @@ from sample.server.features.friends import ANN
 from sample.server.features.duelling import FIRST_GRADE, Duelling, add_score, grade_for, grade_name, still_to_go
 from sample.server.features.maps import go_back
 from sample.server.kit import *
-from sample.server.features.combat import HIT_POINTS, Rival
+from sample.server.features.combat import HIT_POINTS, TURN_SECONDS, Rival, fight_back
 from sample.server.features.login import PING_SECONDS
 from sample.server.stage import ARENA, Stage
 from sample.world import WALLED_COURT, cell
@@ -51,9 +52,10 @@ FIGHT_PINGS = FIGHT_SECONDS // PING_SECONDS
 """The clock of a quiet world's duel: the game's pings after the one that began the fight, which come each 10 s of the
 game's own time from it, as the game's clock of the duel runs from the word of the fight's start that answers that
 ping. The fight's seconds are a whole number of pings, so that the last of them comes as that clock runs out."""
+TURNS_PER_PING = round(PING_SECONDS / TURN_SECONDS)
+"""The opponent's turns in the ten seconds between two of the game's pings, as the server's clock gives them."""
 SERVER = "S1"
 READY_SECONDS = 5
-HONOUR, OPPONENT_HONOUR = 211, 210
 
 
 @dataclass
@@ -139,11 +141,12 @@ def quit_queue(player, request):
     return Wire()
 
 
-def _fighter(hero, honour, title):
-    """One side of the splash, with the figures that the ladder and the hero's own window show."""
-    role = hero.role
-    body = Wire().u32(role.id).str(role.name).u16(role.level, role.profession).u8(role.sex).u32(honour).str(title)
-    return body.u32(hero.gear_score)
+def _fighter(hero, score):
+    """One side of the splash, with the figures that the ladder and the hero's own window show: the grade's picture
+    and name as the ladder draws them."""
+    role, grade = hero.role, grade_for(score)
+    body = Wire().u32(role.id).str(role.name).u16(role.level, role.profession).u8(role.sex)
+    return body.u32(FIRST_GRADE + grade).str(f"{grade_name(grade)} duellist").u32(hero.gear_score)
 
 
 def _match(player, queue):
@@ -154,9 +157,7 @@ def _match(player, queue):
     duelling.queued = False
     court = Stage(WALLED_COURT, map_type=ARENA, prompt=OPEN_TO_FIGHT)
     rival = Rival(opponent(), OPPONENT_STANDS)
-    title = f"{grade_name(grade_for(duelling.score))} duellist"
-    rival_title = f"{grade_name(grade_for(OPPONENT[3]))} duellist"
-    player.send(0x5C31, _fighter(player.hero, HONOUR, title).add(_fighter(rival, OPPONENT_HONOUR, rival_title)))
+    player.send(0x5C31, _fighter(player.hero, duelling.score).add(_fighter(rival, OPPONENT[3])))
     court.admit(player)
     _refresh(player.hero)
     player.hero.fight_apart()
@@ -202,9 +203,11 @@ def _fight(player, number):
 
 
 def _begin(player):
-    # As a monster does, he fights back once he is struck; a player who never strikes him ends the duel by the clock.
+    """He takes the hero on from the first second, as a hostile monster takes on whom it finds: a hero who stands
+    still falls to his blows."""
     duel = player[Duel]
     duel.court.rivals_fight, duel.pings = True, 0
+    duel.rival.enemy, duel.rival.answered = player.hero, 0
     player.send(0x5C25, Wire().u8(2).u32(FIGHT_SECONDS))
 
 
@@ -229,6 +232,12 @@ def _tick(player):
         _begin(player)
         return
     duel.pings += 1
+    rival, turns = duel.rival, TURNS_PER_PING - duel.rival.answered
+    rival.answered = 0
+    for _ in range(turns):
+        if duel.rival is not rival or not rival.enemy:
+            return
+        fight_back(rival)
     if duel.pings >= FIGHT_PINGS:
         _end(player, DRAWN)
 

@@ -38,9 +38,11 @@ class Champion(Hero):
 class Rival(Champion):
     """The player's opponent, as in the arena: the player's blows land on him as on a monster, where the stage lets
     rivals fight. In a quiet world, as a replay plays against, he takes his turn on the player's blows rather than on
-    the server's clock: one answer to each blow that reaches him."""
+    the server's clock: one answer to each blow that reaches him, and on each of the game's pings the turns that its
+    seconds give him beyond those `answered` since the last."""
 
     camp = HOSTILE
+    answered = 0
 
 
 class Companion(Champion):
@@ -111,7 +113,8 @@ def _land(hero, target, skill, strength):
     # follow the player's, so that a loaded machine plays the same duel as an idle one.
     for rival in [victim for victim in struck if realm.quiet and isinstance(victim, Rival)]:
         if rival.enemy and rival.hp:
-            _fight_back(rival)
+            rival.answered += 1
+            fight_back(rival)
 
 
 def _strike(attacker, victim, strength):
@@ -145,14 +148,16 @@ def bury(unit, _killer):
             loop.call_later(RETURN_SECONDS, stage.add, Monster(unit.spawn, rank=unit.rank))
 
 
-def _fight_back(fighter):
+def fight_back(fighter):
     """A monster's or a champion's turn: back home when its enemy is gone, a blow when it is in reach, else a stride
     towards it."""
     enemy, champion = fighter.enemy, isinstance(fighter, Champion)
     skill = normal_attack(fighter.role) if champion else None
     reach, speed = (skill.reach * TILE, WALK_SPEED) if champion else (MONSTER_REACH, MONSTER_SPEED)
     distance = fighter.distance_to(enemy)
-    if enemy.stage is not fighter.stage or enemy.hp == 0 or distance > MONSTER_LEASH:
+    # A rival fights on wherever the hero goes on the court: a duel is not ended by running away.
+    leashed = distance > MONSTER_LEASH and not isinstance(fighter, Rival)
+    if enemy.stage is not fighter.stage or enemy.hp == 0 or leashed:
         fighter.enemy = None
         fighter.walk_to(_home(fighter), speed)
     elif distance <= reach and champion:
@@ -182,4 +187,4 @@ def move_fighters():
     for stage in {player.hero.stage for player in realm.players}:
         for fighter in [*stage.all(Monster), *stage.all(Champion)]:
             if fighter.enemy and fighter.hp and not (realm.quiet and isinstance(fighter, Rival)):
-                _fight_back(fighter)
+                fight_back(fighter)

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "Classes/app/config/GameSetData.h"
 #include "Classes/arena/ArenaResultUI.h"
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/arena/BattlefieldFight.h"
@@ -7,6 +8,7 @@
 #include "Classes/arena/BraveHallsUtils.h"
 #include "Classes/arena/FightVerSusFlashLayer.h"
 #include "Classes/arena/PvpAchieve.h"
+#include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
@@ -217,14 +219,15 @@ protected:
     }
 };
 
+// Nobody lost a duel that the clock ended: its line says only what is true of both a loss and a draw.
 TEST_F(ArenaResultTest, ADrawIsALossWithAGreenNoughtAndEndsWithoutAnimation) {
     ArenaResultUI* screen = showResult(0, 1, 200, 201);
     pass(4);
-    tap("py");
+    EXPECT_FALSE(sees("py"));
     pass(6);
     EXPECT_TRUE(sees("wz1"));
     EXPECT_FALSE(sees("wz"));
-    EXPECT_EQ(text("bcd"), "You lost to");
+    EXPECT_EQ(text("bcd"), "You did not beat");
     EXPECT_TRUE(screen->isReady());
     EXPECT_EQ(text("msdf"), "Platinum");
     server.expectNothing();
@@ -232,14 +235,40 @@ TEST_F(ArenaResultTest, ADrawIsALossWithAGreenNoughtAndEndsWithoutAnimation) {
     server.expect(0x5C2B);
 }
 
+// Leave and Fight again show only once they answer: no tap falls on a control that is drawn and dead.
 TEST_F(ArenaResultTest, ARiseSlidesTheNewGradeInAndQueuingAgainRestartsTheClock) {
     ArenaResultUI* screen = showResult(12, 1, 200, 201);
     pass(4.5f);
     EXPECT_FALSE(screen->isReady());
+    for (const char* control : {"py", "py1", "close"}) {
+        EXPECT_FALSE(sees(control)) << control;
+    }
     pass(6);
+    for (const char* control : {"py", "py1", "close"}) {
+        EXPECT_TRUE(sees(control)) << control;
+    }
     EXPECT_TRUE(screen->isReady());
     tap("py1");
     server.expect(0x5C19, Wire().u64(0).u8(0));
+}
+
+TEST_F(ArenaResultTest, TheDangerOfAHurtHeroEndsWithTheDuel) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    AttackWarning* warning = AttackWarning::getInstance();
+    ASSERT_NE(warning, nullptr);
+    engine::Director::instance().getRunningScene()->addChild(warning);
+    warning->setShow(true, 2);
+    showResult(24, 0, 200, 200);
+    pass(10);
+    ASSERT_EQ(AttackWarning::getInstance(), warning);
+    EXPECT_EQ(warning->getLevel(), 0);
+    // A portrait drawn again for another screen size asks for it once more behind the result: it stays off.
+    warning->setShow(true, 2);
+    EXPECT_EQ(warning->getLevel(), 0);
+    // Put out, as out of the court, a later danger shows again.
+    warning->setShow(false, 3);
+    warning->setShow(true, 1);
+    EXPECT_EQ(warning->getLevel(), 1);
 }
 
 TEST_F(ArenaResultTest, ADropShakesTheOldGradeOutAndGrowsTheNewOne) {
