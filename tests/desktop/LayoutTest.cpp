@@ -19,6 +19,8 @@
 #include "Classes/items/ItemObtain.h"
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/net/notices/SettingsMessages.h"
+#include "Classes/net/role/RoleStateMessages.h"
+#include "Classes/player/attributes/FightValueChangeInfo.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/RollingNotice.h"
@@ -1050,6 +1052,112 @@ TEST_F(LayoutInTheGameTest, ANoticeThatNoPlaceLeavesClearWaitsUnseenAndTheLineSh
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
     (void)passUntil([] { return false; }, 8);
     EXPECT_FALSE(sees("\"Goblin Fang\""));
+}
+
+// The overlay's line passes over the HUD as well as the windows, as the line of a potion's use as the bag closes: it
+// leaves the target frame's name and hit points to be read, and one laid on them all the same is named.
+TEST_F(LayoutInTheGameTest, TheOverlaysLineLeavesTheHudsTextsAsTheTargetFramesReadable) {
+    engine::Node* hud = gameScene().getMainUI();
+    ASSERT_NE(hud, nullptr);
+    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+    const engine::Point where = engine::Director::instance().getScreenRect().center();
+    engine::Label* target = textAt(hud, "Wyvern 3392/4400", where);
+    overlay.setDrawWarningY(
+        static_cast<int>(overlay.convertToNodeSpace(where).y - ui::UEEditDecode::getRealZeroPositon().y));
+    overlay.setWarning("You have used 1 × Health Potion.", 0xFFFF00, 2);
+    (void)passUntil([] { return false; }, 0.1f);
+    const std::string line = "\"You have used 1 × Health Potion.\"";
+    ASSERT_TRUE(sees(line));
+    EXPECT_FALSE(velora::screenBoxOf(*node(line)->getParent()).intersectsRect(velora::screenBoxOf(*target)));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+
+    target->setPosition(hud->convertToNodeSpace(centre(line)));
+    EXPECT_THAT(layoutFaults(), Contains("\"You have used 1 × Health Potion.\" lies on \"Wyvern 3392/4400\""));
+}
+
+// The figure of the hero's power that counts up after he wears a piece passes over the bag: it leaves the bag's cells,
+// and one laid on a cell all the same is named. Where no place is clear it waits unseen, its count standing still, and
+// shows once there is one.
+TEST_F(LayoutInTheGameTest, ThePowerThatCountsUpLeavesTheBagsCellsAndWaitsWhereNoPlaceIsClear) {
+    const auto change = rig::decode<velora::FightValueChangeNetMsg>(rig::Wire().u32(45).u32(1000).u32(1045));
+    const auto countUp = [&] {
+        gameScene().removeChildByTag(3526);
+        velora::FightValueChangeInfo* shown = velora::FightValueChangeInfo::create(change.get());
+        EXPECT_NE(shown, nullptr);
+        gameScene().addChild(shown, 0, 3526);
+        return shown;
+    };
+    countUp();
+    (void)passUntil([] { return false; }, 0.7f);
+    ASSERT_TRUE(sees("\"1045\""));
+    const engine::Rect home = velora::screenBoxOf(*node("\"1045\""));
+    gameScene().removeChildByTag(3526);
+
+    ui::UESurfaceNode* window = open(ui::UESurfaceNode::create());
+    auto* cell =
+        partOver(window, ui::UIComponent::create(100, 100),
+                 {home.origin - engine::Point(10, 10), engine::Size(home.size.width + 20, home.size.height + 20)});
+    cell->setEnable(true);
+    velora::FightValueChangeInfo* shown = countUp();
+    (void)passUntil([] { return false; }, 0.7f);
+    ASSERT_TRUE(sees("\"1045\""));
+    EXPECT_FALSE(velora::screenBoxOf(*node("\"1045\"")).intersectsRect(velora::screenBoxOf(*cell)));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+    const engine::Rect placed = velora::screenBoxOf(*node("\"1045\""));
+    shown->setPosition(shown->getPosition() + (home.origin - placed.origin));
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr("\"1045\" lies on")));
+
+    auto* cards = partOver(window, engine::make<vl_uiedit::UEButton>(), engine::Director::instance().getScreenRect());
+    cards->changeName("cards");
+    cards->setEnable(true);
+    countUp();
+    // Far longer than it shows.
+    (void)passUntil([] { return false; }, 4);
+    EXPECT_FALSE(sees("\"1045\""));
+    cards->removeFromParent();
+    (void)passUntil([] { return false; }, 0.7f);
+    EXPECT_TRUE(sees("\"1045\""));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+    (void)passUntil([] { return false; }, 3);
+    EXPECT_FALSE(sees("\"1045\""));
+}
+
+// The check takes the overlay's word that no place is clear only where the screen shows none either: a line that the
+// overlay's search laid on a window's cards while a place was clear, as one that it keeps for a banner which shows
+// nothing, is named.
+TEST_F(LayoutInTheGameTest, ALineOnAWindowsPartsIsNamedWhereTheScreenShowsAClearPlaceWhateverTheOverlaySays) {
+    // Cards above and below a strip across the middle of the screen.
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const engine::Rect strip{{screen.getMinX(), screen.getMidY() - 50}, {screen.size.width, 100}};
+    ui::UESurfaceNode* window = open(ui::UESurfaceNode::create());
+    const float rest = strip.getMinY() - screen.getMinY();
+    partOver(window, engine::make<vl_uiedit::UEButton>(), {screen.origin, {screen.size.width, rest}})->setEnable(true);
+    auto* cards = partOver(window, engine::make<vl_uiedit::UEButton>(),
+                           {{screen.getMinX(), strip.getMaxY()}, {screen.size.width, rest}});
+    cards->changeName("cards");
+    cards->setEnable(true);
+    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+    overlay.setDrawWarningY(200);
+    overlay.setWarning("The server does not answer. Please try again.", 0xFF0000, 2);
+    const std::string line = "\"The server does not answer.\"";
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(sees(line));
+    EXPECT_TRUE(strip.containsPoint(centre(line))) << "it stands on the strip that the cards leave";
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+
+    // Told to give way to a banner over the strip that shows nothing, it stays on the cards, where it lies on no words.
+    engine::Node* nothing = engine::create<engine::Node>();
+    nothing->setContentSize(strip.size);
+    nothing->setPosition(gameScene().convertToNodeSpace(strip.origin));
+    gameScene().addChild(nothing);
+    overlay.keepWarningClearOf(nothing);
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(sees(line));
+    ASSERT_FALSE(strip.containsPoint(centre(line)));
+    ASSERT_TRUE(overlay.standsWhereNoPlaceIsClear(*node(line)));
+    EXPECT_THAT(layoutFaults(),
+                Contains(HasSubstr("\"The server does not answer. Please try again.\" lies on the button")));
+    nothing->removeFromParent();
 }
 
 /// The text among the descendants of `node` that reads `words`, or null.

@@ -171,13 +171,13 @@ void TopMessage::update(float seconds) {
     placeWarning();
     placeBossWarning();
     // The warning in rich text stands at the line's height and the banner in the middle of the screen; both give way
-    // to the controls, texts and headings of the windows too, and wait unseen, their time standing still, where no
-    // place is clear of them.
+    // to the controls, texts and headings of the windows and the HUD too, and wait unseen, their time standing still,
+    // where no place is clear of them.
     for (auto [banner, y] :
          {std::pair{&xmlWarning_, static_cast<float>(drawWarningY_)}, std::pair{&info_, thisSize_.height / 2}}) {
         if (banner->text) {
             banner->text->setPosition(centreAt(y));
-            banner->held = !moveClearOf(*banner->text, *banner->text, whatTheWindowsShow(this));
+            banner->held = !moveClearOf(*banner->text, *banner->text, whatTheScreenShows(this));
             banner->text->setVisible(!banner->held);
         }
     }
@@ -419,10 +419,11 @@ float TopMessage::warningHeight() const {
 }
 
 Kept TopMessage::whatTheLineLeaves(const Line& line) const {
-    // It must not hide the controls of the windows, which the player is about to tap, nor what the window in front
-    // says, such as the names of the goods in a row of the mall, or the name of the map that heads the world map. The
-    // line of warning leaves the banners too, below which it lies.
-    Kept taken = whatTheWindowsShow(this);
+    // It must not hide the controls of the windows and the HUD, which the player is about to tap, nor what the window
+    // in front or the HUD says, such as the names of the goods in a row of the mall, the name of the map that heads the
+    // world map or the name and hit points in the target frame. The line of warning leaves the banners too, below which
+    // it lies.
+    Kept taken = whatTheScreenShows(this);
     if (&line == &warning_) {
         for (const engine::Weak<engine::Node>& kept : clearOf_) {
             if (const engine::Node* banner = kept.get(); banner && isShown(*banner)) {

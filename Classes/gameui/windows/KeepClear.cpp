@@ -5,11 +5,14 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <tuple>
 #include <typeinfo>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/units/UnitListeners.h"
@@ -117,9 +120,11 @@ void collectTexts(const engine::Node& node, const engine::Node* except, const en
     }
 }
 
-/// The boxes of the pictures at and below the node, which hide what lies under them.
-void collectPictures(const engine::Node& node, std::vector<engine::Rect>& pictures) {
-    if (!node.isVisible()) {
+/// The boxes of the pictures at and below the node, which hide what lies under them, but for those of the notices that
+/// pass over the windows, as `except`.
+void collectPictures(const engine::Node& node, std::vector<engine::Rect>& pictures,
+                     const engine::Node* except = nullptr) {
+    if (!node.isVisible() || (except && passesOver(node, except))) {
         return;
     }
     if (const auto* widget = dynamic_cast<const vl::UICompoment*>(&node);
@@ -127,7 +132,25 @@ void collectPictures(const engine::Node& node, std::vector<engine::Rect>& pictur
         pictures.push_back(screenBoxOf(node));
     }
     for (const engine::Ref<engine::Node>& child : node.getChildren()) {
-        collectPictures(*child, pictures);
+        collectPictures(*child, pictures, except);
+    }
+}
+
+/// The largest share of the screen that a picture which tells something of its own covers: a larger one is a frame.
+constexpr float kLargestIconShare = 1.0f / 6;
+
+/// Of `pictures`, the icons: those that hold none of `controls` at their middle, as a window's backdrop or a list's
+/// frame does, and are not so large as to be a frame themselves.
+void addIcons(const std::vector<engine::Rect>& pictures, const std::vector<engine::Rect>& controls,
+              std::vector<engine::Rect>& icons) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    for (const engine::Rect& picture : pictures) {
+        if (picture.size.width * picture.size.height <= kLargestIconShare * screen.size.width * screen.size.height &&
+            std::ranges::none_of(controls, [&](const engine::Rect& control) {
+                return control != picture && picture.containsPoint(control.center());
+            })) {
+            icons.push_back(picture);
+        }
     }
 }
 
@@ -224,6 +247,44 @@ Kept whatTheWindowsShow(const engine::Node* except) {
             collectTexts(*layer, except, front, hiding, taken.words);
         }
     }
+    addIcons(hiding, taken.controls, taken.icons);
+    return taken;
+}
+
+Kept whatTheScreenShows(const engine::Node* except) {
+    Kept taken = whatTheWindowsShow(except);
+    const GameScene* scene = GameScene::getInstance();
+    const engine::Node* hud = scene ? scene->getMainUI() : nullptr;
+    if (!hud || !isShown(hud)) {
+        return taken;
+    }
+    // Of the HUD, what the windows' pictures leave to be seen.
+    std::vector<engine::Rect> windows;
+    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
+                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
+        if (layer && isShown(layer)) {
+            collectPictures(*layer, windows, except);
+        }
+    }
+    const auto seen = [&](const engine::Rect& box) {
+        return std::ranges::none_of(windows,
+                                    [&](const engine::Rect& picture) { return picture.containsPoint(box.center()); });
+    };
+    std::vector<engine::Rect> controls;
+    collectControls(*hud, [&](const engine::Node& node) { return &node == except; }, false, controls);
+    std::ranges::copy_if(controls, std::back_inserter(taken.controls), seen);
+
+    collectTexts(*hud, except, nullptr, windows, taken.words);
+    // An icon shows while a window's picture leaves a part of it, as the ring of the hero's portrait beside a window's
+    // corner.
+    std::vector<engine::Rect> pictures;
+    collectPictures(*hud, pictures);
+    std::erase_if(pictures, [&](const engine::Rect& picture) {
+        return std::ranges::any_of(windows, [&](const engine::Rect& window) {
+            return window.containsPoint(picture.origin) && window.containsPoint({picture.getMaxX(), picture.getMaxY()});
+        });
+    });
+    addIcons(pictures, controls, taken.icons);
     return taken;
 }
 
@@ -238,46 +299,50 @@ bool isHeading(const engine::Node& node) {
     return std::ranges::any_of(headings(), [&](const engine::Weak<engine::Node>& marked) { return marked == &node; });
 }
 
-Placement placeClearOf(const engine::Rect& box, const Kept& kept) {
-    std::vector<engine::Rect> taken = kept.controls;
-    taken.insert(taken.end(), kept.words.begin(), kept.words.end());
-    const engine::Rect screen = engine::Director::instance().getScreenRect();
-    if (countCovered(box, taken) == 0) {
-        return {box, true};
-    }
+namespace {
+
+/// The nearest place for `box` that lies on none of `taken` and stays on `screen`: up or down, else sideways too, just
+/// beside one of the boxes in its band; of those, the one that lies on the fewest of `icons`, then the nearest.
+std::optional<engine::Rect> nearestClear(const engine::Rect& box, const std::vector<engine::Rect>& taken,
+                                         const std::vector<engine::Rect>& icons, const engine::Rect& screen,
+                                         std::vector<float>& bottoms) {
     const auto fits = [&](float low, float size, float screenLow, float screenHigh) {
         return low >= screenLow && low + size <= screenHigh;
     };
-    // The places just above and just below each of the boxes that it gives way to, and where it stands.
-    std::vector<float> bottoms{box.getMinY()};
-    for (const engine::Rect& rect : taken) {
+    // The places just above and just below each of the boxes that it gives way to or would leave, and where it stands.
+    std::vector<engine::Rect> edges = taken;
+    edges.insert(edges.end(), icons.begin(), icons.end());
+    bottoms = {box.getMinY()};
+    for (const engine::Rect& rect : edges) {
         for (const float bottom : {rect.getMaxY() + kGap, rect.getMinY() - kGap - box.size.height}) {
             if (fits(bottom, box.size.height, screen.getMinY(), screen.getMaxY())) {
                 bottoms.push_back(bottom);
             }
         }
     }
-    // The nearest of them that lies on none, up or down; else the nearest that does once moved sideways too, just
-    // beside one of the boxes in its band.
     std::optional<engine::Point> best;
-    float bestDistance = 0;
+    std::pair<size_t, float> bestWeight;
     const auto consider = [&](float left, float bottom, const std::vector<engine::Rect>& band) {
-        const float distance = std::abs(left - box.getMinX()) + std::abs(bottom - box.getMinY());
-        if ((!best || distance < bestDistance) &&
-            countCovered({left, bottom, box.size.width, box.size.height}, band) == 0) {
+        const engine::Rect at{left, bottom, box.size.width, box.size.height};
+        const std::pair<size_t, float> weight(countCovered(at, icons),
+                                              std::abs(left - box.getMinX()) + std::abs(bottom - box.getMinY()));
+        if ((!best || weight < bestWeight) && countCovered(at, band) == 0) {
             best = engine::Point(left, bottom);
-            bestDistance = distance;
+            bestWeight = weight;
         }
     };
     for (const float bottom : bottoms) {
         consider(box.getMinX(), bottom, taken);
     }
-    for (const float bottom : best ? std::vector<float>() : bottoms) {
-        std::vector<engine::Rect> band;
-        std::ranges::copy_if(taken, std::back_inserter(band), [&](const engine::Rect& rect) {
+    for (const float bottom : best&& bestWeight.first == 0 ? std::vector<float>() : bottoms) {
+        const auto inBand = [&](const engine::Rect& rect) {
             return bottom < rect.getMaxY() && rect.getMinY() < bottom + box.size.height;
-        });
-        for (const engine::Rect& rect : band) {
+        };
+        std::vector<engine::Rect> band;
+        std::ranges::copy_if(taken, std::back_inserter(band), inBand);
+        std::vector<engine::Rect> beside;
+        std::ranges::copy_if(edges, std::back_inserter(beside), inBand);
+        for (const engine::Rect& rect : beside) {
             for (const float left : {rect.getMaxX() + kGap, rect.getMinX() - kGap - box.size.width}) {
                 if (fits(left, box.size.width, screen.getMinX(), screen.getMaxX())) {
                     consider(left, bottom, band);
@@ -285,21 +350,49 @@ Placement placeClearOf(const engine::Rect& box, const Kept& kept) {
             }
         }
     }
-    if (best) {
-        return {{best->x, best->y, box.size.width, box.size.height}, true};
+    if (!best) {
+        return std::nullopt;
     }
-    // On a screen full of what it must leave, the place that lies on the fewest of the words, then of the controls, the
-    // nearest of those: up or down, or sideways beside one of the boxes in its band, as off a map's name and a list
-    // onto the map beside them.
+    return engine::Rect{best->x, best->y, box.size.width, box.size.height};
+}
+
+}  // namespace
+
+Placement placeClearOf(const engine::Rect& box, const Kept& kept) {
+    std::vector<engine::Rect> taken = kept.controls;
+    taken.insert(taken.end(), kept.words.begin(), kept.words.end());
+    std::vector<engine::Rect> all = taken;
+    all.insert(all.end(), kept.icons.begin(), kept.icons.end());
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    if (countCovered(box, all) == 0) {
+        return {box, true};
+    }
+    // Clear of the icons too where it can be; else clear of what the player taps and reads, on as few icons as it can,
+    // rather than on those or unseen.
+    std::vector<float> bottoms;
+    std::vector<float> bottomsOffWhatItLeaves;
+    if (const std::optional<engine::Rect> place = nearestClear(box, all, {}, screen, bottoms)) {
+        return {*place, true};
+    }
+    if (const std::optional<engine::Rect> place =
+            nearestClear(box, taken, kept.icons, screen, bottomsOffWhatItLeaves)) {
+        return {*place, true};
+    }
+    const auto fits = [&](float low, float size, float screenLow, float screenHigh) {
+        return low >= screenLow && low + size <= screenHigh;
+    };
+    // On a screen full of what it must leave, the place that lies on the fewest of the words, then of the controls,
+    // then of the icons, the nearest of those: up or down, or sideways beside one of the boxes in its band, as off a
+    // map's name and a list onto the map beside them.
     const auto weight = [&](float left, float bottom) {
         const engine::Rect at{left, bottom, box.size.width, box.size.height};
-        return std::pair(countCovered(at, kept.words), countCovered(at, kept.controls));
+        return std::tuple(countCovered(at, kept.words), countCovered(at, kept.controls), countCovered(at, kept.icons));
     };
     engine::Point fewestAt = box.origin;
-    std::pair<size_t, size_t> fewest = weight(box.getMinX(), box.getMinY());
+    std::tuple<size_t, size_t, size_t> fewest = weight(box.getMinX(), box.getMinY());
     float fewestDistance = 0;
     const auto weigh = [&](float left, float bottom) {
-        const std::pair<size_t, size_t> covered = weight(left, bottom);
+        const std::tuple<size_t, size_t, size_t> covered = weight(left, bottom);
         const float distance = std::abs(left - box.getMinX()) + std::abs(bottom - box.getMinY());
         if (covered < fewest || (covered == fewest && distance < fewestDistance)) {
             fewest = covered;
@@ -309,7 +402,7 @@ Placement placeClearOf(const engine::Rect& box, const Kept& kept) {
     };
     for (const float bottom : bottoms) {
         weigh(box.getMinX(), bottom);
-        for (const engine::Rect& rect : taken) {
+        for (const engine::Rect& rect : all) {
             if (bottom < rect.getMaxY() && rect.getMinY() < bottom + box.size.height) {
                 for (const float left : {rect.getMaxX() + kGap, rect.getMinX() - kGap - box.size.width}) {
                     if (fits(left, box.size.width, screen.getMinX(), screen.getMaxX())) {

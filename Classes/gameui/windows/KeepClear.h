@@ -13,10 +13,14 @@ namespace velora {
 /// Where the node's own box lies on the screen, in GL points.
 engine::Rect screenBoxOf(const engine::Node& node);
 
-/// The boxes on the screen that a notice leaves: what the player taps, and what he reads.
+/// The boxes on the screen that a notice leaves: what the player taps, and what he reads. It leaves the icons too,
+/// the pictures that tell something of their own, as a currency's beside its sum, the ring of the hero's portrait or
+/// the end of a title's ribbon, where a place leaves them as well; where none does, it lies on them rather than on
+/// what he taps or reads, or rather than wait.
 struct Kept {
     std::vector<engine::Rect> controls;
     std::vector<engine::Rect> words;
+    std::vector<engine::Rect> icons;
     size_t size() const { return controls.size() + words.size(); }
 };
 
@@ -25,6 +29,11 @@ struct Kept {
 /// a list with all that it shows, and the texts and headings of the window or question in front, which he reads after
 /// the notice, and of the windows behind it where its pictures leave them to be seen.
 Kept whatTheWindowsShow(const engine::Node* except);
+
+/// What a notice that passes over the whole screen must leave, but for what lies inside `except`: what the windows
+/// show, and the HUD's controls, texts and icons that no window's picture hides, as the target frame's name and hit
+/// points or the hero's portrait.
+Kept whatTheScreenShows(const engine::Node* except);
 
 /// The controls on the screen, of the HUD, a battle map's panel and the open windows and dialogs, but for those inside
 /// `except` and what stands in the world: whatever takes a touch at its middle by its own hit test, as the chat button,
@@ -37,9 +46,12 @@ void markAsHeading(engine::Node& picture);
 bool isHeading(const engine::Node& node);
 
 /// Where a notice whose box on the screen is `box` goes so as to lie on none of `taken`, and stay on the screen: the
-/// nearest such place up or down, else sideways too. Where no such place is, the place, up or down or sideways too,
-/// that lies on the fewest of its words, then on the fewest of its controls, the nearest of those, and `clear` is
-/// false: words under it go unread while it shows, but a control under it is still there to tap once it has gone.
+/// nearest such place up or down, else sideways too, that leaves its icons too, else of those that leave the rest the
+/// one that lies on the fewest icons, then the nearest.
+/// Where no such place is, the place, up or down or sideways too,
+/// that lies on the fewest of its words, then on the fewest of its controls, then of its icons, the nearest of those,
+/// and `clear` is false: words under it go unread while it shows, but a control under it is still there to tap once it
+/// has gone.
 struct Placement {
     engine::Rect box;
     bool clear = true;

@@ -1,5 +1,6 @@
 #include "Classes/player/attributes/FightValueChangeInfo.h"
 
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/net/role/RoleStateMessages.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/sprites/Sprite.h"
@@ -33,10 +34,12 @@ bool FightValueChangeInfo::initWith(const FightValueChangeNetMsg* message) {
     if (!caption || !arrow || !digits) {
         return false;
     }
+    slide_ = engine::create<engine::Node>();
+    addChild(slide_);
     const auto fadeIn = [this](auto* part) {
         part->setOpacity(0);
         part->runAction(act::fadeIn(kFadeSeconds));
-        addChild(part);
+        slide_->addChild(part);
         return part;
     };
     captionSprite_ = fadeIn(caption);
@@ -50,10 +53,32 @@ bool FightValueChangeInfo::initWith(const FightValueChangeNetMsg* message) {
     const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
     const float slide = isRise_ ? kSlide : -kSlide;
     setPosition({screen.width / 2 - 80 - ui::UEEditDecode::getRealOffetPoint().x, screen.height / 2 + 25 - slide});
-    runAction(act::sequence(act::easeSineIn(act::moveBy(kFadeSeconds, {0.0f, slide})), act::delay(kRestSeconds),
-                            act::call(this, &FightValueChangeInfo::actionCallBack)));
+    slide_->runAction(act::sequence(act::easeSineIn(act::moveBy(kFadeSeconds, {0.0f, slide})), act::delay(kRestSeconds),
+                                    act::call(this, &FightValueChangeInfo::actionCallBack)));
     scheduleUpdate();
     return true;
+}
+
+void FightValueChangeInfo::keepClear() {
+    // It passes over the windows and the HUD as the other notices do, as over the bag's cells when a worn piece raises
+    // the power: it gives way to what the player taps and reads, and where no place is clear it waits unseen, its time
+    // and its count standing still, and shows once there is one.
+    slide_->setPosition(slide_->getPosition() - shift_);
+    engine::Rect area;
+    for (const engine::Node* part : {captionSprite_, static_cast<engine::Node*>(digitsLabel_), arrowSprite_}) {
+        const engine::Rect box = screenBoxOf(*part);
+        area = area.size.width > 0 ? area.unionWith(box) : box;
+    }
+    engine::Node* place = engine::create<engine::Node>();
+    place->setPosition(area.origin);
+    place->setContentSize(area.size);
+    const engine::Point before = slide_->getPosition();
+    held_ = !moveClearOf(*slide_, *place, whatTheScreenShows(this));
+    shift_ = slide_->getPosition() - before;
+    slide_->setVisible(!held_);
+    for (engine::Node* node : {slide_, captionSprite_, static_cast<engine::Node*>(digitsLabel_), arrowSprite_}) {
+        held_ ? node->pauseTimersAndActions() : node->resumeTimersAndActions();
+    }
 }
 
 void FightValueChangeInfo::showValue() {
@@ -62,13 +87,15 @@ void FightValueChangeInfo::showValue() {
 }
 
 void FightValueChangeInfo::update(float) {
+    keepClear();
+    if (held_ || counted_) {
+        return;
+    }
     const int64_t change = std::abs(afterValue_ - beforeValue_);
     const int64_t step = change <= kCountingFrames ? 1 : std::max<int64_t>(2, change / kCountingFrames);
     shownValue_ = isRise_ ? std::min(shownValue_ + step, afterValue_) : std::max(shownValue_ - step, afterValue_);
     showValue();
-    if (shownValue_ == afterValue_) {
-        unscheduleUpdate();
-    }
+    counted_ = shownValue_ == afterValue_;
 }
 
 void FightValueChangeInfo::actionCallBack() {

@@ -25,7 +25,15 @@ private:
     void showValue();
     void actionCallBack();
     void finishCallBack() { removeFromParent(true); }
+    /// Once a frame: gives way to what the windows and the HUD show, or waits unseen where no place is clear.
+    void keepClear();
 
+    /// Holds the parts, and slides in.
+    engine::Node* slide_ = nullptr;
+    /// How far `keepClear` has moved the parts off their place.
+    engine::Point shift_;
+    bool held_ = false;
+    bool counted_ = false;
     engine::Node* captionSprite_ = nullptr;
     engine::CharMapLabel* digitsLabel_ = nullptr;
     engine::Node* arrowSprite_ = nullptr;

@@ -10,6 +10,7 @@
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/items/ItemObtain.h"
+#include "Classes/player/attributes/FightValueChangeInfo.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/Unit.h"
@@ -44,10 +45,16 @@ bool isOverlay(const Node* node) {
 }
 
 /// A text that tells the player something over whatever is on screen: the overlay's lines and banners, the notice
-/// banner at the top, the banner that greets the player on a map or the notice of a gain, such as loot. Two of them
-/// must never lie on each other, since each is read once as it passes.
+/// banner at the top, the banner that greets the player on a map, the notice of a gain, such as loot, or that of a
+/// change of the hero's power. Two of them must never lie on each other, since each is read once as it passes.
 bool isNotice(const Node* node) {
-    return isIn<velora::TopMessage, velora::RollingNotice, velora::PassMapPrompt, velora::ItemObtain>(node);
+    return isIn<velora::TopMessage, velora::RollingNotice, velora::PassMapPrompt, velora::ItemObtain,
+                velora::FightValueChangeInfo>(node);
+}
+
+/// The figure of the hero's power counting up or down after a change, as when he wears a piece.
+bool isPowerChange(const Node* node) {
+    return isIn<velora::FightValueChangeInfo>(node);
 }
 
 /// The notice of a gain, such as loot. Such notices are stacked by their own rule, their frames overlapping a little.

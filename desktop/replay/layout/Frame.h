@@ -39,6 +39,7 @@ bool isIn(const Node* node) {
 bool isOverlay(const Node* node);
 bool isNotice(const Node* node);
 bool isGain(const Node* node);
+bool isPowerChange(const Node* node);
 bool isBanner(const Node* node);
 bool isCaption(const Node* node);
 
@@ -125,6 +126,9 @@ private:
     std::pair<Rect, const Node*> areaOf(const Shown& text) const;
     bool isCoveredAt(const Cover& button, Point point) const;
     bool isCoveredByAWindow(const Cover& button) const;
+    std::vector<std::pair<Rect, std::string>> whatANoticeLeaves(const Shown& notice) const;
+    bool findsAPlaceClearFor(const Shown& notice) const;
+    bool liesWhereNoPlaceIsClear(const Shown& notice) const;
     std::vector<const Shown*> titles() const;
     std::vector<std::pair<const Shown*, const Figure*>> coversOfNames() const;
     static bool weighs(const Figure& figure, size_t order);

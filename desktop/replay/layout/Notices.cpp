@@ -30,6 +30,9 @@ bool standsWhereNoPlaceIsClear(const Shown& notice) {
     return overlay && isOverlay(notice.node) && overlay->standsWhereNoPlaceIsClear(*notice.node);
 }
 
+/// Between a notice and what it leaves, as the game keeps them apart: a gap narrower than that is no place for it.
+constexpr float kGap = 4;
+
 }  // namespace
 
 /// Whether a window but a passing notice, drawn after the button, lies over its middle.
@@ -41,48 +44,109 @@ bool Check::isCoveredByAWindow(const Cover& button) const {
     });
 }
 
-/// The overlay's warning and the notice of a gain pass over a window on a frame of their own, but must not hide the
-/// window's buttons and tabs, which the player is about to tap, such as the Hand in of a task in the middle of a
-/// fight, nor what the window says, such as the task's reward or the names in a row of goods: the player who reads
-/// the notice reads the window after it. The banners at the top and of a map stand apart from the windows' buttons
-/// on a wide, clear backing.
+/// What a notice that passes over the windows must leave, as this frame shows it, each with its name: the buttons and
+/// tabs of the windows, which the player is about to tap, such as the Hand in of a task in the middle of a fight, and
+/// what they say, such as the task's reward or the names in a row of goods, since the player who reads the notice
+/// reads the window after it. The overlay's lines and the notice of a change of power pass over the HUD too, and leave
+/// its texts and controls as well, as the name and hit points of the target frame.
+std::vector<std::pair<Rect, std::string>> Check::whatANoticeLeaves(const Shown& notice) const {
+    const auto under = [&](Place place) {
+        return place == Place::Window || place == Place::Top || (place == Place::Hud && !isGain(notice.node));
+    };
+    std::vector<std::pair<Rect, std::string>> kept;
+    for (const Shown& text : shown_) {
+        if (!isNotice(text.node) && text.order < notice.order && under(text.place) && !isHidden(text, false)) {
+            kept.emplace_back(text.ink, "\"" + text.text + "\"");
+        }
+    }
+    // A button whose face is a picture, such as a task's Hand in, is named by its component.
+    for (const Cover& button : buttons_) {
+        if (!isCaptioned(button) && !isNotice(button.node) && button.order < notice.order && under(button.place) &&
+            !isCoveredByAWindow(button)) {
+            kept.emplace_back(button.area, "the button " + nameOfCover(*button.node));
+        }
+    }
+    // So must any other control that the player taps, as a bag's cell or a card to turn, and a list that he drags, as
+    // the gift bags of the VIP window, with all that it shows, though it holds controls. A layout's root, which takes
+    // the touches beside its parts, is the window's backdrop.
+    for (const Cover& control : controls_) {
+        if (control.order < notice.order && under(control.place) && !isNotice(control.node) &&
+            !dynamic_cast<const vl_uiedit::UERoot*>(control.node) && !isCoveredByAWindow(control) &&
+            std::ranges::none_of(
+                buttons_, [&](const Cover& button) { return button.node == control.node; }) &&
+            (dynamic_cast<const vl::UIScrollView*>(control.node) || std::ranges::none_of(
+                                                                        controls_,
+                                                                        [&](const Cover& other) {
+                                                                            return other.node != control.node &&
+                                                                                   isWithin(other.node, control.node);
+                                                                        }))) {
+            kept.emplace_back(control.area, nameOfControl(*control.node));
+        }
+    }
+    return kept;
+}
+
+/// Whether the screen, as this frame shows it, holds a place for the notice's area that lies on none of what it must
+/// leave, nor on another notice, apart from them by the gap that the game keeps. Where there is one, it lies at the
+/// right of one of those or at the screen's left edge, and above one of them or at its foot: those are all the places
+/// that need looking at.
+bool Check::findsAPlaceClearFor(const Shown& notice) const {
+    const Rect area = areaOf(notice).first;
+    std::vector<Rect> taken;
+    for (const auto& [box, name] : whatANoticeLeaves(notice)) {
+        taken.push_back(box);
+    }
+    for (const Shown* title : titles()) {
+        taken.push_back(title->ink);
+    }
+    for (const Cover& heading : headings_) {
+        taken.push_back(heading.area);
+    }
+    for (const Shown& other : shown_) {
+        if (isNotice(other.node) && !isWithin(other.node, notice.node) && !isWithin(notice.node, other.node) &&
+            !(isGain(other.node) && isGain(notice.node))) {
+            taken.push_back(areaOf(other).first);
+        }
+    }
+    std::vector<float> lefts{screen_.getMinX()};
+    std::vector<float> bottoms{screen_.getMinY()};
+    for (const Rect& box : taken) {
+        lefts.push_back(box.getMaxX() + kGap);
+        bottoms.push_back(box.getMaxY() + kGap);
+    }
+    for (const float left : lefts) {
+        for (const float bottom : bottoms) {
+            const Rect place{left, bottom, area.size.width, area.size.height};
+            const Rect apart{left - kGap, bottom - kGap, area.size.width + 2 * kGap, area.size.height + 2 * kGap};
+            if (within(place, screen_) &&
+                std::ranges::none_of(taken, [&](const Rect& box) { return overlaps(box, apart); })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// Whether the notice is let lie on what it must leave: only the overlay's warning or boss's line, where the overlay
+/// says that it stands at the place that lies on the fewest, and where this frame shows no place clear either, so
+/// that a fault in the overlay's own search is named all the same.
+bool Check::liesWhereNoPlaceIsClear(const Shown& notice) const {
+    return standsWhereNoPlaceIsClear(notice) && !findsAPlaceClearFor(notice);
+}
+
+/// The overlay's warning, the notice of a gain and that of a change of power pass over a window on a frame of their
+/// own, but must not hide what the window shows (`whatANoticeLeaves`). The banners at the top and of a map stand apart
+/// from the windows' buttons on a wide, clear backing.
 void Check::compareTheNoticesWithTheButtons() {
     for (const Shown& notice : shown_) {
-        if ((!isOverlay(notice.node) && !isGain(notice.node)) || standsWhereNoPlaceIsClear(notice)) {
+        if ((!isOverlay(notice.node) && !isGain(notice.node) && !isPowerChange(notice.node)) ||
+            liesWhereNoPlaceIsClear(notice)) {
             continue;
         }
-        const auto [area, backing] = areaOf(notice);
-        for (const Shown& text : shown_) {
-            if (!isNotice(text.node) && text.order < notice.order &&
-                (text.place == Place::Window || text.place == Place::Top) && overlaps(text.ink, area) &&
-                !isHidden(text, false)) {
-                fault("\"" + notice.text + "\" lies on \"" + text.text + "\"");
-            }
-        }
-        // A button whose face is a picture, such as a task's Hand in, is named by its component.
-        for (const Cover& button : buttons_) {
-            if (!isCaptioned(button) && !isNotice(button.node) && button.order < notice.order &&
-                (button.place == Place::Window || button.place == Place::Top) && overlaps(button.area, area) &&
-                !isCoveredByAWindow(button)) {
-                fault("\"" + notice.text + "\" lies on the button " + nameOfCover(*button.node));
-            }
-        }
-        // So must any other control of a window that the player taps, as a bag's cell or a card to turn, and a list
-        // that he drags, as the gift bags of the VIP window, with all that it shows, though it holds controls. A
-        // layout's root, which takes the touches beside its parts, is the window's backdrop.
-        for (const Cover& control : controls_) {
-            if (control.order < notice.order && (control.place == Place::Window || control.place == Place::Top) &&
-                !isNotice(control.node) && !dynamic_cast<const vl_uiedit::UERoot*>(control.node) &&
-                overlaps(control.area, area) && !isCoveredByAWindow(control) &&
-                std::ranges::none_of(
-                    buttons_, [&](const Cover& button) { return button.node == control.node; }) &&
-                (dynamic_cast<const vl::UIScrollView*>(control.node) ||
-                 std::ranges::none_of(
-                     controls_,
-                     [&](const Cover& other) {
-                         return other.node != control.node && isWithin(other.node, control.node);
-                     }))) {
-                fault("\"" + notice.text + "\" lies on " + nameOfControl(*control.node));
+        const Rect area = areaOf(notice).first;
+        for (const auto& [box, name] : whatANoticeLeaves(notice)) {
+            if (overlaps(box, area)) {
+                fault("\"" + notice.text + "\" lies on " + name);
             }
         }
     }
@@ -135,7 +199,7 @@ std::vector<const Shown*> Check::titles() const {
 void Check::compareTheNoticesWithTheTitles() {
     const std::vector<const Shown*> shownTitles = titles();
     for (const Shown& notice : shown_) {
-        if (!isNotice(notice.node) || standsWhereNoPlaceIsClear(notice)) {
+        if (!isNotice(notice.node) || liesWhereNoPlaceIsClear(notice)) {
             continue;
         }
         const Rect area = areaOf(notice).first;

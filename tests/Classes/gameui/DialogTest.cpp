@@ -317,8 +317,8 @@ TEST_F(DialogTest, AWarningShowsWhereNoPlaceIsClearOfTheWindows) {
 }
 
 // A notice gives way to what the windows show as little as it can: up or down to the nearest clear place, else sideways
-// beside what fills its band. Where none is clear it goes to the nearest place that lies on the fewest words, then the
-// fewest controls, and says so.
+// beside what fills its band, clear of the icons too where it can be, else on them. Where none is clear it goes to the
+// nearest place that lies on the fewest words, then the fewest controls, then the fewest icons, and says so.
 TEST_F(DialogTest, ANoticeGoesToTheNearestClearPlaceUpDownOrSidewaysElseWhereItLiesOnTheFewest) {
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     const engine::Point o = screen.origin;
@@ -330,19 +330,32 @@ TEST_F(DialogTest, ANoticeGoesToTheNearestClearPlaceUpDownOrSidewaysElseWhereItL
         engine::Point to;
         bool clear;
     } cases[] = {
-        {"clear where it is", {{{o.x + 400, o.y + 300, 50, 50}}, {}}, {100, 300}, true},
-        {"below, the nearer", {{{o.x + 50, o.y + 295, 300, 60}}, {}}, {100, 251}, true},
+        {"clear where it is", {{{o.x + 400, o.y + 300, 50, 50}}, {}, {}}, {100, 300}, true},
+        {"below, the nearer", {{{o.x + 50, o.y + 295, 300, 60}}, {}, {}}, {100, 251}, true},
         {"above, as below is taken too",
-         {{{o.x + 50, o.y + 295, 300, 60}, {o.x, o.y + 200, 960, 60}}, {}},
+         {{{o.x + 50, o.y + 295, 300, 60}, {o.x, o.y + 200, 960, 60}}, {}, {}},
          {100, 359},
          true},
-        {"sideways, beside a column", {{{o.x + 50, o.y, 300, screen.size.height}}, {}}, {354, 300}, true},
-        {"on the fewest, off the cell", {{all, {o.x + 100, o.y + 310, 200, 40}}, {}}, {100, 266}, false},
+        {"sideways, beside a column", {{{o.x + 50, o.y, 300, screen.size.height}}, {}, {}}, {354, 300}, true},
+        {"on the fewest, off the cell", {{all, {o.x + 100, o.y + 310, 200, 40}}, {}, {}}, {100, 266}, false},
         {"off the words onto the controls beside them, rather than on as many",
-         {{all, {o.x + 360, o.y, 600, screen.size.height}}, {{o.x + 50, o.y, 300, screen.size.height}}},
+         {{all, {o.x + 360, o.y, 600, screen.size.height}}, {{o.x + 50, o.y, 300, screen.size.height}}, {}},
          {354, 300},
          false},
-        {"where it is, as every place lies on one", {{all}, {}}, {100, 300}, false},
+        {"where it is, as every place lies on one", {{all}, {}, {}}, {100, 300}, false},
+        {"off an icon, as a currency's, to the nearest place clear of it too",
+         {{}, {}, {{o.x + 250, o.y + 310, 30, 30}}},
+         {100, 266},
+         true},
+        {"off the cell onto an icon, where every place clear of the cell lies on one",
+         {{{o.x + 50, o.y + 295, 300, 60}}, {}, {all}},
+         {100, 251},
+         true},
+        {"off the cell onto the fewest icons, where every place clear of it lies on one",
+         {{{o.x + 50, o.y + 295, 300, 60}}, {}, {all, {o.x + 150, o.y + 260, 20, 20}}},
+         {100, 359},
+         true},
+        {"on the fewest, off the icon too", {{all}, {}, {{o.x + 100, o.y + 310, 20, 20}}}, {124, 300}, false},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.kind);
