@@ -101,8 +101,9 @@ class Realm:
         self.faults = []
         self.quiet = False
         """Nobody strolls about of their own accord: a replay's taps land where they were recorded."""
-        self._kept = self._failing = None
-        """The world as it was last written, and why the last write failed."""
+        self._kept = self._failing = self._told = None
+        """The world as it was last written, and why the last write failed; and the world as the clients were last told
+        of it, where only the figures of play have changed since the last write, which could not be made."""
         self._opened = None
         """The folder that `load` opened itself, given as a path."""
         self.world = WORLD
@@ -152,7 +153,7 @@ class Realm:
         if not isinstance(folder, Folder):
             folder = self._opened = Folder.open(folder, say=say)
         self.folder = folder
-        self.saved, self._kept, self._failing = Saved(), None, None
+        self.saved, self._kept, self._failing, self._told = Saved(), None, None, None
         if folder.exists(PICKLED_WORLD) and not folder.is_mount(PICKLED_WORLD):
             self._set_aside(PICKLED_WORLD, "is of a form that is no longer read, since reading it could run code")
         self.world = world = folder.usable(WORLD)
@@ -175,7 +176,10 @@ class Realm:
     def commit(self, always=False, tell=True):
         """Writes the world if it has changed since it was last written (or `always`), whole and synced, so that a kill
         at any moment leaves either this world or the one before on the disk. If it cannot be written, it is put back
-        as it was last written, the reason is said once unless not to `tell`, and WorldUnsaved raised."""
+        as it was last written, the reason is said once unless not to `tell`, and WorldUnsaved raised; but where the
+        figures of play alone have changed (`changed_by_play`, a hero's hit points in a fight), they stand and nothing
+        is refused, since before they were kept a fight went on whatever the disk did: the next write takes them. A
+        role's figures that the world last written lacks, which a hero holds already, stay too."""
         if self.folder is None:
             return
         data = record.encode(self.saved)
@@ -190,8 +194,20 @@ class Realm:
                     f"the world cannot be written to {self.folder.path / self.world} ({failure.reason}): changes are refused until it can"
                 )
             self._failing = failure.reason if tell else None
-            if self._kept is not None:
-                _put_back(self.saved, record.decode(self._kept))
+            told = self._told or self._kept
+            then = record.decode(told) if told is not None else None
+            if (
+                data != self._kept
+                and then is not None
+                and record.encode(_with_figures_of_play(then, self.saved)) == data
+            ):
+                # Only what fights change has changed since the last write: it stands, is told, and is written with
+                # the next write that can be made.
+                self._told = data
+                return
+            if then is not None:
+                then = record.decode(told)
+                _put_back(self.saved, _with_figures_of_play(then, self.saved, missing_only=True))
             # What waits to go out confirms changes that are now undone, whoever asked for this write (a form, the
             # timer): it is refused now, since the next write finds nothing changed.
             waiting, self._waiting = self._waiting, []
@@ -201,13 +217,14 @@ class Realm:
             raise failure from None
         if self._failing:
             say(f"the world can be written again to {self.folder.path / self.world}")
-        self._kept, self._failing = data, None
+        self._kept, self._failing, self._told = data, None, None
 
     def once_saved(self, action, refusal=None):
         """Calls `action()`, which tells a client something, once the world has been written with every change made
         until then: a reply never goes out before what it confirms is on the disk. If the world cannot be written,
         `refusal(text)` is called instead, or nothing. The handlers that run in one turn of the event loop share one
-        write. Outside the event loop, as in a test, at once."""
+        write; a turn that changed only the figures of play is told even if it cannot be (`commit`). Outside the event
+        loop, as in a test, at once."""
         try:
             loop = asyncio.get_running_loop()
         except RuntimeError:
@@ -225,6 +242,20 @@ class Realm:
         waiting, self._waiting = self._waiting, []
         for action, _ in waiting:
             action()
+
+
+def _with_figures_of_play(then, now, missing_only=False):
+    """The world `then` with the figures of play that `now` has (the classes that say `changed_by_play`, as a hero's
+    hit points): those that each of its roles has now, or only those that it lacks, which a connection holds already
+    and which would otherwise be left out of the world."""
+    for role_id, role in now.roles.items():
+        earlier = then.roles.get(role_id)
+        if earlier is None:
+            continue
+        for kind, figures in vars(role).get("kept", {}).items():
+            if getattr(kind, "changed_by_play", False) and not (missing_only and kind in vars(earlier).get("kept", {})):
+                vars(earlier[kind]).update(vars(figures))
+    return then
 
 
 def _put_back(now, then):

@@ -144,6 +144,10 @@ class Vitals:
     """What a hero has left of his hit points and mana, and his soul energy: a player's role keeps them from one
     login to the next, as the world has them at each reply. None is the most, as at the first login."""
 
+    changed_by_play = True
+    """A fight's blows change them alone: where the world cannot be written they stand and are told as before, and go
+    to the disk with its next write, while the other changes of a turn are refused."""
+
     hp: NATURAL = None
     mp: NATURAL = None
     soul: NATURAL = 0

@@ -740,6 +740,62 @@ class FullDiskTest(unittest.TestCase):
         self.assertEqual(self.role.diamonds, 50_000 - self.offer.price)
         self.assertIn("can be written again", said.getvalue())
 
+    def test_on_a_full_disk_a_fight_goes_on_and_its_figures_are_written_with_the_next_write(self):
+        from sample.server.features import combat
+        from sample.server.features.maps import open_stage
+        from sample.server.stage import Hero, Monster, Vitals
+        from sample.world import FIELD
+
+        full = OSError(errno.ENOSPC, "No space left on device")
+        refused = Wire().str("The server cannot save that (No space left on device).").data
+        buy, goblin = (self._BUY, Wire().u16(3 * 100 + 1, 1)), None
+
+        def turn(*requests, struck=False):
+            """What the player is told of a turn of the event loop: his requests, and the goblin's blow if `struck`."""
+
+            async def run():
+                for message_id, body in requests:
+                    self.player.dispatch(Request.of(message_id, body))
+                if struck:
+                    combat.hurt(goblin, self.player.hero, 100)
+                await asyncio.sleep(0)
+
+            self.writer.frames.clear()
+            asyncio.run(run())
+            self.assertEqual(the_realm.faults, [])
+            return {message_id: (result, body) for message_id, result, body in self.writer.frames}
+
+        # He comes into the game on a world written before it kept his figures, and a refusal leaves them his role's.
+        self.player.hero.stage.remove(self.player.hero)
+        del self.role.kept[Vitals]
+        the_realm.commit()
+        with mock.patch.object(Folder, "write", side_effect=full), contextlib.redirect_stderr(io.StringIO()):
+            hero = self.player.hero = Hero(self.role, self.player)
+            self.assertEqual(turn(buy), {self._BUY + 1: (1, refused)})
+        self.assertIs(self.role[Vitals], hero.vitals)
+
+        open_stage(FIELD.id).admit(self.player, FIELD.monsters[0].position)
+        goblin = min(hero.stage.all(Monster), key=hero.distance_to)
+        goblin.hp = goblin.max_hp = 1_000_000  # so that no blow fells it, which the world would keep
+        attack = (0x9102, Wire().u64(goblin.id).u32(combat.normal_attack(self.role).id))
+        turn(attack)
+        hp, soul, goblin_hp = hero.hp, hero.soul, goblin.hp
+        with mock.patch.object(Folder, "write", side_effect=full), contextlib.redirect_stderr(io.StringIO()):
+            # The hero's blow and the goblin's, where the world holds nothing else that changed.
+            told = turn(attack, struck=True)
+            self.assertEqual(told[0x9103], (0, Wire().u32(soul + combat.SOUL_PER_HIT, 100).data))
+            self.assertEqual((told[0x9106][0], told[0x9105][0]), (0, 0), "each blow is told")
+            self.assertLess(goblin.hp, goblin_hp)
+            self.assertEqual((hero.hp, hero.soul), (hp - 100, soul + combat.SOUL_PER_HIT))
+            # A turn that changes the world beside them is refused whole, and what it told of undone.
+            told = turn(buy, struck=True)
+            self.assertEqual(told, {self._BUY + 1: (1, refused)})
+            self.assertEqual((hero.hp, self.role.diamonds), (hp - 100, 50_000))
+        with contextlib.redirect_stderr(io.StringIO()):
+            turn(struck=True)
+        kept = record.decode(the_realm.folder.read(the_realm.world)).roles[1001][Vitals]
+        self.assertEqual((kept.hp, kept.soul), (hp - 200, soul + combat.SOUL_PER_HIT))
+
     def test_on_a_full_disk_an_answer_that_the_game_waits_no_reply_to_is_refused_as_a_tip(self):
         from sample.server.features import teams
         from sample.server.features.friends import ANN
