@@ -142,6 +142,42 @@ TEST_F(LayoutTest, TheSameWordsRightUnderThemselvesInAnotherSizeAreNamedButNotAC
     EXPECT_THAT(layoutFaults(), testing::ElementsAre("\"Brannoc\" is shown twice, one under the other"));
 }
 
+// A text is read on the smallest screen too, where the design area is scaled to three quarters: letters of 12 points
+// stand 9 pixels high there and blur, as the hero's hit points did, and pure red sinks into the black outline about
+// it, as the overlay's warnings and the Map's names of foes did, where a lighter red stands out. A plain label, drawn
+// straight on a picture, has no outline to be compared with.
+TEST_F(LayoutTest, TextsTooSmallForTheSmallestScreenOrTooNearInColourToTheirOutlinesAreNamed) {
+    const auto outlined = [this](const std::string& words, float size, uint32_t colour, engine::Point at) {
+        engine::Label* label = engine::Label::labelWithStringCBG(words, "", size, 1, colour, 0xFF0C0806);
+        label->setAnchorPoint({0, 0});
+        label->setPosition({4, 8});
+        box(at, {300, 40})->addChild(label);
+        return label;
+    };
+    outlined("5560/5560", 12, 0xFFFFFFFF, {40, 560});
+    outlined("1200/1200", 15, 0xFFFFFFFF, {400, 560});
+    outlined("Goblin Chief", 18, 0xFFFF0000, {40, 500});
+    outlined("Antlion", 18, 0xFFFF786B, {400, 500});
+    outlined("Halved", 18, 0xFFFFFFFF, {40, 440})->setScale(0.5f);
+    text(box({400, 440}, {300, 40}), "Goblin", {4, 8})->setColor(engine::Color3B::fromRGB(0xFF0000));
+
+    auto* warning = velora::TextShow::node(400, 8);
+    warning->setUntrustedText("<a color=ffff0000 size=22>You have applied to Ravens.</a>");
+    warning->setPosition({40, 300});
+    show(warning);
+    auto* told = velora::TextShow::node(400, 8);
+    told->setUntrustedText("<a color=ffff786b size=22>Busy</a>");
+    told->setPosition({40, 200});
+    show(told);
+
+    EXPECT_THAT(layoutFaults(),
+                UnorderedElementsAre("\"5560/5560\" is too small to read on an 800 x 480 screen",
+                                     "\"Halved\" is too small to read on an 800 x 480 screen",
+                                     "\"Goblin Chief\" is too near in colour (#ff0000) to its outline (#0c0806)",
+                                     "\"You have applied to Ravens.\" is too near in colour (#ff0000) to its outline "
+                                     "(#000000)"));
+}
+
 // A turned picture, as a grade's ring that spins beside the score, lies where the engine turns its box: the upright box
 // about it at a slant reaches past its sides, over a text that the picture does not meet.
 TEST_F(LayoutTest, ATurnedPictureLiesOnlyWhereItsSlantedBoxIs) {
