@@ -95,7 +95,7 @@ void LegionMember::updateListItem(int index) {
     const LegionMemberData& member = listData_[index];
     const vl::Color color = member.id == ownRoleId() ? vl::COLOR_YELLOW
                             : member.isOnline        ? vl::COLOR_WHITE
-                                                     : vl::COLOR_GRAY;
+                                                     : UtilExt::kTextGrey;
     rows_->refill(index, [&](const ui::NamedComponents& row, int) {
         row.setText("1", member.name, color);
         row.setText("2", kLevel.format(int{member.level}), color);

@@ -32,6 +32,7 @@
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Cover.h"
 #include "desktop/replay/Layout.h"
+#include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
@@ -138,7 +139,7 @@ TEST_F(LayoutTest, TheSameWordsRightUnderThemselvesInAnotherSizeAreNamedButNotAC
     text(column, "135", {60, 44});
     text(column, "135", {60, 14});
     text(box({100, 100}, {300, 40}), "Lv 44", {4, 8});
-    text(box({100, 40}, {300, 40}), "Lv 44", {4, 8})->setFontSize(12);
+    text(box({100, 40}, {300, 40}), "Lv 44", {4, 8})->setFontSize(16);
     EXPECT_THAT(layoutFaults(), testing::ElementsAre("\"Brannoc\" is shown twice, one under the other"));
 }
 
@@ -159,6 +160,10 @@ TEST_F(LayoutTest, TextsTooSmallForTheSmallestScreenOrTooNearInColourToTheirOutl
     outlined("Goblin Chief", 18, 0xFFFF0000, {40, 500});
     outlined("Antlion", 18, 0xFFFF786B, {400, 500});
     outlined("Halved", 18, 0xFFFFFFFF, {40, 440})->setScale(0.5f);
+    // A window that shrinks as it closes is read at rest.
+    engine::Node* closing = outlined("Dismantle", 18, 0xFFFFFFFF, {40, 380})->getParent();
+    closing->setScale(0.5f);
+    closing->runAction(engine::act::scaleTo(0.3f, 0));
     text(box({400, 440}, {300, 40}), "Goblin", {4, 8})->setColor(engine::Color3B::fromRGB(0xFF0000));
 
     auto* warning = velora::TextShow::node(400, 8);
@@ -1315,7 +1320,8 @@ TEST_F(LayoutInTheGameTest, ThePortalsNamesMoveClearOfTheHeroWhoStandsAtIt) {
     for (const Case& at : {Case{"the hero behind it, its names across his head", {0, 80}},
                            Case{"the hero behind it, its names at his feet", {0, 160}}}) {
         SCOPED_TRACE(at.where);
-        map.addPortalEffect(hero().getPosition() + at.from, "Goblin Meadow", "(Players may fight)", 0xFF0000);
+        map.addPortalEffect(hero().getPosition() + at.from, "Goblin Meadow", "(Players may fight)",
+                            velora::UtilExt::kTextRed);
         EXPECT_THAT(layoutFaults(), Contains(HasSubstr("lies on the hero")));
 
         (void)passUntil([] { return false; }, 0.1f);
@@ -1558,7 +1564,7 @@ TEST_F(LayoutInTheGameTest, APortalThatStandsAtTheEdgeOfTheScreenShowsItsNameWho
     ASSERT_GT(pointsPerUnit, 0);
     // Its middle just inside the right edge: its name, centred on it, would run off the screen.
     const engine::Point portal = at + engine::Point((screen.getMaxX() - 30 - onScreen(at).x) / pointsPerUnit, 0);
-    world().getGameMap()->addPortalEffect(portal, "Goblin Meadow", "(Players may fight)", 0xFF0000);
+    world().getGameMap()->addPortalEffect(portal, "Goblin Meadow", "(Players may fight)", velora::UtilExt::kTextRed);
     EXPECT_THAT(layoutFaults(), Contains("\"(Players may fight)\" leaves the screen"));
 
     (void)passUntil([] { return false; }, 0.1f);

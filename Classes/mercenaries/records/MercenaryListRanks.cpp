@@ -1,3 +1,4 @@
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 
 #include <iterator>
@@ -20,7 +21,7 @@ constexpr struct {
     uint32_t rgb;
 } kLooks[] = {
     {vl::COLOR_WHITE, 0xFFFFFF}, {vl::COLOR_CYAN, 0x00FFFF},   {vl::COLOR_MAGENTA, 0xFF00FF},
-    {vl::COLOR_PINK, 0xFFADAD},  {vl::COLOR_YELLOW, 0xFFFF00}, {vl::COLOR_RED, 0xFF0000},
+    {vl::COLOR_PINK, 0xFFADAD},  {vl::COLOR_YELLOW, 0xFFFF00}, {UtilExt::kTextRed, UtilExt::kTextRed},
 };
 
 /// A rank beyond the table looks like the first.

@@ -71,6 +71,18 @@ float pixelsOnTheSmallestScreen(const Node& node, float size) {
     return std::hypot(up.x, up.y) * scale;
 }
 
+/// Whether the node, or one that holds it, is growing or shrinking: a window that opens out of a point or closes into
+/// it, whose letters are read once it rests.
+bool isGrowing(const Node& node) {
+    for (const Node* part = &node; part; part = part->getParent()) {
+        const bool smaller = std::abs(part->getScaleX()) < 1 || std::abs(part->getScaleY()) < 1;
+        if (smaller && part->numberOfRunningActions() > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string hex(uint32_t rgb) {
     constexpr const char* kDigits = "0123456789abcdef";
     std::string text = "#";
@@ -91,7 +103,7 @@ void Check::compareTheirReadability() {
             continue;
         }
         for (const Letters& letters : lettersOf(*text.node)) {
-            if (pixelsOnTheSmallestScreen(*text.node, letters.size) < kLeastLetters - 0.01f) {
+            if (pixelsOnTheSmallestScreen(*text.node, letters.size) < kLeastLetters - 0.01f && !isGrowing(*text.node)) {
                 fault("\"" + text.text + "\" is too small to read on an 800 x 480 screen");
             }
             if (letters.outline &&

@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 
 #include "Classes/app/MainController.h"
@@ -13,6 +14,7 @@
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/Readable.h"
 #include "velorasoft/text/AttributedString.h"
 
 namespace velora {
@@ -84,7 +86,7 @@ TEST_F(UtilTest, TextsAndNumbers) {
 }
 
 TEST(ColorTest, UnknownQualitiesAreWhite) {
-    EXPECT_EQ(UtilExt::getTABLE_ITEMCOLOR(2), 0xFF3D84DC);
+    EXPECT_EQ(UtilExt::getTABLE_ITEMCOLOR(2), 0xFF6AA4EE);
     EXPECT_EQ(UtilExt::getTABLE_ITEMCOLOR(6), 0xFFFFFFFF);
     EXPECT_EQ(UtilExt::getTABLE_ITEMCOLOR(-1), 0xFFFFFFFF);
     EXPECT_EQ(UtilExt::getHorseColor(10), vl::COLOR_WHITE);
@@ -93,6 +95,32 @@ TEST(ColorTest, UnknownQualitiesAreWhite) {
     EXPECT_EQ(UtilExt::getHpValueViewTextColor(20, 100), vl::COLOR_YELLOW);
     EXPECT_EQ(UtilExt::getHpValueViewTextColor(5, 0), vl::COLOR_WHITE);
     EXPECT_EQ(UtilExt::getColorByHexString("FF0000"), vl::Color(1, 0, 0, 0));
+}
+
+// The texts' red and grey and the items' quality colours stand out from the dark outline about the game's letters, in
+// every form that a text takes them, and keep their hues: the deep blue and orange of the qualities sank into it as
+// pure red does.
+TEST(ColorTest, TheTextsRedAndTheQualitiesCanBeReadInTheirOutlines) {
+    EXPECT_TRUE(rig::isReadableRedIn(UtilExt::kTextRed, 0x000000));
+    EXPECT_EQ(vl::Color(UtilExt::kTextRed), vl::Color(1, 120 / 255.0f, 107 / 255.0f, 1));
+    EXPECT_EQ(engine::Color3B(UtilExt::kTextRed), engine::Color3B::fromRGB(0xFF786B));
+    EXPECT_EQ(UtilExt::kTextRed.markup(), "FFFF786B");
+    EXPECT_EQ(UtilExt::getHpValueViewTextColor(19, 100), vl::Color(UtilExt::kTextRed));
+    // A dimmed text, as an offline member's, is dimmer than white and still read.
+    EXPECT_GE(desktop::probe::readingContrast(UtilExt::kTextGrey, 0x000000), desktop::probe::kLeastReadingContrast);
+
+    for (int quality = 0; quality <= 5; ++quality) {
+        const uint32_t colour = UtilExt::getTABLE_ITEMCOLOR(quality) & 0xFFFFFF;
+        EXPECT_GE(desktop::probe::readingContrast(colour, 0x000000), desktop::probe::kLeastReadingContrast) << quality;
+    }
+    const auto channels = [](int quality) {
+        const uint32_t colour = UtilExt::getTABLE_ITEMCOLOR(quality);
+        return std::array{colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF};
+    };
+    const auto blue = channels(2);
+    EXPECT_TRUE(blue[2] > blue[1] && blue[1] > blue[0]);
+    const auto orange = channels(5);
+    EXPECT_TRUE(orange[0] > 2 * orange[1] && orange[1] > orange[2]);
 }
 
 TEST(ScriptPathTest, RefusesNamesThatLeaveTheFolder) {
