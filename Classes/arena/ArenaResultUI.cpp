@@ -34,6 +34,7 @@ constexpr float kStepSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kRingTurnSeconds = 8;
 constexpr uint32_t kGain = 0xFF00FF00;
+/// The readable red rather than pure red, which sank into the figures' dark outline.
 constexpr uint32_t kLoss = 0xFF000000 | UtilExt::kTextRed;
 constexpr int kRestartSeconds = 0;
 constexpr int kRestartLowLimit = 60;

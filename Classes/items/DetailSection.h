@@ -19,6 +19,7 @@ public:
     static constexpr float kNarrowing = 4;
 
     static constexpr uint32_t kWhite = 0xFFFFFF;
+    /// For what is not met: the readable red, as pure red sank into the lines' dark outline.
     static constexpr uint32_t kRed = UtilExt::kTextRed;
     static constexpr uint32_t kGreen = 0x00FF00;
     static constexpr uint32_t kYellow = 0xFFFF00;

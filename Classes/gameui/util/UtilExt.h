@@ -97,6 +97,8 @@ public:
     /// The grey of a text that is dimmed, as an offline member or an event that is over: still read, lighter than the
     /// middle grey that sank into the outlines as pure red does.
     static constexpr TextColour kTextGrey{0xA0A0A0};
+    /// Below a fifth of the most, the readable red (not pure red, which sank into the figure's outline); below two
+    /// fifths yellow; else white.
     static vl::Color getHpValueViewTextColor(uint32_t value, uint32_t maximum);
     static vl::Color getHorseColor(int quality);
     /// The colour of an item quality as 0xFFRRGGBB; white for an unknown one.

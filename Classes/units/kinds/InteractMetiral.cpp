@@ -16,6 +16,7 @@ using enum InteractMetiral::Action;
 
 /// What follows the end of each action.
 constexpr std::array kNextAction{kSecondIdle, kIdle, kUsed, kUsed, kIdle};
+/// The readable red rather than pure red, which sank into the name's dark outline.
 constexpr uint32_t kNameColor = UtilExt::kTextRed;
 constexpr float kNameY = -130;
 

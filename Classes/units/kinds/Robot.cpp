@@ -10,6 +10,7 @@ namespace velora {
 namespace {
 
 constexpr uint32_t kHarmlessColor = 0x00FFFF;
+/// The readable red rather than pure red, which sank into the name's dark outline.
 constexpr uint32_t kHostileColor = UtilExt::kTextRed;
 constexpr uint32_t kTitleColor = 0xFFFF00;
 constexpr uint32_t kOwnNationColor = 0x00FF00;

@@ -28,6 +28,8 @@ struct Status {
 };
 constexpr Status kCapital{100, 0xFFF100};
 constexpr Status kSafe{101, 0xFFFFFF};
+/// In the readable red, as the map's banner and the overlay's warnings tell the same danger, not pure red, which sank
+/// into the label's dark outline.
 constexpr Status kDangerous{102, UtilExt::kTextRed};
 
 const engine::Rect kBounds(-340, -283, 680, 566);
