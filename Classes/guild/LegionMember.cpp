@@ -4,6 +4,7 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/DropDownListItem.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionApplyListUI.h"
@@ -274,7 +275,9 @@ void LegionMember::onTransfer(LegionTransferNetMsg& reply) {
     updateAddMemberBtn();
     setMember(reply.getRoleId(), reply.getRankL(), reply.getRightL(), reply.getRankNameL());
     setMember(ownRoleId(), reply.getRankS(), reply.getRightS(), reply.getRankNameS());
-    warn(kTransferred);
+    // Done as the player asked: told in the yellow of a success, not in the red that it was meant to be told in, which
+    // reads as a failure.
+    tellGoodNews(kTransferred);
 }
 
 void LegionMember::onLeft(LegionLeaveNetMsg&) {

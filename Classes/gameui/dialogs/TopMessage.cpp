@@ -89,6 +89,14 @@ void warn(const std::string& text) {
     }
 }
 
+void tellGoodNews(const std::string& text) {
+    if (TopMessage* overlay = TopMessage::existing()) {
+        overlay->setWarning(text, kYellow, kWarningFadeSeconds);
+    } else {
+        engine::log("Told: %s", text.c_str());
+    }
+}
+
 void warnNoAnswer() {
     if (TopMessage* overlay = TopMessage::existing()) {
         overlay->tellNoAnswer();
