@@ -176,6 +176,7 @@ vl::UICompoment* ItemDetail::createEquipPower(uint32_t power, tECompareType type
     std::string markup = stringFormat("<f size=\"{0%d}\" color=\"fffcfc9a\">{1%s}{2%d}</f>", Section::kFontSize,
                                       stringFormat("{0%s}: ", title), power);
     if (const int64_t gain = compareWithRoleDetail(type, 0, 0); gain != 0) {
+        // A loss is told in the readable red, a lighter red of the hue of the near-pure 0xFF0002 it was meant in.
         markup =
             stringFormat("<f size=\"{0%d}\">{1%s}<f color=\"{2%s}\"><p/><a>{3%s}{4%d}</a></f></f>", Section::kFontSize,
                          markup, gain > 0 ? std::string("ff63ff02") : UtilExt::kTextRed.markup(),

@@ -26,6 +26,7 @@
 namespace velora::horsekit {
 namespace {
 
+/// The sixth quality's name is in the readable red of the hue of the pure red it was meant in.
 constexpr uint32_t kQualityColours[] = {0xDBDBDB, 0x00B4FF, 0x9900FF, 0xFF00FF, 0xFFCC00, UtilExt::kTextRed, 0xFA8D8C};
 constexpr const char* kItemSourceScript = "luacode/ItemGotoUI.lua";
 constexpr const char* kItemSourceFunction = "ItemGotoUI.showMainUIForm";

@@ -158,7 +158,7 @@ TEST_F(LayoutTest, TextsTooSmallForTheSmallestScreenOrTooNearInColourToTheirOutl
     outlined("5560/5560", 12, 0xFFFFFFFF, {40, 560});
     outlined("1200/1200", 15, 0xFFFFFFFF, {400, 560});
     outlined("Goblin Chief", 18, 0xFFFF0000, {40, 500});
-    outlined("Antlion", 18, 0xFFFF786B, {400, 500});
+    outlined("Antlion", 18, 0xFF000000 | velora::UtilExt::kTextRed, {400, 500});
     outlined("Halved", 18, 0xFFFFFFFF, {40, 440})->setScale(0.5f);
     // A window that shrinks as it closes is read at rest.
     engine::Node* closing = outlined("Dismantle", 18, 0xFFFFFFFF, {40, 380})->getParent();
@@ -171,7 +171,7 @@ TEST_F(LayoutTest, TextsTooSmallForTheSmallestScreenOrTooNearInColourToTheirOutl
     warning->setPosition({40, 300});
     show(warning);
     auto* told = velora::TextShow::node(400, 8);
-    told->setUntrustedText("<a color=ffff786b size=22>Busy</a>");
+    told->setUntrustedText("<a color=" + velora::UtilExt::kTextRed.markup() + " size=22>Busy</a>");
     told->setPosition({40, 200});
     show(told);
 

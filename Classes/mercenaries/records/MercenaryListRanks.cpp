@@ -20,6 +20,7 @@ constexpr struct {
     vl::Color color;
     uint32_t rgb;
 } kLooks[] = {
+    // The last rank's names take the readable red of the hue of the pure red they were meant in.
     {vl::COLOR_WHITE, 0xFFFFFF}, {vl::COLOR_CYAN, 0x00FFFF},   {vl::COLOR_MAGENTA, 0xFF00FF},
     {vl::COLOR_PINK, 0xFFADAD},  {vl::COLOR_YELLOW, 0xFFFF00}, {UtilExt::kTextRed, UtilExt::kTextRed},
 };

@@ -50,6 +50,8 @@ void drawQualityColor(const ui::NamedComponents& row, uint32_t quality) {
 }
 
 std::string mountSkinMarkup(const OtherRoleCombatInfo& info) {
+    // The skin's name takes the colour of an item of its quality, whose blue and orange are lighter than the deep
+    // 0x3D84DC and 0xEB6100 it was meant in.
     constexpr int kHighest = 5;  // a quality above the table's takes its last colour
     const uint32_t color = UtilExt::getTABLE_ITEMCOLOR(std::min<int>(info.getHorseQuality(), kHighest));
     return vl::stringFormat("<f size=\"{0%d}\" color=\"{1%X}\">{2%s}</f>", 26, color, info.getSitRideSkinName());

@@ -1,5 +1,6 @@
-#include <array>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
@@ -97,30 +98,61 @@ TEST(ColorTest, UnknownQualitiesAreWhite) {
     EXPECT_EQ(UtilExt::getColorByHexString("FF0000"), vl::Color(1, 0, 0, 0));
 }
 
-// The texts' red and grey and the items' quality colours stand out from the dark outline about the game's letters, in
-// every form that a text takes them, and keep their hues: the deep blue and orange of the qualities sank into it as
-// pure red does.
-TEST(ColorTest, TheTextsRedAndTheQualitiesCanBeReadInTheirOutlines) {
-    EXPECT_TRUE(rig::isReadableRedIn(UtilExt::kTextRed, 0x000000));
-    EXPECT_EQ(vl::Color(UtilExt::kTextRed), vl::Color(1, 120 / 255.0f, 107 / 255.0f, 1));
-    EXPECT_EQ(engine::Color3B(UtilExt::kTextRed), engine::Color3B::fromRGB(0xFF786B));
-    EXPECT_EQ(UtilExt::kTextRed.markup(), "FFFF786B");
-    EXPECT_EQ(UtilExt::getHpValueViewTextColor(19, 100), vl::Color(UtilExt::kTextRed));
-    // A dimmed text, as an offline member's, is dimmer than white and still read.
-    EXPECT_GE(desktop::probe::readingContrast(UtilExt::kTextGrey, 0x000000), desktop::probe::kLeastReadingContrast);
-
-    for (int quality = 0; quality <= 5; ++quality) {
-        const uint32_t colour = UtilExt::getTABLE_ITEMCOLOR(quality) & 0xFFFFFF;
-        EXPECT_GE(desktop::probe::readingContrast(colour, 0x000000), desktop::probe::kLeastReadingContrast) << quality;
+// The hue of a colour 0xRRGGBB in degrees, and whether it has one: a grey has none.
+struct Hue {
+    double degrees;
+    bool grey;
+};
+Hue hueOf(uint32_t rgb) {
+    const double red = rgb >> 16 & 0xFF, green = rgb >> 8 & 0xFF, blue = rgb & 0xFF;
+    const double most = std::max({red, green, blue}), least = std::min({red, green, blue});
+    if (most == least) {
+        return {0, true};
     }
-    const auto channels = [](int quality) {
-        const uint32_t colour = UtilExt::getTABLE_ITEMCOLOR(quality);
-        return std::array{colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF};
+    const double span = most - least;
+    const double sixth = most == red     ? std::fmod((green - blue) / span + 6, 6)
+                         : most == green ? (blue - red) / span + 2
+                                         : (red - green) / span + 4;
+    return {sixth * 60, false};
+}
+
+// Where a text is meant in a colour that sinks into the dark outline about the game's letters (pure red, the reds near
+// it, the middle grey of a dimmed text, the deep blue and orange of two item qualities), it takes a colour of the same
+// hue that stands out from it, in every form that a text takes the colour.
+TEST(ColorTest, TheTextsColoursThatSankIntoTheirOutlinesKeepTheirHuesAndCanBeRead) {
+    const struct {
+        const char* what;
+        uint32_t meant;
+        uint32_t shown;
+    } cases[] = {
+        {"a warning, a foe, what is lacking", 0xFF0000, UtilExt::kTextRed},
+        {"a foe's name over its figure", 0xFF1A1A, UtilExt::kTextRed},
+        {"the span markup's red", 0xCC0000, UtilExt::kTextRed},
+        {"a lost power", 0xFF0002, UtilExt::kTextRed},
+        {"a dimmed text", 0x808080, UtilExt::kTextGrey},
+        {"a blue item", 0x3D84DC, UtilExt::getTABLE_ITEMCOLOR(2) & 0xFFFFFF},
+        {"an orange item", 0xEB6100, UtilExt::getTABLE_ITEMCOLOR(5) & 0xFFFFFF},
     };
-    const auto blue = channels(2);
-    EXPECT_TRUE(blue[2] > blue[1] && blue[1] > blue[0]);
-    const auto orange = channels(5);
-    EXPECT_TRUE(orange[0] > 2 * orange[1] && orange[1] > orange[2]);
+    using desktop::probe::kLeastReadingContrast, desktop::probe::readingContrast;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_LT(readingContrast(test.meant, 0x000000), kLeastReadingContrast);
+        EXPECT_GE(readingContrast(test.shown, 0x000000), kLeastReadingContrast);
+        const Hue meant = hueOf(test.meant), shown = hueOf(test.shown);
+        EXPECT_EQ(shown.grey, meant.grey);
+        const double apart = std::abs(shown.degrees - meant.degrees);
+        EXPECT_LE(std::min(apart, 360 - apart), 1);  // round the circle: 359.5 degrees is 0.5 from 0
+    }
+    EXPECT_TRUE(rig::isReadableRedIn(UtilExt::kTextRed, 0x000000));
+    for (int quality = 0; quality <= 5; ++quality) {
+        EXPECT_GE(readingContrast(UtilExt::getTABLE_ITEMCOLOR(quality) & 0xFFFFFF, 0x000000), kLeastReadingContrast)
+            << quality;
+    }
+
+    EXPECT_EQ(vl::Color(UtilExt::kTextRed), vl::Color(1, 112 / 255.0f, 112 / 255.0f, 1));
+    EXPECT_EQ(engine::Color3B(UtilExt::kTextRed), engine::Color3B::fromRGB(0xFF7070));
+    EXPECT_EQ(UtilExt::kTextRed.markup(), "FFFF7070");
+    EXPECT_EQ(UtilExt::getHpValueViewTextColor(19, 100), vl::Color(UtilExt::kTextRed));
 }
 
 TEST(ScriptPathTest, RefusesNamesThatLeaveTheFolder) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/pets/PetSprite.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/avatars/SpriteExt1.h"
@@ -128,7 +129,7 @@ TEST_F(LooksTest, ASelectedPlayerKeepsItsRingWhenItsStandingChanges) {
     EXPECT_EQ(nameColor(), 0x00FFFFu);
     EXPECT_TRUE(sees("Robot/BlinkSkill"));
     robot->setPVPFlag(0);
-    EXPECT_EQ(nameColor(), 0xFF786Bu);  // the red that reads in the name's dark outline
+    EXPECT_EQ(nameColor(), uint32_t{UtilExt::kTextRed});
     EXPECT_EQ(count("Robot/BlinkSkill"), 1u);
 }
 
@@ -143,7 +144,7 @@ TEST_F(LooksTest, APlayersNameSaysWhetherTheHeroAndItMayFight) {
     };
     constexpr uint16_t kMayFight = 0;
     // Not pure red, which sinks into the name's dark outline.
-    constexpr vl::Color kReadableRed{1, 120 / 255.0f, 107 / 255.0f, 1};
+    constexpr vl::Color kReadableRed = UtilExt::kTextRed;
     const struct {
         uint8_t peace;
         uint16_t heroFlag;
