@@ -7,6 +7,7 @@
 #include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/player/records/UserData.h"
@@ -33,7 +34,8 @@ constexpr float kStepSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kRingTurnSeconds = 8;
 constexpr uint32_t kGain = 0xFF00FF00;
-constexpr uint32_t kLoss = 0xFFFF0000;
+/// The readable red rather than pure red, which sank into the figures' dark outline.
+constexpr uint32_t kLoss = 0xFF000000 | UtilExt::kTextRed;
 constexpr int kRestartSeconds = 0;
 constexpr int kRestartLowLimit = 60;
 

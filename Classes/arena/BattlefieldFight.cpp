@@ -8,6 +8,7 @@
 #include "Classes/arena/ArenaKit.h"
 #include "Classes/arena/records/BattlefieldMessages.h"
 #include "Classes/battle/panels/BattleBeginCountDown.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/base/Clock.h"
@@ -104,7 +105,7 @@ void BattlefieldFight::updateTimeInfo(float seconds) {
         return;
     }
     setText(kTime, engine::format("%d:%02d", whole / 60, whole % 60),
-            shownSecond_ > kLastSeconds ? vl::COLOR_WHITE : vl::COLOR_RED);
+            shownSecond_ > kLastSeconds ? vl::COLOR_WHITE : UtilExt::kTextRed);
 }
 
 void BattlefieldFight::updateProgressInfo(uint8_t campIndex) {

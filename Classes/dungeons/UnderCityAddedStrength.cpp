@@ -86,7 +86,7 @@ void UnderCityAddedStrength::updataUI(const UnderCityPowerFeeNetMsg& reply) {
     setText("sj2", vl::stringFormat("{0%d}/{1%d}", stamina_, maximum_));
     setText("tx4", vl::stringFormat("{0%d}/{1%d}", reply.getSurplusNum(), reply.getSurplusNumMax()));
     if (reply.getSurplusNum() == 0) {
-        setTextColor("tx4", vl::COLOR_RED);
+        setTextColor("tx4", UtilExt::kTextRed);
     }
     setShown("ksfb1", reply.getSurplusNum() == 0 && !UtilExt::checkUserVipMax());
 

@@ -6,6 +6,7 @@
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 #include "Classes/dungeons/UnderCityMainUI.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/text/StringNumber.h"
@@ -38,7 +39,7 @@ int mostRuns(uint32_t stamina, uint32_t cost, int otherwise) {
 }
 
 vl::Color costColor(uint32_t cost, uint32_t stamina) {
-    return cost <= stamina ? vl::COLOR_WHITE : vl::COLOR_RED;
+    return cost <= stamina ? vl::COLOR_WHITE : UtilExt::kTextRed;
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ void UnderCityRewardUI::showPrice() const {
     }
     TextShow* text = TextShow::node(0);
     if (turn_ >= reward().getVipCardNum()) {
-        text->addText(kNeedsVip.format(reward().getneedVip()), 0xFF0000, vl::TextAnchor::Center);
+        text->addText(kNeedsVip.format(reward().getneedVip()), UtilExt::kTextRed, vl::TextAnchor::Center);
     } else if (const uint8_t price = reward().getCardType()[turn_]; price == kFree) {
         text->setXMLText(GameMarkup(kFreeTurn.text()), vl::TextAnchor::Center);
     } else {

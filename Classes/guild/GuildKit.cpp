@@ -45,7 +45,7 @@ bool hasRight(uint32_t right) {
 
 void tellApplied(const std::string& guildName) {
     applicationLine() = kApplied.format(guildName);
-    warn(applicationLine());
+    tellGoodNews(applicationLine());
 }
 
 void takeGuild(const LegionStateNetMsg& guild) {

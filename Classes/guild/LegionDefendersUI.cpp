@@ -42,7 +42,7 @@ constexpr TextId kNotStarted{TextTable::LegionDefenders, 20};
 
 const NativeScreen kRoute({590}, [](const ScreenRequest&) { return LegionDefendersUI::create(); });
 
-std::string coloured(const char* colour, const std::string& text) {
+std::string coloured(const std::string& colour, const std::string& text) {
     return vl::stringFormat("<a color = \"{0%s}\">{1%s}</a>", colour, text);
 }
 
@@ -167,7 +167,7 @@ void LegionDefendersUI::createSelectItem(ui::UEPFileNode* row, SelectItemData* e
     std::string status;
     switch (record->getDiplomacyState()) {
         case LegionBattleData::kOpponent:
-            status = coloured("ffff0000", kOpponentStatus.text());
+            status = coloured(UtilExt::kTextRed.markup(), kOpponentStatus.text());
             break;
         case LegionBattleData::kAlly:
             status = coloured("ffffff00", kAllyStatus.text());
@@ -182,7 +182,7 @@ void LegionDefendersUI::createSelectItem(ui::UEPFileNode* row, SelectItemData* e
     showMarkup(parts.getUELabel("3"), status, true);
     std::string count;
     if (record->getLegionBattleState() == 1) {
-        count = coloured("ffff0000", kClosed.text());
+        count = coloured(UtilExt::kTextRed.markup(), kClosed.text());
     } else if (record->getDiplomacyState() == LegionBattleData::kOpponent) {
         count = kOpponentCount.format(kColourArguments[0], kColourArguments[1],
                                       getBattleNum(record->getAtkPopNum(), record->getAtkTotalNum()));

@@ -54,10 +54,8 @@ constexpr TextId kDeclareWarForPrice = guild::text(66);
 constexpr TextId kStopWarForPrice = guild::text(67);
 constexpr TextId kConfirmWar = guild::text(68);
 
-constexpr uint32_t kQualityColors[] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFF3D84DC, 0xFFFF00FF, 0xFFF19C9F, 0xFFEB6100};
-
 uint32_t qualityColor(uint8_t quality) {
-    return quality < std::size(kQualityColors) ? kQualityColors[quality] : kQualityColors[0];
+    return UtilExt::getTABLE_ITEMCOLOR(quality);
 }
 
 enum Status : uint8_t { kPeace, kWar, kAlliance, kPostWar, kAskedAlliance };
@@ -72,7 +70,7 @@ struct StatusLook {
 const StatusLook* statusLook(uint8_t status) {
     static const StatusLook looks[] = {
         {kAtPeace, vl::COLOR_WHITE, {kFunctionLegionDiplomaticCooperation, kFunctionLegionDiplomaticWar}},
-        {kAtWar, UtilExt::kTextRedColor, {kFunctionLegionDiplomaticStopWar}},
+        {kAtWar, UtilExt::kTextRed, {kFunctionLegionDiplomaticStopWar}},
         {kAllied, vl::COLOR_YELLOW, {kFunctionLegionDiplomaticWar}},
         {kAtPeace, vl::COLOR_WHITE, {kFunctionLegionDiplomaticWar}},
         {kAtPeace, vl::COLOR_YELLOW, {kFunctionLegionDiplomaticCooperation, kFunctionLegionDiplomaticWar}},

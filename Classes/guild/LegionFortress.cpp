@@ -93,7 +93,7 @@ void LegionFortress::updateListItem(int index, bool timeOnly) {
     rows_->refill(index, [&](const ui::NamedComponents& row, int) {
         row.setText("yhg", fortress.desc2);
         if (!fortress.desc.empty()) {
-            row.setText("yhg1", fortress.desc, fortress.status == kHeldBack ? UtilExt::kTextRedColor : vl::COLOR_WHITE);
+            row.setText("yhg1", fortress.desc, fortress.status == kHeldBack ? UtilExt::kTextRed : vl::COLOR_WHITE);
         } else if (fortress.status == kMayRaise || fortress.status == kNotYet) {
             row.setText("yhg1", timeText(kRaiseTakes, fortress.time), vl::COLOR_WHITE);
         } else if (fortress.status == kBeingRaised) {
@@ -139,7 +139,7 @@ void LegionFortress::colourCost(const ui::NamedComponents& row, const char* name
     // label that is coloured still has the layout's colour, which all the rows share.
     const engine::Color3B laidOut = laidOutCost_.try_emplace(name, cost->getLabel()->getColor()).first->second;
     if (unaffordable) {
-        cost->setTextColor(UtilExt::kTextRedColor);
+        cost->setTextColor(UtilExt::kTextRed);
     } else {
         cost->getLabel()->setColor(laidOut);
     }

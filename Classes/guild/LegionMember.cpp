@@ -4,6 +4,7 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/DropDownListItem.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionApplyListUI.h"
@@ -95,7 +96,7 @@ void LegionMember::updateListItem(int index) {
     const LegionMemberData& member = listData_[index];
     const vl::Color color = member.id == ownRoleId() ? vl::COLOR_YELLOW
                             : member.isOnline        ? vl::COLOR_WHITE
-                                                     : vl::COLOR_GRAY;
+                                                     : UtilExt::kTextGrey;
     rows_->refill(index, [&](const ui::NamedComponents& row, int) {
         row.setText("1", member.name, color);
         row.setText("2", kLevel.format(int{member.level}), color);
@@ -274,7 +275,9 @@ void LegionMember::onTransfer(LegionTransferNetMsg& reply) {
     updateAddMemberBtn();
     setMember(reply.getRoleId(), reply.getRankL(), reply.getRightL(), reply.getRankNameL());
     setMember(ownRoleId(), reply.getRankS(), reply.getRightS(), reply.getRankNameS());
-    warn(kTransferred);
+    // Done as the player asked: told in the yellow of a success, not in the red that it was meant to be told in, which
+    // reads as a failure.
+    tellGoodNews(kTransferred);
 }
 
 void LegionMember::onLeft(LegionLeaveNetMsg&) {

@@ -1,5 +1,6 @@
 #include "Classes/guild/LegionMemberInvite.h"
 
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/guild/records/LegionJoinMessages.h"
 #include "Classes/net/NewSendHandler.h"
@@ -56,7 +57,9 @@ void LegionMemberInvite::onTouchFromUEComp(const std::string& name, vl::UICompom
 
 void LegionMemberInvite::onReceived(NormalNetMsg* message) {
     if (message->as<LegionMemberInviteNetMsg>() && message->succeeded()) {
-        warn(kInvited);
+        // Good news, told in the yellow of a success rather than in the red that the invitation's reply was meant to
+        // be told in: in red, the player read a sent invitation as a failure.
+        tellGoodNews(kInvited);
         setClosed();
     }
 }

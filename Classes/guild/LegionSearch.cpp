@@ -32,7 +32,7 @@ constexpr uint8_t kMayApply = 0;
 constexpr uint8_t kLastStatus = 2;
 
 vl::Color statusColor(uint8_t status) {
-    return status == 1 ? vl::COLOR_YELLOW : status == 2 ? UtilExt::kTextRedColor : vl::COLOR_WHITE;
+    return status == 1 ? vl::COLOR_YELLOW : status == 2 ? UtilExt::kTextRed : vl::COLOR_WHITE;
 }
 
 /// Why the guild takes no application, or nothing.

@@ -275,7 +275,7 @@ void LegionStronghold::addOneReadyTaskToScroll(engine::Node& node, int index) {
     }
     if (open) {
         row.setText("hfs1", Money{stronghold.applyCost},
-                    stronghold.applyCost > ready.guildFunds ? UtilExt::kTextRedColor : vl::COLOR_WHITE);
+                    stronghold.applyCost > ready.guildFunds ? UtilExt::kTextRed : vl::COLOR_WHITE);
     }
     row.setShown("djsk", false);
 }
@@ -335,7 +335,7 @@ void LegionStronghold::addOneFightTaskToScroll(engine::Node& node, int index) {
         if (held) {
             setEmblem(row, "ttx", guild::largeEmblem(stronghold.holderEmblem));
             if (stronghold.outcome == 1) {
-                row.setText("bc1", kLost.text(), UtilExt::kTextRedColor);
+                row.setText("bc1", kLost.text(), UtilExt::kTextRed);
             } else if (stronghold.outcome == 2) {
                 row.setText("bc1", kWon.text(), vl::COLOR_YELLOW);
             } else {

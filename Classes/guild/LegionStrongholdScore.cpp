@@ -100,7 +100,7 @@ void LegionStrongholdScore::updateTimer(float) {
         return;
     }
     const uint32_t left = --scoreData_->seconds;
-    setText(kTime, clock(left), left > kLastMinutes ? vl::COLOR_WHITE : UtilExt::kTextRedColor);
+    setText(kTime, clock(left), left > kLastMinutes ? vl::COLOR_WHITE : UtilExt::kTextRed);
 }
 
 void LegionStrongholdScore::updateShow() {

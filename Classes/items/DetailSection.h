@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/gameui/util/UtilExt.h"
 #include "platform/engine/text/Label.h"
 #include "velorasoft/ui/UICompoment.h"
 
@@ -18,7 +19,8 @@ public:
     static constexpr float kNarrowing = 4;
 
     static constexpr uint32_t kWhite = 0xFFFFFF;
-    static constexpr uint32_t kRed = 0xFF0000;
+    /// For what is not met: the readable red, as pure red sank into the lines' dark outline.
+    static constexpr uint32_t kRed = UtilExt::kTextRed;
     static constexpr uint32_t kGreen = 0x00FF00;
     static constexpr uint32_t kYellow = 0xFFFF00;
     static constexpr uint32_t kAmber = 0xE8B01A;

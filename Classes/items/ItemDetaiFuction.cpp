@@ -9,6 +9,7 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/items/ItemDetail.h"
@@ -91,7 +92,8 @@ std::array<int, Count> linkNumbers(const std::vector<std::string>& parts, std::a
 
 void tell(const ItemUseCommon& reply) {
     if (TopMessage* overlay = TopMessage::existing()) {
-        overlay->setWarning(reply.getWarningText(), reply.succeeded() ? 0xFFFF00 : 0xFF0000, 2);
+        overlay->setWarning(reply.getWarningText(), reply.succeeded() ? 0xFFFF00 : static_cast<int>(UtilExt::kTextRed),
+                            2);
     }
 }
 

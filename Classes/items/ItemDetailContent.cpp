@@ -78,7 +78,8 @@ vl::UICompoment* ItemDetail::createSimpleItem(float) {
         markup = stringFormat("<f>+{0%d}<p/></f>{1%s}", detail.equip.strengLv, markup);
     }
     if (isEquipment() && UtilExt::canRefiningRepair(static_cast<int>(detail.actionFlags))) {
-        markup = stringFormat("{0%s}<p/><f color=\"ffff0000\">({1%s})</f>", markup, kNeedsRepair.text());
+        markup = stringFormat("{0%s}<p/><f color=\"{1%s}\">({2%s})</f>", markup, UtilExt::kTextRed.markup(),
+                              kNeedsRepair.text());
     }
 
     const engine::Size cellSize = cell->getContentSize();
@@ -175,9 +176,11 @@ vl::UICompoment* ItemDetail::createEquipPower(uint32_t power, tECompareType type
     std::string markup = stringFormat("<f size=\"{0%d}\" color=\"fffcfc9a\">{1%s}{2%d}</f>", Section::kFontSize,
                                       stringFormat("{0%s}: ", title), power);
     if (const int64_t gain = compareWithRoleDetail(type, 0, 0); gain != 0) {
-        markup = stringFormat("<f size=\"{0%d}\">{1%s}<f color=\"{2%s}\"><p/><a>{3%s}{4%d}</a></f></f>",
-                              Section::kFontSize, markup, gain > 0 ? "ff63ff02" : "ffff0002",
-                              getTextConfigString("arrow", gain > 0 ? "up" : "down"), std::abs(gain));
+        // A loss is told in the readable red, a lighter red of the hue of the near-pure 0xFF0002 it was meant in.
+        markup =
+            stringFormat("<f size=\"{0%d}\">{1%s}<f color=\"{2%s}\"><p/><a>{3%s}{4%d}</a></f></f>", Section::kFontSize,
+                         markup, gain > 0 ? std::string("ff63ff02") : UtilExt::kTextRed.markup(),
+                         getTextConfigString("arrow", gain > 0 ? "up" : "down"), std::abs(gain));
     }
     Section section(sectionWidth() - Section::kNarrowing);
     TextShow* line = TextShow::node(static_cast<int>(section.width()));

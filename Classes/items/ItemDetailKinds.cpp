@@ -191,7 +191,7 @@ void ItemDetail::showMercenaryTitle(const MercenaryEquipDetail& piece) {
         label->addChild(name, 0, kNameTag);
     }
     setText("kh3", getTextConfigString("mercenaryequip", "4"));
-    setText("kh4", getTextConfigString("mercenaryequip", "0"), vl::COLOR_RED);
+    setText("kh4", getTextConfigString("mercenaryequip", "0"), UtilExt::kTextRed);
     setShown("kh4", piece.getIsLock());
 }
 

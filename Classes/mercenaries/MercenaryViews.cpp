@@ -168,7 +168,7 @@ void showElement(const ui::NamedComponents& page, int element, std::optional<eng
 void showState(const ui::NamedComponents& page, const std::string& label, const MercenaryBaseInfo& base,
                const vl::Color& busyColor) {
     if (base.getDeathState() == MercenaryBaseInfo::kDead) {
-        page.setText(label, kDeadText.text(), vl::COLOR_RED);
+        page.setText(label, kDeadText.text(), UtilExt::kTextRed);
     } else if (base.getMercenaryState() == MercenaryBaseInfo::kFree) {
         page.setText(label, kFreeText.text(), vl::COLOR_GREEN);
     } else if (base.getMercenaryState() == MercenaryBaseInfo::kInBattle) {

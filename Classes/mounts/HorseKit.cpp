@@ -26,7 +26,8 @@
 namespace velora::horsekit {
 namespace {
 
-constexpr uint32_t kQualityColours[] = {0xDBDBDB, 0x00B4FF, 0x9900FF, 0xFF00FF, 0xFFCC00, 0xFF0000, 0xFA8D8C};
+/// The sixth quality's name is in the readable red of the hue of the pure red it was meant in.
+constexpr uint32_t kQualityColours[] = {0xDBDBDB, 0x00B4FF, 0x9900FF, 0xFF00FF, 0xFFCC00, UtilExt::kTextRed, 0xFA8D8C};
 constexpr const char* kItemSourceScript = "luacode/ItemGotoUI.lua";
 constexpr const char* kItemSourceFunction = "ItemGotoUI.showMainUIForm";
 constexpr int kCostCellTag = 100;
@@ -186,7 +187,7 @@ MissingItem drawCosts(const ui::NamedComponents& window, const std::vector<_DEBL
         const int stock = bag ? bag->getItemsNumByTempId(cost.itemId) : 0;
         const bool lacking = stock < static_cast<int64_t>(cost.needNum);
         window.setText(label, vl::stringFormat("{0%d}/{1%d}", stock, cost.needNum),
-                       lacking ? vl::COLOR_RED : vl::COLOR_WHITE);
+                       lacking ? UtilExt::kTextRed : vl::COLOR_WHITE);
         if (lacking && missing.itemId == 0) {
             missing = {cost.itemId, cost.iconId, cost.quality};
         }

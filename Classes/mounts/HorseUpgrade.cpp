@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
@@ -225,7 +226,7 @@ void HorseUpgrade::drawMaterials(const HorseUpgradeInfoNetMsg& reply) {
         const bool lacking = material.getItemNeedNum() > material.getItemHasNum();
         setText(numbered("sz", slot),
                 vl::stringFormat("{0%d}/{1%d}", material.getItemHasNum(), material.getItemNeedNum()),
-                lacking ? vl::COLOR_RED : vl::COLOR_WHITE);
+                lacking ? UtilExt::kTextRed : vl::COLOR_WHITE);
         if (lacking) {
             // The last one that is short is the one offered.
             missing_ = {material.getItemId(), material.getItemIcon(), material.getItemQuality()};

@@ -2,6 +2,7 @@
 
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
@@ -23,7 +24,6 @@ using vl::stringFormat;
 constexpr const char* kLayout = "chongwu/ui_chongwu10.gui.xml";
 constexpr const char* kSuccessLayout = "chongwu/ui_chongwu1.gui.xml";
 constexpr const char* kWhite = "ffffffff";
-constexpr const char* kRed = "ffff0000";
 constexpr const char* kGreen = "ff00ff00";
 constexpr int kStarCount = 4;
 constexpr int kLabels = 4;
@@ -91,7 +91,7 @@ void PetEvolveUI::reset(PetCardDetailInfo* detail, bool) {
         setShown(stringFormat("xx{0%d}", star), star <= card.stars);
         setShown(stringFormat("x{0%d}", star), star < card.quality);
     }
-    const char* levelColour = card.level != card.levelCap ? kRed : kWhite;
+    const std::string levelColour = card.level != card.levelCap ? UtilExt::kTextRed.markup() : kWhite;
     canvasSetString(getUENode("bfd1"), pets::text("desc", "21", levelColour, card.level, card.levelCap));
     canvasSetString(getUENode("bfd2"), pets::text("desc", "22", kWhite, card.power));
     pets::showOnStand(getUENode("dw"), card.modelId);

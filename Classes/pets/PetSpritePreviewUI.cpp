@@ -5,6 +5,7 @@
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/widgets/Progress.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/net/NewSendHandler.h"
@@ -31,7 +32,6 @@ constexpr const char* kLayout = "chongwu/ui_chongwu4.gui.xml";
 constexpr const char* kLevelUpLayout = "chongwu/ui_chongwu8.gui.xml";
 constexpr const char* kUpgradeAction = "upgrade";
 constexpr const char* kWhite = "ffffffff";
-constexpr const char* kRed = "ffff0000";
 constexpr const char* kGreen = "ff00ff00";
 constexpr int kStarCount = 4;
 constexpr int kArrows = 4;
@@ -106,7 +106,8 @@ void PetSpritePreviewUI::reset(PetCardDetailInfo* detail, bool animate) {
         setShown(stringFormat("x{0%d}", star), star < card.quality);
     }
     const bool redLevel = isEvolve() && card.level != card.levelCap;
-    canvasSetString(getUENode("bfd1"), pets::text("desc", "21", redLevel ? kRed : kWhite, card.level, card.levelCap));
+    canvasSetString(getUENode("bfd1"), pets::text("desc", "21", redLevel ? UtilExt::kTextRed.markup() : kWhite,
+                                                  card.level, card.levelCap));
     canvasSetString(getUENode("bfd2"), pets::text("desc", "22", kWhite, card.power));
     if (animate) {
         upGradeAction(detail_.get());

@@ -5,6 +5,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/gameui/dialogs/PopUpUI2.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/items/ItemDetail.h"
@@ -95,7 +96,7 @@ bool StrengthenCommon::fillUnitCostMaterial(const Pack* bag, vl_uiedit::UECompon
             if (item) {
                 label->setTextAnchor(vl::C_T);
                 label->setText(vl::stringFormat("{0%d}/{1%d}", owned, item->count));
-                label->setTextColor(isShort ? vl::COLOR_RED : vl::COLOR_WHITE);
+                label->setTextColor(isShort ? UtilExt::kTextRed : vl::COLOR_WHITE);
                 showsShortage = isShort;
             }
         }

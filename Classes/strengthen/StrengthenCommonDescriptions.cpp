@@ -26,7 +26,7 @@ constexpr streng::Text kUnsupportedNote{"strengthen", "18"};
 
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kGreen = 0x00FF00;
-constexpr int kRed = 0xFF0000;
+constexpr uint32_t kRed = UtilExt::kTextRed;
 
 constexpr int kTitleSize = 22;
 constexpr float kMargin = 20;

@@ -4,6 +4,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/battle/effects/ParticleMercenaryTrained.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
@@ -154,7 +155,7 @@ void StrengthenEvolve::showCost(const StrengEvolveConNetMsg& condition) {
     const bool needsLevel = !streng::isSpecialPart(item().equipPos);
     surface_->setShown(kRequirementLabel, needsLevel);
     surface_->setText(kRequirementLabel, vl::stringFormat(kRequirement.get(), required),
-                      isBelow ? vl::COLOR_RED : vl::COLOR_WHITE);
+                      isBelow ? UtilExt::kTextRed : vl::COLOR_WHITE);
 
     cost_ = condition.getCost();
     const auto lacking = StrengthenCommon::fillCostSlots(*surface_, "kw", kCostSlots, streng::playerBag(), cost_.items);

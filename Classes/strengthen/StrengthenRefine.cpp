@@ -1,6 +1,7 @@
 #include "Classes/strengthen/StrengthenRefine.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/NewSendHandler.h"
@@ -263,7 +264,7 @@ void StrengthenRefine::showCost(bool capped, bool allowsQuick) {
         label->setVisible(true);
         label->setPositionX(kRequirementX);
     }
-    group.setTextColor(kPriceLabel, vl::COLOR_RED);
+    group.setTextColor(kPriceLabel, UtilExt::kTextRed);
 }
 
 void StrengthenRefine::onTouched(vl_uiedit::UEComponent* component) {

@@ -159,7 +159,7 @@ vl::Color qualityColor(int quality) {
 }
 
 void showPrice(const ui::NamedComponents& view, const std::string& label, uint32_t price, int64_t money) {
-    view.setText(label, Money{price}, money < price ? vl::COLOR_RED : vl::COLOR_WHITE);
+    view.setText(label, Money{price}, money < price ? UtilExt::kTextRed : vl::COLOR_WHITE);
 }
 
 engine::Node* emptied(const ui::NamedComponents& view, const std::string& name) {

@@ -107,7 +107,7 @@ void TerritoryExploring::drawRow(const ui::NamedComponents& row, int index) cons
 
 void TerritoryExploring::drawCount() const {
     setText("cs1", kExplorationsLeft.format(list_->exploreCount),
-            list_->exploreCount != 0 ? vl::COLOR_WHITE : vl::COLOR_RED);
+            list_->exploreCount != 0 ? vl::COLOR_WHITE : UtilExt::kTextRed);
 }
 
 void TerritoryExploring::drawLockedSlot(const ui::NamedComponents& row, const STerritoryExploreLevelLocked& slot) {

@@ -213,7 +213,7 @@ void TerritoryList::drawStateText(const ui::NamedComponents& row, const Building
     if (!row.getUENode("t1")) {
         return;
     }
-    const Color colour = isOpen(building) ? vl::COLOR_WHITE : vl::COLOR_RED;
+    const Color colour = isOpen(building) ? vl::COLOR_WHITE : UtilExt::kTextRed;
     row.setText("lv2", building.level, colour);
     row.setTextColor("lv1", colour);
 
@@ -223,14 +223,14 @@ void TerritoryList::drawStateText(const ui::NamedComponents& row, const Building
     row.setShown("t4", !showsCountdown);
     row.setShown("mk3", false);
     if (!isOpen(building)) {
-        row.setText("t1", kNotOpen.format((kNames + building.type).text()), vl::COLOR_RED);
-        row.setText("t4", kNeedsLevel.format(building.openLevel), vl::COLOR_RED);
+        row.setText("t1", kNotOpen.format((kNames + building.type).text()), UtilExt::kTextRed);
+        row.setText("t4", kNeedsLevel.format(building.openLevel), UtilExt::kTextRed);
     } else if (building.isMax) {
         row.setText("t4", kAtHighestLevel.text(), vl::COLOR_WHITE);
     } else if (isLevelReached(building)) {
         row.setText("t4", kUpgradeTakes.format(duration(building.upgradeDuration)), vl::COLOR_WHITE);
     } else {
-        row.setText("t4", kNeedsLevel.format(building.needLevel), vl::COLOR_RED);
+        row.setText("t4", kNeedsLevel.format(building.needLevel), UtilExt::kTextRed);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/units/UnitSprite.h"
 #include "Classes/units/avatars/SpriteBase.h"
 #include "Classes/units/avatars/SpriteExt1.h"
@@ -26,7 +27,8 @@ namespace {
 constexpr float kFontSize = 16;
 constexpr int kBorder = 8;
 constexpr int kLineWidth = 320;
-constexpr uint32_t kEnemyColor = 0xFF1A1A;
+/// An enemy's name takes the red that reads in its dark outline, not the near-pure red that sank into it.
+constexpr uint32_t kEnemyColor = UtilExt::kTextRed;
 constexpr uint32_t kFriendColor = 0x00FF00;
 /// How far, in screen points, two texts may meet at their outlines before one covers the other.
 constexpr float kTextTouch = 2;

@@ -26,7 +26,7 @@ namespace {
 
 constexpr TextId kTimeInDungeon{TextTable::UnderCity, 676};
 constexpr TextId kSecondsLeft{TextTable::UnderCity, 651};
-constexpr int kRed = 0xFF0000;
+constexpr uint32_t kRed = UtilExt::kTextRed;
 
 constexpr int16_t kMostCompatriotsShown = 50;
 

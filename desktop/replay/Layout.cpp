@@ -33,6 +33,7 @@ void Check::compare() {
     compareTheEffects();
     compareTheTexts();
     compareTheFiguresOfHits();
+    compareTheirReadability();
 }
 
 }  // namespace layout

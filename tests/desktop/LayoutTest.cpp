@@ -32,6 +32,7 @@
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Cover.h"
 #include "desktop/replay/Layout.h"
+#include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
@@ -138,8 +139,48 @@ TEST_F(LayoutTest, TheSameWordsRightUnderThemselvesInAnotherSizeAreNamedButNotAC
     text(column, "135", {60, 44});
     text(column, "135", {60, 14});
     text(box({100, 100}, {300, 40}), "Lv 44", {4, 8});
-    text(box({100, 40}, {300, 40}), "Lv 44", {4, 8})->setFontSize(12);
+    text(box({100, 40}, {300, 40}), "Lv 44", {4, 8})->setFontSize(16);
     EXPECT_THAT(layoutFaults(), testing::ElementsAre("\"Brannoc\" is shown twice, one under the other"));
+}
+
+// A text is read on the smallest screen too, where the design area is scaled to three quarters: letters of 12 points
+// stand 9 pixels high there and blur, as the hero's hit points did, and pure red sinks into the black outline about
+// it, as the overlay's warnings and the Map's names of foes did, where a lighter red stands out. A plain label, drawn
+// straight on a picture, has no outline to be compared with.
+TEST_F(LayoutTest, TextsTooSmallForTheSmallestScreenOrTooNearInColourToTheirOutlinesAreNamed) {
+    const auto outlined = [this](const std::string& words, float size, uint32_t colour, engine::Point at) {
+        engine::Label* label = engine::Label::labelWithStringCBG(words, "", size, 1, colour, 0xFF0C0806);
+        label->setAnchorPoint({0, 0});
+        label->setPosition({4, 8});
+        box(at, {300, 40})->addChild(label);
+        return label;
+    };
+    outlined("5560/5560", 12, 0xFFFFFFFF, {40, 560});
+    outlined("1200/1200", 15, 0xFFFFFFFF, {400, 560});
+    outlined("Goblin Chief", 18, 0xFFFF0000, {40, 500});
+    outlined("Antlion", 18, 0xFF000000 | velora::UtilExt::kTextRed, {400, 500});
+    outlined("Halved", 18, 0xFFFFFFFF, {40, 440})->setScale(0.5f);
+    // A window that shrinks as it closes is read at rest.
+    engine::Node* closing = outlined("Dismantle", 18, 0xFFFFFFFF, {40, 380})->getParent();
+    closing->setScale(0.5f);
+    closing->runAction(engine::act::scaleTo(0.3f, 0));
+    text(box({400, 440}, {300, 40}), "Goblin", {4, 8})->setColor(engine::Color3B::fromRGB(0xFF0000));
+
+    auto* warning = velora::TextShow::node(400, 8);
+    warning->setUntrustedText("<a color=ffff0000 size=22>You have applied to Ravens.</a>");
+    warning->setPosition({40, 300});
+    show(warning);
+    auto* told = velora::TextShow::node(400, 8);
+    told->setUntrustedText("<a color=" + velora::UtilExt::kTextRed.markup() + " size=22>Busy</a>");
+    told->setPosition({40, 200});
+    show(told);
+
+    EXPECT_THAT(layoutFaults(),
+                UnorderedElementsAre("\"5560/5560\" is too small to read on an 800 x 480 screen",
+                                     "\"Halved\" is too small to read on an 800 x 480 screen",
+                                     "\"Goblin Chief\" is too near in colour (#ff0000) to its outline (#0c0806)",
+                                     "\"You have applied to Ravens.\" is too near in colour (#ff0000) to its outline "
+                                     "(#000000)"));
 }
 
 // A turned picture, as a grade's ring that spins beside the score, lies where the engine turns its box: the upright box
@@ -1279,7 +1320,8 @@ TEST_F(LayoutInTheGameTest, ThePortalsNamesMoveClearOfTheHeroWhoStandsAtIt) {
     for (const Case& at : {Case{"the hero behind it, its names across his head", {0, 80}},
                            Case{"the hero behind it, its names at his feet", {0, 160}}}) {
         SCOPED_TRACE(at.where);
-        map.addPortalEffect(hero().getPosition() + at.from, "Goblin Meadow", "(Players may fight)", 0xFF0000);
+        map.addPortalEffect(hero().getPosition() + at.from, "Goblin Meadow", "(Players may fight)",
+                            velora::UtilExt::kTextRed);
         EXPECT_THAT(layoutFaults(), Contains(HasSubstr("lies on the hero")));
 
         (void)passUntil([] { return false; }, 0.1f);
@@ -1522,7 +1564,7 @@ TEST_F(LayoutInTheGameTest, APortalThatStandsAtTheEdgeOfTheScreenShowsItsNameWho
     ASSERT_GT(pointsPerUnit, 0);
     // Its middle just inside the right edge: its name, centred on it, would run off the screen.
     const engine::Point portal = at + engine::Point((screen.getMaxX() - 30 - onScreen(at).x) / pointsPerUnit, 0);
-    world().getGameMap()->addPortalEffect(portal, "Goblin Meadow", "(Players may fight)", 0xFF0000);
+    world().getGameMap()->addPortalEffect(portal, "Goblin Meadow", "(Players may fight)", velora::UtilExt::kTextRed);
     EXPECT_THAT(layoutFaults(), Contains("\"(Players may fight)\" leaves the screen"));
 
     (void)passUntil([] { return false; }, 0.1f);

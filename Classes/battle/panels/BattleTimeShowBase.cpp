@@ -56,7 +56,7 @@ void BattleTimeShowBase::updateTime() {
     }
     const auto seconds = static_cast<int64_t>(showTime_);
     setText(getUITimeLabelXmlName(), vl::stringFormat("{0%02d}:{1%02d}", seconds / 60 % 60, seconds % 60),
-            showTime_ > static_cast<float>(lowLimitTime_) ? vl::COLOR_WHITE : UtilExt::kTextRedColor);
+            showTime_ > static_cast<float>(lowLimitTime_) ? vl::COLOR_WHITE : UtilExt::kTextRed);
     otherUIupdate();
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UIUtils.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
@@ -263,7 +264,7 @@ void SkillMenu_DetailList::createRune(const ui::UEPFileNode* slot, SkillData& sk
     button->setLayerRect(runeFrame(kResting, picture));
     button->setlayerDown(runeFrame(hasRune ? kPressed : kResting, picture));
     slot->setText("zt", hasRune ? skill.getRuneName() : kNoRune.text(),
-                  hasRune ? vl::Color{1, 0.8f, 0, 1} : vl::COLOR_RED);
+                  hasRune ? vl::Color{1, 0.8f, 0, 1} : UtilExt::kTextRed);
     updateRuneCornerSkill(skill);
 }
 

@@ -36,7 +36,9 @@ constexpr float kDefaultTimeOut = 10;
 /// How long a wait whose time has run out waits for the data pump to hand over a reply that may have come, where no
 /// pump runs.
 constexpr float kLongestHandOver = 1;
-constexpr int kRed = 0xff0000;
+constexpr int kRed = static_cast<int>(UtilExt::kTextRed);
+/// The red that scripts pass for a failure by default.
+constexpr int kPureRed = 0xff0000;
 constexpr int kYellow = 0xffff00;
 constexpr int kOutline = 8;
 
@@ -69,8 +71,8 @@ bool isShown(const engine::Node& node) {
 
 void writeLine(TextShow& line, const std::string& text, int color, vl::TextAnchor anchor) {
     // The red of a failure, on the line's dark backing and in its black outline, is the red that a text can be read in.
-    if ((color & 0xffffff) == kRed) {
-        color = static_cast<int>(UtilExt::kTextRed);
+    if ((color & 0xffffff) == kPureRed) {
+        color = kRed;
     }
     line.clearText();
     line.setUntrustedText(
@@ -84,6 +86,14 @@ void warn(const std::string& text) {
         overlay->setWarning(text, kRed, kWarningFadeSeconds);
     } else {
         engine::log("Warning: %s", text.c_str());
+    }
+}
+
+void tellGoodNews(const std::string& text) {
+    if (TopMessage* overlay = TopMessage::existing()) {
+        overlay->setWarning(text, kYellow, kWarningFadeSeconds);
+    } else {
+        engine::log("Told: %s", text.c_str());
     }
 }
 

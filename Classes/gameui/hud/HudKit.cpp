@@ -144,10 +144,8 @@ void outlineOnce(const ui::NamedComponents& layout, const std::string& name) {
 }  // namespace
 
 void showHitPoints(const ui::NamedComponents& layout, const std::string& label, int32_t hp, int32_t maximum) {
-    const vl::Color share = UtilExt::getHpValueViewTextColor(hp, maximum);
     outlineOnce(layout, label);
-    layout.setText(label, vl::stringFormat("{0%d}/{1%d}", hp, maximum),
-                   share == vl::COLOR_RED ? UtilExt::kTextRedColor : share);
+    layout.setText(label, vl::stringFormat("{0%d}/{1%d}", hp, maximum), UtilExt::getHpValueViewTextColor(hp, maximum));
 }
 
 void showElement(const ui::NamedComponents& layout, uint8_t element) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "Classes/gameui/util/UtilExt.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/core/text/StringNumber.h"
@@ -189,7 +190,8 @@ std::vector<TEXT_LINK> parseSpans(string_view text, int defaultColor) {
 
 int defaultSpanColor(int number) {
     constexpr int kFirst = 2;
-    constexpr int kColors[] = {0x97ED00, 0x97ED00, 0x97ED00, 0x0033FF, 0xCC0000, 0xFFCC66};
+    // The sixth, meant as the deep 0xCC0000 that sank into the letters' outline, is the readable red of its hue.
+    constexpr int kColors[] = {0x97ED00, 0x97ED00, 0x97ED00, 0x0033FF, static_cast<int>(UtilExt::kTextRed), 0xFFCC66};
     return number >= kFirst && number < kFirst + std::ssize(kColors) ? kColors[number - kFirst] : 0x00DE00;
 }
 

@@ -75,10 +75,32 @@ public:
     static vl::Color getColorByColor3B(engine::Color3B color, int alpha = 255);
     /// From "AARRGGBB"; white for any other text.
     static vl::Color getColorByHexString(const std::string& text);
-    /// The red of a text that warns or marks a foe, as 0xRRGGBB. Pure red sinks into the dark outlines and backings of
-    /// the game's texts, and can hardly be read there; this lighter red, still plainly red, can.
-    static constexpr uint32_t kTextRed = 0xFF786B;
-    static constexpr vl::Color kTextRedColor{1, 120 / 255.0f, 107 / 255.0f, 1};
+    /// A colour of the player's texts, 0xRRGGBB, that every text call takes as it is: as a number, a three-byte
+    /// colour, a colour of the framework, or the hexadecimal of rich text.
+    struct TextColour {
+        uint32_t rgb;
+
+        constexpr operator uint32_t() const { return rgb; }
+        constexpr operator vl::Color() const {
+            return {static_cast<float>(rgb >> 16 & 0xFF) / 255, static_cast<float>(rgb >> 8 & 0xFF) / 255,
+                    static_cast<float>(rgb & 0xFF) / 255, 1};
+        }
+        constexpr operator engine::Color3B() const { return engine::Color3B::fromRGB(rgb); }
+        /// Opaque, as rich text's colour attribute takes it: "FFFF7070".
+        std::string markup() const;
+    };
+    /// The red of every text that warns, marks a foe or a danger, or tells what is lacking: take this one wherever a
+    /// text is red, never pure red. Where a text is meant in pure red (0xFF0000) or a red near it (a foe's 0xFF1A1A,
+    /// the span markup's 0xCC0000, a lost power's 0xFF0002), it departs from that red to this one, of the same hue and
+    /// lighter: pure red sinks into the dark outlines and backings of the game's texts and can hardly be read there
+    /// (a reading contrast of 37 on black), this one, still plainly red, can (50). A red fill or picture that is not a
+    /// text keeps its own red.
+    static constexpr TextColour kTextRed{0xFF7070};
+    /// The grey of a text that is dimmed, as an offline member or an event that is over: the middle grey (0x808080)
+    /// that such a text is meant in sank into the outlines as pure red does; this lighter grey is still read.
+    static constexpr TextColour kTextGrey{0xA0A0A0};
+    /// Below a fifth of the most, the readable red (not pure red, which sank into the figure's outline); below two
+    /// fifths yellow; else white.
     static vl::Color getHpValueViewTextColor(uint32_t value, uint32_t maximum);
     static vl::Color getHorseColor(int quality);
     /// The colour of an item quality as 0xFFRRGGBB; white for an unknown one.

@@ -4,12 +4,16 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
+#include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/core/text/StringNumber.h"
 
 namespace velora {
 namespace {
 
-constexpr std::array<uint32_t, 6> TABLE_ITEMCOLOR = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
+/// Every text that names an item, wherever it is shown, takes its quality's colour here. The blue and the orange are
+/// lighter than the deep 0x3D84DC and 0xEB6100 they were, each of the same hue: those sank into the dark outlines of
+/// the game's texts as pure red does, and could hardly be read.
+constexpr std::array<uint32_t, 6> TABLE_ITEMCOLOR = {0xFFFFFF, 0xFFFFFF, 0x6AA4EE, 0xFF00FF, 0xF19C9F, 0xFF7A1A};
 /// By band of ten qualities.
 constexpr std::array<vl::Color, 5> kHorseColors = {
     vl::COLOR_WHITE, {0.24f, 0.52f, 0.86f, 1}, {0.62f, 0.12f, 0.94f, 1}, vl::COLOR_PINK, {1, 0.84f, 0, 1}};
@@ -45,9 +49,13 @@ vl::Color UtilExt::getColorByHexString(const std::string& text) {
     return !text.empty() && vl::stringHexToU32(text, argb) ? vl::Color::fromARGB(argb) : vl::COLOR_WHITE;
 }
 
+std::string UtilExt::TextColour::markup() const {
+    return vl::stringFormat("{0%X}", 0xFF000000 | rgb);
+}
+
 vl::Color UtilExt::getHpValueViewTextColor(uint32_t value, uint32_t maximum) {
     const float percent = static_cast<float>(value) / static_cast<float>(std::max(maximum, 1u)) * 100;
-    return percent < 20 ? vl::COLOR_RED : percent < 40 ? vl::COLOR_YELLOW : vl::COLOR_WHITE;
+    return percent < 20 ? UtilExt::kTextRed : percent < 40 ? vl::COLOR_YELLOW : vl::COLOR_WHITE;
 }
 
 vl::Color UtilExt::getHorseColor(int quality) {

@@ -9,7 +9,7 @@ namespace {
 
 using std::to_string;
 
-constexpr int kRed = 0xff0000;
+constexpr uint32_t kRed = UtilExt::kTextRed;
 constexpr int kGrey = 0xe7e7e7;
 constexpr int kYellow = 0xffff00;
 constexpr int kGreen = 0x00ff00;

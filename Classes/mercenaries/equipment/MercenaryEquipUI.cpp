@@ -1,6 +1,7 @@
 #include "Classes/mercenaries/equipment/MercenaryEquipUI.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/mercenaries/MercenaryViews.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
@@ -93,10 +94,10 @@ void MercenaryEquipPackSack::updateSlotLock(const ui::NamedComponents& holder, i
         holder.setShown(name, locked_[slot - 1]);
     }
     const uint32_t needed = MainController::userData->getEquipCondition(slot).level;
-    const std::string markup =
-        mercenary_->getBaseInfo()->getLevel() < needed
-            ? vl::stringFormat("<f color = \"ffff0000\" size = 20>{0%s}</f>", kOpensAtLevel.format(needed))
-            : std::string();
+    const std::string markup = mercenary_->getBaseInfo()->getLevel() < needed
+                                   ? vl::stringFormat("<f color = \"{0%s}\" size = 20>{1%s}</f>",
+                                                      UtilExt::kTextRed.markup(), kOpensAtLevel.format(needed))
+                                   : std::string();
     mercenary::showMarkup(holder.getUENode("kkx"), markup, vl::TextAnchor{1});
 }
 

@@ -164,7 +164,7 @@ void MercenarySmeltMainUI::updatePreviewExp(const SmeltItemDetail* preview) {
     setShown("xbb2", selectedExp_ != 0);
     setShown("ex1", selectedExp_ != 0);
     setText("xbb3", gain);
-    setText("xha4", gain, reachesTop_ ? vl::COLOR_RED : vl::COLOR_YELLOW);
+    setText("xha4", gain, reachesTop_ ? UtilExt::kTextRed : vl::COLOR_YELLOW);
 }
 
 void MercenarySmeltMainUI::updatePreviewLvAndPower(const SmeltItemDetail* preview) const {

@@ -121,7 +121,7 @@ void MercenarySkillUI::onReceived(NormalNetMsg* message) {
 
 void MercenarySkillUI::showValues(const MercenarySkillDetailData& detail) const {
     if (detail.skillType != kActiveSkill) {
-        setText("xt1", kPassive.text(), vl::COLOR_RED);
+        setText("xt1", kPassive.text(), UtilExt::kTextRed);
         setText("xt3", kAlwaysOn);
         setText("xt2", "");
         return;

@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/widgets/Progress.h"
 #include "Classes/mercenaries/MercenaryViews.h"
 #include "Classes/mercenaries/pages/MercenaryTrainedLevelUp.h"
@@ -83,7 +84,7 @@ void MercenaryTrainedUI::showMercenaryInfo(GaugeMove move) {
     updateDiamond();
     setText("szs", vl::stringFormat("{0%d}/{1%d}", entry->progress, entry->maxProgress));
     moveGauge(*entry, move);
-    setText("hfs", Money{entry->cost}, list_->heldAmount < entry->cost ? vl::COLOR_RED : vl::COLOR_WHITE);
+    setText("hfs", Money{entry->cost}, list_->heldAmount < entry->cost ? UtilExt::kTextRed : vl::COLOR_WHITE);
     for (const char* name : {"an", "jt", "szs", kGauge, "2"}) {
         setShown(name, entry->state == 0);
     }

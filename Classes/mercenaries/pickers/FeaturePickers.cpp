@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/mercenaries/MercenaryViews.h"
 #include "ui/Layout.h"
 
@@ -122,7 +123,7 @@ void ExploreSelectMercenaryUI::createSelectItem(ui::UEPFileNode* row, SelectItem
     const MercenaryBaseInfo* base = fillRow(*row, entry);
     markBattleMercenary(*row, base);
     if (isExploring(base)) {
-        row->setText("mz", kExploringText.text(), vl::COLOR_RED);
+        row->setText("mz", kExploringText.text(), UtilExt::kTextRed);
     }
 }
 

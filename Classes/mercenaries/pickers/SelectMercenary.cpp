@@ -66,7 +66,7 @@ void SelectMercenary::addPortrait(engine::Node* holder, const MercenaryBaseInfo&
 
 void SelectMercenary::createSelectItem(ui::UEPFileNode* row, SelectItemData* entry) {
     if (const MercenaryBaseInfo* base = fillRow(*row, entry)) {
-        mercenary::showState(*row, "mz", *base, vl::COLOR_RED);
+        mercenary::showState(*row, "mz", *base, UtilExt::kTextRed);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 
 #include <iterator>
@@ -19,8 +20,9 @@ constexpr struct {
     vl::Color color;
     uint32_t rgb;
 } kLooks[] = {
+    // The last rank's names take the readable red of the hue of the pure red they were meant in.
     {vl::COLOR_WHITE, 0xFFFFFF}, {vl::COLOR_CYAN, 0x00FFFF},   {vl::COLOR_MAGENTA, 0xFF00FF},
-    {vl::COLOR_PINK, 0xFFADAD},  {vl::COLOR_YELLOW, 0xFFFF00}, {vl::COLOR_RED, 0xFF0000},
+    {vl::COLOR_PINK, 0xFFADAD},  {vl::COLOR_YELLOW, 0xFFFF00}, {UtilExt::kTextRed, UtilExt::kTextRed},
 };
 
 /// A rank beyond the table looks like the first.

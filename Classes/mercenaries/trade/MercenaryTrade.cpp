@@ -175,7 +175,7 @@ void MercenaryTradeUI::showTerms() const {
     if (isUnmet) {
         setText("hfs2",
                 lacksVip ? kVipNeeded.format(selected_->getVipLv()) : kLevelNeeded.format(selected_->getNeedLV()),
-                vl::COLOR_RED);
+                UtilExt::kTextRed);
         return;
     }
     const bool inDiamonds = selected_->getNeedDiamond() != 0;
@@ -213,7 +213,7 @@ void MercenaryTradeUI::showNeededItem(const MercenaryTradeMember::ItemNeed& item
     const bool isShort = stock < item.getNeedNum();
     missingItem_ = isShort ? item.getItemName() : std::string();
     setText("szp", vl::stringFormat("{0%d}/{1%d}", stock, item.getNeedNum()),
-            isShort ? vl::COLOR_RED : vl::COLOR_WHITE);
+            isShort ? UtilExt::kTextRed : vl::COLOR_WHITE);
 }
 
 void MercenaryTradeUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {

@@ -1,5 +1,6 @@
 #include "Classes/mercenaries/trade/MercenaryTradeLists.h"
 
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/mercenaries/MercenaryViews.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
@@ -28,8 +29,8 @@ void showRequirements(const ui::NamedComponents& row, MercenaryTradeMember& cand
     row.setShown("dwk", lacksVip);
     row.setShown("dwk1", lacksVip);
     if (candidate.getVipLv() != 0) {
-        row.setTextColor("mz2", vl::COLOR_RED);
-        row.setText("dwk1", kVipNeeded.format(candidate.getVipLv()), vl::COLOR_RED);
+        row.setTextColor("mz2", UtilExt::kTextRed);
+        row.setText("dwk1", kVipNeeded.format(candidate.getVipLv()), UtilExt::kTextRed);
     }
     const bool isHired = candidate.getIsEmployed();
     const bool lacksLevel = mercenary::heroLevel() < candidate.getNeedLV();

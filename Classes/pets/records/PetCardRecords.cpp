@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NetPackage.h"
 
 namespace velora {
@@ -9,12 +10,11 @@ namespace {
 
 /// The element modifier travels as one byte, offset so that it can be negative.
 constexpr int32_t kModifierOffset = 100;
-constexpr uint32_t kOpaque = 0xFF000000;
 
 }  // namespace
 
 uint32_t qualityColour(uint8_t index) {
-    return kOpaque | (index < std::size(kQualityColours) ? kQualityColours[index] : kQualityColours[0]);
+    return UtilExt::getTABLE_ITEMCOLOR(index);
 }
 
 void PetCardInfo::read(NetPackage* package) {

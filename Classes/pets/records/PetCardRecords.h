@@ -55,9 +55,7 @@ struct PetCardInfo {
     uint16_t count = 1;
 };
 
-/// The colours of card names by `getQualityColor`, without their opacity.
-inline constexpr uint32_t kQualityColours[] = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
-/// Opaque, and white past the table.
+/// The colour of a card's name by `getQualityColor`: that of an item of its quality, opaque, and white past the table.
 uint32_t qualityColour(uint8_t index);
 
 /// A card of the player's list.

@@ -1,6 +1,7 @@
 #include "Classes/player/inspect/OtherRoleCombat.h"
 
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/attributes/RoleSheet.h"
 #include "Classes/player/inspect/OtherRoleMessages.h"
@@ -49,8 +50,10 @@ void drawQualityColor(const ui::NamedComponents& row, uint32_t quality) {
 }
 
 std::string mountSkinMarkup(const OtherRoleCombatInfo& info) {
-    constexpr uint32_t kColors[] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFF3D84DC, 0xFFFF00FF, 0xFFF19C9F, 0xFFEB6100};
-    const uint32_t color = kColors[std::min<size_t>(info.getHorseQuality(), std::size(kColors) - 1)];
+    // The skin's name takes the colour of an item of its quality, whose blue and orange are lighter than the deep
+    // 0x3D84DC and 0xEB6100 it was meant in.
+    constexpr int kHighest = 5;  // a quality above the table's takes its last colour
+    const uint32_t color = UtilExt::getTABLE_ITEMCOLOR(std::min<int>(info.getHorseQuality(), kHighest));
     return vl::stringFormat("<f size=\"{0%d}\" color=\"{1%X}\">{2%s}</f>", 26, color, info.getSitRideSkinName());
 }
 

@@ -32,6 +32,7 @@ public:
     void setMapName(std::string mapName) { mapName_ = std::move(mapName); }
     uint8_t getMapTipsType() const { return mapTipsType_; }
     bool getIsEnemyMap() const { return isEnemyMap_; }
+    void setIsEnemyMap(bool enemy) { isEnemyMap_ = enemy; }
     bool getCanPK() const { return canPK_; }
     bool getShowHorse() const { return showHorse_; }
     bool getIsMajorCity() const { return majorCity_; }

@@ -4,6 +4,7 @@
 
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "ui/Layout.h"
 
 namespace velora {
@@ -83,8 +84,8 @@ void ActivityItem::showState(uint32_t kind, uint8_t state, int detailScreen) {
     over_ = state == ActivityUnit::kOver;
     const bool standing = kind == ActivityUnit::kStanding;
     const bool underWay = state == ActivityUnit::kUnderWay;
-    const vl::Color plain = over_ ? vl::COLOR_GRAY : vl::COLOR_WHITE;
-    const vl::Color running = standing ? vl::COLOR_GRAY : vl::COLOR_GREEN;
+    const vl::Color plain = over_ ? UtilExt::kTextGrey : vl::COLOR_WHITE;
+    const vl::Color running = standing ? UtilExt::kTextGrey : vl::COLOR_GREEN;
     const std::string words =
         GlobalConfig::getString(kActivityConfig, "state_text", std::to_string(standing ? kStandingText : state));
     parts_.setText(kHeaderState, words, underWay ? running : plain);
@@ -122,7 +123,7 @@ void ActivityItem::setUnFold(bool unfold) const {
         }
         parts_.setShown(kHeader, true);
         parts_.setShown(kHeaderState, true);
-        parts_.setTextColor(kName, over_ ? vl::COLOR_GRAY : vl::COLOR_WHITE);
+        parts_.setTextColor(kName, over_ ? UtilExt::kTextGrey : vl::COLOR_WHITE);
     }
     parts_.setShown(kUnfoldedLine, unfold);
     parts_.setShown(kFoldedLine, !unfold);

@@ -33,7 +33,6 @@ constexpr int kRechargeScreen = 2000;
 constexpr int kMostHandedInToAsk = 2;
 constexpr uint16_t kStarFrame = 23;
 constexpr float kStarOverlap = 5;
-constexpr uint32_t kQualityColors[] = {0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
 
 constexpr TextId kHandedIn{TextTable::TaskList, 30};
 constexpr TextId kNotHandedIn{TextTable::TaskList, 31};
@@ -126,8 +125,9 @@ void TaskMenu_DailyReward::drawRow(const ui::NamedComponents& row, const TaskDet
                                                           .rewardItemCanvas1 = row.getUECanvas("wpk"),
                                                           .amountLabel1 = row.getUELabel("jl5"),
                                                           .amountLabel2 = row.getUELabel("jl8")});
-    row.setTextColor(
-        "rwm", UtilExt::getColor(kQualityColors[detail.quality < std::size(kQualityColors) ? detail.quality : 0]));
+    // The daily reward counts its qualities from one below the items' table: its 1 is their blue.
+    const int quality = detail.quality < 5 ? detail.quality + 1 : 0;
+    row.setTextColor("rwm", UtilExt::getColor(UtilExt::getTABLE_ITEMCOLOR(quality)));
     row.setText("rwjl", (detail.isCommitted() ? kHandedIn : kNotHandedIn).text());
     row.setShown("jl7", detail.reward.amount2 != 0);
     row.setShown("jl8", detail.reward.amount2 != 0);

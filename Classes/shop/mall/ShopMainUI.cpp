@@ -43,7 +43,7 @@ constexpr const char* kHotButtonSuffix = "rmbt1";
 constexpr const char* kTabs[] = {"bq1", "bq2", "bq3", "bq4"};
 
 constexpr TextId kSoldOut{TextTable::Shop, 12};
-constexpr int kRed = 0xFF0000;
+constexpr uint32_t kRed = UtilExt::kTextRed;
 constexpr int kWarningSeconds = 2;
 constexpr int kFacingViewer = 3;
 constexpr int kHorizontal = 1;

@@ -39,8 +39,6 @@ constexpr float kDragBeforeScroll = 50;
 constexpr float kElasticity = 2;
 constexpr int kHorizontal = 1;
 
-constexpr uint32_t kQualityColours[] = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
-
 ItemShow* newIcon(engine::Node& holder) {
     ItemShow* icon = ItemShow::createItemShow(-1, false, holder.getContentSize());
     icon->setAnchorPoint({0.5f, 0.5f});
@@ -57,7 +55,7 @@ void disableTouch(const ui::NamedComponents& cell, const char* name) {
 }  // namespace
 
 vl::Color ShopMainUI::qualityColour(uint8_t quality) {
-    return UtilExt::getColor(kQualityColours[quality < std::size(kQualityColours) ? quality : 0]);
+    return UtilExt::getColor(UtilExt::getTABLE_ITEMCOLOR(quality));
 }
 
 std::string ShopMainUI::timeConvertString(int seconds) {

@@ -3,6 +3,7 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/shop/records/CDKeyMessages.h"
 #include "ui/Layout.h"
@@ -30,7 +31,7 @@ constexpr TextId kNoAttemptsLeft{TextTable::Recharge, 18};
 constexpr TextId kTryTomorrow{TextTable::Recharge, 19};
 constexpr TextId kRefused{TextTable::Recharge, 20};
 
-constexpr int kRed = 0xFF0000;
+constexpr uint32_t kRed = UtilExt::kTextRed;
 constexpr int kWarningSeconds = 2;
 
 }  // namespace

@@ -52,7 +52,6 @@ constexpr int kEditorFontSize = 20;
 constexpr float kRecordingCheckSeconds = 0.5f;
 constexpr int16_t kFullMusic = 100;
 constexpr int kWhite = 0xFFFFFF;
-constexpr std::array kQualityColors{kWhite, kWhite, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
 
 engine::Weak<ChatRoom> instance;
 
@@ -287,9 +286,8 @@ void ChatRoom::selectItem(PropItemDetailCommonData* detail, bool fromBag) {
     if (item_) {
         warn(kOneItemOnly);
     } else if (detail && hasRoomForCode()) {
-        const auto quality = static_cast<size_t>(detail->quality);
         item_ = {
-            .color = quality < kQualityColors.size() ? kQualityColors[quality] : kWhite,
+            .color = static_cast<int>(UtilExt::getTABLE_ITEMCOLOR(detail->quality) & 0xFFFFFF),
             .name = vl::stringFormat("{0%s}{1%s}<f>{2%s}</f>", kBeforeItem.text(), detail->name, kAfterItem.text()),
             .id = std::to_string(detail->uId),
             .uiType = !fromBag};

@@ -31,7 +31,7 @@ vl::Color colorOfRelation(int relation) {
     if (relation == 1) {
         return {0.63f, 0.1f, 0.1f, 1};
     }
-    return relation == 2 || relation == 3 ? vl::COLOR_RED : vl::COLOR_WHITE;
+    return relation == 2 || relation == 3 ? UtilExt::kTextRed : vl::COLOR_WHITE;
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ bool SelectFriend::createCaravanPicker(TextId title, TextId noFriendsHint) {
     const bool built = createPicker(kCaravanLayout);
     const bool hasFriends = getVItemList().size() > 1;
     setText("wzts", title);
-    setText(kNoFriendsLabel, noFriendsHint.format(kHintedLevel), vl::COLOR_RED);
+    setText(kNoFriendsLabel, noFriendsHint.format(kHintedLevel), UtilExt::kTextRed);
     setShown(kNoFriendsLabel, !hasFriends);
     return built;
 }
@@ -134,7 +134,7 @@ void SelectFriend::createSelectItem(ui::UEPFileNode* row, SelectItemData* entry)
     row->setText("mz1", PublicConst::getInstance()->getRecommendProfession(static_cast<int8_t>(person->getPro())));
     row->setText("mz", person->getName());
     if (person->getHelpState() != 0) {
-        row->setText("mz2", kBusy.text(), vl::COLOR_RED);
+        row->setText("mz2", kBusy.text(), UtilExt::kTextRed);
     } else if (const auto* busy = pattern ? pattern->find<vl_uiedit::UELabel>("mz2") : nullptr) {
         row->setText("mz2", busy->getText());
         if (const engine::Label* label = busy->getLabel()) {

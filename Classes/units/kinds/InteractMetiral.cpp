@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Classes/battle/effects/BlinkSkill.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 #include "platform/engine/text/Label.h"
@@ -15,7 +16,8 @@ using enum InteractMetiral::Action;
 
 /// What follows the end of each action.
 constexpr std::array kNextAction{kSecondIdle, kIdle, kUsed, kUsed, kIdle};
-constexpr uint32_t kNameColor = 0xFF0000;
+/// The readable red rather than pure red, which sank into the name's dark outline.
+constexpr uint32_t kNameColor = UtilExt::kTextRed;
 constexpr float kNameY = -130;
 
 }  // namespace

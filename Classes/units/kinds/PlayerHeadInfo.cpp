@@ -5,6 +5,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/Decorations.h"
@@ -26,7 +27,8 @@ constexpr const char* kTitleMarkup = "<f size = 16>{0%s}</f>";
 constexpr const char* kLegionMarkup = R"(<f size = 16 color="ff1fc82f">&lt;{0%s}<f>&gt;</f>)";
 
 constexpr uint32_t kFriendColor = 0xFFFFFFFF;
-constexpr uint32_t kHostileColor = 0xFFFF0000;
+/// The readable red rather than pure red, which sank into the name's dark outline.
+constexpr uint32_t kHostileColor = 0xFF000000 | UtilExt::kTextRed;
 constexpr uint32_t kHarmlessEnemyColor = 0xFF00FFFF;
 constexpr uint32_t kHeroColor = 0xFF48B6DB;
 

@@ -1,6 +1,7 @@
 #include "Classes/units/kinds/Robot.h"
 
 #include "Classes/app/config/GameSetData.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Decorations.h"
 #include "platform/engine/text/Label.h"
@@ -9,7 +10,8 @@ namespace velora {
 namespace {
 
 constexpr uint32_t kHarmlessColor = 0x00FFFF;
-constexpr uint32_t kHostileColor = 0xFF0000;
+/// The readable red rather than pure red, which sank into the name's dark outline.
+constexpr uint32_t kHostileColor = UtilExt::kTextRed;
 constexpr uint32_t kTitleColor = 0xFFFF00;
 constexpr uint32_t kOwnNationColor = 0x00FF00;
 

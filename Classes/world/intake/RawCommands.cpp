@@ -10,6 +10,7 @@
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/standalone/SingleAttribute.h"
@@ -203,7 +204,7 @@ private:
     }
 
     void floatText() {
-        const uint32_t colour = body_.popFlag() ? 0xFFFF00 : 0xFF0000;
+        const uint32_t colour = body_.popFlag() ? 0xFFFF00 : uint32_t{UtilExt::kTextRed};
         engine::Label* label = engine::Label::labelWithStringCBG(body_.popString(), "song", 20, 8, colour, 0);
         label->setAnchorPoint({0.5f, 0.5f});
         // The world outlives the label, which is on its map.

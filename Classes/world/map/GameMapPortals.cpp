@@ -4,6 +4,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextParse.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/records/MapPortalData.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/Decorations.h"
@@ -27,7 +28,9 @@ struct Status {
 };
 constexpr Status kCapital{100, 0xFFF100};
 constexpr Status kSafe{101, 0xFFFFFF};
-constexpr Status kDangerous{102, 0xFF0000};
+/// In the readable red, as the map's banner and the overlay's warnings tell the same danger, not pure red, which sank
+/// into the label's dark outline.
+constexpr Status kDangerous{102, UtilExt::kTextRed};
 
 const engine::Rect kBounds(-340, -283, 680, 566);
 constexpr float kFrameSeconds = 0.05f;

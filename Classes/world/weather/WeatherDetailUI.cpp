@@ -74,7 +74,7 @@ void WeatherDetailUI::showElement(const WeatherInfoGetNetMsg& weather) {
     }
     const std::string& element = (kElementNames + weather.getWEleType()).text();
     showLine(kGainLine, kGain.format(element, weather.getWProp1()), vl::COLOR_GREEN);
-    showLine(kLossLine, kLoss.format(element, weather.getWProp2()), vl::COLOR_RED);
+    showLine(kLossLine, kLoss.format(element, weather.getWProp2()), UtilExt::kTextRed);
     setShown(kGainLine, weather.getWProp1() != 0);
     setShown(kLossLine, weather.getWProp2() != 0);
 }

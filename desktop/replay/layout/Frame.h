@@ -148,6 +148,7 @@ private:
     void compareTheEffects();
     void compareTheTexts();
     void compareTheFiguresOfHits();
+    void compareTheirReadability();
 
     void fault(std::string text);
 

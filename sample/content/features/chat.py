@@ -49,7 +49,7 @@ texts(
             header("{2%s}"),
             header("[Guild] V{2%d} {3%s}"),
             header("[{2%s}] V{3%d} {4%s}"),
-            '<font color="FFFF5040" size="{0%d}">[System]\u00a0</font>',
+            '<font color="FFFF7070" size="{0%d}">[System]\u00a0</font>',
         ],
     },
 )

@@ -30,7 +30,7 @@ texts(
             "Mount skin",
             '<f size="20">{0%s}</f>',
             '<f size="20" color="ffa99c86">{0%s}</f>',
-            '<f size="20" color="ff807668">{0%s}: none</f>',
+            '<f size="20" color="ffa29888">{0%s}: none</f>',
         ],
         300: "Patrons may change their name. Visit the treasury?",
     },

@@ -309,7 +309,7 @@ TEST_F(ArenaWindowsTest, TheBattlefieldClockRunsOnlyInTheFightAndACampBeyondTwoI
     EXPECT_EQ(panel->getText("tx2"), "3:00");
     pass(31);
     EXPECT_EQ(panel->getText("tx2"), "2:29");
-    EXPECT_EQ(panel->getUELabel("tx2")->getLabel()->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(panel->getUELabel("tx2")->getLabel()->getColor(), engine::Color3B(UtilExt::kTextRed));
     EXPECT_TRUE(panel->isFight());
 }
 

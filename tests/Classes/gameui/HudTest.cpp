@@ -689,16 +689,18 @@ TEST_F(HudTest, TheHerosHitPointsCanBeReadOnTheSmallestScreen) {
     EXPECT_GE(std::hypot(up.x, up.y) * scale, 10);
 }
 
-// A map where players may fight and a hard chapter are named in red on the banner's shade: in pure red, or the darker
-// red of the chapter, the names sank into their outlines.
+// A map where players may fight, a hard chapter and an enemy guild's grounds are named in red on the banner's shade: in
+// pure red, or the darker red of the chapter, the names sank into their outlines.
 TEST_F(HudTest, TheBannersRedNamesCanBeReadInTheirOutlines) {
     record().setMapPromptStr1("Goblin Meadow");
     record().setMapPromptStr2("Players may fight");
-    for (const int type : {3, 12}) {
+    record().setIsEnemyMap(true);
+    for (const int type : {3, 12, 100}) {
         SCOPED_TRACE(type);
         gameScene().showChangeMapPrompt(type);
         pass(1);
-        for (const char* name : {"PassMapPrompt/mz", "PassMapPrompt/md"}) {
+        ASSERT_TRUE(sees("PassMapPrompt/mz") || sees("PassMapPrompt/md") || sees("PassMapPrompt/kmd1"));
+        for (const char* name : {"PassMapPrompt/mz", "PassMapPrompt/md", "PassMapPrompt/kmd1"}) {
             if (const auto* label = sees(name) ? node<ui::UEPLabel>(name) : nullptr) {
                 const engine::TextStyle& style = label->getLabel()->getStyle();
                 ASSERT_TRUE(label->getLabel()->isBordered()) << name;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
@@ -13,6 +15,7 @@
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/Readable.h"
 #include "velorasoft/text/AttributedString.h"
 
 namespace velora {
@@ -84,7 +87,7 @@ TEST_F(UtilTest, TextsAndNumbers) {
 }
 
 TEST(ColorTest, UnknownQualitiesAreWhite) {
-    EXPECT_EQ(UtilExt::getTABLE_ITEMCOLOR(2), 0xFF3D84DC);
+    EXPECT_EQ(UtilExt::getTABLE_ITEMCOLOR(2), 0xFF6AA4EE);
     EXPECT_EQ(UtilExt::getTABLE_ITEMCOLOR(6), 0xFFFFFFFF);
     EXPECT_EQ(UtilExt::getTABLE_ITEMCOLOR(-1), 0xFFFFFFFF);
     EXPECT_EQ(UtilExt::getHorseColor(10), vl::COLOR_WHITE);
@@ -93,6 +96,63 @@ TEST(ColorTest, UnknownQualitiesAreWhite) {
     EXPECT_EQ(UtilExt::getHpValueViewTextColor(20, 100), vl::COLOR_YELLOW);
     EXPECT_EQ(UtilExt::getHpValueViewTextColor(5, 0), vl::COLOR_WHITE);
     EXPECT_EQ(UtilExt::getColorByHexString("FF0000"), vl::Color(1, 0, 0, 0));
+}
+
+// The hue of a colour 0xRRGGBB in degrees, and whether it has one: a grey has none.
+struct Hue {
+    double degrees;
+    bool grey;
+};
+Hue hueOf(uint32_t rgb) {
+    const double red = rgb >> 16 & 0xFF, green = rgb >> 8 & 0xFF, blue = rgb & 0xFF;
+    const double most = std::max({red, green, blue}), least = std::min({red, green, blue});
+    if (most == least) {
+        return {0, true};
+    }
+    const double span = most - least;
+    const double sixth = most == red     ? std::fmod((green - blue) / span + 6, 6)
+                         : most == green ? (blue - red) / span + 2
+                                         : (red - green) / span + 4;
+    return {sixth * 60, false};
+}
+
+// Where a text is meant in a colour that sinks into the dark outline about the game's letters (pure red, the reds near
+// it, the middle grey of a dimmed text, the deep blue and orange of two item qualities), it takes a colour of the same
+// hue that stands out from it, in every form that a text takes the colour.
+TEST(ColorTest, TheTextsColoursThatSankIntoTheirOutlinesKeepTheirHuesAndCanBeRead) {
+    const struct {
+        const char* what;
+        uint32_t meant;
+        uint32_t shown;
+    } cases[] = {
+        {"a warning, a foe, what is lacking", 0xFF0000, UtilExt::kTextRed},
+        {"a foe's name over its figure", 0xFF1A1A, UtilExt::kTextRed},
+        {"the span markup's red", 0xCC0000, UtilExt::kTextRed},
+        {"a lost power", 0xFF0002, UtilExt::kTextRed},
+        {"a dimmed text", 0x808080, UtilExt::kTextGrey},
+        {"a blue item", 0x3D84DC, UtilExt::getTABLE_ITEMCOLOR(2) & 0xFFFFFF},
+        {"an orange item", 0xEB6100, UtilExt::getTABLE_ITEMCOLOR(5) & 0xFFFFFF},
+    };
+    using desktop::probe::kLeastReadingContrast, desktop::probe::readingContrast;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_LT(readingContrast(test.meant, 0x000000), kLeastReadingContrast);
+        EXPECT_GE(readingContrast(test.shown, 0x000000), kLeastReadingContrast);
+        const Hue meant = hueOf(test.meant), shown = hueOf(test.shown);
+        EXPECT_EQ(shown.grey, meant.grey);
+        const double apart = std::abs(shown.degrees - meant.degrees);
+        EXPECT_LE(std::min(apart, 360 - apart), 1);  // round the circle: 359.5 degrees is 0.5 from 0
+    }
+    EXPECT_TRUE(rig::isReadableRedIn(UtilExt::kTextRed, 0x000000));
+    for (int quality = 0; quality <= 5; ++quality) {
+        EXPECT_GE(readingContrast(UtilExt::getTABLE_ITEMCOLOR(quality) & 0xFFFFFF, 0x000000), kLeastReadingContrast)
+            << quality;
+    }
+
+    EXPECT_EQ(vl::Color(UtilExt::kTextRed), vl::Color(1, 112 / 255.0f, 112 / 255.0f, 1));
+    EXPECT_EQ(engine::Color3B(UtilExt::kTextRed), engine::Color3B::fromRGB(0xFF7070));
+    EXPECT_EQ(UtilExt::kTextRed.markup(), "FFFF7070");
+    EXPECT_EQ(UtilExt::getHpValueViewTextColor(19, 100), vl::Color(UtilExt::kTextRed));
 }
 
 TEST(ScriptPathTest, RefusesNamesThatLeaveTheFolder) {

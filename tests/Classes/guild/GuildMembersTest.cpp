@@ -1,4 +1,5 @@
 #include "Classes/app/MainController.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionApplyListUI.h"
 #include "Classes/guild/LegionInfoMainUI.h"
 #include "Classes/guild/LegionMember.h"
@@ -265,6 +266,7 @@ TEST_F(GuildMembersTest, AnInvitationNeedsANameAndClosesOnceSent) {
     settle();
     tap("LegionMemberInvite/an1");
     EXPECT_EQ(warning(), guild::text(20).text());
+    EXPECT_EQ(warningColour(), uint32_t{UtilExt::kTextRed});
     server.expectNothing();
 
     type("LegionMemberInvite/sr", "Ysolde7");
@@ -278,6 +280,23 @@ TEST_F(GuildMembersTest, AnInvitationNeedsANameAndClosesOnceSent) {
     settle();
     EXPECT_FALSE(sees("LegionMemberInvite"));
     EXPECT_EQ(warning(), guild::text(21).text());
+    EXPECT_EQ(warningColour(), 0xFFFF00u);  // good news, in the yellow of a success
+}
+
+// The guild handed over as the player asked is good news too, and is told in yellow.
+TEST_F(GuildMembersTest, TheGuildHandedOverIsToldAsASuccess) {
+    LegionMember* list = openMembers();
+    ASSERT_TRUE(list);
+    tap("LegionMember/an[3]");  // Dunstan
+    list->functionMenuCallBack(nullptr, kFunctionLegionTransfer, 0);
+    frames();
+    tap("but1");
+    server.expect(0x3812, Wire().u32(4));
+    server.reply(0x3813, Wire().u32(4).u8(2).u32(0x89).str("Elder").u8(3).u32(0).str("Member"));
+    settle();
+    EXPECT_EQ(warning(), guild::text(18).text());
+    EXPECT_EQ(warningColour(), 0xFFFF00u);
+    EXPECT_EQ(texts("LegionMember/6")[1], "Member");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/mercenaries/pages/MercenaryTrainedLevelUp.h"
 #include "Classes/mercenaries/pages/MercenaryTrainedUI.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
@@ -110,7 +111,7 @@ TEST_F(MercenaryTrainingTest, AMercenaryAtTheTopShowsNoNextStepYetMayStillBeTrai
     MercenaryTrainedUI* page = openPage();
     const std::array<uint32_t, 8> values{};
     server.reply(0x6EA1, Wire().u32(1).add(entry(1, 20, values, values, 5, 6, 1)));
-    EXPECT_EQ(colourOf(*page, "hfs"), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(colourOf(*page, "hfs"), engine::Color3B(UtilExt::kTextRed));
     for (const char* name : {"MercenaryTrainedUI/2", "MercenaryTrainedUI/hp", "MercenaryTrainedUI/szs",
                              "MercenaryTrainedUI/an", "MercenaryTrainedUI/jt"}) {
         EXPECT_FALSE(sees(name)) << name;

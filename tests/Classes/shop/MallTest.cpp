@@ -316,7 +316,7 @@ TEST_F(MallTest, ACellShownForAnotherOfferShowsOnlyWhatThatOfferHas) {
         // The first column of this page was built beside the first page, whose edge it stands on.
         EXPECT_TRUE(firstPage.contains(cellOf(index)) || index < 12) << index;
         EXPECT_EQ(cell.getText("tx1"), nameOf(index));
-        EXPECT_EQ(cell.getUELabel("tx1")->getLabel()->getColor().toRGB(), 0x3D84DCu) << index;
+        EXPECT_EQ(cell.getUELabel("tx1")->getLabel()->getColor().toRGB(), 0x6AA4EEu) << index;
         EXPECT_EQ(cell.getText("tx3"), "10");
         EXPECT_EQ(cell.getText("tx4"), "") << index;
         for (const char* mark : {"bs", "xian", "zs1", "tx2"}) {

@@ -94,6 +94,7 @@ TEST_F(FriendsTest, AnApplicationIsConfirmedUnlessTheGuildIsClosed) {
     tap("but1");
     expectSent(0x3806, Wire().u64(5000000000));
     EXPECT_EQ(warning(), "You have applied to Bob.");
+    EXPECT_EQ(warningColour(), 0xFFFF00u);  // good news, not the red of a problem
 }
 
 TEST_F(FriendsTest, TheGuildEntriesInviteByNameAndShowTheLeader) {

@@ -547,7 +547,7 @@ TEST_F(TerritoryTest, AMercenaryWaitsInOneSlotAndItsExplorationRunsFromTheStartT
     list.u8(1).u8(4).u32(3600).u32(100).u32(2803).u32(4).str("Sweet Herb").u8(0).u16(1);
     server.reply(0xD048, list.u32(0));
     settle();
-    EXPECT_EQ(node<ui::UEPLabel>("cs1")->getLabel()->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(node<ui::UEPLabel>("cs1")->getLabel()->getColor(), engine::Color3B(UtilExt::kTextRed));
     EXPECT_EQ(text("rolelevel1"), "90");
     const auto pick = [this](const std::string& button) {
         tap(button);

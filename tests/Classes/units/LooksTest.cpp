@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/pets/PetSprite.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/avatars/SpriteExt1.h"
@@ -128,7 +129,7 @@ TEST_F(LooksTest, ASelectedPlayerKeepsItsRingWhenItsStandingChanges) {
     EXPECT_EQ(nameColor(), 0x00FFFFu);
     EXPECT_TRUE(sees("Robot/BlinkSkill"));
     robot->setPVPFlag(0);
-    EXPECT_EQ(nameColor(), 0xFF0000u);
+    EXPECT_EQ(nameColor(), uint32_t{UtilExt::kTextRed});
     EXPECT_EQ(count("Robot/BlinkSkill"), 1u);
 }
 
@@ -142,6 +143,8 @@ TEST_F(LooksTest, APlayersNameSaysWhetherTheHeroAndItMayFight) {
         return attribute.color;
     };
     constexpr uint16_t kMayFight = 0;
+    // Not pure red, which sinks into the name's dark outline.
+    constexpr vl::Color kReadableRed = UtilExt::kTextRed;
     const struct {
         uint8_t peace;
         uint16_t heroFlag;
@@ -149,8 +152,8 @@ TEST_F(LooksTest, APlayersNameSaysWhetherTheHeroAndItMayFight) {
         vl::Color expected;
     } cases[] = {
         {1, kMayFight, kMayFight, vl::COLOR_WHITE},
-        {0, kMayFight, kMayFight, vl::COLOR_RED},
-        {0, UnitSprite::kNoPK, kMayFight, vl::COLOR_RED},
+        {0, kMayFight, kMayFight, kReadableRed},
+        {0, UnitSprite::kNoPK, kMayFight, kReadableRed},
         {0, kMayFight, UnitSprite::kNoPK, vl::COLOR_CYAN},
         {0, UnitSprite::kNoPK, UnitSprite::kNoPK, vl::COLOR_CYAN},
     };

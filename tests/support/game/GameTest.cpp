@@ -1,6 +1,7 @@
 #include "tests/support/game/GameTest.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "Classes/app/DataProcess.h"
 #include "Classes/app/MainController.h"
@@ -9,6 +10,7 @@
 #include "Classes/app/script/ScriptModules.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
@@ -22,6 +24,8 @@
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/net/NHttpClient.h"
+#include "velorasoft/text/AttributedString.h"
+#include "velorasoft/text/TextLayer.h"
 
 namespace rig {
 namespace {
@@ -108,6 +112,24 @@ void GameTest::showWindow(engine::Node* window) {
 
 std::string GameTest::warning() {
     return velora::TopMessage::getInstance()->getWarning();
+}
+
+uint32_t GameTest::warningColour() {
+    const std::string shown = warning();
+    const std::function<uint32_t(const engine::Node&)> find = [&](const engine::Node& node) -> uint32_t {
+        const auto* line = dynamic_cast<const velora::TextShow*>(&node);
+        const vl::TextLayer* layer = line ? line->getLayer() : nullptr;
+        if (layer && line->getString() == shown && !layer->getText().getAttributes().empty()) {
+            return layer->getText().getAttributes().front().color.toARGB() & 0xFFFFFF;
+        }
+        for (const auto& child : node.getChildren()) {
+            if (const uint32_t colour = find(*child)) {
+                return colour;
+            }
+        }
+        return 0;
+    };
+    return shown.empty() ? 0 : find(*velora::TopMessage::getInstance());
 }
 
 void GameTest::settle() {

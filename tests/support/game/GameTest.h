@@ -38,6 +38,8 @@ public:
 
     /// The warning or the failed reply that the overlay shows now; empty if there is none.
     static std::string warning();
+    /// The colour, 0xRRGGBB, of the first letter of that line; 0 if none shows.
+    static uint32_t warningColour();
 
     ScriptedServer server;
     desktop::FaultWatch faults;

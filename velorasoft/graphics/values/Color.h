@@ -32,6 +32,8 @@ inline constexpr Color COLOR_LIGHT_GRAY{0.75f, 0.75f, 0.75f, 1};
 inline constexpr Color COLOR_GRAY{0.5f, 0.5f, 0.5f, 1};
 inline constexpr Color COLOR_DARK_GRAY{0.25f, 0.25f, 0.25f, 1};
 inline constexpr Color COLOR_BLACK{0, 0, 0, 1};
+/// Pure red, for a fill or a picture: letters in it sink into a dark outline, and the game's texts take its readable
+/// red, `UtilExt::kTextRed`.
 inline constexpr Color COLOR_RED{1, 0, 0, 1};
 inline constexpr Color COLOR_PINK{1, 0.68f, 0.68f, 1};
 inline constexpr Color COLOR_ORANGE{1, 0.78f, 0, 1};

@@ -1,0 +1,118 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "Classes/gameui/text/TextShow.h"
+#include "desktop/probe/Contrast.h"
+#include "desktop/replay/layout/Frame.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/text/Label.h"
+#include "velorasoft/text/AttributedString.h"
+#include "velorasoft/text/TextLayer.h"
+
+namespace desktop::layout {
+namespace {
+
+/// The smallest screen that the game is played on, whose pixels are the fewest that the design area is given.
+constexpr Size kSmallestScreen{800, 480};
+/// The least height of a text's letters, in that screen's pixels: a font this small can still be read on a phone.
+constexpr float kLeastLetters = 10;
+
+/// What the letters of a text are drawn in: their colour as 0xRRGGBB, that of the outline that borders them if they
+/// have one, and their size in the points of the design area.
+struct Letters {
+    uint32_t colour;
+    std::optional<uint32_t> outline;
+    float size;
+
+    bool operator==(const Letters&) const = default;
+};
+
+std::vector<Letters> lettersOf(const Node& node) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+        const engine::TextStyle& style = label->getStyle();
+        // A plain label is rendered white and tinted: what lies under its letters is a picture, which is not known
+        // here.
+        if (!label->isBordered()) {
+            return {{label->getColor().toRGB(), std::nullopt, style.fontSize}};
+        }
+        return {{style.textColor & 0xFFFFFF, style.borderColor & 0xFFFFFF, style.fontSize}};
+    }
+    const auto* rich = dynamic_cast<const velora::TextShow*>(&node);
+    const vl::TextLayer* layer = rich ? rich->getLayer() : nullptr;
+    if (!layer) {
+        return {};
+    }
+    const std::optional<uint32_t> outline =
+        layer->getBorderWidth() > 0 ? std::optional(layer->getBorderColor().toARGB() & 0xFFFFFF) : std::nullopt;
+    std::vector<Letters> all;
+    const std::u32string& characters = layer->getText().toWString();
+    const std::vector<vl::TextAttribute>& attributes = layer->getText().getAttributes();
+    for (size_t index = 0; index < attributes.size() && index < characters.size(); ++index) {
+        if (characters[index] == U' ' || characters[index] == U'\n') {
+            continue;
+        }
+        const vl::TextAttribute& attribute = attributes[index];
+        const Letters letters{attribute.color.toARGB() & 0xFFFFFF, outline,
+                              attribute.size > 0 ? attribute.size : rich->getFontSize()};
+        if (std::ranges::find(all, letters) == all.end()) {
+            all.push_back(letters);
+        }
+    }
+    return all;
+}
+
+/// How many pixels high a size of the node's own space stands on the smallest screen, as the design area is scaled to
+/// fit it.
+float pixelsOnTheSmallestScreen(const Node& node, float size) {
+    const Size design = engine::Director::instance().getWinSize();
+    const float scale = std::min(kSmallestScreen.width / design.width, kSmallestScreen.height / design.height);
+    const Point up = node.convertToWorldSpace({0, size}) - node.convertToWorldSpace({0, 0});
+    return std::hypot(up.x, up.y) * scale;
+}
+
+/// Whether the node, or one that holds it, is growing or shrinking: a window that opens out of a point or closes into
+/// it, whose letters are read once it rests.
+bool isGrowing(const Node& node) {
+    for (const Node* part = &node; part; part = part->getParent()) {
+        const bool smaller = std::abs(part->getScaleX()) < 1 || std::abs(part->getScaleY()) < 1;
+        if (smaller && part->numberOfRunningActions() > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string hex(uint32_t rgb) {
+    constexpr const char* kDigits = "0123456789abcdef";
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        text += kDigits[rgb >> shift & 0xF];
+    }
+    return text;
+}
+
+}  // namespace
+
+/// A text must be read on the smallest screen too: its letters are not so small there that they blur, nor so near in
+/// colour to the outline about them, which is what borders each letter whatever lies beneath, that they sink into it,
+/// as pure red into black. A text without an outline is drawn straight on a picture, which the check does not read.
+void Check::compareTheirReadability() {
+    for (const Shown& text : shown_) {
+        if (isHidden(text)) {
+            continue;
+        }
+        for (const Letters& letters : lettersOf(*text.node)) {
+            if (pixelsOnTheSmallestScreen(*text.node, letters.size) < kLeastLetters - 0.01f && !isGrowing(*text.node)) {
+                fault("\"" + text.text + "\" is too small to read on an 800 x 480 screen");
+            }
+            if (letters.outline &&
+                probe::readingContrast(letters.colour, *letters.outline) < probe::kLeastReadingContrast) {
+                fault("\"" + text.text + "\" is too near in colour (" + hex(letters.colour) + ") to its outline (" +
+                      hex(*letters.outline) + ")");
+            }
+        }
+    }
+}
+
+}  // namespace desktop::layout
