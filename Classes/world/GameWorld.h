@@ -442,8 +442,9 @@ public:
 private:
     /// The texts that `keepTextsClear` hid, which it alone shows again.
     std::vector<engine::Weak<engine::Node>> hiddenUnderTheHud_;
-    /// The texts that `keepTextsClear` fades in under a banner that fades out, with the opacity that it gives back.
-    std::vector<std::pair<engine::Weak<engine::Node>, uint8_t>> fadedUnderTheBanner_;
+    /// The texts and badges that `keepTextsClear` fades in under a banner that fades out, with what it gives back: a
+    /// text's opacity, or the alpha of a badge's picture.
+    std::vector<std::pair<engine::Weak<engine::Node>, float>> fadedUnderTheBanner_;
     /// What `keepTextsClear` gathers, kept from frame to frame for the room it has.
     struct TextsClearRoom {
         std::vector<engine::Weak<engine::Node>> wasHidden;

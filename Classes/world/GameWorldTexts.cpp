@@ -90,9 +90,14 @@ bool isBadge(const engine::Node& node) {
     return node.getTag() == Npc::kIconTag && dynamic_cast<const Npc*>(node.getParent());
 }
 
+/// What goes with the texts over a unit or portal where they give way, hidden or faded: the texts and the badge.
+bool givesWayWithTheTexts(const engine::Node& node) {
+    return isText(node) || isBadge(node);
+}
+
 void hideTexts(engine::Node& holder, std::vector<engine::Weak<engine::Node>>& hidden) {
     for (engine::Node* child : holder.getChildren()) {
-        if (child->isVisible() && (isText(*child) || isBadge(*child))) {
+        if (child->isVisible() && givesWayWithTheTexts(*child)) {
             child->setVisible(false);
             hidden.emplace_back(child);
         }
@@ -128,20 +133,36 @@ void hideTextsUnder(engine::Node& node, const engine::Node* hero, std::span<cons
     forTextsUnder(node, hero, parts, [&](engine::Node& holder) { hideTexts(holder, hidden); });
 }
 
-/// Draws the texts over each unit or portal under `node` of which one lies on any of `words` at `share` of their
-/// opacity, and keeps in `faded` the opacity that each had; a text that has no opacity of its own is hidden instead.
+/// Draws the texts over each unit or portal under `node` of which one lies on any of `words`, and the badge that goes
+/// with them, at `share` of how much they are drawn, and keeps in `faded` how much each was drawn: a text's opacity, a
+/// badge's pictures' alpha. What can be drawn neither more nor less is hidden instead.
 void fadeTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> words, float share,
-                    std::vector<std::pair<engine::Weak<engine::Node>, uint8_t>>& faded,
+                    std::vector<std::pair<engine::Weak<engine::Node>, float>>& faded,
                     std::vector<engine::Weak<engine::Node>>& hidden) {
+    const auto fade = [&](engine::Node& part) {
+        if (auto* colour = dynamic_cast<engine::Colorable*>(&part)) {
+            faded.emplace_back(&part, colour->getOpacity());
+            colour->setOpacity(static_cast<uint8_t>(std::lround(colour->getOpacity() * share)));
+            return true;
+        }
+        if (auto* widget = dynamic_cast<vl::UICompoment*>(&part)) {
+            faded.emplace_back(&part, widget->getAlpha());
+            widget->setAlpha(widget->getAlpha() * share);
+            return true;
+        }
+        return false;
+    };
+    const auto fadePicture = [&](engine::Node* picture) { return fade(*picture); };
     forTextsUnder(node, hero, words, [&](engine::Node& holder) {
         for (engine::Node* child : holder.getChildren()) {
-            if (!child->isVisible() || !isText(*child)) {
+            if (!child->isVisible() || !givesWayWithTheTexts(*child)) {
                 continue;
             }
-            if (auto* colour = dynamic_cast<engine::Colorable*>(child)) {
-                faded.emplace_back(child, colour->getOpacity());
-                colour->setOpacity(static_cast<uint8_t>(std::lround(colour->getOpacity() * share)));
-            } else {
+            // A badge holds its pictures, each drawn in an alpha of its own.
+            const auto& pictures = child->getChildren();
+            const bool fades =
+                isBadge(*child) ? !pictures.empty() && std::ranges::all_of(pictures, fadePicture) : fade(*child);
+            if (!fades) {
                 child->setVisible(false);
                 hidden.emplace_back(child);
             }
@@ -266,9 +287,11 @@ void GameWorld::keepTextsClear(float seconds) {
         }
     }
     room.wasHidden.clear();
-    for (const auto& [text, opacity] : fadedUnderTheBanner_) {
-        if (auto* colour = dynamic_cast<engine::Colorable*>(text.get())) {
-            colour->setOpacity(opacity);
+    for (const auto& [part, drawn] : fadedUnderTheBanner_) {
+        if (auto* colour = dynamic_cast<engine::Colorable*>(part.get())) {
+            colour->setOpacity(static_cast<uint8_t>(drawn));
+        } else if (auto* widget = dynamic_cast<vl::UICompoment*>(part.get())) {
+            widget->setAlpha(drawn);
         }
     }
     fadedUnderTheBanner_.clear();

@@ -291,7 +291,9 @@ NumEffectShow* NumEffectShowManager::getNode(const DamagedData& record, Point at
         node = engine::initialised(node, &NumEffectShow::setNumEffect, record, place);
     }
     if (node && place >= 0) {
-        held_.push_back({record, at, place, node});
+        Held held{.record = record, .at = at, .place = place, .figure = node, .track = {}, .way = {}};
+        held.way = track(record, place, at, held.track);
+        held_.push_back(held);
     }
     return node;
 }
@@ -311,30 +313,50 @@ engine::Rect inTheMap(Point at, const engine::Rect& box) {
     return {at.x + box.getMinX(), at.y - box.getMaxY(), box.size.width, box.size.height};
 }
 
+bool isEmpty(const engine::Rect& box) {
+    return box.size.width <= 0;
+}
+
 }  // namespace
+
+engine::Rect NumEffectShowManager::track(const DamagedData& record, int place, Point at, Track& boxes) {
+    engine::Rect way;
+    for (size_t look = 0; look < boxes.size(); ++look) {
+        const engine::Rect box = NumEffectShow::hitFigureAt(record, place, static_cast<float>(look) * kLookAhead);
+        boxes[look] = isEmpty(box) ? engine::Rect{} : inTheMap(at, box);
+        if (!isEmpty(boxes[look])) {
+            way = isEmpty(way) ? boxes[look] : way.unionWith(boxes[look]);
+        }
+    }
+    return way;
+}
 
 /// The first place about the unit's head, in the burst's order from the one that its stack index picks, that no figure
 /// shown there now holds, nor one in the row just below on that side, which rises into it as it fades, and where the
 /// figure never meets one that shows over another unit nearby while both rise and fade. Where all the places of the
 /// first rows are taken, a crowd of hits goes on in rows further down: no figure is ever written over one that still
-/// shows, whoever's it is.
+/// shows, whoever's it is. Each figure's way was looked ahead at once, when it took its place, and one whose way lies
+/// nowhere near a place's is passed over, so that a crowd of figures costs the comparing of boxes alone.
 int NumEffectShowManager::freePlace(const DamagedData& record, Point at) {
     std::erase_if(held_, [](const Held& held) { return !held.figure || !held.figure->getParent(); });
     const auto meetsAnother = [&](int place) {
-        for (float seconds = 0;; seconds += kLookAhead) {
-            const engine::Rect mine = NumEffectShow::hitFigureAt(record, place, seconds);
-            if (mine.size.width <= 0) {
-                return false;
+        const engine::Rect way = track(record, place, at, looks_);
+        for (const Held& held : held_) {
+            if (isEmpty(way) || isEmpty(held.way) || !way.intersectsRect(held.way)) {
+                continue;
             }
-            const engine::Rect there = inTheMap(at, mine);
-            for (const Held& held : held_) {
-                const engine::Rect theirs =
-                    NumEffectShow::hitFigureAt(held.record, held.place, held.figure->shownFor() + seconds);
-                if (theirs.size.width > 0 && there.intersectsRect(inTheMap(held.at, theirs))) {
-                    return true;
+            // Their figure is between two of its looks ahead at each of this one's.
+            const auto first = static_cast<size_t>(held.figure->shownFor() / kLookAhead);
+            for (size_t look = 0; look < kLooksAhead && !isEmpty(looks_[look]); ++look) {
+                for (const size_t theirs : {first + look, first + look + 1}) {
+                    if (theirs < kLooksAhead && !isEmpty(held.track[theirs]) &&
+                        looks_[look].intersectsRect(held.track[theirs])) {
+                        return true;
+                    }
                 }
             }
         }
+        return false;
     };
     const auto isFree = [&](int place) {
         return std::ranges::none_of(held_,

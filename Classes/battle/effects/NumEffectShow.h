@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "Classes/battle/DamagedData.h"
@@ -57,18 +58,33 @@ public:
     void clearList() { free_.clear(); }
 
 private:
+    /// The looks ahead, a frame apart, that outlast the figure that shows longest, the player's own damage, which
+    /// fades in a second.
+    static constexpr size_t kLooksAhead = 61;
+    /// Where a figure of a hit will be in the map in each look ahead from when it begins, an empty box once it has
+    /// gone.
+    using Track = std::array<engine::Rect, kLooksAhead>;
+
     /// A place about a unit's head where the figure of a hit shows now, standing at `at` of the map.
     struct Held {
         DamagedData record;
         engine::Point at;
         int place;
         engine::Weak<NumEffectShow> figure;
+        Track track{};
+        /// The whole of its way, which `track` lies in.
+        engine::Rect way;
     };
 
+    /// Fills `boxes` with where a figure at `place` will be, and gives the whole of its way, an empty box if it never
+    /// shows.
+    static engine::Rect track(const DamagedData& record, int place, engine::Point at, Track& boxes);
     int freePlace(const DamagedData& record, engine::Point at);
 
     std::vector<engine::Ref<NumEffectShow>> free_;
     std::vector<Held> held_;
+    /// Where `freePlace` looks ahead at the place it tries.
+    Track looks_{};
 };
 
 }  // namespace velora

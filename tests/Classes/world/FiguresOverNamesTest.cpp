@@ -4,8 +4,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/avatars/MercenarySprite.h"
 #include "Classes/units/kinds/InteractMetiral.h"
@@ -175,6 +178,43 @@ TEST_F(FiguresOverNamesTest, AnNpcsBadgeGivesWayWithHisName) {
     (void)passUntil([] { return false; }, 1);
     EXPECT_TRUE(name->isVisible());
     EXPECT_TRUE(badge->isVisible());
+}
+
+// Under the banner of a map the badge goes with the name too, as Trader Isolde's quest mark "!" between "Emberwatch"
+// and "(Capital)" where her name gave way: hidden with it under the banner's words, and drawn as much as the name is
+// while the banner fades.
+TEST_F(FiguresOverNamesTest, AnNpcsBadgeWaitsAndFadesInWithHisNameUnderTheBannerOfAMap) {
+    MainController::userData->setMapPromptStr1("Emberwatch");
+    MainController::userData->setMapPromptStr2("(Capital)");
+    GameScene::getInstance()->showChangeMapPrompt(1);
+    settle();
+    const engine::Node* words = node("PassMapPrompt/\"Emberwatch\"");
+    ASSERT_NE(words, nullptr);
+    auto* trader = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Trader Isolde"});
+    ASSERT_NE(trader, nullptr);
+    trader->setFunctionFlag(2 | 1 << 25);
+    const engine::Node* name = trader->getChildByTag(Unit::kNameTag);
+    const engine::Node* badge = trader->getChildByTag(Npc::kIconTag);
+    ASSERT_TRUE(name && badge && !badge->getChildren().empty());
+    const engine::Node& picture = *badge->getChildren().front();
+    // Her name right under the banner's first line.
+    const Point under = decorations::inkOnScreen(*words).center();
+    const Point offset = decorations::inkOnScreen(*name).center() - onScreen(trader->getPosition());
+    trader->setPosition(trader->getParent()->convertToNodeSpace(under - offset));
+    (void)passUntil([] { return false; }, 0.2f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_FALSE(badge->isVisible());
+
+    const auto wordsDrawn = [&] { return decorations::drawnShare(*words); };
+    ASSERT_TRUE(passUntil([&] { return wordsDrawn() < 0.6f; }, 5));
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_LT(decorations::drawnShare(*name), 0.6f);
+    EXPECT_NEAR(decorations::drawnShare(picture), decorations::drawnShare(*name), 0.02f);
+    ASSERT_TRUE(passUntil([] { return !sees("PassMapPrompt"); }, 5));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(decorations::drawnShare(*name), 1);
+    EXPECT_EQ(decorations::drawnShare(picture), 1);
 }
 
 // A name hidden under a figure keeps no other from its place: the smith's name, which a stroller's would give way to,
