@@ -287,6 +287,32 @@ class DuelTest(unittest.TestCase):
                 self.player.dispatch(request(0x5C2B, Wire()))
                 self.assertEqual(hero.hp, hero.max_hp)
 
+    def test_in_a_quiet_world_he_keeps_the_pace_of_the_servers_clock_however_fast_the_hero_strikes(self):
+        # On the server's clock he takes a turn each 1.2 s whatever the hero does; in a quiet world his answers to the
+        # hero's blows count towards the same turns between two pings, so a fast hand does not make him faster.
+        for blows in (0, 3, 12):
+            with (
+                self.subTest(blows=blows),
+                mock.patch.object(realm, "quiet", True),
+                mock.patch.object(realm, "players", {self.player}),
+            ):
+                self.writer.frames.clear()
+                self.later.clear()
+                rival = self.fight()
+                turns = []
+                count = lambda fighter: turns.append(fighter)  # noqa: E731
+                with (
+                    mock.patch.object(combat, "fight_back", side_effect=count),
+                    mock.patch.object(arena, "fight_back", side_effect=count),
+                ):
+                    for _ in range(blows):
+                        self.assertTrue(self.strike(rival))
+                    for _ in range(PING_SECONDS):
+                        self.game_second()
+                self.assertGreater(rival.hp, 0)
+                self.assertEqual(len(turns), arena.TURNS_PER_PING)
+                self.player.dispatch(request(0x5C2B, Wire()))
+
     def game_clock_runs_out(self):
         """A quiet world's duel clock is the game's own, which runs from the word that the fight has begun: however
         often the hero acts, here with heals that the opponent does not answer, the duel goes on while the game's
@@ -333,7 +359,8 @@ class DuelTest(unittest.TestCase):
 
     def test_in_a_quiet_world_he_answers_each_blow_and_the_hero_who_fights_on_wins(self):
         # A replay's time runs at the machine's pace: there his blows follow the hero's, and none is left to luck,
-        # so that a loaded machine plays the same duel. Struck with the plain attack alone, the hero still wins.
+        # so that a loaded machine plays the same duel. Struck with the plain attack alone, the hero still wins. Here
+        # no ping comes: once the turns that 10 s give him are spent, the hero's further blows go unanswered.
         with mock.patch.object(realm, "quiet", True):
             for duel in range(3):
                 with self.subTest(duel=duel):
@@ -348,9 +375,12 @@ class DuelTest(unittest.TestCase):
                         self.assertTrue(self.strike(rival))
                         blows += 1
                         if rival.hp:
-                            self.assertEqual(hp - hero.hp, rival.attack, "one plain blow for each of the hero's")
+                            answer = rival.attack if blows <= arena.TURNS_PER_PING else 0
+                            self.assertEqual(
+                                hp - hero.hp, answer, f"blow {blows}: one plain blow for each while he may"
+                            )
                             combat.move_fighters()
-                            self.assertEqual(hp - hero.hp, rival.attack)
+                            self.assertEqual(hp - hero.hp, answer)
                     self.assertEqual(blows, -(-rival.max_hp // hero.attack))
                     self.assertGreater(hero.hp, 0)
                     self.assertEqual(self.result()[1], arena.WON)

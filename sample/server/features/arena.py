@@ -2,8 +2,9 @@
 
 A duel is fought on the arena's own copy of the court, where the opponent of the ladder stands facing the player: the
 server plays the count-down and the fight's clock there, the opponent takes the hero on as his enemy once the clock
-runs, as a hostile monster does, and strikes him with his own blows whether or not he is struck (in a quiet world one
-for each of the hero's blows, and on each of the game's pings those that its seconds give him beyond them), and the
+runs, as a hostile monster does, and strikes him with his own blows whether or not he is struck (in a quiet world the
+turns that the seconds between two of the game's pings give him, one to answer each of the hero's blows while some are
+left and the rest on the ping), and the
 duel is won when he falls, lost when the hero does, and ends even when the clock runs out. A quiet world's duel runs on the game's own time, by its pings, rather than the
 server's seconds, since a replay's time runs at the pace of its machine, as the game's count-down and clock do: there
 the fight begins on a ping, with the game's "Fight!" and its clock, so that its last ping comes as that clock shows its
@@ -207,7 +208,7 @@ def _begin(player):
     still falls to his blows."""
     duel = player[Duel]
     duel.court.rivals_fight, duel.pings = True, 0
-    duel.rival.enemy, duel.rival.answered = player.hero, 0
+    duel.rival.enemy, duel.rival.turns_left = player.hero, TURNS_PER_PING
     player.send(0x5C25, Wire().u8(2).u32(FIGHT_SECONDS))
 
 
@@ -232,8 +233,8 @@ def _tick(player):
         _begin(player)
         return
     duel.pings += 1
-    rival, turns = duel.rival, TURNS_PER_PING - duel.rival.answered
-    rival.answered = 0
+    rival, turns = duel.rival, duel.rival.turns_left
+    rival.turns_left = TURNS_PER_PING
     for _ in range(turns):
         if duel.rival is not rival or not rival.enemy:
             return

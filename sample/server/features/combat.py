@@ -38,11 +38,12 @@ class Champion(Hero):
 class Rival(Champion):
     """The player's opponent, as in the arena: the player's blows land on him as on a monster, where the stage lets
     rivals fight. In a quiet world, as a replay plays against, he takes his turn on the player's blows rather than on
-    the server's clock: one answer to each blow that reaches him, and on each of the game's pings the turns that its
-    seconds give him beyond those `answered` since the last."""
+    the server's clock: his `turns_left` until the game's next ping, which its seconds give him, go first to answers
+    to the blows that reach him, and the ping takes the rest, so that however fast the hero strikes he keeps the pace
+    that the server's clock gives him."""
 
     camp = HOSTILE
-    answered = 0
+    turns_left = 0
 
 
 class Companion(Champion):
@@ -112,8 +113,8 @@ def _land(hero, target, skill, strength):
     # A replay's game time runs at the pace of the machine, not of the server's clock: there the opponent's blows
     # follow the player's, so that a loaded machine plays the same duel as an idle one.
     for rival in [victim for victim in struck if realm.quiet and isinstance(victim, Rival)]:
-        if rival.enemy and rival.hp:
-            rival.answered += 1
+        if rival.enemy and rival.hp and rival.turns_left:
+            rival.turns_left -= 1
             fight_back(rival)
 
 
