@@ -42,6 +42,11 @@ TopLayer* TopLayer::existing() {
 
 void TopLayer::holdUntilNextScene() {
     if (existing()) {
+        // What the old map waits for is not the new map's: a wait left open would cover it, spinner and all, and take
+        // its taps until its time ran out, as no overlay made anew with its scene ever did.
+        if (TopMessage* overlay = TopMessage::existing()) {
+            overlay->closeNetWaiting();
+        }
         LoginSession::hold<TopLayer>(LoginStore::topLayerBetweenMaps, [] {
             TopLayer* layer = existing();
             layer->retain();

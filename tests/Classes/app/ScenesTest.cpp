@@ -50,6 +50,7 @@
 #include "tests/support/engine/Logged.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/ItemWire.h"
 #include "tests/support/game/RoleWire.h"
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
@@ -255,6 +256,37 @@ TEST_F(InvitationAtAMapChangeTest, ItsLinkOpensTheInvitersPageOnTheNewMap) {
     dialog->textLink("addfriend", {});
     settle();
     EXPECT_EQ(count("ViewOtherRoleMainMenu"), 1u);
+}
+
+// The answer to the first is never heard: the wait for it goes with its map rather than cover the next.
+TEST_F(InvitationAtAMapChangeTest, EachOfTwoInvitationsIsAnsweredAfterItsOwnChangeOfMap) {
+    inviteThenTravel(false);
+    accept();
+    ASSERT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
+    inviteThenTravel(true);
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    accept();
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting());  // for the answer asked on this map
+}
+
+TEST_F(ScenesTest, AnInvitationIsAnsweredAfterTheInvitersPageItOpenedHasClosed) {
+    server.push(0xD00D, Wire().u32(1042).str("Ann"));
+    settle();
+    auto* dialog = dynamic_cast<PopUpNodeWithLink*>(TopLayer::getInstance()->getPopUp());
+    ASSERT_NE(dialog, nullptr);
+    dialog->textLink("addfriend", {});
+    settle();
+    ASSERT_EQ(count("ViewOtherRoleMainMenu"), 1u);
+    server.expect(0x2206, Wire().u32(1042));
+    Wire ann = Wire().u32(1042).str("Ann").u8(1).u8(11).u16(42).str("").str("Recruit").u32(0).str("").u8(0).str("");
+    ann.u32(1234).u8(0).zeros(30 * 4 + 6 * 2).add(rig::itemList({})).u16(1).u16(4).u16(0).u16(3).zeros(17).u16(0);
+    server.reply(0x2207, ann);
+    settle();
+    tap("ViewOtherRoleMainMenu/close");
+    settle();
+    ASSERT_EQ(count("ViewOtherRoleMainMenu"), 0u);
+    tap(kOk);
+    server.expect(0x2216, Wire().u8(3).u32(1042));
 }
 
 // What a login left to ask, on a map or kept for the next, goes with it: the login scene that opens the next login asks
