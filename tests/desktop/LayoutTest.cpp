@@ -356,6 +356,17 @@ protected:
 
     static constexpr engine::Point kOpenGround{300, 260};
 
+    /// Has the overlay tell of a potion's use on the line at the height of `where`, lets a frame pass, and returns the
+    /// line as the check names it.
+    std::string potionsLineAt(engine::Point where) {
+        velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+        overlay.setDrawWarningY(
+            static_cast<int>(overlay.convertToNodeSpace(where).y - ui::UEEditDecode::getRealZeroPositon().y));
+        overlay.setWarning("You have used 1 × Health Potion.", 0xFFFF00, 2);
+        (void)passUntil([] { return false; }, 0.1f);
+        return "\"You have used 1 × Health Potion.\"";
+    }
+
     /// The detail of a potion, with its Use button.
     velora::ItemDetail* openPotionsDetail() {
         auto detail = engine::makeRef<velora::PropItemDetailCommonData>();
@@ -1100,20 +1111,34 @@ TEST_F(LayoutInTheGameTest, ANoticeThatNoPlaceLeavesClearWaitsUnseenAndTheLineSh
 TEST_F(LayoutInTheGameTest, TheOverlaysLineLeavesTheHudsTextsAsTheTargetFramesReadable) {
     engine::Node* hud = gameScene().getMainUI();
     ASSERT_NE(hud, nullptr);
-    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
     const engine::Point where = engine::Director::instance().getScreenRect().center();
     engine::Label* target = textAt(hud, "Wyvern 3392/4400", where);
-    overlay.setDrawWarningY(
-        static_cast<int>(overlay.convertToNodeSpace(where).y - ui::UEEditDecode::getRealZeroPositon().y));
-    overlay.setWarning("You have used 1 × Health Potion.", 0xFFFF00, 2);
-    (void)passUntil([] { return false; }, 0.1f);
-    const std::string line = "\"You have used 1 × Health Potion.\"";
+    const std::string line = potionsLineAt(where);
     ASSERT_TRUE(sees(line));
     EXPECT_FALSE(velora::screenBoxOf(*node(line)->getParent()).intersectsRect(velora::screenBoxOf(*target)));
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
 
     target->setPosition(hud->convertToNodeSpace(centre(line)));
     EXPECT_THAT(layoutFaults(), Contains("\"You have used 1 × Health Potion.\" lies on \"Wyvern 3392/4400\""));
+}
+
+// A battle map's panel lies between the HUD and the windows, and its buttons take the player's touch as the HUD's do:
+// the overlay's line gives way to them as a result does, both reading the screen through one door.
+TEST_F(LayoutInTheGameTest, TheOverlaysLineLeavesABattlePanelsButtonsAsAResultDoes) {
+    engine::Layer* panel = engine::Layer::create();
+    // Over the HUD and under the windows, where the game hangs a battle map's panel.
+    gameScene().getGameLayer()->addChild(panel, 3);
+    const engine::Point where = engine::Director::instance().getScreenRect().center();
+    auto* leave = engine::make<vl_uiedit::UEButton>();
+    leave->changeName("leave");
+    leave->setEnable(true);
+    leave->setContentSize({360, 40});
+    leave->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_RED, vl::COLOR_RED));
+    leave->setPosition(panel->convertToNodeSpace(where - engine::Point(180, 20)));
+    panel->addChild(leave);
+    const std::string line = potionsLineAt(where);
+    ASSERT_TRUE(sees(line));
+    EXPECT_FALSE(velora::screenBoxOf(*node(line)->getParent()).intersectsRect(velora::screenBoxOf(*leave)));
 }
 
 // The figure of the hero's power that counts up after he wears a piece passes over the bag: it leaves the bag's cells,

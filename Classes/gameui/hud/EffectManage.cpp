@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Classes/app/GameScene.h"
 #include "Classes/gameui/hud/HudKit.h"
-#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/units/Decorations.h"
@@ -13,7 +11,6 @@
 #include "platform/engine/base/KeepAlive.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/sprites/Sprite.h"
-#include "platform/engine/text/TextHolder.h"
 #include "ui/Layout.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/controls/UIComponent.h"
@@ -72,19 +69,6 @@ void addPicturesAtRest(const engine::Node& node, engine::Rect& box) {
     }
     for (const engine::Node* child : node.getChildren()) {
         addPicturesAtRest(*child, box);
-    }
-}
-
-/// Adds where the texts at and below `node` that show lie on the screen to `texts`, as the HUD's hit points.
-void addTexts(const engine::Node& node, std::vector<engine::Rect>& texts) {
-    if (!node.isVisible()) {
-        return;
-    }
-    if (const auto* text = dynamic_cast<const engine::TextHolder*>(&node); text && !text->getShownText().empty()) {
-        texts.push_back(screenBoxOf(node));
-    }
-    for (const engine::Node* child : node.getChildren()) {
-        addTexts(*child, texts);
     }
 }
 
@@ -214,12 +198,7 @@ void EffectManage::keepClear() {
     // waits unseen, its time standing still, and plays once there is one: it hides nothing that the player needs, and
     // tells him of the result all the same. This leaves the middle of the screen, where the queue sets a result at
     // once, because there it covered the dialog's words.
-    Kept taken = whatTheWindowsShow(this);
-    const std::vector<engine::Rect> controls = controlsBeneath(this);
-    taken.controls.insert(taken.controls.end(), controls.begin(), controls.end());
-    if (const GameScene* scene = GameScene::getInstance(); scene && scene->getMainUI()) {
-        addTexts(*scene->getMainUI(), taken.words);
-    }
+    Kept taken = whatTheScreenShows(this);
     engine::Rect area;
     if (root) {
         effect->setPosition(0, 0);

@@ -270,8 +270,9 @@ Kept whatTheScreenShows(const engine::Node* except) {
         return std::ranges::none_of(windows,
                                     [&](const engine::Rect& picture) { return picture.containsPoint(box.center()); });
     };
-    std::vector<engine::Rect> controls;
-    collectControls(*hud, [&](const engine::Node& node) { return &node == except; }, false, controls);
+    // The controls of every layer that a touch reaches, the HUD's and a battle map's panel's among them, where no
+    // window's picture hides them.
+    const std::vector<engine::Rect> controls = controlsBeneath(except);
     std::ranges::copy_if(controls, std::back_inserter(taken.controls), seen);
 
     collectTexts(*hud, except, nullptr, windows, taken.words);
