@@ -82,6 +82,12 @@ class Role(Keeper):
     position: tuple[U16, U16] = None
     """In pixels; None is the map's own starting point."""
 
+    changed_by_play = ("map_id", "position")
+    """Where the hero stands, which his steps, his portals and his revival change as a fight's blows change his hit
+    points: where the world cannot be written it stands too, and goes to the disk with its next write. Else the stage
+    that he went on to and the place that his role keeps would part, and a hero who fell could not come back whole in
+    town at his next login."""
+
 
 @dataclass
 class Saved(Keeper):
@@ -246,12 +252,15 @@ class Realm:
 
 def _with_figures_of_play(then, now, missing_only=False):
     """The world `then` with the figures of play that `now` has (the classes that say `changed_by_play`, as a hero's
-    hit points): those that each of its roles has now, or only those that it lacks, which a connection holds already
-    and which would otherwise be left out of the world."""
+    hit points, and the fields of a role that it names, his place): those that each of its roles has now, or only
+    those that it lacks, which a connection holds already and which would otherwise be left out of the world."""
     for role_id, role in now.roles.items():
         earlier = then.roles.get(role_id)
         if earlier is None:
             continue
+        if not missing_only:
+            for name in Role.changed_by_play:
+                setattr(earlier, name, getattr(role, name))
         for kind, figures in vars(role).get("kept", {}).items():
             if getattr(kind, "changed_by_play", False) and not (missing_only and kind in vars(earlier).get("kept", {})):
                 vars(earlier[kind]).update(vars(figures))

@@ -796,6 +796,85 @@ class FullDiskTest(unittest.TestCase):
         kept = record.decode(the_realm.folder.read(the_realm.world)).roles[1001][Vitals]
         self.assertEqual((kept.hp, kept.soul), (hp - 200, soul + combat.SOUL_PER_HIT))
 
+    def test_on_a_full_disk_a_hero_who_falls_is_seen_to_fall_and_comes_back_whole_in_town(self):
+        from sample.server.features import combat, hud
+        from sample.server.features.maps import open_stage
+        from sample.server.stage import Monster, Vitals
+        from sample.world import FIELD, TOWN
+
+        full = OSError(errno.ENOSPC, "No space left on device")
+        refused = Wire().str("The server cannot save that (No space left on device).").data
+        revive, revived, fallen, revival_offered, came_back = 0x3701, 0x3707, 0x9903, 0x3700, 0x2007
+
+        def turn(do):
+            """What the player is told of a turn of the event loop in which `do` runs."""
+
+            async def run():
+                do()
+                await asyncio.sleep(0)
+
+            self.writer.frames.clear()
+            asyncio.run(run())
+            self.assertEqual(the_realm.faults, [])
+            return {message_id: (result, body) for message_id, result, body in self.writer.frames}
+
+        def enter():
+            """A login of the role on a new connection, after the account's check."""
+            self.player.leave_game()
+            self.writer = Writer()
+            self.player = Player(self.writer)
+            self.player.role = self.role
+            the_realm.players.add(self.player)
+            self.player.send(came_back)
+            hooks.emit("entering_game", self.player)
+
+        def felled():
+            """A goblin's fatal blow in the meadow."""
+            open_stage(FIELD.id).admit(self.player, FIELD.monsters[0].position)
+            hero = self.player.hero
+            goblin = min(hero.stage.all(Monster), key=hero.distance_to)
+            told = turn(lambda: combat.hurt(goblin, hero, hero.hp))
+            self.assertEqual(told[fallen], (0, Wire().u64(hero.id).data), "the game sees him fall")
+            self.assertEqual(told[revival_offered][0], 0, "and offers his revival")
+            self.assertEqual((hero.hp, self.role.map_id), (0, FIELD.id))
+            return hero
+
+        def kept():
+            role = record.decode(the_realm.folder.read(the_realm.world)).roles[self.role.id]
+            return role[Vitals].hp, role.map_id
+
+        # A role that has played before, last written in the meadow.
+        self.addCleanup(lambda: the_realm.players.discard(self.player))
+        turn(enter)
+        open_stage(FIELD.id).admit(self.player, FIELD.monsters[0].position)
+        the_realm.commit()
+        written = kept()
+        self.assertEqual(written, (self.player.hero.max_hp, FIELD.id))
+        with mock.patch.object(Folder, "write", side_effect=full), contextlib.redirect_stderr(io.StringIO()):
+            # The revival on the spot costs diamonds, a change beside his figures: it is refused whole, and he lies
+            # where he fell, as the game was told.
+            hero = felled()
+            self.assertEqual(
+                turn(lambda: self.player.dispatch(Request.of(revive, Wire().u8(hud.ON_THE_SPOT)))),
+                {revived: (1, refused)},
+            )
+            self.assertEqual((hero.hp, hero.stage.map.id, self.role.diamonds), (0, FIELD.id, 50_000))
+            # The free one takes him home whole, where his role says that he stands.
+            told = turn(lambda: self.player.dispatch(Request.of(revive, Wire().u8(0))))
+            self.assertEqual(told[revived], (0, Wire().u8(0).data))
+            self.assertEqual((hero.hp, hero.stage.map.id, self.role.map_id), (hero.max_hp, TOWN.id, TOWN.id))
+
+            # One who falls and leaves before he chooses comes back at his next login whole, in town.
+            hero = felled()
+            turn(enter)
+            self.assertEqual(self.writer.frames[0][:2], (came_back, 0))
+            hero = self.player.hero
+            self.assertEqual((hero.hp, hero.stage.map.id, self.role.map_id), (hero.max_hp, TOWN.id, TOWN.id))
+            self.assertEqual(kept(), written, "the disk has what it had")
+        with contextlib.redirect_stderr(io.StringIO()):
+            turn(lambda: combat.hurt(hero, hero, 100))
+        self.assertEqual(kept(), (hero.max_hp - 100, TOWN.id), "and the next write takes where he stands")
+
     def test_on_a_full_disk_an_answer_that_the_game_waits_no_reply_to_is_refused_as_a_tip(self):
         from sample.server.features import teams
         from sample.server.features.friends import ANN

@@ -203,7 +203,9 @@ void FunctionMenu::onReceived(NormalNetMsg* message) {
         return;
     }
     if (message->as<FriendInviteNetMsg>()) {
-        warn(message->getWarningText());
+        // The server's word that the invitation is on its way is good news, told as a guild's invitation is, not in
+        // the red of a problem.
+        tellGoodNews(message->getWarningText());
         setClosed();
     } else if (const auto* leader = message->as<LegionLeaderRoleIdNetMsg>()) {
         viewPlayer(kEquipmentTab, leader->getLeaderRoleId());

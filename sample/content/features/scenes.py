@@ -93,7 +93,8 @@ texts(
     },
 )
 texts(21, {403: "Your level is too low for that skill."})
-texts(29, {71: "{0%s} would like to be your friend."})
+# The inviter's name is a link to him, which shows who he is before the player answers.
+texts(29, {71: "<color=0x6AA4EE|link=addfriend|{0%s}> would like to be your friend."})
 texts(32, {7: "Nothing is known of that player."})
 texts(33, {221: "Floor {0%d} of {1%d}", 302: "This floor is cleared. Go on to the next?"})
 texts(43, {21: "{0%d} gold"})

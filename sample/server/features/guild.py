@@ -7,6 +7,7 @@ import time
 from sample.looks import ITEM_ICONS
 from sample.server.features.arena import OPEN_TO_FIGHT
 from sample.server.features.bags import Bag, Item, kind
+from sample.server.features.friends import find
 from sample.server.features.role import Standing
 from sample.server.features.maps import go_back
 from sample.server.kit import *
@@ -460,6 +461,10 @@ def invite(player, request):
         raise Refused("Whom do you want to invite?")
     if any(member.name == name for member in guild.members.values()):
         raise Refused(f"{name} is in the guild already.")
+    if invited := realm.player_of(find(name=name)):
+        # The guild's name is a link, which the game names "addlegion".
+        words = f"{player.role.name} asks you to join <color=0x6AA4EE|link=addlegion|{guild.name}>."
+        invited.send(0x38F7, Wire().u64(guild.id).u32(player.role.id).str(words))
     return Wire()
 
 

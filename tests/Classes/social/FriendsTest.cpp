@@ -41,11 +41,13 @@ TEST_F(FriendsTest, AnInvitationWithoutAnIdGoesByNameAndOnlyItsSuccessCloses) {
     server.refuse(0x2201, "Offline");
     settle();
     EXPECT_EQ(warning(), "Offline");
+    EXPECT_NE(warningColour(), 0xFFFF00u);
     tap("\"Befriend\"");
     server.expectAmongOthers(0x2200);
     server.reply(0x2201, Wire().str("Sent"));
     settle();
     EXPECT_EQ(warning(), "Sent");
+    EXPECT_EQ(warningColour(), 0xFFFF00u);  // on its way: good news, not the red of a problem
     EXPECT_FALSE(sees("FunctionMenu"));
 }
 

@@ -1,0 +1,45 @@
+"""A guild's invitation on the sample server."""
+
+from sample.server.features import guild
+from sample.server.features.role import Standing
+from sample.server.player import Player
+from sample.server.realm import Role, realm
+from sample.server.wire import Wire
+from in_game import InGameTest, Writer, request
+
+INVITE, INVITED, INVITATION, ANSWER = 0x381D, 0x381E, 0x38F7, 0x384C
+RAVENS = 7001
+
+
+class InvitationTest(InGameTest):
+    """Dee, an elder of the Ravens, invites Rook, who is in the game and in no guild."""
+
+    def setUp(self):
+        super().setUp()
+        members = realm[guild.Guilds].by_id[RAVENS].members
+        me = self.player.role
+        members[me.id] = guild.Member(me.id, me.name, me.level, me.profession, me.sex, guild.ELDER)
+        self.addCleanup(members.pop, me.id)
+        me[Standing].guild_id = RAVENS
+        self.rook_writer = Writer()
+        self.rook = Player(self.rook_writer)
+        self.rook.role = Role(2, "rook", 1, "Rook", profession=1, sex=0)
+        for player in (self.player, self.rook):
+            realm.players.add(player)
+            self.addCleanup(realm.players.discard, player)
+
+    def test_the_invited_player_is_asked_with_the_guild_as_a_link_and_joins_on_his_answer(self):
+        self.player.dispatch(request(INVITE, Wire().str("Rook")))
+        self.assertEqual(self.writer.frames[-1][:2], (INVITED, 0))
+        words = "Dee asks you to join <color=0x6AA4EE|link=addlegion|Ravens>."
+        asked = Wire().u64(RAVENS).u32(self.player.role.id).str(words).data
+        self.assertEqual(self.rook_writer.frames, [(INVITATION, 0, asked)])
+
+        self.addCleanup(realm[guild.Guilds].by_id[RAVENS].members.pop, self.rook.role.id, None)
+        self.rook.dispatch(request(ANSWER, Wire().u64(RAVENS).u32(self.player.role.id).u8(1)))
+        self.assertEqual(self.rook.role[Standing].guild_id, RAVENS)
+
+    def test_nobody_is_asked_when_the_name_is_nobody_in_the_game(self):
+        self.player.dispatch(request(INVITE, Wire().str("Ann")))
+        self.assertEqual(self.writer.frames[-1][:2], (INVITED, 0))
+        self.assertEqual(self.rook_writer.frames, [])
