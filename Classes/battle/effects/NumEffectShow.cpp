@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
@@ -126,17 +127,30 @@ int NumEffectShow::placeOf(const DamagedData& record) {
     return slot / 2 * 2 + (right ? 1 : 0);
 }
 
-engine::Rect NumEffectShow::hitFigureAt(const DamagedData& record, int place, float seconds) {
-    const HitPlace landing = placeOfHit(record, place);
-    const Pose pose = poseOfHit(record, landing.right, seconds);
+namespace {
+
+/// A figure's size at rest.
+engine::Size figureSize(const DamagedData& record) {
+    const Digits& digits = record.hurtsSelf ? kTaken : record.value2 == 1 ? kCritical : kDealt;
+    return {static_cast<float>(std::to_string(record.value1).size() * digits.width), static_cast<float>(digits.height)};
+}
+
+/// The box of a figure of `size` in a pose about its landing point, in the number's own space.
+engine::Rect boxOf(const HitPlace& landing, const Pose& pose, engine::Size size) {
     if (!pose.shown) {
         return {};
     }
-    const Digits& digits = record.hurtsSelf ? kTaken : record.value2 == 1 ? kCritical : kDealt;
-    const float width = static_cast<float>(std::to_string(record.value1).size() * digits.width) * pose.scale;
-    const float height = static_cast<float>(digits.height) * pose.scale;
+    const float width = size.width * pose.scale;
+    const float height = size.height * pose.scale;
     const Point at = landing.point + pose.offset;
     return {at.x - (landing.right ? 0 : width), at.y - height / 2, width, height};
+}
+
+}  // namespace
+
+engine::Rect NumEffectShow::hitFigureAt(const DamagedData& record, int place, float seconds) {
+    const HitPlace landing = placeOfHit(record, place);
+    return boxOf(landing, poseOfHit(record, landing.right, seconds), figureSize(record));
 }
 
 float NumEffectShow::shownFor() const {
@@ -317,12 +331,28 @@ bool isEmpty(const engine::Rect& box) {
     return box.size.width <= 0;
 }
 
-}  // namespace
+/// The poses of a figure of a hit at each look ahead from when it begins, on the left of the head and on the right:
+/// the same in every row.
+using Flight = std::array<std::array<Pose, NumEffectShowManager::kLooksAhead>, 2>;
 
-engine::Rect NumEffectShowManager::track(const DamagedData& record, int place, Point at, Track& boxes) {
+Flight flightOf(const DamagedData& record) {
+    Flight flight;
+    for (const bool right : {false, true}) {
+        for (size_t look = 0; look < flight[right].size(); ++look) {
+            flight[right][look] = poseOfHit(record, right, static_cast<float>(look) * kLookAhead);
+        }
+    }
+    return flight;
+}
+
+/// Fills `boxes` with where a figure of `size` in its `flight` will be at `place` of a head at `at` of the map, and
+/// gives the whole of its way, an empty box if it never shows.
+engine::Rect wayOf(const DamagedData& record, const Flight& flight, engine::Size size, int place, Point at,
+                   NumEffectShowManager::Track& boxes) {
+    const HitPlace landing = placeOfHit(record, place);
     engine::Rect way;
     for (size_t look = 0; look < boxes.size(); ++look) {
-        const engine::Rect box = NumEffectShow::hitFigureAt(record, place, static_cast<float>(look) * kLookAhead);
+        const engine::Rect box = boxOf(landing, flight[landing.right][look], size);
         boxes[look] = isEmpty(box) ? engine::Rect{} : inTheMap(at, box);
         if (!isEmpty(boxes[look])) {
             way = isEmpty(way) ? boxes[look] : way.unionWith(boxes[look]);
@@ -331,39 +361,89 @@ engine::Rect NumEffectShowManager::track(const DamagedData& record, int place, P
     return way;
 }
 
+/// The side of a square of the map by which the ways of the figures showing are filed: about a figure's way.
+constexpr float kCell = 64;
+
+/// The squares of the map that a box lies on, or touches, each given to `each` as its key.
+template <typename Each>
+void forCellsOf(const engine::Rect& box, Each&& each) {
+    const auto cell = [](float coordinate) { return static_cast<int64_t>(std::floor(coordinate / kCell)); };
+    for (int64_t x = cell(box.getMinX()); x <= cell(box.getMaxX()); ++x) {
+        for (int64_t y = cell(box.getMinY()); y <= cell(box.getMaxY()); ++y) {
+            each(static_cast<int64_t>(static_cast<uint64_t>(x) << 32 | (static_cast<uint64_t>(y) & 0xFFFF'FFFFu)));
+        }
+    }
+}
+
+}  // namespace
+
+engine::Rect NumEffectShowManager::track(const DamagedData& record, int place, Point at, Track& boxes) {
+    return wayOf(record, flightOf(record), figureSize(record), place, at, boxes);
+}
+
 /// The first place about the unit's head, in the burst's order from the one that its stack index picks, that no figure
 /// shown there now holds, nor one in the row just below on that side, which rises into it as it fades, and where the
 /// figure never meets one that shows over another unit nearby while both rise and fade. Where all the places of the
 /// first rows are taken, a crowd of hits goes on in rows further down: no figure is ever written over one that still
-/// shows, whoever's it is. Each figure's way was looked ahead at once, when it took its place, and one whose way lies
-/// nowhere near a place's is passed over, so that a crowd of figures costs the comparing of boxes alone.
+/// shows, whoever's it is.
+///
+/// A crowd costs little: each figure's way was looked ahead at once, when it took its place, and the ways are filed by
+/// the squares of the map that they cross, so that a place is compared with the few figures whose ways cross its
+/// squares alone, not with every figure showing; the places that this unit's own figures hold are looked up, not
+/// searched for; and the new figure's poses, the same in every row, are worked out once, not again at each place tried.
 int NumEffectShowManager::freePlace(const DamagedData& record, Point at) {
     std::erase_if(held_, [](const Held& held) { return !held.figure || !held.figure->getParent(); });
-    const auto meetsAnother = [&](int place) {
-        const engine::Rect way = track(record, place, at, looks_);
-        for (const Held& held : held_) {
-            if (isEmpty(way) || isEmpty(held.way) || !way.intersectsRect(held.way)) {
-                continue;
-            }
-            // Their figure is between two of its looks ahead at each of this one's.
-            const auto first = static_cast<size_t>(held.figure->shownFor() / kLookAhead);
-            for (size_t look = 0; look < kLooksAhead && !isEmpty(looks_[look]); ++look) {
-                for (const size_t theirs : {first + look, first + look + 1}) {
-                    if (theirs < kLooksAhead && !isEmpty(held.track[theirs]) &&
-                        looks_[look].intersectsRect(held.track[theirs])) {
-                        return true;
-                    }
+    ownPlaces_.clear();
+    byCell_.clear();
+    for (size_t index = 0; index < held_.size(); ++index) {
+        const Held& held = held_[index];
+        if (held.record.targetId == record.targetId) {
+            ownPlaces_.push_back(held.place);
+        }
+        if (!isEmpty(held.way)) {
+            forCellsOf(held.way, [&](int64_t cell) { byCell_.emplace_back(cell, index); });
+        }
+    }
+    std::ranges::sort(ownPlaces_);
+    std::ranges::sort(byCell_);
+
+    const Flight flight = flightOf(record);
+    const engine::Size size = figureSize(record);
+    const auto meets = [&](const Held& held) {
+        // Their figure is between two of its looks ahead at each of this one's.
+        const auto first = static_cast<size_t>(held.figure->shownFor() / kLookAhead);
+        for (size_t look = 0; first + look < kLooksAhead && !isEmpty(looks_[look]); ++look) {
+            for (const size_t theirs : {first + look, first + look + 1}) {
+                if (theirs < kLooksAhead && !isEmpty(held.track[theirs]) &&
+                    looks_[look].intersectsRect(held.track[theirs])) {
+                    return true;
                 }
             }
         }
         return false;
     };
+    const auto meetsAnother = [&](int place) {
+        const engine::Rect way = wayOf(record, flight, size, place, at, looks_);
+        if (isEmpty(way)) {
+            return false;
+        }
+        near_.clear();
+        forCellsOf(way, [&](int64_t cell) {
+            const auto [from, to] = std::ranges::equal_range(byCell_, cell, {}, &std::pair<int64_t, size_t>::first);
+            for (auto filed = from; filed != to; ++filed) {
+                near_.push_back(filed->second);
+            }
+        });
+        std::ranges::sort(near_);
+        const auto [repeats, end] = std::ranges::unique(near_);
+        near_.erase(repeats, end);
+        return std::ranges::any_of(near_, [&](size_t index) {
+            const Held& held = held_[index];
+            return way.intersectsRect(held.way) && meets(held);
+        });
+    };
     const auto isFree = [&](int place) {
-        return std::ranges::none_of(held_,
-                                    [&](const Held& held) {
-                                        return held.record.targetId == record.targetId &&
-                                               (held.place == place || held.place == place + 2);
-                                    }) &&
+        return !std::ranges::binary_search(ownPlaces_, place) && !std::ranges::binary_search(ownPlaces_, place + 2) &&
                !meetsAnother(place);
     };
     constexpr int kFirstPlaces = kRowsOfPlaces * 2;

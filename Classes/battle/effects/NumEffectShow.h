@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Classes/battle/DamagedData.h"
@@ -57,7 +59,6 @@ public:
     void pushNode(NumEffectShow* node);
     void clearList() { free_.clear(); }
 
-private:
     /// The looks ahead, a frame apart, that outlast the figure that shows longest, the player's own damage, which
     /// fades in a second.
     static constexpr size_t kLooksAhead = 61;
@@ -65,6 +66,7 @@ private:
     /// gone.
     using Track = std::array<engine::Rect, kLooksAhead>;
 
+private:
     /// A place about a unit's head where the figure of a hit shows now, standing at `at` of the map.
     struct Held {
         DamagedData record;
@@ -85,6 +87,12 @@ private:
     std::vector<Held> held_;
     /// Where `freePlace` looks ahead at the place it tries.
     Track looks_{};
+    /// What `freePlace` knows of the figures showing, kept between calls for their room: the places that the struck
+    /// unit's own figures hold, in order; each square of the map that a figure's way crosses, with the figure's index
+    /// in `held_`, in order; and the figures whose ways cross the squares of the place that it tries.
+    std::vector<int> ownPlaces_;
+    std::vector<std::pair<int64_t, size_t>> byCell_;
+    std::vector<size_t> near_;
 };
 
 }  // namespace velora

@@ -186,7 +186,12 @@ TEST_F(EffectsTest, ParticlesRemoveThemselvesUnlessEndless) {
     EXPECT_EQ(count("MercenaryPathEffect"), 1u);
 }
 
-using FieldEffectsTest = rig::WorldTest;
+class FieldEffectsTest : public rig::WorldTest {
+protected:
+    /// A frame in which the figures rise and fade, not drawn: where they lie is read from the nodes, and the drawing,
+    /// most of a frame's cost in the software renderer, would make the many frames of a crowd of hits slow to check.
+    void frameUndrawn() { step(kFrameSeconds, false); }
+};
 
 TEST_F(FieldEffectsTest, AProjectileHomesFromEitherSideAndShowsItsHit) {
     for (const uint16_t column : {9, 23}) {
@@ -287,12 +292,12 @@ TEST_F(FieldEffectsTest, FiguresOfHitsThatComeTogetherNeverLieOnEachOther) {
         for (const Hit& hit : bursts[index].hits) {
             struck->addDamageData(hitOn(*struck, 288, hit.value2, hit.hurtsSelf));
             for (float waited = 0; clear && waited < bursts[index].apart; waited += kFrameSeconds) {
-                frames();
+                frameUndrawn();
                 clear = noneLieOnEachOther(++frame);
             }
         }
         for (int more = 0; clear && more < 90; ++more) {
-            frames();
+            frameUndrawn();
             if (index == 2 && more == 12) {
                 saveScreenshot("effects-hits-together");
             }
@@ -320,12 +325,12 @@ TEST_F(FieldEffectsTest, FiguresOfHitsOnTwoUnitsSideBySideNeverLieOnEachOther) {
             hero().addDamageData(hitOn(hero(), 44, blow % 3 == 2 ? 1 : 0, true));
             goblin->addDamageData(hitOn(*goblin, 288, blow % 2, false));
             for (int more = 0; clear && more < 6; ++more) {
-                frames();
+                frameUndrawn();
                 clear = noneLieOnEachOther(++frame);
             }
         }
         for (int more = 0; clear && more < 90; ++more) {
-            frames();
+            frameUndrawn();
             clear = noneLieOnEachOther(++frame);
         }
         pass(2.5f);
