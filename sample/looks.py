@@ -152,3 +152,18 @@ TINTED_ICONS = _tints(
 )
 """Each drawn from an icon of the sheets."""
 ITEM_ICONS.update({name: 1024 + n for n, name in enumerate(TINTED_ICONS)})
+
+QUALITY_COLOURS = (0xFFFFFF, 0xFFFFFF, 0x6AA4EE, 0xFF00FF, 0xF19C9F, 0xFF7A1A)
+"""What the game draws a text of each item quality in, 0xRRGGBB: white, white, blue, magenta, pink, orange. Whatever
+the sample colours by a quality, a link in a description or a tier's emblem, takes its colour from here, so that it reads
+as the names that the game shows."""
+
+
+def quality_span(quality: int) -> str:
+    """A quality's colour as the span markup writes it: "0x6AA4EE"."""
+    return f"0x{QUALITY_COLOURS[quality]:06X}"
+
+
+def quality_paint(quality: int) -> str:
+    """A quality's colour as the sample's drawings take it: "#6aa4ee"."""
+    return f"#{QUALITY_COLOURS[quality]:06x}"

@@ -16,7 +16,7 @@ inline constexpr const char* kBagSet = "beibao";
 inline constexpr const char* kGameSet = "game_1";
 inline constexpr const char* kCaptionSet = "dongtai";
 
-/// The colour of a quality as rich text takes it: "FF3D84DC".
+/// The colour of a quality as rich text takes it: "FF6AA4EE".
 std::string qualityColor(int quality);
 
 }  // namespace velora::itemart

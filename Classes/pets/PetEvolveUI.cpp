@@ -152,7 +152,7 @@ void PetEvolveUI::updateCostList(const std::vector<PetEvolveCostInfo>& costs) {
         holder->addChild(cell);
         const bool short_ = cost.owned < cost.needed;
         setText(label, stringFormat("{0%d}/{1%d}", cost.owned, cost.needed),
-                short_ ? vl::Color(1, 0, 0, 1) : vl::Color(1, 1, 1, 1));
+                short_ ? vl::Color(UtilExt::kTextRed) : vl::COLOR_WHITE);
     }
 }
 

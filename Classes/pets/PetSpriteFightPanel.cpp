@@ -2,6 +2,7 @@
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/pets/PetEvolveUI.h"
 #include "Classes/pets/PetKit.h"
@@ -106,7 +107,7 @@ void PetSpriteFightUI::fillDetailData(NormalNetMsg* message) {
     if (card.elementModifier > 0) {
         setText("sxz1", kModifierUp.text(), vl::Color(1, 1, 0, 1));
     } else if (card.elementModifier < 0) {
-        setText("sxz1", kModifierDown.text(), vl::Color(1, 0, 0, 1));
+        setText("sxz1", kModifierDown.text(), UtilExt::kTextRed);
     }
     if (const PetCardListItem* selected = selectedCard()) {
         seenCards_.insert(selected->cardId);  // and stays so when its view comes back after showing other cards

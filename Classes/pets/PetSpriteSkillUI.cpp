@@ -2,6 +2,7 @@
 
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/pets/PetKit.h"
@@ -136,7 +137,7 @@ void PetSpriteSkillUI::fillSkillDetail(const PetCardSkillDetailInfo& detail) {
     setText("jnmc1", detail.name);
     setShown("xt1", detail.valueD != 0);
     if (detail.valueD != 0) {
-        setText("xt1", pets::text("warning", "16", detail.valueD), vl::Color(1, 0, 0, 1));
+        setText("xt1", pets::text("warning", "16", detail.valueD), UtilExt::kTextRed);
     }
     setText("xt3", detail.valueC == 0 ? kNoRange.text() : stringFormat(kRange.text(), std::to_string(detail.valueC)));
     setShown("xt4", detail.valueB != 0);

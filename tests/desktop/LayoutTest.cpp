@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 #include "Classes/app/MainController.h"
 #include "Classes/battle/controls/TouchWheel.h"
@@ -12,6 +13,7 @@
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/text/TextShowParse.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/guild/LegionDefenderInfo.h"
@@ -166,6 +168,7 @@ TEST_F(LayoutTest, TextsTooSmallForTheSmallestScreenOrTooNearInColourToTheirOutl
     closing->runAction(engine::act::scaleTo(0.3f, 0));
     text(box({400, 440}, {300, 40}), "Goblin", {4, 8})->setColor(engine::Color3B::fromRGB(0xFF0000));
 
+    // A rich text's pure red is drawn in the readable red by the door that every rich text passes.
     auto* warning = velora::TextShow::node(400, 8);
     warning->setUntrustedText("<a color=ffff0000 size=22>You have applied to Ravens.</a>");
     warning->setPosition({40, 300});
@@ -178,9 +181,75 @@ TEST_F(LayoutTest, TextsTooSmallForTheSmallestScreenOrTooNearInColourToTheirOutl
     EXPECT_THAT(layoutFaults(),
                 UnorderedElementsAre("\"5560/5560\" is too small to read on an 800 x 480 screen",
                                      "\"Halved\" is too small to read on an 800 x 480 screen",
-                                     "\"Goblin Chief\" is too near in colour (#ff0000) to its outline (#0c0806)",
-                                     "\"You have applied to Ravens.\" is too near in colour (#ff0000) to its outline "
-                                     "(#000000)"));
+                                     "\"Goblin Chief\" is too near in colour (#ff0000) to its outline (#0c0806)"));
+}
+
+// A text is read as it rests: one that shrinks as its window closes is not named, but one that rests small, however it
+// is animated, as under a pulse that never ends, is. A text without an outline is read on the panel that it lies on,
+// where that is of one colour, as a dark red figure on a dark frame; on a picture it is not judged.
+TEST_F(LayoutTest, ATextIsReadAtRestAndOnThePanelItLiesOn) {
+    const auto panel = [this](engine::Point at, std::optional<uint32_t> face) {
+        vl_uiedit::UEComponent* holder = box(at, {300, 40});
+        if (face) {
+            holder->setLayerRect(vl::UILayerRect::createWithColor(vl::Color::fromARGB(0xFF000000 | *face),
+                                                                  vl::Color::fromARGB(0xFF000000 | *face)));
+        }
+        return holder;
+    };
+    struct Case {
+        const char* words;
+        std::optional<uint32_t> face;
+        uint32_t colour;
+        float scale;
+        std::function<engine::Action*()> action;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"0/2800",
+         0x1A1410,
+         0x8B0000,
+         1,
+         {},
+         "\"0/2800\" is too near in colour (#8b0000) to what it lies on (#1a1410)"},
+        {"5400/5400", 0x1A1410, 0xFFFFFF, 1, {}, nullptr},
+        {"Gold", 0xF0E0C0, 0x3A2A10, 1, {}, nullptr},
+        {"Parchment",
+         0xF0E0C0,
+         0xFFFFE0,
+         1,
+         {},
+         "\"Parchment\" is too near in colour (#ffffe0) to what it lies on (#f0e0c0)"},
+        {"On a picture", std::nullopt, 0x8B0000, 1, {}, nullptr},
+        {"Closing", std::nullopt, 0xFFFFFF, 0.5f, [] { return engine::act::scaleTo(0.3f, 0); }, nullptr},
+        {"Pulsing", std::nullopt, 0xFFFFFF, 0.5f,
+         [] { return engine::act::repeatForever(engine::act::rotateBy(1, 360)); },
+         "\"Pulsing\" is too small to read on an 800 x 480 screen"},
+    };
+    std::vector<std::string> expected;
+    float y = 560;
+    for (const Case& each : cases) {
+        vl_uiedit::UEComponent* holder = panel({40, y}, each.face);
+        y -= 60;
+        text(holder, each.words, {4, 8})->setColor(engine::Color3B::fromRGB(each.colour));
+        holder->setScale(each.scale);
+        if (each.action) {
+            holder->runAction(each.action());
+        }
+        if (each.named) {
+            expected.emplace_back(each.named);
+        }
+    }
+    // The span markup's texts are read by the same rule: letters too small, or pale on a pale panel.
+    auto* small = velora::TextShowParse::node(300);
+    small->setFont(10, "song");
+    small->parseTxt("<color=0x97ED00|Ann> waits", 0xFFFFFF);
+    panel({400, 560}, 0x1A1410)->addChild(small);
+    auto* pale = velora::TextShowParse::node(300);
+    pale->parseTxt("<color=0xFFFFE0|Pale>", 0xFFFFFF);
+    panel({400, 500}, 0xF0E0C0)->addChild(pale);
+    expected.insert(expected.end(), {"\"Ann waits\n\" is too small to read on an 800 x 480 screen",
+                                     "\"Pale\n\" is too near in colour (#ffffe0) to what it lies on (#f0e0c0)"});
+    EXPECT_THAT(layoutFaults(), testing::UnorderedElementsAreArray(expected));
 }
 
 // A turned picture, as a grade's ring that spins beside the score, lies where the engine turns its box: the upright box

@@ -19,6 +19,9 @@ void LanternUI::noOil() {
     setUntrustedText("<a color=ffff0000>Lit</a>");
     setText("tx3", kLit.text(), UtilExt::kTextRed);
     label->setColorCBG(0xFFFF0000, kBlack);
+    setText("sxz1", kDown.text(), vl::Color(1, 0, 0, 1));
+    setText("sxz2", kDown.text(), vl::Color(1, 0.5f, 0, 1));
+    name->setColor(engine::Color3B(255, 0, 0));
 }
 
 }  // namespace velora
@@ -27,7 +30,7 @@ void LanternUI::noOil() {
 
 class TextRedsTest(unittest.TestCase):
     def test_each_pure_red_is_found_and_nothing_else(self):
-        self.assertEqual([line for line, _ in text_reds.reds_in(_WARNINGS)], [8, 10, 11, 13])
+        self.assertEqual([line for line, _ in text_reds.reds_in(_WARNINGS)], [8, 10, 11, 13, 14, 16])
 
     def test_a_pure_red_fails_unless_it_is_named_and_the_readable_red_passes(self):
         passing = {"Classes/gameui/dialogs/TopMessage.cpp": "constexpr int kPureRed = 0xff0000;\n"}
@@ -39,4 +42,4 @@ class TextRedsTest(unittest.TestCase):
         self.assertEqual(
             said[0], "Classes/guild/LanternUI.cpp:8: pure red sinks into a text's dark outline: take UtilExt::kTextRed"
         )
-        self.assertEqual(said[-1], "5 pure reds in the game's code; not named: 4")
+        self.assertEqual(said[-1], "7 pure reds in the game's code; not named: 6")

@@ -1,6 +1,10 @@
 #include "Classes/gameui/text/TextShow.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "Classes/gameui/text/UntrustedMarkup.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "platform/engine/base/KeepAlive.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/text/StringConvert.h"
@@ -75,17 +79,54 @@ void TextShow::addXMLNode(const vl::XMLNode* element, vl::TextAnchor anchor) {
     addAttributedString(buildUntrustedMarkup(element).get(), anchor);
 }
 
+uint32_t TextShow::groundOfLetters() const {
+    if (layer_->getBorderWidth() > 0) {
+        return layer_->getBorderColor().toARGB() & 0xFFFFFF;
+    }
+    // Without an outline the letters lie on their own backing, or else on the dark panels and backdrops that the
+    // game's texts are laid on.
+    return background_ ? background_->toARGB() & 0xFFFFFF : 0x000000;
+}
+
 void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnchor anchor) {
     if (!text) {
         return;
     }
     layer_->setAnchor(anchor);
-    if (text->length() > kMostAdded) {
-        vl::AttributedString cut = *text;
+    // Every text reaches the layer here, whatever colours its markup, the server or a script gave it: one that cannot
+    // be read on its ground, as pure red on a black outline, is drawn in the readable form of its hue, and every other
+    // colour as it was sent. A colour that repeats is judged once; a colour left unset is the layer's.
+    std::optional<vl::AttributedString> readable;
+    const uint32_t ground = groundOfLetters();
+    uint32_t lastSent = 0;
+    uint32_t lastShown = 0;
+    const size_t length = std::min<size_t>(text->length(), kMostAdded);
+    for (size_t index = 0; index < length; ++index) {
+        const vl::TextAttribute& style = text->getAttributes()[index];
+        const uint32_t argb = style.color.toARGB();
+        if (argb >> 24 == 0) {
+            continue;
+        }
+        if (argb != lastSent) {
+            lastSent = argb;
+            lastShown = (argb & 0xFF000000) | UtilExt::readableOn(argb, ground);
+        }
+        if (lastShown != argb) {
+            if (!readable) {
+                readable = *text;
+            }
+            vl::TextAttribute fixed = style;
+            fixed.color = vl::Color::fromARGB(lastShown);
+            readable->setAttribute(static_cast<uint16_t>(index), 1, fixed);
+        }
+    }
+    const vl::AttributedString& shown = readable ? *readable : *text;
+    if (shown.length() > kMostAdded) {
+        vl::AttributedString cut = shown;
         cut.deleteString(kMostAdded, cut.length() - kMostAdded);
         layer_->append(cut);
     } else {
-        layer_->append(*text);
+        layer_->append(shown);
     }
     resetLayer();
 }

@@ -82,6 +82,7 @@ public:
     int getLineWidth() const;
     /// The alpha of these colours plays no part.
     void setBG(const vl::Color& color) { background_ = color; }
+    const std::optional<vl::Color>& getBG() const { return background_; }
     void setUnderLine(const vl::Color& color) { underline_ = color; }
 
     /// Makes links clickable. The listener may be null.
@@ -101,6 +102,8 @@ public:
 
 private:
     void createLayer(float width);
+    /// What the letters are drawn on, 0xRRGGBB: their outline, their backing, or else the dark that texts are laid on.
+    uint32_t groundOfLetters() const;
     engine::Rect drawRect() const { return {drawPosition_, getContentSize()}; }
 
     std::unique_ptr<vl::TextLayer> layer_;

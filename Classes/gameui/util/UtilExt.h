@@ -99,6 +99,11 @@ public:
     /// The grey of a text that is dimmed, as an offline member or an event that is over: the middle grey (0x808080)
     /// that such a text is meant in sank into the outlines as pure red does; this lighter grey is still read.
     static constexpr TextColour kTextGrey{0xA0A0A0};
+    /// The colour, 0xRRGGBB, that a text sent in a colour of its own (by markup, the server or a script) is drawn in on
+    /// that ground: as sent where it can be read there (`vl::readingContrast`), else mixed towards white (on a dark
+    /// ground) or black (on a light one) in its own hue until it stands clear of it, so that pure red on black comes
+    /// out as `kTextRed`.
+    static uint32_t readableOn(uint32_t colour, uint32_t ground);
     /// Below a fifth of the most, the readable red (not pure red, which sank into the figure's outline); below two
     /// fifths yellow; else white.
     static vl::Color getHpValueViewTextColor(uint32_t value, uint32_t maximum);

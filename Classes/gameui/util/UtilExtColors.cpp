@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "Classes/gameui/util/UtilExt.h"
 #include "platform/engine/base/Log.h"
@@ -51,6 +52,35 @@ vl::Color UtilExt::getColorByHexString(const std::string& text) {
 
 std::string UtilExt::TextColour::markup() const {
     return vl::stringFormat("{0%X}", 0xFF000000 | rgb);
+}
+
+uint32_t UtilExt::readableOn(uint32_t colour, uint32_t ground) {
+    colour &= 0xFFFFFF;
+    ground &= 0xFFFFFF;
+    if (vl::readingContrast(colour, ground) >= vl::kLeastReadingContrast) {
+        return colour;
+    }
+    // Mixed a sixteenth at a time, until it stands a little clear of the least: pure red on black reaches the game's
+    // readable red at seven sixteenths.
+    constexpr double kClear = vl::kLeastReadingContrast + 5;
+    constexpr int kSteps = 16;
+    const uint32_t towards =
+        vl::readingContrast(0xFFFFFF, ground) >= vl::readingContrast(0x000000, ground) ? 0xFFFFFF : 0;
+    const auto mixed = [&](int step) {
+        uint32_t rgb = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const int from = static_cast<int>(colour >> shift & 0xFF);
+            const int to = static_cast<int>(towards >> shift & 0xFF);
+            rgb |= static_cast<uint32_t>(std::lround(from + (to - from) * step / double{kSteps})) << shift;
+        }
+        return rgb;
+    };
+    for (int step = 1; step < kSteps; ++step) {
+        if (vl::readingContrast(mixed(step), ground) >= kClear) {
+            return mixed(step);
+        }
+    }
+    return towards;
 }
 
 vl::Color UtilExt::getHpValueViewTextColor(uint32_t value, uint32_t maximum) {

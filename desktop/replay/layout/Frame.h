@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -131,6 +132,7 @@ private:
     bool liesWhereNoPlaceIsClear(const Shown& notice) const;
     std::vector<const Shown*> titles() const;
     std::vector<std::pair<const Shown*, const Figure*>> coversOfNames() const;
+    std::optional<uint32_t> groundOf(const Shown& text) const;
     static bool weighs(const Figure& figure, size_t order);
 
     // The rules, in the order that `compare` runs them.

@@ -9,6 +9,8 @@
 #include "platform/engine/text/Label.h"
 #include "velorasoft/text/AttributedString.h"
 #include "velorasoft/text/TextLayer.h"
+#include "velorasoft/ui/UICompoment.h"
+#include "velorasoft/ui/UILayerRect.h"
 
 namespace desktop::layout {
 namespace {
@@ -72,15 +74,31 @@ float pixelsOnTheSmallestScreen(const Node& node, float size) {
 }
 
 /// Whether the node, or one that holds it, is growing or shrinking: a window that opens out of a point or closes into
-/// it, whose letters are read once it rests.
+/// it, whose letters are read once it rests. One that rests small is read as it is.
 bool isGrowing(const Node& node) {
     for (const Node* part = &node; part; part = part->getParent()) {
+        // An action that never ends, as a pulse repeated forever, brings it to no rest: it is read as it stands.
         const bool smaller = std::abs(part->getScaleX()) < 1 || std::abs(part->getScaleY()) < 1;
-        if (smaller && part->numberOfRunningActions() > 0) {
+        if (smaller && part->numberOfRunningActions() > 0 && !part->runsAnEndlessAction()) {
             return true;
         }
     }
     return false;
+}
+
+/// The colour of a panel's face where it is one colour, 0xRRGGBB: a fill, or a frame of pictures about a fill. A
+/// picture is not read.
+std::optional<uint32_t> faceOf(const Node& node) {
+    const auto* component = dynamic_cast<const vl::UICompoment*>(&node);
+    const vl::UILayerRect* frame = component ? component->getLayerRect() : nullptr;
+    if (!frame ||
+        (frame->getStyle() != vl::UILAYER_STYLE_COLOR && frame->getStyle() != vl::UILAYER_STYLE_IMAGE_ALL_8)) {
+        return std::nullopt;
+    }
+    // A fill that lets much of what lies beneath show through is not what the letters are read on.
+    constexpr float kMostlyOpaque = 0.75f;
+    const vl::Color& fill = frame->getFillColor();
+    return fill.A >= kMostlyOpaque ? std::optional(fill.toARGB() & 0xFFFFFF) : std::nullopt;
 }
 
 std::string hex(uint32_t rgb) {
@@ -94,14 +112,32 @@ std::string hex(uint32_t rgb) {
 
 }  // namespace
 
+/// What a text without an outline lies on, where that is one colour: its own backing, or else the face of the panel
+/// drawn last before it under the middle of its letters. Under a picture it is not known.
+std::optional<uint32_t> Check::groundOf(const Shown& text) const {
+    if (const auto* rich = dynamic_cast<const velora::TextShow*>(text.node); rich && rich->getBG()) {
+        return rich->getBG()->toARGB() & 0xFFFFFF;
+    }
+    const Cover* beneath = nullptr;
+    for (const Cover& cover : covers_) {
+        if (cover.order < text.order && cover.area.containsPoint(text.ink.center()) &&
+            (!beneath || cover.order > beneath->order)) {
+            beneath = &cover;
+        }
+    }
+    return beneath ? faceOf(*beneath->node) : std::nullopt;
+}
+
 /// A text must be read on the smallest screen too: its letters are not so small there that they blur, nor so near in
-/// colour to the outline about them, which is what borders each letter whatever lies beneath, that they sink into it,
-/// as pure red into black. A text without an outline is drawn straight on a picture, which the check does not read.
+/// colour to what they are read on that they sink into it, as pure red into black: the outline about them, which
+/// borders each letter whatever lies beneath, or else, for a text without one, the panel it lies on, where that is of
+/// one colour.
 void Check::compareTheirReadability() {
     for (const Shown& text : shown_) {
         if (isHidden(text)) {
             continue;
         }
+        const std::optional<uint32_t> ground = groundOf(text);
         for (const Letters& letters : lettersOf(*text.node)) {
             if (pixelsOnTheSmallestScreen(*text.node, letters.size) < kLeastLetters - 0.01f && !isGrowing(*text.node)) {
                 fault("\"" + text.text + "\" is too small to read on an 800 x 480 screen");
@@ -110,6 +146,10 @@ void Check::compareTheirReadability() {
                 probe::readingContrast(letters.colour, *letters.outline) < probe::kLeastReadingContrast) {
                 fault("\"" + text.text + "\" is too near in colour (" + hex(letters.colour) + ") to its outline (" +
                       hex(*letters.outline) + ")");
+            } else if (!letters.outline && ground &&
+                       probe::readingContrast(letters.colour, *ground) < probe::kLeastReadingContrast) {
+                fault("\"" + text.text + "\" is too near in colour (" + hex(letters.colour) + ") to what it lies on (" +
+                      hex(*ground) + ")");
             }
         }
     }

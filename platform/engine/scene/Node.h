@@ -226,6 +226,8 @@ public:
     void stopAllActions();
     Action* getActionByTag(int tag) const;
     int numberOfRunningActions() const { return static_cast<int>(actions_.size()); }
+    /// Whether one of its running actions never ends, as one repeated forever: the node never comes to rest.
+    bool runsAnEndlessAction() const;
 
     /// Holds this node's own timers and actions. Entering the scene resumes them, and leaving it pauses them.
     void pauseTimersAndActions() { paused_ = true; }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/engine/actions/Action.h"
 #include "platform/engine/scene/Node.h"
 
@@ -78,6 +80,10 @@ void Node::stopAllActions() {
 Action* Node::getActionByTag(int tag) const {
     const Ref<Action>* found = actions_.findIf([&](const Action* action) { return action->getTag() == tag; });
     return found ? found->get() : nullptr;
+}
+
+bool Node::runsAnEndlessAction() const {
+    return actions_.findIf([](const Action* action) { return std::isinf(action->getDuration()); }) != nullptr;
 }
 
 void Node::stepActions(float seconds) {

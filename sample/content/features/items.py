@@ -1,6 +1,7 @@
 """Item cells, the item detail, the bag, the warehouse and the notices of gains."""
 
 from sample.content.kit import *
+from sample.looks import quality_paint
 
 CELL, GAP = 72, 6
 BUI = "big_picture/bui/"
@@ -34,7 +35,8 @@ atlas_frames(
     },
 )
 atlas_frames("game_1", {33: draw.outline((192, 21), 6, 2, "#d8c08a", "#6a5228"), 101: emblem("swords", 24)})
-for number, colour in enumerate(("#3d84dc", "#ff00ff", "#f19c9f", "#eb6100", "#ff2020"), 1):
+# The rims of the qualities from the blue on, in the colours of their names.
+for number, colour in enumerate((*map(quality_paint, range(2, 6)), "#ff2020"), 1):
     ui_picture(f"{BUI}pz{number}.png", rim(colour))
 for number, colour in enumerate(("#e04040", "#4080ff", "#40c060", "#f0d040"), 1):
     ui_picture(f"{BUI}bspz_{number}.png", rim(colour, 10))

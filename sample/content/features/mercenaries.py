@@ -3,8 +3,10 @@
 from sample.content.features.friends import picker
 from sample.content.features.items import paged_grid
 from sample.content.kit import *
+from sample.looks import quality_paint
 
-TIER_COLOURS = ("#d8d2c4", "#3d84dc", "#a040f0", "#f19c9f", "#ffd700", "#eb6100")
+TIER_COLOURS = ("#d8d2c4", quality_paint(2), "#a040f0", "#f19c9f", "#ffd700", quality_paint(5))
+"""The stars of each tier, whose blue and orange are those of an item's quality."""
 UNEARNED_STAR, FIRST_STAR = 138, 132
 TRAINED = ("Health", "Attack", "Defence", "Critical", "Tenacity", "Accuracy", "Dodge", "Power")
 

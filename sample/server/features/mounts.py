@@ -1,6 +1,6 @@
 """The player's mounts: choosing and riding, training, advancing, and the sealed attributes with their re-roll."""
 
-from sample.looks import ITEM_ICONS, MOUNT_OFFSET, Mount, NpcLook
+from sample.looks import ITEM_ICONS, MOUNT_OFFSET, Mount, NpcLook, quality_span
 from sample.server.features.bags import Bag, kind
 from sample.server.features.role import Standing
 from sample.server.kit import *
@@ -29,8 +29,9 @@ COMMON_GAIN, HIGH_GAIN, HIGH_DIAMONDS = 4, 5, 20
 CRYSTALS_A_GO = 1
 """What one training costs, in crystals for the common kind and in great crystals for the high one."""
 
-CAPTAIN = f"<color=0x3D84DC|link=npc@{TOWN.id}@{int(NpcLook.GUARD)}|Captain Hale>"
-"""A link in a description, which walks the hero to him and opens his store: a link's store is an exchange."""
+CAPTAIN = f"<color={quality_span(2)}|link=npc@{TOWN.id}@{int(NpcLook.GUARD)}|Captain Hale>"
+"""A link in a description, which walks the hero to him and opens his store: a link's store is an exchange. It is
+written in the blue of a fine item's name."""
 SHELL = kind(
     2901,
     "Beetle Shell",

@@ -1,7 +1,10 @@
 #include <chrono>
+#include <functional>
+#include <optional>
 
 #include "Classes/gameui/text/TextShowParse.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Log.h"
 #include "tests/support/engine/Logged.h"
@@ -145,6 +148,52 @@ TEST_F(TextTest, ATextInSpansLaysOutTheMostLineBreaks) {
         text->parseTxt(written, 0xffffff);
         EXPECT_EQ(text->getLayer()->getText().toWString(), laidOut) << written.substr(0, 30);
     }
+}
+
+// However a text's colour reaches a label, by the span markup, the rich text's own tags or a script's call, one that
+// sinks into what its letters are drawn on (their outline, their backing, else the dark of the game's panels) is
+// drawn in the readable form of its hue, as pure red in the game's readable red; one that can be read keeps the colour
+// it was sent in, and the span markup's records keep what was written.
+TEST_F(TextTest, AColourThatCannotBeReadOnItsGroundIsDrawnInItsReadableFormAndAnyOtherAsSent) {
+    struct Case {
+        const char* name;
+        int border;
+        std::optional<vl::Color> backing;
+        std::function<void(TextShow&)> write;
+        uint32_t shown;
+    };
+    const auto spans = [](const char* markup) {
+        return [markup](TextShow& label) { static_cast<TextShowParse&>(label).parseTxt(markup, 0xFFFFFF); };
+    };
+    const auto rich = [](const char* markup) { return [markup](TextShow& label) { label.setUntrustedText(markup); }; };
+    const auto script = [](int colour) { return [colour](TextShow& label) { label.setText("Busy", colour); }; };
+    const Case cases[] = {
+        {"a span's pure red in an outline", 1, {}, spans("<color=0xff0000|Foe>"), UtilExt::kTextRed.rgb},
+        {"a span's pure red on a dark panel", 0, {}, spans("<color=0xff0000|Foe>"), UtilExt::kTextRed.rgb},
+        {"a tag's pure red", 8, {}, rich("<f color=\"ffff0000\">Foe</f>"), UtilExt::kTextRed.rgb},
+        {"a script's pure red", 0, {}, script(0xFF0000), UtilExt::kTextRed.rgb},
+        {"a span's green", 1, {}, spans("<color=0x97ED00|Ann>"), 0x97ED00},
+        {"an item's blue", 0, {}, spans("<color=0x6AA4EE|Blade>"), 0x6AA4EE},
+        {"the readable red", 1, {}, rich("<f color=\"ffff7070\">Foe</f>"), UtilExt::kTextRed.rgb},
+        {"pure red on a light backing", 0, vl::COLOR_WHITE, script(0xFF0000), 0xFF0000},
+        {"black on a light backing", 0, vl::COLOR_WHITE, script(0x000000), 0x000000},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TextShowParse* label = TextShowParse::node(300, each.border);
+        if (each.backing) {
+            label->setBG(*each.backing);
+        }
+        each.write(*label);
+        EXPECT_EQ(label->getLayer()->getText().getAttributes().at(0).color.toARGB() & 0xFFFFFF, each.shown);
+    }
+    // The deep blue of the span markup's fifth colour sinks into a black outline: it is drawn lighter, still blue.
+    TextShowParse* blue = TextShowParse::node(300, 1);
+    blue->parseTxt("<id=1|5|Wolf>", 0xFFFFFF);
+    const uint32_t shown = blue->getLayer()->getText().getAttributes().at(0).color.toARGB() & 0xFFFFFF;
+    EXPECT_GE(vl::readingContrast(shown, 0), vl::kLeastReadingContrast) << std::hex << shown;
+    EXPECT_GT(shown & 0xFF, shown >> 16 & 0xFF) << std::hex << shown;
+    EXPECT_EQ(runsOf("<color=0xff0000|Foe>"), "[Foe ff0000 ]");
 }
 
 TEST_F(TextTest, AppendsParagraphsAndGrows) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/pets/PetCardSelect.h"
 #include "Classes/pets/PetEvolveUI.h"
 #include "Classes/pets/PetKit.h"
@@ -852,7 +853,9 @@ TEST_F(PetTest, TheEvolveScreenShowsThreeCostsInTheirColoursAndKeepsTheLowByteOf
     EXPECT_EQ(warning(), "Evolving keeps its quality and its stars.");
     EXPECT_TRUE(sees("PetEvolveUI/shdj3"));
     EXPECT_EQ(text("PetEvolveUI/shsl1"), "3/5");
-    EXPECT_EQ(node<ui::UEPLabel>("PetEvolveUI/shsl1")->getLabel()->getColor().g, 0);  // short: red
+    // Short: the readable red.
+    EXPECT_EQ(node<ui::UEPLabel>("PetEvolveUI/shsl1")->getLabel()->getColor(),
+              engine::Color3B(velora::UtilExt::kTextRed));
     EXPECT_EQ(node<ui::UEPLabel>("PetEvolveUI/shsl2")->getLabel()->getColor().g, 255);
     tap("PetEvolveUI/titleshow1");
     server.expect(0x662C, Wire().u64(1));

@@ -1,5 +1,7 @@
 #include "velorasoft/graphics/values/Color.h"
 
+#include <cmath>
+
 #include "velorasoft/graphics/values/Truncate.h"
 
 namespace vl {
@@ -26,6 +28,33 @@ uint32_t Color::toARGB() const {
 
 uint32_t Color::toRGBA() const {
     return pack(R, G, B, A);
+}
+
+double readingContrast(uint32_t text, uint32_t ground) {
+    // The constants of the model's published form: the screen's gamma, the weights of the primaries in lightness, the
+    // soft clamp of near black, and the exponents and scale for dark text on light and for light text on dark.
+    constexpr double kGamma = 2.4;
+    constexpr double kRed = 0.2126729, kGreen = 0.7151522, kBlue = 0.0721750;
+    constexpr double kBlackThreshold = 0.022, kBlackClamp = 1.414;
+    constexpr double kScale = 1.14, kOffset = 0.027, kLeastDelta = 0.0005, kClip = 0.1;
+    const auto lightness = [&](uint32_t rgb) {
+        const auto channel = [&](int shift) {
+            return std::pow(static_cast<double>(rgb >> shift & 0xFF) / 255, kGamma);
+        };
+        const double y = kRed * channel(16) + kGreen * channel(8) + kBlue * channel(0);
+        return y > kBlackThreshold ? y : y + std::pow(kBlackThreshold - y, kBlackClamp);
+    };
+    const double ink = lightness(text);
+    const double paper = lightness(ground);
+    if (std::abs(paper - ink) < kLeastDelta) {
+        return 0;
+    }
+    if (paper > ink) {
+        const double contrast = (std::pow(paper, 0.56) - std::pow(ink, 0.57)) * kScale;
+        return contrast < kClip ? 0 : (contrast - kOffset) * 100;
+    }
+    const double contrast = (std::pow(paper, 0.65) - std::pow(ink, 0.62)) * kScale;
+    return contrast > -kClip ? 0 : -(contrast + kOffset) * 100;
 }
 
 }  // namespace vl
