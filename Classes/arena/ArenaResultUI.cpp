@@ -4,7 +4,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/arena/BraveHallsInfo.h"
-#include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -75,8 +74,6 @@ engine::Weak<ArenaResultUI> shownResult;
 
 ArenaResultUI* ArenaResultUI::create() {
     auto* screen = engine::make<ArenaResultUI>();
-    // The fight is over: the red edge of a hurt hero's danger does not beat on behind its result.
-    AttackWarning::endWithTheFight();
     if (ArenaResultUI* previous = shownResult.get()) {
         previous->setClosed();
     }

@@ -436,6 +436,10 @@ protected:
         return "\"You have used 1 × Health Potion.\"";
     }
 
+    /// Hangs a battle map's panel with a button at the middle of the screen, has the overlay tell of a potion there,
+    /// and checks that the line leaves the button.
+    void linesLeaveABattlePanelsButton();
+
     /// The detail of a potion, with its Use button.
     velora::ItemDetail* openPotionsDetail() {
         auto detail = engine::makeRef<velora::PropItemDetailCommonData>();
@@ -1192,8 +1196,18 @@ TEST_F(LayoutInTheGameTest, TheOverlaysLineLeavesTheHudsTextsAsTheTargetFramesRe
 }
 
 // A battle map's panel lies between the HUD and the windows, and its buttons take the player's touch as the HUD's do:
-// the overlay's line gives way to them as a result does, both reading the screen through one door.
+// the overlay's line gives way to them as a result does, both reading the screen through one door. The buttons take
+// the touch with the HUD hidden too, as a scene of the story hides it, and the line leaves them all the same.
 TEST_F(LayoutInTheGameTest, TheOverlaysLineLeavesABattlePanelsButtonsAsAResultDoes) {
+    linesLeaveABattlePanelsButton();
+}
+
+TEST_F(LayoutInTheGameTest, TheOverlaysLineLeavesABattlePanelsButtonsWithTheHudHidden) {
+    gameScene().hideAllUI(false);
+    linesLeaveABattlePanelsButton();
+}
+
+void LayoutInTheGameTest::linesLeaveABattlePanelsButton() {
     engine::Layer* panel = engine::Layer::create();
     // Over the HUD and under the windows, where the game hangs a battle map's panel.
     gameScene().getGameLayer()->addChild(panel, 3);

@@ -313,6 +313,55 @@ class DuelTest(unittest.TestCase):
                 self.assertEqual(len(turns), arena.TURNS_PER_PING)
                 self.player.dispatch(request(0x5C2B, Wire()))
 
+    def test_in_a_quiet_world_his_blows_come_at_his_pace_on_the_games_time_rather_than_all_on_the_ping(self):
+        # The game's time between two pings passes at the pace of the pings before: here 10 s of it take 20 s of the
+        # server's, as on a machine at half speed. The hero stands still and is struck a turn each 1.2 s of the game's
+        # time, and the ping brings none at once; turns that a slowed machine leaves untaken by the ping come on it,
+        # and those put off for them do nothing after it, so that each ping's 10 s still give him as many.
+        clock = [1000.0]
+        server = mock.Mock(monotonic=lambda: clock[0])
+        with (
+            mock.patch.object(realm, "quiet", True),
+            mock.patch.object(realm, "players", {self.player}),
+            mock.patch.object(arena, "time", server),
+        ):
+            self.player.dispatch(request(0x1100, Wire()))  # a ping in town, 20 s of the server's before the fight's
+            clock[0] += 20
+            rival = self.fight()
+            turns = []
+            count = lambda fighter: turns.append(fighter)  # noqa: E731
+            paced = lambda: [
+                (seconds, call) for seconds, call in self.later if call[0] is arena._paced_turn
+            ]  # noqa: E731
+            with mock.patch.object(arena, "fight_back", side_effect=count):
+                due = paced()
+                self.assertEqual(len(turns), 0, "none on the ping that begins the fight")
+                self.assertEqual(
+                    [round(seconds, 6) for seconds, _call in due], [round(2.4 * turn, 6) for turn in range(1, 9)]
+                )
+                for taken, (_seconds, (function, *arguments)) in enumerate(due, 1):
+                    function(*arguments)
+                    self.assertEqual(len(turns), taken, "one blow a turn")
+                self.later.clear()
+                clock[0] += 20
+                for _ in range(PING_SECONDS):
+                    self.game_second()
+                self.assertEqual(len(turns), arena.TURNS_PER_PING, "the ping brings none at once")
+
+                # The machine slows: the next ping comes before five of his turns. It brings those five, and the turns
+                # put off for them do nothing once it has come.
+                due = paced()
+                for _seconds, (function, *arguments) in due[:3]:
+                    function(*arguments)
+                clock[0] += 40
+                for _ in range(PING_SECONDS):
+                    self.game_second()
+                self.assertEqual(len(turns), 2 * arena.TURNS_PER_PING)
+                for _seconds, (function, *arguments) in due[3:]:
+                    function(*arguments)
+                self.assertEqual(len(turns), 2 * arena.TURNS_PER_PING)
+            self.assertEqual(realm.faults, [])
+
     def game_clock_runs_out(self):
         """A quiet world's duel clock is the game's own, which runs from the word that the fight has begun: however
         often the hero acts, here with heals that the opponent does not answer, the duel goes on while the game's

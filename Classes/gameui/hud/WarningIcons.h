@@ -46,7 +46,14 @@ public:
     /// Ends the pulse, if there is one.
     static void dismiss();
     /// The fight is over and the danger with it: the pulse ends, and no call shows it again until one puts it out, as
-    /// a change of map or hit points above the warning's share do.
+    /// a change of map or hit points above the warning's share do. Every push of a fight's result comes here, whatever
+    /// window or dialog it opens.
+    ///
+    /// Left to itself the edge beats for as long as the hero's health stays low, and only hit points above the share,
+    /// none at all, a change of map or the alert switched off put it out: a hurt hero who had won or lost stood at his
+    /// result with the screen's edge beating red and its heartbeat sounding, for a danger that was no longer there. So
+    /// the result puts it out too. What the edge is for still holds: while the fight goes on nothing but those puts it
+    /// out, however many blows land, and the portrait keeps its own mark of low health after the fight.
     static void endWithTheFight();
 
     bool init() override;

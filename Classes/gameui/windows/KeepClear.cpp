@@ -253,12 +253,7 @@ Kept whatTheWindowsShow(const engine::Node* except) {
 
 Kept whatTheScreenShows(const engine::Node* except) {
     Kept taken = whatTheWindowsShow(except);
-    const GameScene* scene = GameScene::getInstance();
-    const engine::Node* hud = scene ? scene->getMainUI() : nullptr;
-    if (!hud || !isShown(hud)) {
-        return taken;
-    }
-    // Of the HUD, what the windows' pictures leave to be seen.
+    // Of the layers below the windows, what the windows' pictures leave to be seen.
     std::vector<engine::Rect> windows;
     for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
                                       static_cast<const engine::Node*>(TopLayer::existing())}) {
@@ -271,9 +266,14 @@ Kept whatTheScreenShows(const engine::Node* except) {
                                     [&](const engine::Rect& picture) { return picture.containsPoint(box.center()); });
     };
     // The controls of every layer that a touch reaches, the HUD's and a battle map's panel's among them, where no
-    // window's picture hides them.
+    // window's picture hides them. A panel's buttons take the touch whether the HUD shows or not.
     const std::vector<engine::Rect> controls = controlsBeneath(except);
     std::ranges::copy_if(controls, std::back_inserter(taken.controls), seen);
+    const GameScene* scene = GameScene::getInstance();
+    const engine::Node* hud = scene ? scene->getMainUI() : nullptr;
+    if (!hud || !isShown(hud)) {
+        return taken;
+    }
 
     collectTexts(*hud, except, nullptr, windows, taken.words);
     // An icon shows while a window's picture leaves a part of it, as the ring of the hero's portrait beside a window's

@@ -31,9 +31,10 @@ struct Kept {
 Kept whatTheWindowsShow(const engine::Node* except);
 
 /// What a notice that passes over the whole screen must leave, but for what lies inside `except`: what the windows
-/// show, the controls of every layer that a touch reaches, as the HUD's and a battle map's panel's, and the HUD's texts
-/// and icons, that no window's picture hides, as the target frame's name and hit points or the hero's portrait. The
-/// overlay's lines and banners, the results and the power's count-up all read the screen here.
+/// show, the controls of every layer that a touch reaches, as the HUD's and a battle map's panel's (the panel's with
+/// the HUD hidden too), and the HUD's texts and icons, that no window's picture hides, as the target frame's name and
+/// hit points or the hero's portrait. The overlay's lines and banners, the results and the power's count-up all read
+/// the screen here.
 Kept whatTheScreenShows(const engine::Node* except);
 
 /// The controls on the screen, of the HUD, a battle map's panel and the open windows and dialogs, but for those inside

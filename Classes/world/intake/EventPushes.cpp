@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "Classes/arena/ArenaResultUI.h"
 #include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/arena/records/ArenaMessages.h"
+#include "Classes/arena/records/BattlefieldMessages.h"
 #include "Classes/battle/panels/UIBossHpShow.h"
 #include "Classes/dungeons/UnderCityResultUI.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
@@ -15,6 +17,7 @@
 #include "Classes/gameui/dialogs/PopUpUI2.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
+#include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/guild/LegionDefendersResultUI.h"
@@ -57,6 +60,16 @@ constexpr int kOkIcon = 48;
 /// A count-down on screen stands in the middle of its width, a fifth of its height from its foot.
 constexpr ScreenPlace kCountDownPlace{{0.5f, 0.2f}, {}};
 
+/// The pushes that tell how a fight has ended, each shown in a result of its own: a window, a dialog, or the script's
+/// screen of a battlefield.
+constexpr uint16_t kFightResults[] = {
+    PVPBattleResultNetMsg::kResponse,          PVPRemateBattleResultNetMsg::kResponse,
+    PVPFinalBattleResultNetMsg::kResponse,     PVPFinalBattleResult1NetMsg::kResponse,
+    UnderCityResultAndRewardNetMsg::kResponse, BattlefieldResultNetMsg::kResponse,
+    LegionBattleResultNetMsg::kResponse,       LegionStrongholdResultNetMsg::kResponse,
+    LegionZeroScoreNotify::kResponse,          TradeRobResultNetMsg::kResponse,
+};
+
 }  // namespace
 
 /// The messages about the player's guild, contests, dungeons and events.
@@ -66,6 +79,11 @@ public:
 
     bool receive(NormalNetMsg& message) {
         using Self = EventPushes;
+        if (message.succeeded() && std::ranges::count(kFightResults, message.getResponseType()) > 0) {
+            // Whatever result it opens, the fight is over and its danger with it: the red edge of a hurt hero does not
+            // beat on behind the result.
+            AttackWarning::endWithTheFight();
+        }
         return message.succeeded() &&
                message.dispatchTo(this, &Self::onGuildAlert, &Self::onGuildData, &Self::onGuildChange,
                                   &Self::onGuildInvitation, &Self::onRaidOpen, &Self::onRaidFloor, &Self::onRaidOver,

@@ -4,8 +4,7 @@ A duel is fought on the arena's own copy of the court, where the opponent of the
 server plays the count-down and the fight's clock there, the opponent takes the hero on as his enemy once the clock
 runs, as a hostile monster does, and strikes him with his own blows whether or not he is struck (in a quiet world the
 turns that the seconds between two of the game's pings give him, one to answer each of the hero's blows while some are
-left and the rest on the ping), and the
-duel is won when he falls, lost when the hero does, and ends even when the clock runs out. A quiet world's duel runs on the game's own time, by its pings, rather than the
+left and the rest at his pace on the game's time, as the pace of its pings tells it), and the duel is won when he falls, lost when the hero does, and ends even when the clock runs out. A quiet world's duel runs on the game's own time, by its pings, rather than the
 server's seconds, since a replay's time runs at the pace of its machine, as the game's count-down and clock do: there
 the fight begins on a ping, with the game's "Fight!" and its clock, so that its last ping comes as that clock shows its
 end. Every queue finds an opponent a few seconds after it starts, a new player's first one too; a queue left before
@@ -79,6 +78,10 @@ class Duel:
     number: int = 0
     sent: float = 0
     pings: int = 0
+    pinged: float = 0
+    """The server's moment of the game's last ping, in a quiet world."""
+    pace: float = 1
+    """The server's seconds that a second of the game's time took between its last two pings."""
 
 
 def _rank_row(rank, name, profession, sex, score, level, is_self=False):
@@ -226,13 +229,20 @@ def _tick(player):
     which shows "Fight!", and with the clock, whose last ping comes as it shows 00:00. A hero who stops striking still
     sees the duel end then, and a slow machine's duel is not cut short by the server's seconds."""
     duel = player[Duel] if realm.quiet else None
-    if not duel or not duel.rival or not duel.counting or duel.court is not player.hero.stage:
+    if not duel:
+        return
+    now = time.monotonic()
+    duel.pace = (now - duel.pinged) / PING_SECONDS if duel.pinged else 1
+    duel.pinged = now
+    if not duel.rival or not duel.counting or duel.court is not player.hero.stage:
         return
     if not duel.court.rivals_fight:
         player.send(0x5C25, Wire().u8(1).u32(0))
         _begin(player)
+        _pace_turns(player)
         return
     duel.pings += 1
+    # What his paced turns left untaken by the ping, as on a machine slowed since the ping before, he takes now.
     rival, turns = duel.rival, duel.rival.turns_left
     rival.turns_left = TURNS_PER_PING
     for _ in range(turns):
@@ -241,6 +251,27 @@ def _tick(player):
         fight_back(rival)
     if duel.pings >= FIGHT_PINGS:
         _end(player, DRAWN)
+    else:
+        _pace_turns(player)
+
+
+def _pace_turns(player):
+    """His turns until the game's next ping, one each `TURN_SECONDS` of the game's time, which passes at the pace of
+    its last pings: rather than all at once on the ping, his blows land at the pace that the server's clock gives
+    him."""
+    duel = player[Duel]
+    for turn in range(1, TURNS_PER_PING + 1):
+        player.later(turn * TURN_SECONDS * duel.pace, _paced_turn, player, duel.number, duel.pings)
+
+
+def _paced_turn(player, number, pings):
+    """One of his turns, unless the hero's blows took it as answers, or the ping that it was due before has come."""
+    duel = player[Duel]
+    rival = duel.rival
+    if duel.number != number or duel.pings != pings or not rival or not rival.enemy or not rival.turns_left:
+        return
+    rival.turns_left -= 1
+    fight_back(rival)
 
 
 @on("died")

@@ -39,8 +39,8 @@ class Rival(Champion):
     """The player's opponent, as in the arena: the player's blows land on him as on a monster, where the stage lets
     rivals fight. In a quiet world, as a replay plays against, he takes his turn on the player's blows rather than on
     the server's clock: his `turns_left` until the game's next ping, which its seconds give him, go first to answers
-    to the blows that reach him, and the ping takes the rest, so that however fast the hero strikes he keeps the pace
-    that the server's clock gives him."""
+    to the blows that reach him, and the rest come at his pace on the game's time, so that however fast the hero
+    strikes he keeps the pace that the server's clock gives him."""
 
     camp = HOSTILE
     turns_left = 0

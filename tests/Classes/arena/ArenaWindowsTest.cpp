@@ -252,25 +252,6 @@ TEST_F(ArenaResultTest, ARiseSlidesTheNewGradeInAndQueuingAgainRestartsTheClock)
     server.expect(0x5C19, Wire().u64(0).u8(0));
 }
 
-TEST_F(ArenaResultTest, TheDangerOfAHurtHeroEndsWithTheDuel) {
-    GameSetData::getInstance()->setBloodAlertSwitch(true);
-    AttackWarning* warning = AttackWarning::getInstance();
-    ASSERT_NE(warning, nullptr);
-    engine::Director::instance().getRunningScene()->addChild(warning);
-    warning->setShow(true, 2);
-    showResult(24, 0, 200, 200);
-    pass(10);
-    ASSERT_EQ(AttackWarning::getInstance(), warning);
-    EXPECT_EQ(warning->getLevel(), 0);
-    // A portrait drawn again for another screen size asks for it once more behind the result: it stays off.
-    warning->setShow(true, 2);
-    EXPECT_EQ(warning->getLevel(), 0);
-    // Put out, as out of the court, a later danger shows again.
-    warning->setShow(false, 3);
-    warning->setShow(true, 1);
-    EXPECT_EQ(warning->getLevel(), 1);
-}
-
 TEST_F(ArenaResultTest, ADropShakesTheOldGradeOutAndGrowsTheNewOne) {
     ArenaResultUI* screen = showResult(-8, 1, 201, 200);
     pass(10);

@@ -247,6 +247,61 @@ TEST_F(HudTest, LowHealthWarnsFasterAsItDrops) {
     }
 }
 
+// A fight ends in a result of its own kind in each contest: whichever it is, the red edge of a hurt hero ends with it,
+// rather than beat on behind the result, and what the blows of the fight asked of it holds up to then.
+TEST_F(HudTest, TheDangerOfAHurtHeroEndsWithEveryFightsResult) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    const Wire noRanks = Wire().u8(1).u16(0);
+    const std::pair<uint16_t, Wire> results[] = {
+        {0xD099, Wire().u32(1200).u32(12).u32(201).str("Gold").u32(200).str("Silver").u8(1).str("Brannoc").u32(9)},
+        {0x5C48, Wire().str("Brannoc")},
+        {0x5C49, Wire().str("Brannoc")},
+        {0x5C50, Wire().str("Brannoc")},
+        {0x4308, Wire().u32(1).u8(0).u8(3).u32(300).u32(400).u32(0).u32(95).u8(0).u8(0)},
+        {0x5C04, Wire().u8(1).u32(160).str("Red").u32(80).u8(0)},
+        {0x38B5, Wire().u8(0).u8(0).str("Embers").str("Owls").u32(500).u32(40).u16(260).u8(1).u16(0).u32(25)},
+        {0x3899, Wire().u8(1).u8(2).str("Embers").str("Owls").u32(300).u32(9000).u8(0).add(noRanks).u32(0)},
+        {0x389D, Wire().u32(12).add(noRanks).u32(40)},
+        {0x6A05, Wire().u8(1).u32(500).u8(0).u32(0)},
+    };
+    for (const auto& [type, body] : results) {
+        SCOPED_TRACE(type);
+        hero().setHP(900);
+        frames(2);
+        hero().setHP(300);
+        frames(2);
+        // Blows land as the fight goes on, and the other words of the contest come: the edge beats on, faster.
+        server.push(0x5C25, Wire().u8(2).u32(60));
+        hero().setHP(150);
+        frames(2);
+        ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 2);
+        server.push(type, body);
+        frames(2);
+        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0);
+        // Still hurt, and hurt more behind the result: the portrait asks again, and the edge stays off.
+        hero().setHP(80);
+        frames(2);
+        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0);
+        EXPECT_TRUE(sees("xjs1")) << "the portrait keeps its own mark of low health";
+    }
+    // Healed above the warning's share and hurt again, as in the next fight, the edge warns once more.
+    hero().setHP(900);
+    frames(2);
+    hero().setHP(300);
+    frames(2);
+    EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 1);
+}
+
+// A failed result tells of no fight that ended: the edge of a fight that goes on stays.
+TEST_F(HudTest, AFailedResultLeavesTheDangerOfAFightThatGoesOn) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    hero().setHP(300);
+    frames(2);
+    server.push(0x38B5, Wire().str("The battle was called off."), 1);
+    frames(2);
+    EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 1);
+}
+
 TEST_F(HudTest, TheMostHitPointsAnIntHoldsWarnAtTheSameShares) {
     GameSetData::getInstance()->setBloodAlertSwitch(true);
     hero().setMaxHP(INT32_MAX);
