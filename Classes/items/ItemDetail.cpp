@@ -17,6 +17,7 @@
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/graphics/values/Color.h"
 #include "velorasoft/ui/UILayerRect.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 namespace {
@@ -33,6 +34,8 @@ constexpr float kSideShift = 200;
 /// growth, long enough for the player to see that the rest is there to scroll to.
 constexpr float kBarHeldFrames = 135;
 constexpr vl::Color kBarColour{1, 1, 1, 0.35f};
+/// The strip at the list's right edge that its bar takes, with a gap before it.
+constexpr float kBarRoom = vl::UIScrollView::kSliderThickness + 4;
 
 bool needsFetching(const PropItemDetailCommonData* detail) {
     return !detail || detail->isRecycled;
@@ -155,7 +158,7 @@ void ItemDetail::createDetailUI() {
     for (const char* name : kButtons) {
         if (const ui::UEPButton* button = visibleBtn(name); button && std::string_view(name) == kMainButton) {
             const float taken = 2 * buttonMargin_ + kMargin + button->getContentSize().height;
-            list_->setContentSize({sectionWidth(), panelSize_.height - taken});
+            list_->setContentSize({list_->getContentSize().width, panelSize_.height - taken});
         }
     }
     // A description that runs on under the list's foot, as a piece's with its sockets and enchantment does over its
@@ -186,7 +189,7 @@ bool ItemDetail::buildFrame() {
     list_ = ui::UIScrollViewExt::create(vl::toExtent(panelSize_.width - 2 * kMargin),
                                         vl::toExtent(panelSize_.height - 2 * kMargin));
     list_->setEnableScrollH(false);
-    // Pale, so that the end of a line at the list's right edge, as the kind beside the item's name, reads through it.
+    // Pale, so that what lies under it as it coasts past reads through it.
     list_->setScrollLayout(vl::UILayerRect::createWithColor(kBarColour, vl::COLOR_NULL), nullptr);
     list_->setPosition(kMargin, kMargin);
     panel->addChild(list_, -1);
@@ -195,7 +198,9 @@ bool ItemDetail::buildFrame() {
 }
 
 float ItemDetail::sectionWidth() const {
-    return list_ ? list_->getContentSize().width : 0;
+    // The sections leave the list's bar a strip of its own at the right edge, so that the end of a line there, as the
+    // kind beside the item's name, never runs under the bar while it shows.
+    return list_ ? list_->getContentSize().width - kBarRoom : 0;
 }
 
 void ItemDetail::fillSections() {

@@ -440,6 +440,18 @@ protected:
     /// and checks that the line leaves the button.
     void linesLeaveABattlePanelsButton();
 
+    /// A notice that waits unseen under `cover`, on the screen and on no part once the cover goes (within `toShow`
+    /// seconds), and gone again after `shows` seconds more: what waited stood still and still has its whole time.
+    void showsOnceUncovered(const std::string& notice, engine::Node* cover, float toShow, float shows) {
+        EXPECT_FALSE(sees(notice)) << notice << " waits unseen under the cover";
+        cover->removeFromParent();
+        (void)passUntil([] { return false; }, toShow);
+        EXPECT_TRUE(sees(notice)) << notice << " shows once the cover goes";
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+        (void)passUntil([] { return false; }, shows);
+        EXPECT_FALSE(sees(notice)) << notice << " leaves after its time";
+    }
+
     /// The detail of a potion, with its Use button.
     velora::ItemDetail* openPotionsDetail() {
         auto detail = engine::makeRef<velora::PropItemDetailCommonData>();
@@ -1169,14 +1181,7 @@ TEST_F(LayoutInTheGameTest, ANoticeThatNoPlaceLeavesClearWaitsUnseenAndTheLineSh
     (void)passUntil([] { return false; }, 10);
     EXPECT_EQ(warning(), "");
     EXPECT_FALSE(sees(line));
-    EXPECT_FALSE(sees("\"Goblin Fang\""));
-
-    window->removeFromParent();
-    (void)passUntil([] { return false; }, 0.1f);
-    EXPECT_TRUE(sees("\"Goblin Fang\""));
-    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
-    (void)passUntil([] { return false; }, 8);
-    EXPECT_FALSE(sees("\"Goblin Fang\""));
+    showsOnceUncovered("\"Goblin Fang\"", window, 0.1f, 8);
 }
 
 // The overlay's line passes over the HUD as well as the windows, as the line of a potion's use as the bag closes: it
@@ -1262,13 +1267,7 @@ TEST_F(LayoutInTheGameTest, ThePowerThatCountsUpLeavesTheBagsCellsAndWaitsWhereN
     countUp();
     // Far longer than it shows.
     (void)passUntil([] { return false; }, 4);
-    EXPECT_FALSE(sees("\"1045\""));
-    cards->removeFromParent();
-    (void)passUntil([] { return false; }, 0.7f);
-    EXPECT_TRUE(sees("\"1045\""));
-    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
-    (void)passUntil([] { return false; }, 3);
-    EXPECT_FALSE(sees("\"1045\""));
+    showsOnceUncovered("\"1045\"", cards, 0.7f, 3);
 }
 
 // The check takes the overlay's word that no place is clear only where the screen shows none either: a line that the

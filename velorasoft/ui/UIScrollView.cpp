@@ -12,12 +12,6 @@
 
 namespace vl {
 
-namespace {
-
-constexpr float kSliderThickness = 8;
-
-}  // namespace
-
 const UIScrollView::Axis UIScrollView::kX{&Rectangle2D::x, &Rectangle2D::width, &engine::Point::x,
                                           &UIScrollView::scrollsX_};
 const UIScrollView::Axis UIScrollView::kY{&Rectangle2D::y, &Rectangle2D::height, &engine::Point::y,

@@ -37,6 +37,8 @@ class UIScrollView : public UICompoment {
 public:
     static constexpr int kAxisX = 1;
     static constexpr int kAxisY = 2;
+    /// How wide a bar is, drawn inside the view along its right or bottom edge.
+    static constexpr float kSliderThickness = 8;
 
     UIScrollView(uint16_t width, uint16_t height);
     ~UIScrollView() override;

@@ -90,9 +90,9 @@ vl::UIScrollView* listIn(engine::Node* node) {
 }
 
 // A blade's detail runs on under its list's foot, so that the list shows its bar for some seconds as the detail opens;
-// the bar lies over the end of "Weapon" beside the name, and is pale: each pixel of it is a little white laid over
-// what the player sees there once it has gone, the letter included.
-TEST_F(ItemDetailTest, TheBarOverTheEndOfTheKindLetsItReadThrough) {
+// the bar is pale, each pixel of it a little white laid over what the player sees there once it has gone, and "Weapon"
+// beside the name ends short of it: no letter of the kind lies under the bar.
+TEST_F(ItemDetailTest, TheKindBesideTheNameEndsShortOfTheListsPaleBar) {
     detail->name = "Ember Blade";
     detail->itemType = kItemEquipment;
     detail->equip.equipPos = 1;
@@ -107,9 +107,9 @@ TEST_F(ItemDetailTest, TheBarOverTheEndOfTheKindLetsItReadThrough) {
     const auto toScreen = [&](engine::Point point) {
         return engine::Director::instance().convertToUI(list->convertToWorldSpace(point));
     };
-    // The bar is 8 wide at the list's right edge, and the title with the kind is the list's first section.
+    // The bar lies along the list's right edge, and the title with the kind is the list's first section.
     const float titleHeight = list->getComponents().at(0)->getContentSize().height;
-    const engine::Point corner = toScreen({list->getContentSize().width - 8, 0});
+    const engine::Point corner = toScreen({list->getContentSize().width - vl::UIScrollView::kSliderThickness, 0});
     const engine::Point opposite = toScreen({list->getContentSize().width, titleHeight});
     const auto shown = screenshot();
     frames(200);
@@ -126,7 +126,7 @@ TEST_F(ItemDetailTest, TheBarOverTheEndOfTheKindLetsItReadThrough) {
             }
         }
     }
-    EXPECT_GT(lit, 0) << "no letter lies under the bar";
+    EXPECT_EQ(lit, 0) << "a letter of the kind lies under the bar";
 }
 
 TEST_F(ItemDetailTest, AttributesAreListedRangeFirstAndThenByValue) {
