@@ -78,7 +78,9 @@ float UnderCityDetailUI::createAwardContent(float x, Award type, uint64_t value)
     row->removeChildByTag(type * 10);
 
     engine::Node* icon = atlas::picture(itemart::kGameSet, type == kExperience ? 17 : type == kGold ? 0 : 3);
-    icon->setPositionX(x);
+    // The pictures differ in height (the experience word is shorter than the coins): each stands centred on the row's
+    // middle, where its figure is, so the word and its figure read as one line.
+    icon->setPosition(x, (row->getContentSize().height - icon->getContentSize().height) / 2);
     row->addChild(icon, 1, type);
     x += icon->getContentSize().width + kAwardGap;
 

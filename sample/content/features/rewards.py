@@ -64,10 +64,11 @@ def icons():
     return hud(
         "top right",
         at(0, 246, gift),
-        at(8, 326, button("bt3", face=medallion(item_icon("pouch", 38), 60))),
-        at(8, 390, button("bt2", face=medallion(item_icon("diamond", 38), 60))),
+        # The gift's word stands under its icon: the icons below leave it a clear line.
+        at(8, 334, button("bt3", face=medallion(item_icon("pouch", 38), 60))),
+        at(8, 398, button("bt2", face=medallion(item_icon("diamond", 38), 60))),
         w=78,
-        h=452,
+        h=460,
     )
 
 

@@ -147,6 +147,21 @@ TEST_F(DungeonWindowsTest, EnoughStaminaEntersAndWithoutMopUpTheEntryStandsBesid
     EXPECT_TRUE(sees("UnderCityDetailEnter"));
 }
 
+// The experience word is a shorter picture than the coins: each picture stands on the row's middle, as its figure does.
+TEST_F(DungeonWindowsTest, TheEntrysAwardPicturesStandOnTheirFiguresLine) {
+    openBook(5);
+    openDetail(detail(5));
+    tap("jrfb");
+    settle();
+    const engine::Node* row = node("UnderCityDetailEnter/jl");
+    for (const int award : {1, 2}) {
+        const engine::Node* icon = row->getChildByTag(award);
+        const engine::Node* figure = row->getChildByTag(award * 10);
+        ASSERT_TRUE(icon && figure) << award;
+        EXPECT_FLOAT_EQ(icon->getPositionY() + icon->getContentSize().height / 2, figure->getPositionY()) << award;
+    }
+}
+
 TEST_F(DungeonWindowsTest, TheRecoveryTextCountsOnlyBelowTheMostStamina) {
     // Above the most, where a gift or a purchase can take stamina, nothing comes back and nothing is counted.
     for (const auto& [stamina, counted] : {std::pair{119u, true}, {120u, false}, {125u, false}}) {

@@ -19,6 +19,7 @@
 #include "Classes/quests/rewards/NewFunction.h"
 #include "Classes/quests/rewards/OnlineRewardMainUI.h"
 #include "desktop/probe/Probe.h"
+#include "desktop/replay/layout/Geometry.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
@@ -631,6 +632,19 @@ TEST_F(HudRewardsTest, TheTimedGiftRipensByItselfAndGoesWhenThereIsNoMore) {
     pass(0.5f);
     EXPECT_FALSE(sees("MainUIRewardIcons/mk"));
     EXPECT_EQ(quests::record().getTimeRewardInfo(), nullptr);
+}
+
+// The gift's word under its icon is the gift's: it stands clear of the reward list's icon below, not on its picture.
+TEST_F(HudRewardsTest, TheTimedGiftsWordStandsClearOfTheIconBelow) {
+    MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons);
+    icons->setVisible(true);
+    icons->showJiaNianHua(true);
+    server.push(0x532A, Wire().u8(1).u32(0).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(0).u32(0));
+    ASSERT_TRUE(passUntil([] { return sees("\"Claim\""); }));
+    const engine::Rect word = desktop::layout::boundsOf(*node("MainUIRewardIcons/mms"));
+    const engine::Rect below = desktop::layout::boundsOf(*node("MainUIRewardIcons/bt3"));
+    EXPECT_GE(word.getMinY() - below.getMaxY(), 4)
+        << "the word's foot " << word.getMinY() << ", the icon's top " << below.getMaxY();
 }
 
 TEST_F(HudRewardsTest, ATimedGiftIsClaimedFromItsDetailOnlyOnceUnlocked) {
