@@ -132,6 +132,15 @@ class GuildSkills:
     levels: dict = field(default_factory=dict)
 
 
+@dataclass
+class Invitations:
+    """Of a connection: the guilds that have asked the player in since he came into the game, each with the member who
+    asked, as (guild id, role id). Only an answer to one of them is taken, else anyone could join any guild by
+    answering an invitation that nobody sent."""
+
+    asked: set = field(default_factory=set)
+
+
 SKILLS = {
     1: ("Rallying Cry", 1, 1, 0, "The guild's attack rises by {0} percent."),
     2: ("Stone Wall", 2, 0, 0, "Your defence rises by {0} percent."),
@@ -464,13 +473,19 @@ def invite(player, request):
     if invited := realm.player_of(find(name=name)):
         # The guild's name is a link, which the game names "addlegion".
         words = f"{player.role.name} asks you to join <color=0x6AA4EE|link=addlegion|{guild.name}>."
+        invited[Invitations].asked.add((guild.id, player.role.id))
         invited.send(0x38F7, Wire().u64(guild.id).u32(player.role.id).str(words))
     return Wire()
 
 
 @handles(0x384C)
 def answer_invitation(player, request):
-    guild, _inviter, joins = realm[Guilds].by_id.get(request.u64()), request.u32(), request.u8() == 1
+    guild_id, inviter, joins = request.u64(), request.u32(), request.u8() == 1
+    try:
+        player[Invitations].asked.remove((guild_id, inviter))
+    except KeyError:
+        raise Refused("Nobody has asked you into that guild.") from None
+    guild = realm[Guilds].by_id.get(guild_id)
     if joins and guild and not player.role[Standing].guild_id:
         member = _join(player, guild, MEMBER)
         player.send(0x38F6, _membership(guild, member).u8(ACCEPTED, guild.icon - 1))
