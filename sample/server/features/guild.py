@@ -460,6 +460,16 @@ def answer_application(player, request):
     return Wire().u32(role_id)
 
 
+_MARKUP_SIGNS = str.maketrans({"<": "\u2039", ">": "\u203a", "|": "\u00a6"})
+"""The game's markup has no escape: a name that players chose keeps its look in it with these signs in place of the
+markup's own, which would otherwise open or close a span (a guild named "Ravens <3" left the whole question shown as
+markup) or give the span words of its own."""
+
+
+def _as_text(name):
+    return name.translate(_MARKUP_SIGNS)
+
+
 @handles(0x381D)
 def invite(player, request):
     guild, me = _own(player)
@@ -472,7 +482,7 @@ def invite(player, request):
         raise Refused(f"{name} is in the guild already.")
     if invited := realm.player_of(find(name=name)):
         # The guild's name is a link, which the game names "addlegion".
-        words = f"{player.role.name} asks you to join <color=0x6AA4EE|link=addlegion|{guild.name}>."
+        words = f"{_as_text(player.role.name)} asks you to join <color=0x6AA4EE|link=addlegion|{_as_text(guild.name)}>."
         invited[Invitations].asked.add((guild.id, player.role.id))
         invited.send(0x38F7, Wire().u64(guild.id).u32(player.role.id).str(words))
     return Wire()
