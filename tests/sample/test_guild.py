@@ -39,7 +39,32 @@ class InvitationTest(InGameTest):
         self.rook.dispatch(request(ANSWER, Wire().u64(RAVENS).u32(self.player.role.id).u8(1)))
         self.assertEqual(self.rook.role[Standing].guild_id, RAVENS)
 
+    def test_names_that_hold_the_signs_of_markup_are_asked_in_as_text(self):
+        ravens = realm[guild.Guilds].by_id[RAVENS]
+        self.addCleanup(setattr, ravens, "name", ravens.name)
+        self.addCleanup(setattr, self.player.role, "name", self.player.role.name)
+        ravens.name, self.player.role.name = "Ravens <3", "D|e>e"
+        self.player.dispatch(request(INVITE, Wire().str("Rook")))
+        words = "D\u00a6e\u203ae asks you to join <color=0x6AA4EE|link=addlegion|Ravens \u20393>."
+        self.assertEqual(
+            self.rook_writer.frames, [(INVITATION, 0, Wire().u64(RAVENS).u32(self.player.role.id).str(words).data)]
+        )
+
     def test_nobody_is_asked_when_the_name_is_nobody_in_the_game(self):
         self.player.dispatch(request(INVITE, Wire().str("Ann")))
         self.assertEqual(self.writer.frames[-1][:2], (INVITED, 0))
         self.assertEqual(self.rook_writer.frames, [])
+
+    def test_an_answer_to_an_invitation_that_was_not_sent_joins_nobody(self):
+        self.player.dispatch(request(INVITE, Wire().str("Rook")))
+        self.addCleanup(realm[guild.Guilds].by_id[RAVENS].members.pop, self.rook.role.id, None)
+        for guild_id, inviter in ((RAVENS, self.rook.role.id), (RAVENS + 1, self.player.role.id)):
+            self.rook.dispatch(request(ANSWER, Wire().u64(guild_id).u32(inviter).u8(1)))
+            self.assertEqual(self.rook_writer.frames[-1][:2], (ANSWER + 1, 1))
+            self.assertFalse(self.rook.role[Standing].guild_id)
+        # The one that was sent is answered once.
+        self.rook.dispatch(request(ANSWER, Wire().u64(RAVENS).u32(self.player.role.id).u8(0)))
+        self.assertEqual(self.rook_writer.frames[-1][:2], (ANSWER + 1, 0))
+        self.rook.dispatch(request(ANSWER, Wire().u64(RAVENS).u32(self.player.role.id).u8(1)))
+        self.assertEqual(self.rook_writer.frames[-1][:2], (ANSWER + 1, 1))
+        self.assertFalse(self.rook.role[Standing].guild_id)

@@ -95,7 +95,9 @@ private:
     // Mail and friends
 
     void onMailPrice(MailSendPriceNetMsg& reply) { record_.setMailPrice(vl::clampTo<int32_t>(reply.getPrice())); }
-    void onFriendReply(FriendReplyNetMsg& reply) { warn(reply.getWarningText()); }
+    // The server's word on the player's own answer (a friend made, or an invitation declined) went as he asked: it is
+    // told in the yellow of good news rather than in the red that it was meant to be told in, which reads as a failure.
+    void onFriendReply(FriendReplyNetMsg& reply) { tellGoodNews(reply.getWarningText()); }
 
     void onMailCount(NewMailNetMsg& mail) {
         const uint16_t unread = mail.getNum();

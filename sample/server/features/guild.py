@@ -132,6 +132,15 @@ class GuildSkills:
     levels: dict = field(default_factory=dict)
 
 
+@dataclass
+class Invitations:
+    """Of a connection: the guilds that have asked the player in since he came into the game, each with the member who
+    asked, as (guild id, role id). Only an answer to one of them is taken, else anyone could join any guild by
+    answering an invitation that nobody sent."""
+
+    asked: set = field(default_factory=set)
+
+
 SKILLS = {
     1: ("Rallying Cry", 1, 1, 0, "The guild's attack rises by {0} percent."),
     2: ("Stone Wall", 2, 0, 0, "Your defence rises by {0} percent."),
@@ -451,6 +460,16 @@ def answer_application(player, request):
     return Wire().u32(role_id)
 
 
+_MARKUP_SIGNS = str.maketrans({"<": "\u2039", ">": "\u203a", "|": "\u00a6"})
+"""The game's markup has no escape: a name that players chose keeps its look in it with these signs in place of the
+markup's own, which would otherwise open or close a span (a guild named "Ravens <3" left the whole question shown as
+markup) or give the span words of its own."""
+
+
+def _as_text(name):
+    return name.translate(_MARKUP_SIGNS)
+
+
 @handles(0x381D)
 def invite(player, request):
     guild, me = _own(player)
@@ -463,14 +482,20 @@ def invite(player, request):
         raise Refused(f"{name} is in the guild already.")
     if invited := realm.player_of(find(name=name)):
         # The guild's name is a link, which the game names "addlegion".
-        words = f"{player.role.name} asks you to join <color=0x6AA4EE|link=addlegion|{guild.name}>."
+        words = f"{_as_text(player.role.name)} asks you to join <color=0x6AA4EE|link=addlegion|{_as_text(guild.name)}>."
+        invited[Invitations].asked.add((guild.id, player.role.id))
         invited.send(0x38F7, Wire().u64(guild.id).u32(player.role.id).str(words))
     return Wire()
 
 
 @handles(0x384C)
 def answer_invitation(player, request):
-    guild, _inviter, joins = realm[Guilds].by_id.get(request.u64()), request.u32(), request.u8() == 1
+    guild_id, inviter, joins = request.u64(), request.u32(), request.u8() == 1
+    try:
+        player[Invitations].asked.remove((guild_id, inviter))
+    except KeyError:
+        raise Refused("Nobody has asked you into that guild.") from None
+    guild = realm[Guilds].by_id.get(guild_id)
     if joins and guild and not player.role[Standing].guild_id:
         member = _join(player, guild, MEMBER)
         player.send(0x38F6, _membership(guild, member).u8(ACCEPTED, guild.icon - 1))

@@ -84,5 +84,28 @@ TEST_F(WorldDialogsTest, AnInvitationShowsOnceWhileItWaits) {
     EXPECT_FALSE(TopLayer::getInstance()->getPopUp());
 }
 
+// The server's word on the player's answer is good news, whichever answer it was: never the red of a problem. A failed
+// answer is still told in red.
+TEST_F(WorldDialogsTest, TheAnswerToAFriendsInvitationIsToldAsGoodNews) {
+    for (const char* button : {"but1", "but2"}) {
+        invite(1);
+        settle();
+        tap(button);
+        server.expectAmongOthers(0x2216);
+        server.reply(0x2217, Wire().str(button));
+        settle();
+        EXPECT_EQ(warning(), button);
+        EXPECT_EQ(warningColour(), 0xFFFF00u) << button;
+    }
+    invite(2);
+    settle();
+    tap("but1");
+    server.expectAmongOthers(0x2216);
+    server.refuse(0x2217, "Gone");
+    settle();
+    EXPECT_EQ(warning(), "Gone");
+    EXPECT_NE(warningColour(), 0xFFFF00u);
+}
+
 }  // namespace
 }  // namespace velora
