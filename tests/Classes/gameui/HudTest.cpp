@@ -287,11 +287,17 @@ TEST_F(HudTest, TheDangerOfAHurtHeroEndsWithEveryFightsResult) {
         server.push(type, body);
         frames(2);
         EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0);
-        // Still hurt, and hurt more behind the result: the portrait asks again, and the edge stays off.
-        hero().setHP(80);
+        // Still hurt behind the result: a portrait drawn again, as for another screen size, asks at the same level, a
+        // potion short of the share at a lesser one, and the edge stays off.
+        AttackWarning::getInstance()->setShow(true, 2);
+        AttackWarning::getInstance()->setShow(true, 1);
         frames(2);
         EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0);
         EXPECT_TRUE(sees("xjs1")) << "the portrait keeps its own mark of low health";
+        // A blow after the result takes him deeper, as a monster's or the next fight's: a new danger, which warns.
+        hero().setHP(80);
+        frames(2);
+        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 3);
     }
     // Healed above the warning's share and hurt again, as in the next fight, the edge warns once more.
     hero().setHP(900);
