@@ -37,9 +37,11 @@ constexpr float kBounceSeconds = 0.3f;
 
 engine::Weak<RepairWarning> repairWarning;
 engine::Weak<AttackWarning> attackWarning;
-/// Set when a fight has ended with the hero hurt: whatever is drawn again after it, a portrait rebuilt for a new screen
-/// size included, the pulse stays off until it is next put out.
-bool fightOver = false;
+/// The level that the pulse beat at when a fight ended, 0 when none beat or it has been put out since: whatever asks
+/// for it again at that level or a lesser one, a portrait rebuilt for a new screen size or a potion that heals the hero
+/// short of the warning's share, the pulse stays off. A deeper level is a blow taken after the fight, a new danger, and
+/// shows as ever.
+uint8_t endedAt = 0;
 
 uint32_t colorOfDamage(uint8_t damage) {
     return damage == 1 ? 0xC07007 : damage == 2 ? 0xB30F14 : 0x7B7B7B;
@@ -189,8 +191,9 @@ void AttackWarning::dismiss() {
 }
 
 void AttackWarning::endWithTheFight() {
+    const uint8_t level = attackWarning ? attackWarning->level_ : 0;
     dismiss();
-    fightOver = true;
+    endedAt = level;
 }
 
 bool AttackWarning::init() {
@@ -215,9 +218,11 @@ bool AttackWarning::init() {
 
 void AttackWarning::setShow(bool show, uint8_t level) {
     if (!show) {
-        fightOver = false;
-    } else if (fightOver) {
+        endedAt = 0;
+    } else if (level <= endedAt) {
         return;
+    } else {
+        endedAt = 0;
     }
     if (show == shown_ && level == level_) {
         return;

@@ -45,15 +45,18 @@ public:
     static AttackWarning* getInstance();
     /// Ends the pulse, if there is one.
     static void dismiss();
-    /// The fight is over and the danger with it: the pulse ends, and no call shows it again until one puts it out, as
-    /// a change of map or hit points above the warning's share do. Every push of a fight's result comes here, whatever
-    /// window or dialog it opens.
+    /// The fight is over and the danger with it: the pulse ends, and no call shows it again at the level it beat at or
+    /// a lesser one until one puts it out, as a change of map or hit points above the warning's share do; a deeper
+    /// level, a blow taken after the fight, shows it. Every push of a fight's result comes here, whatever window or
+    /// dialog it opens.
     ///
     /// Left to itself the edge beats for as long as the hero's health stays low, and only hit points above the share,
     /// none at all, a change of map or the alert switched off put it out: a hurt hero who had won or lost stood at his
     /// result with the screen's edge beating red and its heartbeat sounding, for a danger that was no longer there. So
     /// the result puts it out too. What the edge is for still holds: while the fight goes on nothing but those puts it
-    /// out, however many blows land, and the portrait keeps its own mark of low health after the fight.
+    /// out, however many blows land, and a blow after the result that takes the hero's health deeper, as a monster's or
+    /// the next fight's when the result came from a contest fought elsewhere, shows the edge again; the portrait keeps
+    /// its own mark of low health after the fight.
     static void endWithTheFight();
 
     bool init() override;

@@ -1,6 +1,12 @@
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <typeinfo>
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
@@ -27,12 +33,15 @@
 #include "Classes/guild/GVGTaskPanel.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/net/NormalNetMsg.h"
+#include "Classes/net/PushedMessages.h"
 #include "Classes/net/contests/GuildBattleMessages.h"
 #include "Classes/net/notices/SettingsMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/quests/tasks/TaskFrame.h"
+#include "Classes/shop/records/RechargeMessages.h"
 #include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/world/MapType.h"
@@ -278,11 +287,17 @@ TEST_F(HudTest, TheDangerOfAHurtHeroEndsWithEveryFightsResult) {
         server.push(type, body);
         frames(2);
         EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0);
-        // Still hurt, and hurt more behind the result: the portrait asks again, and the edge stays off.
-        hero().setHP(80);
+        // Still hurt behind the result: a portrait drawn again, as for another screen size, asks at the same level, a
+        // potion short of the share at a lesser one, and the edge stays off.
+        AttackWarning::getInstance()->setShow(true, 2);
+        AttackWarning::getInstance()->setShow(true, 1);
         frames(2);
         EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0);
         EXPECT_TRUE(sees("xjs1")) << "the portrait keeps its own mark of low health";
+        // A blow after the result takes him deeper, as a monster's or the next fight's: a new danger, which warns.
+        hero().setHP(80);
+        frames(2);
+        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 3);
     }
     // Healed above the warning's share and hurt again, as in the next fight, the edge warns once more.
     hero().setHP(900);
@@ -290,6 +305,38 @@ TEST_F(HudTest, TheDangerOfAHurtHeroEndsWithEveryFightsResult) {
     hero().setHP(300);
     frames(2);
     EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 1);
+}
+
+// The door is a list kept by hand: every pushed message whose class tells a result is heard there as a fight's end,
+// unless it is named here as the result of something else, so that a new contest's result that the list leaves out
+// fails here rather than leave its red edge beating behind the result.
+TEST_F(HudTest, EveryPushedResultIsAFightsEndUnlessNamedOtherwise) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    const std::set<uint16_t> notAFight = {RechargeResultNetMsg::kResponse};  // a purchase's
+    // Zeros read as empty lists and texts, as the hostile sweep plays them, so each opens what it opens unharmed.
+    const Wire zeros(std::vector<uint8_t>(64, 0));
+    int results = 0;
+    for (const uint16_t type : PushedMessage::registeredTypes()) {
+        const auto message = engine::Ref<NormalNetMsg>::adopt(PushedMessage::create(type));
+        const NormalNetMsg& kind = *message;
+        const std::unique_ptr<char, decltype(&free)> name(
+            abi::__cxa_demangle(typeid(kind).name(), nullptr, nullptr, nullptr), free);
+        if (std::string_view(name.get()).find("Result") == std::string_view::npos || notAFight.contains(type)) {
+            continue;
+        }
+        SCOPED_TRACE(name.get());
+        ++results;
+        hero().setHP(900);
+        frames(2);
+        hero().setHP(300);
+        frames(2);
+        ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 1);
+        server.push(type, zeros);
+        frames(2);
+        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0);
+    }
+    // The arena's four, the dungeon's, the battlefield's, the guild's two and the robbery's.
+    EXPECT_GE(results, 9);
 }
 
 // A failed result tells of no fight that ended: the edge of a fight that goes on stays.
