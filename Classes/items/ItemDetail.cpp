@@ -199,7 +199,8 @@ bool ItemDetail::buildFrame() {
 
 float ItemDetail::sectionWidth() const {
     // The sections leave the list's bar a strip of its own at the right edge, so that the end of a line there, as the
-    // kind beside the item's name, never runs under the bar while it shows.
+    // kind beside the item's name, never runs under the bar while it shows. This departs from sections as wide as the
+    // list, whose right-aligned lines would then end under the bar for the seconds that it shows.
     return list_ ? list_->getContentSize().width - kBarRoom : 0;
 }
 

@@ -30,7 +30,9 @@ void LocalCookie::request(NormalNetMsg* message) {
 
 void LocalCookie::askFor(NormalNetMsg* message, NetMsgListener* window) {
     const engine::Ref<NormalNetMsg> asked(message);
+    const bool before = std::exchange(windowAsks_, true);
     request(message);
+    windowAsks_ = before;
     NewSendHandler::addNetMsgListener(asked.get(), window);
 }
 

@@ -20,6 +20,8 @@ public:
     /// `request` for a window, which then waits for the server's reply as for a request of its own, should the cookie
     /// have to ask for it: it is told when that reply will not come.
     static void askFor(NormalNetMsg* message, NetMsgListener* window);
+    /// While a cookie serves a request: whether a window that waits for it asked, through `askFor`.
+    static bool windowAsks() { return windowAsks_; }
 
     LocalCookie();
     ~LocalCookie() override;
@@ -27,6 +29,9 @@ public:
     virtual int cookieType() const { return -1; }
     virtual void onNotificated(engine::Object*) {}
     void onReceived(NormalNetMsg*) override {}
+
+private:
+    static inline bool windowAsks_ = false;
 };
 
 /// The cookies of the present stay: filled on entering the game, purged on the way back to login.

@@ -29,7 +29,10 @@ void WorldMapCookie::processNetRequest(NormalNetMsg* message) {
     const auto send = [&](bool wait) { NewSendHandler::sendNetMsg(engine::Ref(message), this, wait, wait); };
     if (const auto* wanted = message->as<NetMsgWorldMapDetail>()) {
         const WorldMapDetailData* detail = getDetailById(wanted->mapId);
-        detail ? postDetail(detail) : send(WorldMapWrap::isNeedAutoOpen());
+        // A window that the player opened waits for it as the one opened by itself on arrival does, under the spinner
+        // and for the overlay's time: with no wait it would stand empty and silent for minutes when the server does not
+        // answer, and the player is told so at the end of the wait, as for any other question.
+        detail ? postDetail(detail) : send(WorldMapWrap::isNeedAutoOpen() || windowAsks());
     } else if (message->as<NetMsgWorldMapBigMap>()) {
         bigMap_ ? postBigMap(getBigMapData()) : send(true);
     }

@@ -5,6 +5,7 @@
 #include "Classes/dungeons/UnderCityMainUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/shop/mall/ShopMainUI.h"
+#include "Classes/world/navigation/WorldMapCookie.h"
 #include "tests/Classes/gameui/WindowsThatAsk.h"
 #include "tests/support/game/WorldTest.h"
 
@@ -236,15 +237,34 @@ TEST_F(UnansweredWindowTest, APageThatAsksWhileOpeningClosesInsideItsWindowWhich
 }
 
 // The world map asks its cache, which asks the server for a map that it has not seen; the window waits for that request
-// as for its own.
-TEST_F(UnansweredWindowTest, AWorldMapWindowClosesWhenTheRequestOfItsCacheAgesOut) {
+// as for its own, for the overlay's time rather than the six minutes of a question asked without a wait: the player is
+// not left before an empty map with no word.
+TEST_F(UnansweredWindowTest, AWorldMapWindowClosesAndSaysSoWhenTheWaitForTheRequestOfItsCacheRunsOut) {
     CookiePool::instance()->pushAllCookies();
     const engine::Weak<MenuController> map = open(WorldMapDetailUI::create(kUnseenMap));
     server.expectAmongOthers(0x3B00);
     ASSERT_TRUE(map);
-    ASSERT_TRUE(passUntil([&] { return !map; }, kPastAgeing));
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the spinner shows that the map is asked for";
+    pass(kPastTheWait);
+    settle();
+    EXPECT_FALSE(map);
     EXPECT_FALSE(gameScene().isOpenUI());
     EXPECT_EQ(warning(), kNoAnswer);
+}
+
+// Once the server has answered, the window asks no more: a map already seen opens from the cache, with no spinner.
+TEST_F(UnansweredWindowTest, AWorldMapSeenBeforeOpensWithoutAWait) {
+    CookiePool::instance()->pushAllCookies();
+    auto* cookie = static_cast<WorldMapCookie*>(CookiePool::instance()->getCookieByType(LocalCookie::kWorldMapCookie));
+    WorldMapDetailData seen;
+    seen.mapId = kUnseenMap;
+    cookie->insertDetail(kUnseenMap, seen);
+    server.takeRequests();
+    const engine::Weak<MenuController> map = open(WorldMapDetailUI::create(kUnseenMap));
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    pass(kPastTheWait);
+    settle();
+    EXPECT_TRUE(map);
 }
 
 // The skill windows ask the skill book, which asks the server for what it lacks with no wait of its own: a window
