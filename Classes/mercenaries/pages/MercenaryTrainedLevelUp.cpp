@@ -24,11 +24,14 @@ constexpr float kLingerSeconds = 3;
 constexpr float kRise = 15;
 constexpr uint32_t kCountSteps = 10;
 
+/// By tier: white, blue, purple, pink, gold, each drawn in the readable form of its hue on the show's dark panel. The
+/// deep blue and the purple that the tiers are named in sank into the panel as the item qualities' old blue did; the
+/// same door that lightens a colour sent in a rich text lightens these, so the blue tier reads as the blue items do.
 vl::Color tierColor(int quality) {
-    const vl::Color colors[] = {
-        {1, 1, 1, 1}, {0.24f, 0.52f, 0.86f, 1}, {0.62f, 0.12f, 0.94f, 1}, {1, 0.68f, 0.68f, 1}, {1, 0.84f, 0, 1}};
+    constexpr uint32_t kColours[] = {0xFFFFFF, 0x3D84DB, 0x9E1FF0, 0xFFADAD, 0xFFD600};
     const int tier = mercenary::tierOf(quality);
-    return colors[tier >= 0 && tier < std::ssize(colors) ? tier : 0];
+    const uint32_t colour = kColours[tier >= 0 && tier < std::ssize(kColours) ? tier : 0];
+    return vl::Color::fromARGB(0xFF000000 | UtilExt::readableOn(colour, 0x000000));
 }
 
 void setOpacityOf(engine::Node* node, uint8_t opacity) {

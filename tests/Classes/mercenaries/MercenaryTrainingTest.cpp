@@ -7,6 +7,8 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "ui/Layout.h"
+#include "velorasoft/graphics/values/Color.h"
+#include "velorasoft/uiedit/UELabel.h"
 
 namespace velora {
 namespace {
@@ -141,6 +143,13 @@ TEST_F(MercenaryTrainingTest, TheLevelUpShowLightsTheTenthStarRaisesItsLinesToge
     EXPECT_EQ(show->getUENode("xxa10")->getChildrenCount(), 1);
     EXPECT_TRUE(tier->isVisible());
     EXPECT_FLOAT_EQ(tier->getPositionY(), caption->getPositionY());
+    // The blue tier is named in a blue that reads on the show's dark panel, as the blue items' names do, not the deep
+    // blue that sank into it.
+    for (const char* name : {"sfd2", "sfd3"}) {
+        const uint32_t rgb = dynamic_cast<vl_uiedit::UELabel*>(show->getUENode(name))->getLabel()->getColor().toRGB();
+        EXPECT_GE(vl::readingContrast(rgb, 0x000000), vl::kLeastReadingContrast) << name << std::hex << " " << rgb;
+        EXPECT_GT(rgb & 0xFF, rgb >> 16 & 0xFF) << name;  // still blue
+    }
 
     show->onTouchFromUEComp("nk", nullptr);
     frames(2);
