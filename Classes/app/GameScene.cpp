@@ -507,6 +507,18 @@ std::vector<engine::Rect> GameScene::resultsOnScreen() const {
     return effectManage_ ? effectManage_->shownOnScreen() : std::vector<engine::Rect>{};
 }
 
+std::vector<const engine::Node*> GameScene::windowsOnScreen() const {
+    std::vector<const engine::Node*> windows;
+    if (gameMenu_ && gameMenu_->isVisible() && gameLayer_ && gameLayer_->isVisible()) {
+        for (const engine::Node* window : gameMenu_->getChildren()) {
+            if (window->isVisible()) {
+                windows.push_back(window);
+            }
+        }
+    }
+    return windows;
+}
+
 void GameScene::closeBlackScreen() {
     StoryExecutor* story = record().getStoryExecutor();
     ui::UIComponent* layer = story ? story->getStoryLayer() : nullptr;

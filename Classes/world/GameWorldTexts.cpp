@@ -306,6 +306,14 @@ void GameWorld::keepTextsClear(float seconds) {
         gatherPictures(*hud, room.hudParts);
     }
     room.hudParts.insert(room.hudParts.end(), room.hudTexts.begin(), room.hudTexts.end());
+    // The open windows and dialogs lie in front of the world as the HUD does: a name that the edge of one cuts gives
+    // way whole rather than leave its top half standing over it. Their layers that only catch touches draw nothing and
+    // are not gathered.
+    if (const GameScene* scene = GameScene::getInstance()) {
+        for (const engine::Node* window : scene->windowsOnScreen()) {
+            gatherPictures(*window, room.hudParts);
+        }
+    }
     // The banner that greets the player on a map passes over the world for a few seconds: the names that its words
     // would lie on wait for it to fade, and those under its faint shade alone stay. As its words fade, those names come
     // back as much as the words go, so that the two are never drawn firm together and no name waits for a banner that
@@ -322,7 +330,7 @@ void GameWorld::keepTextsClear(float seconds) {
     if (bannerShown <= 0) {
         room.banner.clear();
     }
-    // The HUD lies in front of the world.
+    // The HUD and the windows lie in front of the world.
     hideTextsUnder(*this, user.get(), room.hudParts, hiddenUnderTheHud_);
     if (bannerShown >= 1) {
         hideTextsUnder(*this, user.get(), room.banner, hiddenUnderTheHud_);

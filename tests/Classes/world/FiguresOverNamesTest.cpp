@@ -17,6 +17,7 @@
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Robot.h"
 #include "Classes/world/map/GameMap.h"
+#include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/MercenaryWire.h"
@@ -350,6 +351,52 @@ TEST_F(FiguresOverNamesTest, EveryTextOverAUnitGivesWayToAFigureInFrontOfItAndCo
     EXPECT_EQ(world().getSpFromId(kStranger), nullptr);
     (void)passUntil([] { return false; }, 0.5f);
     EXPECT_TRUE(smithsName->isVisible());
+}
+
+// A window or dialog lies in front of the world as the HUD does: a name that the edge of an NPC's dialog cuts gives way
+// whole rather than stand half over it, and one clear of the dialog still shows.
+TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogCutsGivesWayWhole) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    auto* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    ASSERT_TRUE(smith && cass);
+    place(smith, hero().getPosition() + Point(250, 0));
+    place(cass, hero().getPosition() + Point(-250, 0));
+    (void)passUntil([] { return false; }, 1);
+    const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
+    const engine::Node* other = cass->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(name && other && name->isVisible() && other->isVisible());
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    const engine::Rect clear = decorations::inkOnScreen(*other);
+    ASSERT_GT(ink.getMinX(), clear.getMaxX());
+
+    // The dialog's backdrop stands right of Cass's name, its top edge across the middle of the smith's.
+    engine::Sprite* backdrop = engine::Sprite::create("fonts/13.png");
+    ASSERT_NE(backdrop, nullptr);
+    backdrop->setAnchorPoint({0, 0});
+    const engine::Size size = backdrop->getContentSize();
+    ASSERT_GT(size.width * size.height, 0);
+    backdrop->setScaleX((ink.getMaxX() - clear.getMaxX()) / size.width + 1);
+    backdrop->setScaleY(ink.size.height * 4 / size.height);
+    auto* dialog = engine::Node::create();
+    dialog->addChild(backdrop);
+    openWindow(dialog);
+    // Moves the dialog on the screen so that its backdrop begins just right of Cass's name, its top at the
+    // middle of the smith's name.
+    const engine::Rect before = decorations::boxOnScreen(*backdrop);
+    const engine::Point shift(clear.getMaxX() + 4 - before.getMinX(), ink.getMidY() - before.getMaxY());
+    const engine::Node* windows = dialog->getParent();
+    ASSERT_NE(windows, nullptr);
+    dialog->setPosition(dialog->getPosition() + windows->convertToNodeSpace(shift) - windows->convertToNodeSpace({}));
+    (void)passUntil([] { return false; }, 1);
+    const engine::Rect box = decorations::boxOnScreen(*backdrop);
+    ASSERT_GT(box.getMaxY(), ink.getMinY());
+    ASSERT_LT(box.getMaxY(), ink.getMaxY());
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_TRUE(other->isVisible());
+
+    dialog->removeFromParent();
+    (void)passUntil([] { return false; }, 1);
+    EXPECT_TRUE(name->isVisible());
 }
 
 }  // namespace
