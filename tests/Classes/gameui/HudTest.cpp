@@ -69,6 +69,15 @@ using namespace rig;
 class HudTest : public WorldTest {
 public:
     static UserData& record() { return *MainController::userData; }
+
+    /// Heals the hero above the share of hit points that the red edge warns under, then hurts him below it, as a fight
+    /// begins: the edge beats at its first level.
+    void hurtBelowTheWarningsShare() {
+        hero().setHP(900);
+        frames(2);
+        hero().setHP(300);
+        frames(2);
+    }
 };
 
 TEST_F(HudTest, TheFramesFollowTheHeroAndItsTarget) {
@@ -275,10 +284,7 @@ TEST_F(HudTest, TheDangerOfAHurtHeroEndsWithEveryFightsResult) {
     };
     for (const auto& [type, body] : results) {
         SCOPED_TRACE(type);
-        hero().setHP(900);
-        frames(2);
-        hero().setHP(300);
-        frames(2);
+        hurtBelowTheWarningsShare();
         // Blows land as the fight goes on, and the other words of the contest come: the edge beats on, faster.
         server.push(0x5C25, Wire().u8(2).u32(60));
         hero().setHP(150);
@@ -300,10 +306,7 @@ TEST_F(HudTest, TheDangerOfAHurtHeroEndsWithEveryFightsResult) {
         EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 3);
     }
     // Healed above the warning's share and hurt again, as in the next fight, the edge warns once more.
-    hero().setHP(900);
-    frames(2);
-    hero().setHP(300);
-    frames(2);
+    hurtBelowTheWarningsShare();
     EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 1);
 }
 
@@ -326,10 +329,7 @@ TEST_F(HudTest, EveryPushedResultIsAFightsEndUnlessNamedOtherwise) {
         }
         SCOPED_TRACE(name.get());
         ++results;
-        hero().setHP(900);
-        frames(2);
-        hero().setHP(300);
-        frames(2);
+        hurtBelowTheWarningsShare();
         ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 1);
         server.push(type, zeros);
         frames(2);
