@@ -201,6 +201,9 @@ void Packsack::scrollViewInit(vl::UIScrollView* view) {
     if (first && first->getParent()) {
         ui::UEPToggleButton::mutexCheckedState(first->getParent()->getChildren(), this, &Packsack::updatePage);
         first->setSelected(true);
+        // Beyond the set-up that the grid is given: its page buttons tell which page shows, and the view's bar, which
+        // runs along the foot of the cells as a page turns, would only lie over the counts of their lowest row.
+        view->setShowSlider(false);
     }
 }
 

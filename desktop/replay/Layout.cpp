@@ -23,6 +23,7 @@ void Check::compare() {
     compareWithTheHud();
     compareWithTheHudsButtons();
     compareWithTheControls();
+    compareWithTheBars();
     compareWithTheFigures();
     compareTheBanner();
     compareWithTheirOwnPictures();

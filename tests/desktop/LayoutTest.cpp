@@ -25,6 +25,7 @@
 #include "Classes/player/attributes/FightValueChangeInfo.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/social/chat/TouchChat.h"
 #include "Classes/units/Decorations.h"
@@ -373,8 +374,13 @@ TEST_F(LayoutTest, ARowThatItsListCutsThroughItsHeightPassesButNotATextPlacedInA
     text(picture, "Gorehorn", picture->convertToNodeSpace({edges.getMinX() + 20, edges.getMinY() + 8}));
     text(picture, "Snik", picture->convertToNodeSpace({edges.getMinX() + 20, edges.getMidY()}));
     frames(1);
-    EXPECT_THAT(layoutFaults(), UnorderedElementsAre("\"Goblin Meadow\" is cut by the edge of its view",
-                                                     "\"Gorehorn\" is cut by the edge of its view"));
+    // Both run on under their lists' bars too: the rows' along the right edge, the map's, which scrolls both ways,
+    // along its foot.
+    EXPECT_THAT(layoutFaults(),
+                UnorderedElementsAre("\"Goblin Meadow\" is cut by the edge of its view",
+                                     "\"Gorehorn\" is cut by the edge of its view",
+                                     "\"Goblin Meadow\" lies under the bar of the list \"UIScrollView\"",
+                                     "\"Gorehorn\" lies under the bar of the list \"UIScrollView\""));
 }
 
 // The step reads what clipped each text of the frame that the game drew, and draws nothing of its own, which would run
@@ -1856,6 +1862,72 @@ TEST_F(LayoutInTheGameTest, TheBattlesPanelsLeaveTheHudsControlsInView) {
             EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over the HUD's"))));
         }
     }
+}
+
+// ---- A list's bar and the gap a text keeps from what it does not belong to.
+
+// A list shows its bar along its right edge whenever the player drags it, and for a moment as some open, as an item's
+// detail does: a text that runs into that strip, or ends against it, is named, as the kind beside an item's name was.
+// One that ends a little short of it is clear, and so is any text of a list that never shows its bar. A list that
+// scrolls across has its bar along its foot.
+TEST_F(LayoutTest, ATextUnderOrAgainstTheBarOfItsListIsNamedButNotOneClearOfIt) {
+    auto* window = engine::make<engine::Node>();
+    window->setScaleY(-1);
+    window->setPosition({0, engine::Director::instance().getScreenRect().getMaxY()});
+    show(window);
+    struct Row {
+        const char* words;
+        /// How far its text ends from the list's right edge.
+        float short_;
+    };
+    const auto list = [&](engine::Point at, const std::vector<Row>& rows) {
+        auto* view = engine::make<vl::UIScrollView>(300, 130);
+        view->setPosition(at.x, at.y);
+        view->setEnableScrollH(false);
+        window->addChild(view);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            auto* row = engine::make<vl_uiedit::UEComponent>();
+            row->setContentSize({300, 40});
+            row->setPosition({0, 42 * static_cast<float>(i)});
+            view->addComponent(row);
+            text(row, "Ember Blade", {4, 8});
+            engine::Label* kind = text(row, rows[i].words, {});
+            kind->setPosition({300 - rows[i].short_ - kind->getContentSize().width, 8});
+        }
+        return view;
+    };
+    list({40, 60}, {{"Material", 0}, {"Weapon", vl::UIScrollView::kSliderThickness + 1}, {"Potion", 14}});
+    list({40, 260}, {{"Armour", 0}})->setShowSlider(false);
+    vl::UIScrollView* across = list({500, 60}, {});
+    across->setEnableScrollH(true);
+    across->setEnableScrollV(false);
+    auto* card = engine::make<vl_uiedit::UEComponent>();
+    card->setContentSize({120, 130});
+    across->addComponent(card);
+    text(card, "Ruby", {4, 4});
+    text(card, "Level 3", {4, 106});
+    frames(1);
+    EXPECT_THAT(layoutFaults(), UnorderedElementsAre("\"Material\" lies under the bar of the list \"UIScrollView\"",
+                                                     "\"Weapon\" touches the bar of the list \"UIScrollView\"",
+                                                     "\"Level 3\" lies under the bar of the list \"UIScrollView\""));
+}
+
+// The timed gift's word stands under its own icon, on its picture's foot by design, and clear of the reward list's
+// icon under it; laid back where it touched that icon without lying on it, it is named.
+TEST_F(LayoutInTheGameTest, AHudTextThatTouchesAnotherIconIsNamedButNotOneOnItsOwn) {
+    velora::MainUIRewardIcons* icons = velora::hudPart(&velora::MainUI::getRewardIcons);
+    icons->setVisible(true);
+    icons->showJiaNianHua(true);
+    server.push(0x532A, rig::Wire().u8(1).u32(0).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(0).u32(0));
+    ASSERT_TRUE(passUntil([] { return sees("\"Claim\""); }));
+    settle();
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Claim\""))));
+
+    // Where the icon below stood before, its top a line's gap higher.
+    engine::Node* below = node("MainUIRewardIcons/bt3");
+    const engine::Point at = below->getParent()->convertToWorldSpace(below->getPosition());
+    below->setPosition(below->getParent()->convertToNodeSpace(at + engine::Point(0, 8)));
+    EXPECT_THAT(layoutFaults(), Contains("\"Claim\" touches the HUD's \"bt3\""));
 }
 
 }  // namespace

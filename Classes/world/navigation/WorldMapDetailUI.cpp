@@ -64,6 +64,8 @@ constexpr Point kNameOffset{16, 41};
 constexpr float kNameGap = 2;
 /// How far into what stands by it a name may reach, for its outline.
 constexpr float kNameTouch = 3;
+/// The strip at the map view's edge that its bar takes, with a gap before it.
+constexpr float kBarRoom = vl::UIScrollView::kSliderThickness + 4;
 /// Far more than a map holds in play, of NPCs, foes and exits: a marker and its name cost a few milliseconds each, and
 /// the list beside the picture still shows every entry.
 constexpr int kMostMarkers = 128;
@@ -331,14 +333,20 @@ bool WorldMapDetailUI::addMarker(const Element& element, unsigned index) {
     return true;
 }
 
-engine::Rect WorldMapDetailUI::shownPart() const {
+engine::Rect WorldMapDetailUI::shownPart(bool besideBars) const {
     const engine::Size picture = mapPicture_->getContentSize();
     // From the view down to the picture, which lies in it: the window's own scale as it grows does not count.
     engine::AffineTransform toView = mapPicture_->nodeToParentTransform();
     for (const engine::Node* above = mapPicture_->getParent(); above && above != mapView_; above = above->getParent()) {
         toView = toView.then(above->nodeToParentTransform());
     }
-    const engine::Rect view = toView.inverse().apply(engine::Rect({}, mapView_->getContentSize()));
+    // The view draws its bars over the picture along its right edge and its foot, as the player drags it.
+    engine::Size inView = mapView_->getContentSize();
+    if (besideBars && mapView_->isShowSlider()) {
+        inView.width -= mapView_->isEnableScrollV() ? kBarRoom : 0;
+        inView.height -= mapView_->isEnableScrollH() ? kBarRoom : 0;
+    }
+    const engine::Rect view = toView.inverse().apply(engine::Rect({}, inView));
     const float left = std::max(0.0f, view.getMinX());
     const float bottom = std::max(0.0f, view.getMinY());
     return {left, bottom, std::max(0.0f, std::min(picture.width, view.getMaxX()) - left),
@@ -366,6 +374,7 @@ void WorldMapDetailUI::keepNamesWhole() {
         return;
     }
     const engine::Rect shown = shownPart();
+    const engine::Rect room = shownPart(true);
     // What a name must not lie on: the hero's marker, which is drawn over the names, the markers in view, and the names
     // placed before it.
     std::vector<engine::Rect> taken;
@@ -379,7 +388,8 @@ void WorldMapDetailUI::keepNamesWhole() {
     }
     for (const engine::Weak<engine::Label>& kept : names_) {
         if (engine::Label* name = kept.get(); name && name->getParent()) {
-            if (const std::optional<engine::Rect> placed = keepNameWhole(*name->getParent(), *name, shown, taken)) {
+            if (const std::optional<engine::Rect> placed =
+                    keepNameWhole(*name->getParent(), *name, shown, room, taken)) {
                 taken.push_back(*placed);
             }
         }
@@ -387,7 +397,7 @@ void WorldMapDetailUI::keepNamesWhole() {
 }
 
 std::optional<engine::Rect> WorldMapDetailUI::keepNameWhole(const engine::Node& marker, engine::Node& name,
-                                                            const engine::Rect& shown,
+                                                            const engine::Rect& shown, const engine::Rect& room,
                                                             const std::vector<engine::Rect>& taken) const {
     // A marker out of view takes its name with it, which would otherwise stand at the edge away from it, or be cut.
     const engine::Rect markerBox = marker.boundingBox();
@@ -422,8 +432,8 @@ std::optional<engine::Rect> WorldMapDetailUI::keepNameWhole(const engine::Node& 
     for (const Point place : places) {
         name.setPosition(place);
         const engine::Rect box = toPicture.apply(name.boundingBox());
-        const Point shift(inwards(box.getMinX(), box.getMaxX(), shown.getMinX(), shown.getMaxX()),
-                          inwards(box.getMinY(), box.getMaxY(), shown.getMinY(), shown.getMaxY()));
+        const Point shift(inwards(box.getMinX(), box.getMaxX(), room.getMinX(), room.getMaxX()),
+                          inwards(box.getMinY(), box.getMaxY(), room.getMinY(), room.getMaxY()));
         const engine::Rect placed(box.origin + shift, box.size);
         float covered = 0;
         for (const engine::Rect& other : taken) {

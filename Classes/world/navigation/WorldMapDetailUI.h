@@ -63,10 +63,12 @@ private:
     /// and names, and hides it where it does not.
     void keepNamesWhole();
     /// Where on the picture the name then stands, or none where it is hidden.
+    /// `room` is the part of `shown` that the name may stand in.
     std::optional<engine::Rect> keepNameWhole(const engine::Node& marker, engine::Node& name, const engine::Rect& shown,
-                                              const std::vector<engine::Rect>& taken) const;
-    /// What the window shows of the picture, in the picture's space: the part that lies in its view.
-    engine::Rect shownPart() const;
+                                              const engine::Rect& room, const std::vector<engine::Rect>& taken) const;
+    /// What the window shows of the picture, in the picture's space: the part that lies in its view, or, `besideBars`,
+    /// the part of that which the view's bars leave, as its names must.
+    engine::Rect shownPart(bool besideBars = false) const;
     /// Where the hero's marker draws on the picture, in any frame of its animation; none while it is hidden.
     std::optional<engine::Rect> heroMarkerBox() const;
     void lookAtHero();

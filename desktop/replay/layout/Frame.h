@@ -140,6 +140,7 @@ private:
     void compareWithTheHud();
     void compareWithTheHudsButtons();
     void compareWithTheControls();
+    void compareWithTheBars();
     void compareWithTheFigures();
     void compareTheBanner();
     void compareWithTheirOwnPictures();
@@ -174,6 +175,9 @@ private:
     std::vector<Cover> controls_;
     /// The pictures that head a window in letters of their own, as a map's name.
     std::vector<Cover> headings_;
+    /// The strips along a list's edge that its bar runs in while it shows, each drawn after all that the list holds:
+    /// `node` is the list.
+    std::vector<Cover> bars_;
     std::vector<std::string> faults_;
     /// Only the figures and the texts over them are looked at, as the watch between the checks does in every frame.
     bool namesOnly_ = false;

@@ -16,6 +16,10 @@ using engine::Size;
 /// How far a text may pass an edge, for rounding and outlines.
 constexpr float kSlack = 2;
 
+/// How far a text keeps from a picture that is not its own, as another control's, so as to read apart from it: the box
+/// of its letters holds their descent, so that the gap that the eye sees is wider.
+constexpr float kClearance = 6;
+
 /// Where a rectangle of the node's own space lies on the screen, in GL points.
 Rect onScreen(const Node& node, const Rect& local);
 

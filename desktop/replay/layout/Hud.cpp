@@ -51,10 +51,19 @@ void Check::compareWithTheHudsButtons() {
         if (text.place != Place::Hud || isCaption(text.node) || isHidden(text)) {
             continue;
         }
+        // A text that stops short of another's icon, but not by a clear gap, reads as one with it, as the timed
+        // gift's word touched the icon under it.
+        const Rect near(text.ink.getMinX() - kClearance, text.ink.getMinY() - kClearance,
+                        text.ink.size.width + 2 * kClearance, text.ink.size.height + 2 * kClearance);
         for (const Cover& button : buttons_) {
-            if (button.place == Place::Hud && layoutOf(button.node) == layoutOf(text.node) &&
-                isOfAnotherPanel(*text.node, *button.node) && overlaps(text.ink, button.area)) {
+            if (button.place != Place::Hud || layoutOf(button.node) != layoutOf(text.node) ||
+                !isOfAnotherPanel(*text.node, *button.node)) {
+                continue;
+            }
+            if (overlaps(text.ink, button.area)) {
                 fault("\"" + text.text + "\" stands on the HUD's " + nameOfCover(*button.node));
+            } else if (!isEmpty(common(near, button.area))) {
+                fault("\"" + text.text + "\" touches the HUD's " + nameOfCover(*button.node));
             }
         }
     }

@@ -71,6 +71,9 @@ SLOT = nine_patch("theme/slot.png", 10)
 ENTRY = nine_patch("theme/entry.png", 8)
 DIVIDER = stretched("theme/divider.png")
 SCROLL_BAR = nine_patch("theme/scroll_bar.png", 3)
+BAR_ROOM = 12
+"""The strip along a list's right edge, or its foot, that the game draws its bar in as it scrolls, with a gap before it:
+what the list holds stops short of it."""
 BADGE = stretched("theme/badge.png")
 TRACK = three_patch("theme/track.png", 5)
 

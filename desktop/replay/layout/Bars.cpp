@@ -1,0 +1,29 @@
+#include "desktop/replay/layout/Frame.h"
+
+namespace desktop::layout {
+
+/// A list shows its bar over what it holds whenever the player drags it, and for a moment after, as an item's detail
+/// does as it opens: a text of the list, or of its window beneath it, that runs into the strip where the bar lies, or
+/// up to it, has its end under the bar then, as the kind beside an item's name had. A text that a window in front hides
+/// there does not count.
+void Check::compareWithTheBars() {
+    for (const Cover& bar : bars_) {
+        // Across the way the bar runs, a text must end short of it; along it, the bar reaches the list's ends.
+        const bool upright = bar.area.size.height > bar.area.size.width;
+        const Rect near(bar.area.getMinX() - (upright ? kSlack : 0), bar.area.getMinY() - (upright ? 0 : kSlack),
+                        bar.area.size.width + (upright ? 2 * kSlack : 0),
+                        bar.area.size.height + (upright ? 0 : 2 * kSlack));
+        for (const Shown& text : shown_) {
+            const Rect both = common(text.ink, near);
+            if (text.overlay || text.order > bar.order || isEmpty(both) ||
+                !(isWithin(text.node, bar.node) || (bar.window && text.window == bar.window)) ||
+                isHidden(text, both.center())) {
+                continue;
+            }
+            fault("\"" + text.text + "\" " + (overlaps(text.ink, bar.area) ? "lies under" : "touches") +
+                  " the bar of the list " + nameOfControl(*bar.node));
+        }
+    }
+}
+
+}  // namespace desktop::layout
