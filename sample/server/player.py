@@ -25,6 +25,9 @@ class Player(Keeper):
         """The id of the reply to the request that is being handled."""
         self._query = False
         """Whether that request asks for nothing to change."""
+        self.turn_began = None
+        """While a request or a timer of the connection's is handled, what puts back what it kept before: a change of
+        map that is refused with its turn puts that back too (`stage._WayBack`)."""
         mischief.connected(self)
 
     def send(self, message_id, body=None, result=0):
@@ -52,8 +55,19 @@ class Player(Keeper):
         return self._writer.is_closing()
 
     def later(self, seconds, function, *arguments):
-        """Calls `function(*arguments)` then, if the player is still in the game."""
-        asyncio.get_running_loop().call_later(seconds, lambda: self in realm.players and function(*arguments))
+        """Calls `function(*arguments)` then, if the player is still in the game. What it changes is nobody's request:
+        where it cannot be written, as the arena's match that takes him to its court, he is told by a tip."""
+
+        def call():
+            if self in realm.players:
+                realm.once_saved(lambda: None, lambda text: self._write_now(hooks.TIP, *_refusal(hooks.TIP, text)))
+                self.turn_began = self.as_it_is()
+                try:
+                    function(*arguments)
+                finally:
+                    self.turn_began = None
+
+        asyncio.get_running_loop().call_later(seconds, call)
 
     def leave_game(self):
         if self in realm.players:
@@ -69,7 +83,7 @@ class Player(Keeper):
         """A `garbled` request that cannot be read is refused like any other, but is no fault of the client's."""
         handler = hooks.handlers.get(request.id)
         reply = self._answering = handler.reply if handler else request.id + 1
-        self._query = bool(handler and handler.query)
+        self._query, self.turn_began = bool(handler and handler.query), self.as_it_is()
         try:
             if not handler:
                 raise BadRequest("nothing handles it")
@@ -96,7 +110,7 @@ class Player(Keeper):
                 realm.fault(f"request {request.id:#06x}{' (garbled)' * garbled}: {reason}")
             self._write_refusal(reply, "The sample server cannot do that.")
         finally:
-            self._answering, self._query = None, False
+            self._answering, self._query, self.turn_began = None, False, None
 
 
 def _refusal(message_id, text):

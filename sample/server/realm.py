@@ -26,6 +26,20 @@ class Keeper:
             kept[kind] = kind()
         return kept[kind]
 
+    def as_it_is(self):
+        """A function that puts back what is kept here as it is now: the kinds, and the fields of each."""
+        kept = self.__dict__.setdefault("kept", {})
+        kinds, fields = dict(kept), [(each, dict(vars(each))) for each in kept.values() if hasattr(each, "__dict__")]
+
+        def put_back():
+            kept.clear()
+            kept.update(kinds)
+            for each, then in fields:
+                vars(each).clear()
+                vars(each).update(then)
+
+        return put_back
+
 
 WORLD = "realm.json"
 """The file of a server's folder that holds its world."""
@@ -116,6 +130,9 @@ class Realm:
         """The name of the world's file in the folder: beside `WORLD` where something is mounted there."""
         self._waiting = []
         """What is to go out once the world has been written."""
+        self._ways_back = []
+        """What the turn did beside the world that the waiting frames tell of, as a change of map: a function each that
+        puts it back where the turn is refused."""
         self.secrets, self.passwords = set(), set()
         """The passwords, signs and codes of this run, which the client must never log; and the passwords alone, which
         it must never keep in the clear either."""
@@ -220,6 +237,9 @@ class Realm:
             for _, refusal in waiting:
                 if refusal:
                     refusal(str(failure))
+            ways_back, self._ways_back = self._ways_back, []
+            for way_back in reversed(ways_back):
+                way_back()
             raise failure from None
         if self._failing:
             say(f"the world can be written again to {self.folder.path / self.world}")
@@ -240,12 +260,23 @@ class Realm:
         if len(self._waiting) == 1:
             loop.call_soon(self._tell)
 
+    def undone_if_refused(self, way_back):
+        """Calls `way_back()` if the turn under way is refused, after its replies went out as refusals: it puts back
+        what the turn changed beside the world, of which the frames that wait to go out would have told, as a stage
+        that a hero went on to. Outside the event loop, where every frame went out or was refused as it was sent,
+        nothing waits, and there is nothing to put back."""
+        try:
+            asyncio.get_running_loop()
+        except RuntimeError:
+            return
+        self._ways_back.append(way_back)
+
     def _tell(self):
         try:
             self.commit()
         except WorldUnsaved:
             return  # nothing that the world would have confirmed went out; each reply said why instead
-        waiting, self._waiting = self._waiting, []
+        waiting, self._waiting, self._ways_back = self._waiting, [], []
         for action, _ in waiting:
             action()
 

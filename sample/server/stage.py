@@ -7,6 +7,7 @@ from dataclasses import dataclass
 
 from sample.looks import HEADS, Outfit, Profession, Weapon
 from sample.server.hooks import emit
+from sample.server.realm import realm
 from sample.server.record import NATURAL
 from sample.server.wire import Wire
 from sample.world import TILE, WALK_SPEED
@@ -290,8 +291,12 @@ class Stage:
         self.send(0x9007, Wire().u64(unit.id))
 
     def admit(self, player, position=None):
-        """Takes the player here from wherever they are."""
-        hero = player.hero
+        """Takes the player here from wherever they are: every way from map to map passes here. Where the world cannot
+        be written at the end of the turn, a change of map goes on as a step does if the turn changed nothing but the
+        figures of play, the hero's place among them; else it is refused with the rest of the turn, and the hero
+        stands where he stood, on the map that the game still shows, with all else that the move changed beside the
+        world as it was (`_WayBack`)."""
+        hero, way_back = player.hero, _WayBack(player, self)
         if hero.stage:
             emit("leaving_map", player)
             hero.stage.remove(hero)
@@ -302,6 +307,7 @@ class Stage:
             unit.introduce(player)
         self.add(hero)
         emit("entered_map", player)
+        realm.undone_if_refused(way_back.take)
 
     def _entry(self, hero):
         place, weather = self.map, self.weather
@@ -311,3 +317,38 @@ class Stage:
             body.list16(Wire().u16(0, look) for look in sorted({unit.look for unit in self.all(kind)}))
         body.u16(0).u8(0).u32(True, 0).str(self.story).u8(0).str(weather.word).u8(weather.level).u32(weather.icon)
         return body.add(self.prompt).str(weather.name).u8(weather.element).u32(weather.gain, weather.loss)
+
+
+class _WayBack:
+    """What a change of map alters beside the world, which a refusal of its turn puts back (`Realm.commit` puts back
+    the world): who stands on the stage that the hero leaves and on the one that he enters, and how (the pet that
+    follows him, a duel's court under way), and the hero himself (his stage, place, facing and figures), as they were
+    before it; and what the connection keeps (`player[Kind]`, a robbery or a dungeon under way) as it was before the
+    request or the timer that moved him. Nobody is told of it again: all that the turn told went unsent. One whose
+    entry to the game is refused so is not in the game: his hero stood nowhere."""
+
+    def __init__(self, player, stage):
+        self.player, hero = player, player.hero
+        self.stages = [(each, dict(each.units), dict(vars(each))) for each in {hero.stage, stage} if each]
+        self.hero = hero, dict(vars(hero))
+        self.put_back_kept = player.turn_began or player.as_it_is()
+
+    def take(self):
+        for stage, units, _ in self.stages:
+            for unit in stage.units.values():
+                if unit.id not in units:
+                    unit.stage = None
+        for stage, units, fields in self.stages:
+            vars(stage).clear()
+            vars(stage).update(fields)
+            stage.units.clear()
+            stage.units.update(units)
+            for unit in units.values():
+                unit.stage = stage
+        hero, fields = self.hero
+        vars(hero).clear()
+        vars(hero).update(fields)
+        if hero.stage is None:
+            realm.players.discard(self.player)
+            self.player.role = None
+        self.put_back_kept()

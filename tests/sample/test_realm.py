@@ -667,6 +667,19 @@ class RefusedChangeTest(unittest.TestCase):
         self.assertEqual(self.role.diamonds, 50_000)
 
 
+def _dee_in_a_new_world(test):
+    """Dee, a new role, in a world of its own for the test, whose faults the test keeps; the world is written."""
+    scratch = tempfile.TemporaryDirectory()
+    test.addCleanup(scratch.cleanup)
+    the_realm.load(Path(scratch.name))
+    test.addCleanup(lambda: (the_realm.folder.close(), setattr(the_realm, "folder", None)))
+    faults, the_realm.faults = the_realm.faults, []
+    test.addCleanup(setattr, the_realm, "faults", faults)
+    role = the_realm.roles[1001] = Role(1001, "ann", 1, "Dee", profession=1, sex=0)
+    the_realm.commit()
+    return role
+
+
 class FullDiskTest(unittest.TestCase):
     """A disk that has no room refuses a change, and answers what asks for none: the mall opens again after a purchase
     that it refused, and shows its goods, until there is room to buy."""
@@ -679,14 +692,8 @@ class FullDiskTest(unittest.TestCase):
         from sample.server.stage import Hero
         from sample.world import TOWN
 
-        scratch = tempfile.TemporaryDirectory()
-        self.addCleanup(scratch.cleanup)
-        the_realm.load(Path(scratch.name))
-        self.addCleanup(lambda: (the_realm.folder.close(), setattr(the_realm, "folder", None)))
-        self.faults, the_realm.faults = the_realm.faults, []
-        self.addCleanup(setattr, the_realm, "faults", self.faults)
         # A new role, as the disk filled before it opened the mall.
-        self.role = the_realm.roles[1001] = Role(1001, "ann", 1, "Dee", profession=1, sex=0)
+        self.role = _dee_in_a_new_world(self)
         the_realm.commit()
         self.writer = Writer()
         self.player = Player(self.writer)
@@ -892,6 +899,210 @@ class FullDiskTest(unittest.TestCase):
         told = tip("The server cannot save that (No space left on device).").data
         self.assertEqual(self.writer.frames, [(TIP, 0, told)])
         self.assertEqual(self.role[teams.Team].leader, "")
+
+
+class FullDiskMapTest(unittest.TestCase):
+    """On a full disk the game and the server stand on the same map, whichever way the hero goes from one to another:
+    a change of map whose turn changes nothing else goes on, as a step does; one that comes with a change that the
+    world must keep, as a purchase or its own price, is refused whole, and the hero stays where the game shows him."""
+
+    _ENTRY, _BUY = 0x9001, 0x4E06
+    _REFUSED = "The server cannot save that (No space left on device)."
+    _FULL = OSError(errno.ENOSPC, "No space left on device")
+
+    def setUp(self):
+        from sample.server.features import arena, dungeons, guild, hud, shop, trade  # noqa: F401, the handlers asked
+        from sample.server.features.maps import open_stage
+        from sample.server.features.role import Standing
+        from sample.world import TOWN
+
+        self.role = _dee_in_a_new_world(self)
+        ravens = the_realm[guild.Guilds].by_id[7001]
+        ravens.members[self.role.id] = guild.Member(self.role.id, "Dee", 45, 1, 0, guild.LEADER)
+        self.role[Standing].guild_id = ravens.id
+        self.ravens = ravens
+        the_realm.commit()
+        self.writer = Writer()
+        self.player = Player(self.writer)
+        self.player.role = self.role
+        the_realm.players.add(self.player)
+        self.addCleanup(lambda: self.player.leave_game())
+        self.told = []
+        """Every frame that the game has been sent."""
+        self.turn(lambda: hooks.emit("entering_game", self.player))
+        self.assertEqual(self.player.hero.stage, open_stage(TOWN.id))
+
+    def turn(self, *steps, disk=None):
+        """Runs each step in one turn of the event loop, as the requests of one read and the timers due then, with
+        the disk failing so if `disk`; gives what the player was told."""
+
+        async def run():
+            for step in steps:
+                step()
+            for _ in range(3):
+                await asyncio.sleep(0)
+
+        self.writer.frames.clear()
+        with mock.patch.object(Folder, "write", side_effect=disk), contextlib.redirect_stderr(io.StringIO()):
+            asyncio.run(run())
+        self.assertEqual(the_realm.faults, [])
+        self.told += self.writer.frames
+        return list(self.writer.frames)
+
+    def ask(self, message_id, body=Wire()):
+        return lambda: self.player.dispatch(Request.of(message_id, body))
+
+    def later(self, function):
+        """What a timer of the player's does, such as the arena's match."""
+        return lambda: self.player.later(0, function, self.player)
+
+    def game_map(self):
+        """The map type and id of the last map that the game was told to enter."""
+        body = next(body for message_id, result, body in reversed(self.told) if message_id == self._ENTRY)
+        return body[15], int.from_bytes(body[16:18], "little")
+
+    def connection(self):
+        """What the connection keeps, by kind."""
+        return {kind: dict(vars(each)) for kind, each in vars(self.player).get("kept", {}).items()}
+
+    def stands(self):
+        """Where the server's stage holds the hero, once it is plain that he stands on it alone."""
+        hero = self.player.hero
+        self.assertIs(hero.stage.units.get(hero.id), hero)
+        return hero.stage.map_type, hero.stage.map.id
+
+    def ways(self):
+        """Each way from map to map: the name of the function that serves it, how the hero is brought where it
+        begins, with room on the disk, and its turn."""
+        from sample.server.features import arena
+        from sample.server.features.maps import open_stage
+        from sample.world import FIELD, TOWN
+
+        def stand(map_id, position=None):
+            return lambda: open_stage(map_id).admit(self.player, position)
+
+        def fallen():
+            stand(FIELD.id)()
+            self.player.hero.hp = 0
+
+        def queued():
+            self.player.role[arena.Duelling].queued = True
+            self.player.role[arena.Duelling].queues += 1
+
+        def applied():
+            self.ravens.strongholds = {"applied": 31, "fight_at": 0}
+
+        stronghold = self.ask(0x3892, Wire().u32(31))
+        portal = TOWN.portals[0]
+        tile = Wire().u16(portal.position[0] // 32, portal.position[1] // 32).u8(0)
+        dungeon = Wire().u32(1).u8(1).u32(0).u8(1)  # the hard one, for its fee
+        return [
+            ("maps.take_portal", stand(TOWN.id, portal.position), [self.ask(0x9004, tile)]),
+            # The world map's travel asks the way, walks to the portal at its end and takes it.
+            (
+                "maps.route",
+                stand(TOWN.id),
+                [self.ask(0x9300, Wire().u16(FIELD.id).u8(0).u16(0, 0)), self.ask(0x9004, tile)],
+            ),
+            ("hud.revive", fallen, [self.ask(0x3701, Wire().u8(0))]),
+            ("hud.go_to_town", stand(FIELD.id), [self.ask(0x5004)]),
+            ("dungeons.enter", stand(TOWN.id), [self.ask(0x4304, dungeon)]),
+            ("dungeons.leave", lambda: self.ask(0x4304, dungeon)(), [self.ask(0x430B)]),
+            (
+                "arena._match",
+                queued,
+                [self.later(lambda player: arena._match(player, player.role[arena.Duelling].queues))],
+            ),
+            (
+                "arena.leave_arena",
+                lambda: (queued(), arena._match(self.player, self.role[arena.Duelling].queues)),
+                [self.ask(0x5C2B)],
+            ),
+            ("arena._battlefield", stand(TOWN.id), [self.later(arena._battlefield)]),
+            ("arena.leave_battlefield", lambda: arena._battlefield(self.player), [self.ask(0x5C0F)]),
+            ("trade.rob", stand(TOWN.id), [self.ask(0xD083, Wire().u32(0).u8(0).u32(0))]),
+            ("trade.leave", lambda: self.ask(0xD083, Wire().u32(0).u8(0).u32(0))(), [self.ask(0x6A06)]),
+            ("guild.enter_fortress_battle", stand(TOWN.id), [self.ask(0x38B1, Wire().u64(7002))]),
+            ("guild.leave_fortress_battle", lambda: self.ask(0x38B1, Wire().u64(7002))(), [self.ask(0x38B7)]),
+            ("guild.enter_stronghold_battle", lambda: (stand(TOWN.id)(), applied()), [stronghold]),
+            ("guild.leave_stronghold", lambda: (applied(), stronghold()), [self.ask(0x389A)]),
+        ]
+
+    def test_every_way_from_map_to_map_leaves_the_game_and_the_stage_on_one_map(self):
+        buy = self.ask(self._BUY, Wire().u16(3 * 100 + 1, 1))
+        outcomes = {}
+        for name, begin, steps in self.ways():
+            for bought in (False, True):
+                with self.subTest(name, with_a_purchase=bought):
+                    self.turn(begin)
+                    before, diamonds, kept = self.stands(), self.role.diamonds, self.connection()
+                    self.assertEqual(self.game_map(), before)
+                    told = self.turn(*([buy] if bought else []), *steps, disk=self._FULL)
+                    self.assertEqual(self.game_map(), self.stands(), "the game and the server stand apart")
+                    self.assertEqual(self.role.diamonds, diamonds, "what he paid for was kept")
+                    if self.stands() == before:
+                        said = [body for message_id, result, body in told if result or message_id == hooks.TIP]
+                        self.assertTrue(any(self._REFUSED.encode() in body for body in said), "nothing told why")
+                        self.assertEqual(self.connection(), kept, "the connection holds what the move did")
+                    outcomes[name, bought] = self.stands() != before
+        # What costs nothing and changes only where he stands goes on; what the world must keep beside it is refused.
+        self.assertEqual(
+            {name for (name, bought), went in outcomes.items() if went and not bought},
+            {
+                "maps.take_portal",
+                "maps.route",
+                "hud.revive",
+                "hud.go_to_town",
+                "dungeons.leave",
+                "arena.leave_arena",
+                "arena._battlefield",
+                "arena.leave_battlefield",
+                "trade.leave",
+                "guild.enter_fortress_battle",
+                "guild.leave_fortress_battle",
+                "guild.leave_stronghold",
+            },
+        )
+        self.assertEqual(
+            {name for (name, bought), went in outcomes.items() if went and bought},
+            {"arena._battlefield"},
+            "only a timer's change of map, which its own turn follows the purchase's, went with a purchase",
+        )
+
+    def test_an_entry_to_the_game_refused_with_its_turn_leaves_the_role_out_of_the_game(self):
+        from sample.server.features.maps import open_stage
+        from sample.world import TOWN
+
+        self.turn(self.player.leave_game)
+        self.player = Player(self.writer)
+        self.player.account = "ann"
+        entry = Wire().str("ann").data + bytes(10)
+        enter = lambda: self.player.dispatch(Request.of(0x2006, entry, self.role.id))  # noqa: E731
+        for room in (False, True):
+            with self.subTest(room=room):
+                # With the gold that something else of its turn spent, which the world must keep.
+                told = self.turn(
+                    lambda: setattr(self.role, "gold", self.role.gold - 1), enter, disk=None if room else self._FULL
+                )
+                self.assertEqual(told[0][:2], (0x2007, 0 if room else 1))
+                self.assertEqual(self.player in the_realm.players, room)
+                hero = self.player.hero
+                self.assertEqual(hero.stage is open_stage(TOWN.id), room)
+                self.assertEqual(hero.id in open_stage(TOWN.id).units, room)
+        self.assertEqual(self.role.gold, 2_000_000 - 1)
+
+    def test_every_way_from_map_to_map_is_played_here(self):
+        """Each function of the server that takes a hero to another map, found in its code."""
+        moving = set()
+        for path in (_ROOT / "sample" / "server").rglob("*.py"):
+            for function in re.split(r"\n(?=(?:@.*\n)*def )", path.read_text()):
+                name = re.match(r"(?:@.*\n)*def (\w+)", function)
+                if name and re.search(r"\.admit\(|\bgo_back\(", function) and path.name != "stage.py":
+                    moving.add(f"{path.stem}.{name.group(1)}")
+        # Beside the stage's own door: the way back that others call, and the entry to the game, which the login's
+        # reply refuses (the test above).
+        moving -= {"maps.go_back", "maps.enter"}
+        self.assertEqual(moving - {name for name, _, _ in self.ways()}, set())
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ REVIVED_ON = (0, DUNGEON)
 him home and ends the run."""
 
 
-@handles(0x5004)
+@handles(0x5004, unanswered=True)
 def go_to_town(player, _request):
     open_stage(TOWN.id).admit(player)
 
