@@ -32,6 +32,8 @@ public:
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
 
     void resetShow();
+    /// The fight is decided: the time shown stands until the next fight's start is pushed.
+    void stopClock() { secondsLeft_ = 0; }
     int getCurrentStatusLeftSecs() const { return vl::clampTo<int>(secondsLeft_); }
     bool isReady() const { return status_ == kReady; }
     bool isFight() const { return status_ == kFighting; }

@@ -103,6 +103,12 @@ void LegionStrongholdScore::updateTimer(float) {
     setText(kTime, clock(left), left > kLastMinutes ? vl::COLOR_WHITE : UtilExt::kTextRed);
 }
 
+void LegionStrongholdScore::stopClock() {
+    if (scoreData_) {
+        scoreData_->seconds = 0;
+    }
+}
+
 void LegionStrongholdScore::updateShow() {
     if (!scoreData_) {
         return;

@@ -29,6 +29,8 @@ public:
     void onEnter() override;
     /// One second of the count-down.
     void updateTimer(float);
+    /// The battle is decided: the time shown stands until the next scores are pushed.
+    void stopClock();
     void updateShow();
 
     const std::optional<LegionStrongholdScoretData>& getScoreData() const { return scoreData_; }

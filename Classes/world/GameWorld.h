@@ -380,6 +380,10 @@ public:
     static std::vector<uint16_t> rawCommandTypes();
     /// Handles a package that has no message class, and tells whether it was one. It is not consumed.
     bool processMess(NetPackage* package);
+    /// Called by `processMess` for every package, before any script or message reads it, so for those that a script
+    /// takes too: one that tells how a fight has ended ends the danger's red edge and stops the fight's clock, whoever
+    /// shows the result.
+    void hearFightsEnd(const NetPackage& package);
     void processBuffData(NetPackage* package);
 
     // Answers of pop-ups and buttons (GameWorldActions.cpp)

@@ -215,7 +215,8 @@ private:
     uint8_t choice_;
 };
 
-/// How a fight ended. Only scripts that register for it hear it: it is not among the pushes.
+/// How a fight ended. Only scripts that register for it read it: it is not among the pushes. The world hears its
+/// arrival all the same, as every fight's end.
 class BraveHallsResultNetMsg : public NormalNetMsg {
 public:
     static constexpr uint16_t kResponse = 0x4338;

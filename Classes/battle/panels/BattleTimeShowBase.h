@@ -16,6 +16,8 @@ public:
 
     /// Starts again.
     virtual void refreshShow(float time, int lowLimit);
+    /// The fight is decided: the time stands where it is until `refreshShow` starts it again.
+    void stopClock() { unscheduleUpdate(); }
     /// Shows or hides the time.
     virtual void setShowTime(bool visible) { setShown(getUITimeCanvasXmlName(), visible); }
     virtual float getShowTime() const { return showTime_; }

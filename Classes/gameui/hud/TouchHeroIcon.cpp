@@ -210,13 +210,14 @@ void TouchHeroIcon::finishBar(engine::Weak<ChargeUI>& bar) {
 
 void TouchHeroIcon::updatePlayerPortraitInfo(const User& hero) {
     if (hero.getHP() != shownHp_ || hero.getMaxHP() != shownMaxHp_) {
+        const bool hurt = hero.getHP() < shownHp_;
         shownHp_ = hero.getHP();
         shownMaxHp_ = hero.getMaxHP();
         hud::showHitPoints(*surface_, kHpText, shownHp_, shownMaxHp_);
         if (hpBar_) {
             hpBar_->setPercentage(hud::percentOf(shownHp_, shownMaxHp_));
         }
-        updateAlert();
+        updateAlert(hurt);
     }
     showBloodWarning(true, isLow(shownHp_, shownMaxHp_) && contentVisible_ && shownHp_ > 0);
     if (shownHp_ < 1) {
@@ -231,7 +232,7 @@ void TouchHeroIcon::updatePlayerPortraitInfo(const User& hero) {
     }
 }
 
-void TouchHeroIcon::updateAlert() {
+void TouchHeroIcon::updateAlert(bool hurt) {
     const bool wasLow = std::exchange(heroLow_, shownHp_ != 0 && isLow(shownHp_, shownMaxHp_));
     if (heroLow_ && !wasLow) {
         playSound(Sound::Danger);
@@ -239,10 +240,15 @@ void TouchHeroIcon::updateAlert() {
         endAlert();
     }
     const uint8_t level = isAtMost(shownHp_, shownMaxHp_, 10) ? 3 : isAtMost(shownHp_, shownMaxHp_, 20) ? 2 : 1;
-    const bool alerts = heroLow_ && level != alertLevel_ && GameSetData::getInstance()->isOpenBloodAlert();
-    alertLevel_ = alerts ? level : 0;
-    if (AttackWarning* warning = alerts ? AttackWarning::getInstance() : nullptr) {
-        warning->setShow(true, level);
+    const bool alerts = heroLow_ && GameSetData::getInstance()->isOpenBloodAlert();
+    const bool changed = alerts && level != alertLevel_;
+    alertLevel_ = changed ? level : 0;
+    // Unlike the level, which is handed on only when it changes, a blow is handed on at every level: the warning puts
+    // itself out when a fight ends, and a hurt after that is a new danger even at the level that it beat at, which a
+    // player who is hit again expects to be told. While it beats, the same level again changes nothing, so the blows
+    // of a fight do not restart its pulse.
+    if (AttackWarning* warning = changed || (alerts && hurt) ? AttackWarning::getInstance() : nullptr) {
+        hurt ? warning->showForBlow(level) : warning->setShow(true, level);
     }
 }
 

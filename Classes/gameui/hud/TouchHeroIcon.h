@@ -62,7 +62,8 @@ private:
     void initBloodWarning(bool hero);
     void showBloodWarning(bool hero, bool show);
     void updatePlayerPortraitInfo(const User& hero);
-    void updateAlert();
+    /// `hurt`: the hit points fell since they were last shown.
+    void updateAlert(bool hurt);
     void endAlert();
     void updateShowEleType();
 

@@ -39,8 +39,8 @@ engine::Weak<RepairWarning> repairWarning;
 engine::Weak<AttackWarning> attackWarning;
 /// The level that the pulse beat at when a fight ended, 0 when none beat or it has been put out since: whatever asks
 /// for it again at that level or a lesser one, a portrait rebuilt for a new screen size or a potion that heals the hero
-/// short of the warning's share, the pulse stays off. A deeper level is a blow taken after the fight, a new danger, and
-/// shows as ever.
+/// short of the warning's share, the pulse stays off. A deeper level, or any blow taken after the fight, is a new
+/// danger, and shows as ever.
 uint8_t endedAt = 0;
 
 uint32_t colorOfDamage(uint8_t damage) {
@@ -194,6 +194,11 @@ void AttackWarning::endWithTheFight() {
     const uint8_t level = attackWarning ? attackWarning->level_ : 0;
     dismiss();
     endedAt = level;
+}
+
+void AttackWarning::showForBlow(uint8_t level) {
+    endedAt = 0;
+    setShow(true, level);
 }
 
 bool AttackWarning::init() {

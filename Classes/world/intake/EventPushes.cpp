@@ -6,9 +6,11 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/arena/ArenaResultUI.h"
+#include "Classes/arena/BattlefieldFight.h"
 #include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/arena/records/ArenaMessages.h"
 #include "Classes/arena/records/BattlefieldMessages.h"
+#include "Classes/arena/records/BraveHallsMessages.h"
 #include "Classes/battle/panels/UIBossHpShow.h"
 #include "Classes/dungeons/UnderCityResultUI.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
@@ -20,6 +22,7 @@
 #include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/guild/GuildKit.h"
+#include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/guild/LegionDefendersResultUI.h"
 #include "Classes/guild/LegionStrongholdResult.h"
 #include "Classes/guild/LegionStrongholdScore.h"
@@ -60,15 +63,38 @@ constexpr int kOkIcon = 48;
 /// A count-down on screen stands in the middle of its width, a fifth of its height from its foot.
 constexpr ScreenPlace kCountDownPlace{{0.5f, 0.2f}, {}};
 
-/// The pushes that tell how a fight has ended, each shown in a result of its own: a window, a dialog, or the script's
-/// screen of a battlefield.
-constexpr uint16_t kFightResults[] = {
-    PVPBattleResultNetMsg::kResponse,          PVPRemateBattleResultNetMsg::kResponse,
-    PVPFinalBattleResultNetMsg::kResponse,     PVPFinalBattleResult1NetMsg::kResponse,
-    UnderCityResultAndRewardNetMsg::kResponse, BattlefieldResultNetMsg::kResponse,
-    LegionBattleResultNetMsg::kResponse,       LegionStrongholdResultNetMsg::kResponse,
-    LegionZeroScoreNotify::kResponse,          TradeRobResultNetMsg::kResponse,
+/// The clock that a fight shows while it goes on.
+enum class FightClock : uint8_t { duel, battlefield, fortress, stronghold, robbery, dungeon };
+
+/// A message that tells how a fight has ended, and the fight's clock. Each opens a result of its own (a window, a
+/// dialog, the script's screen of a battlefield or of the brave halls), and whatever it opens, the fight is over: the
+/// danger's red edge ends, and its clock stops where it stood rather than run on behind the result. The rematch, the
+/// finals and the brave halls are fought on a duel's map, under the duel's clock.
+struct FightEnd {
+    uint16_t result;
+    FightClock clock;
 };
+
+constexpr FightEnd kFightEnds[] = {
+    {PVPBattleResultNetMsg::kResponse, FightClock::duel},
+    {PVPRemateBattleResultNetMsg::kResponse, FightClock::duel},
+    {PVPFinalBattleResultNetMsg::kResponse, FightClock::duel},
+    {PVPFinalBattleResult1NetMsg::kResponse, FightClock::duel},
+    {BraveHallsResultNetMsg::kResponse, FightClock::duel},
+    {BattlefieldResultNetMsg::kResponse, FightClock::battlefield},
+    {LegionBattleResultNetMsg::kResponse, FightClock::fortress},
+    {LegionStrongholdResultNetMsg::kResponse, FightClock::stronghold},
+    {LegionZeroScoreNotify::kResponse, FightClock::stronghold},
+    {TradeRobResultNetMsg::kResponse, FightClock::robbery},
+    {UnderCityResultAndRewardNetMsg::kResponse, FightClock::dungeon},
+};
+
+template <class Panel>
+void stopClockOf() {
+    if (Panel* panel = Panel::getInstance()) {
+        panel->stopClock();
+    }
+}
 
 }  // namespace
 
@@ -79,11 +105,6 @@ public:
 
     bool receive(NormalNetMsg& message) {
         using Self = EventPushes;
-        if (message.succeeded() && std::ranges::count(kFightResults, message.getResponseType()) > 0) {
-            // Whatever result it opens, the fight is over and its danger with it: the red edge of a hurt hero does not
-            // beat on behind the result.
-            AttackWarning::endWithTheFight();
-        }
         return message.succeeded() &&
                message.dispatchTo(this, &Self::onGuildAlert, &Self::onGuildData, &Self::onGuildChange,
                                   &Self::onGuildInvitation, &Self::onRaidOpen, &Self::onRaidFloor, &Self::onRaidOver,
@@ -129,9 +150,6 @@ private:
     void onRobberyOver(TradeRobResultNetMsg& result) {
         openWindow(TradeRobResult::createTradeRobResultUI(&result));
         record_.setAutoOpenUiId(TradeMainUI::kFunction);
-        if (auto* countdown = GameScene::getInstance()->getChildByTag<TradeMapInfo>(GameScene::kMapInfoTag)) {
-            countdown->removeFromParent();
-        }
     }
 
     // The guild
@@ -224,17 +242,7 @@ private:
     /// Kept until the duel's map has loaded behind the versus splash.
     void onDuelAhead(PVPNotifyEnterFlashInfo& announcement) { world_.m_FlashData = announcement.getArenaFlashData(); }
 
-    /// A fight is decided: no clock of it runs on behind its result. The duel's is put away until the next fight's
-    /// clock is pushed; the dungeon's, which counts the run up, stops at the time that the server took the run to be.
-    void stopTheClocks(std::optional<uint32_t> runSeconds = std::nullopt) {
-        if (BraveHallsInfo* clock = BraveHallsInfo::getInstance()) {
-            clock->setShowTime(false);
-        }
-        world_.stopDungeonClock(runSeconds);
-    }
-
     void onArenaResult(PVPBattleResultNetMsg& result) {
-        stopTheClocks();
         ArenaResultUI* screen = ArenaResultUI::create();
         screen->setBattleScore(vl::clampTo<int>(result.getScore()));
         screen->setScoreValue(static_cast<int32_t>(result.getScoreValue()));
@@ -284,7 +292,8 @@ private:
         if (!run) {
             return;
         }
-        stopTheClocks(run->getTotalTime());
+        // Its clock stopped as the result arrived; it shows the time that the server took the run to be.
+        world_.stopDungeonClock(run->getTotalTime());
         if (scene_) {
             scene_->addUIComponent(UnderCityResultUI::createUnderCityResultUI(&result), false);
         }
@@ -325,6 +334,41 @@ private:
 
 bool GameWorld::receiveEventPush(NormalNetMsg& message) {
     return EventPushes(*this).receive(message);
+}
+
+void GameWorld::hearFightsEnd(const NetPackage& package) {
+    const auto* fight = std::ranges::find(kFightEnds, package.getType(), &FightEnd::result);
+    // A failed result tells of no fight that ended.
+    if (fight == std::end(kFightEnds) || package.getResult() != 0) {
+        return;
+    }
+    AttackWarning::endWithTheFight();
+    switch (fight->clock) {
+        case FightClock::duel:
+            // Put away until the next fight's clock is pushed.
+            if (BraveHallsInfo* clock = BraveHallsInfo::getInstance()) {
+                clock->stopClock();
+                clock->setShowTime(false);
+            }
+            break;
+        case FightClock::battlefield:
+            stopClockOf<BattlefieldFight>();
+            break;
+        case FightClock::fortress:
+            stopClockOf<LegionDefenderInfo>();
+            break;
+        case FightClock::stronghold:
+            stopClockOf<LegionStrongholdScore>();
+            break;
+        case FightClock::robbery:
+            if (auto* countdown = GameScene::getInstance()->getChildByTag<TradeMapInfo>(GameScene::kMapInfoTag)) {
+                countdown->removeFromParent();
+            }
+            break;
+        case FightClock::dungeon:
+            stopDungeonClock(std::nullopt);
+            break;
+    }
 }
 
 }  // namespace velora

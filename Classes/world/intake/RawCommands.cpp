@@ -407,6 +407,7 @@ bool GameWorld::processMess(NetPackage* package) {
         (MainController::userData->getDemoStory() && !isMustReadMsg(package->getType()))) {
         return false;
     }
+    hearFightsEnd(*package);
     return RawCommands(*this, *package).run();
 }
 

@@ -10,6 +10,8 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
+#include "Classes/arena/BattlefieldFight.h"
+#include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/battle/controls/RightPad.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
@@ -31,6 +33,8 @@
 #include "Classes/gameui/widgets/Progress.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/guild/GVGTaskPanel.h"
+#include "Classes/guild/LegionDefenderInfo.h"
+#include "Classes/guild/LegionStrongholdScore.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/NormalNetMsg.h"
@@ -47,9 +51,12 @@
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
 #include "desktop/game/Windows.h"
+#include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/services/Settings.h"
+#include "platform/engine/text/Label.h"
+#include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/Messages.h"
@@ -265,49 +272,164 @@ TEST_F(HudTest, LowHealthWarnsFasterAsItDrops) {
     }
 }
 
+/// What the clock of a fight's panel reads; empty without the panel.
+template <class Panel>
+std::string timeOn() {
+    const Panel* panel = Panel::getInstance();
+    return panel ? panel->getText("tx2") : "";
+}
+
+std::string dungeonTime() {
+    for (const auto& child : GameWorld::current()->getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child.get());
+        if (label && label->getString().starts_with("Time")) {
+            return label->getString();
+        }
+    }
+    return "";
+}
+
+std::string robberyTime() {
+    return HudTest::count("TradeMapInfo") > 0 ? HudTest::text("TradeMapInfo") : "";
+}
+
+/// A fight's result, and the fight: the map that it is fought on, the push that sets its clock going (none for a clock
+/// that runs by itself) and the clock.
+struct FightResult {
+    uint16_t type;
+    Wire body;
+    uint8_t mapType;
+    uint16_t clockPush;
+    Wire clockBody;
+    std::string (*timeShown)();
+};
+
+std::vector<FightResult> fightResults() {
+    const Wire noRanks = Wire().u8(1).u16(0);
+    const Wire duelBegins = Wire().u8(2).u32(90);
+    const Wire strongholdScores = Wire().u32(300).u8(0);
+    return {
+        {0xD099, Wire().u32(1200).u32(12).u32(201).str("Gold").u32(200).str("Silver").u8(1).str("Brannoc").u32(9),
+         kMapTypeArena, 0x5C25, duelBegins, timeOn<BraveHallsInfo>},
+        {0x5C48, Wire().str("Brannoc"), kMapTypeArena, 0x5C25, duelBegins, timeOn<BraveHallsInfo>},
+        {0x5C49, Wire().str("Brannoc"), kMapTypeArena, 0x5C25, duelBegins, timeOn<BraveHallsInfo>},
+        {0x5C50, Wire().str("Brannoc"), kMapTypeArena, 0x5C25, duelBegins, timeOn<BraveHallsInfo>},
+        {0x4338,
+         Wire()
+             .u8(1)
+             .u32(24)
+             .u32(300)
+             .u32(400)
+             .u32(500)
+             .u32(201)
+             .str("Gold")
+             .u32(202)
+             .str("Platinum")
+             .u8(3)
+             .u8(1)
+             .u8(4)
+             .u8(5)
+             .u32(9)
+             .str("Brannoc"),
+         kMapTypeBravehalls, 0x5C25, duelBegins, timeOn<BraveHallsInfo>},
+        {0x4308, Wire().u32(1).u8(0).u8(3).u32(300).u32(400).u32(0).u32(95).u8(0).u8(0), kMapTypeUndercity, 0, Wire(),
+         dungeonTime},
+        {0x5C04, Wire().u8(1).u32(160).str("Red").u32(80).u8(0), kMapTypeBattlefield, 0x5C08, Wire().u32(185),
+         timeOn<BattlefieldFight>},
+        {0x38B5, Wire().u8(0).u8(0).str("Embers").str("Owls").u32(500).u32(40).u16(260).u8(1).u16(0).u32(25),
+         kMapTypeLegionDefender, 0x38B6, Wire().u32(200), timeOn<LegionDefenderInfo>},
+        {0x3899, Wire().u8(1).u8(2).str("Embers").str("Owls").u32(300).u32(9000).u8(0).add(noRanks).u32(0),
+         kMapTypeLegionhold, 0x3897, strongholdScores, timeOn<LegionStrongholdScore>},
+        {0x389D, Wire().u32(12).add(noRanks).u32(40), kMapTypeLegionhold, 0x3897, strongholdScores,
+         timeOn<LegionStrongholdScore>},
+        {0x6A05, Wire().u8(1).u32(500).u8(0).u32(0), kMapTypeCommon, 0x6A0B, Wire().u32(90), robberyTime},
+    };
+}
+
+/// The brave halls' screens are scripts, which take their result for themselves: no message is made of it.
+void letAScriptTakeTheHallsResult() {
+    EXPECT_EQ(runLua("NetHandler:instance():registerCb(0x4338, function() hallsResults = (hallsResults or 0) + 1 end, "
+                     "true, false)"),
+              "");
+}
+
 // A fight ends in a result of its own kind in each contest: whichever it is, the red edge of a hurt hero ends with it,
 // rather than beat on behind the result, and what the blows of the fight asked of it holds up to then.
 TEST_F(HudTest, TheDangerOfAHurtHeroEndsWithEveryFightsResult) {
     GameSetData::getInstance()->setBloodAlertSwitch(true);
-    const Wire noRanks = Wire().u8(1).u16(0);
-    const std::pair<uint16_t, Wire> results[] = {
-        {0xD099, Wire().u32(1200).u32(12).u32(201).str("Gold").u32(200).str("Silver").u8(1).str("Brannoc").u32(9)},
-        {0x5C48, Wire().str("Brannoc")},
-        {0x5C49, Wire().str("Brannoc")},
-        {0x5C50, Wire().str("Brannoc")},
-        {0x4308, Wire().u32(1).u8(0).u8(3).u32(300).u32(400).u32(0).u32(95).u8(0).u8(0)},
-        {0x5C04, Wire().u8(1).u32(160).str("Red").u32(80).u8(0)},
-        {0x38B5, Wire().u8(0).u8(0).str("Embers").str("Owls").u32(500).u32(40).u16(260).u8(1).u16(0).u32(25)},
-        {0x3899, Wire().u8(1).u8(2).str("Embers").str("Owls").u32(300).u32(9000).u8(0).add(noRanks).u32(0)},
-        {0x389D, Wire().u32(12).add(noRanks).u32(40)},
-        {0x6A05, Wire().u8(1).u32(500).u8(0).u32(0)},
-    };
-    for (const auto& [type, body] : results) {
-        SCOPED_TRACE(type);
+    letAScriptTakeTheHallsResult();
+    for (const FightResult& result : fightResults()) {
+        SCOPED_TRACE(result.type);
         hurtBelowTheWarningsShare();
         // Blows land as the fight goes on, and the other words of the contest come: the edge beats on, faster.
         server.push(0x5C25, Wire().u8(2).u32(60));
         hero().setHP(150);
         frames(2);
         ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 2);
-        server.push(type, body);
+        server.push(result.type, result.body);
         frames(2);
         EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0);
         // Still hurt behind the result: a portrait drawn again, as for another screen size, asks at the same level, a
         // potion short of the share at a lesser one, and the edge stays off.
         AttackWarning::getInstance()->setShow(true, 2);
         AttackWarning::getInstance()->setShow(true, 1);
+        hero().setHP(160);
         frames(2);
         EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0);
         EXPECT_TRUE(sees("xjs1")) << "the portrait keeps its own mark of low health";
-        // A blow after the result takes him deeper, as a monster's or the next fight's: a new danger, which warns.
+        // A blow after the result, as a monster's or the next fight's, is a new danger, which warns at the level that
+        // the fight ended at as at a deeper one.
+        hero().setHP(140);
+        frames(2);
+        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 2);
         hero().setHP(80);
         frames(2);
         EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 3);
     }
+    EXPECT_EQ(runLua("return hallsResults"), "1");
     // Healed above the warning's share and hurt again, as in the next fight, the edge warns once more.
     hurtBelowTheWarningsShare();
     EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 1);
+}
+
+// While the fight goes on, a blow that leaves the level as it was does not start the pulse anew: it beats on, in its
+// own time, however many blows land.
+TEST_F(HudTest, BlowsAtTheLevelThatBeatsLeaveThePulseInItsTime) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    hero().setHP(150);
+    frames(2);
+    ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 2);
+    const auto& edge = dynamic_cast<const engine::Colorable&>(*AttackWarning::getInstance()->getChildren().front());
+    ASSERT_TRUE(passUntil([&] { return edge.getOpacity() < 200; }, 2));
+    for (const int hp : {149, 148, 147}) {
+        const uint8_t before = edge.getOpacity();
+        hero().setHP(hp);
+        frames(1);
+        EXPECT_LE(edge.getOpacity(), before) << hp;
+    }
+    EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 2);
+}
+
+// Every fight that shows a clock stops it at its result, whatever shows the result: the time stands where the fight
+// was decided rather than run on behind the result. The brave halls' result is taken by their script.
+TEST_F(HudTest, EveryFightsClockStandsStillAtItsResult) {
+    letAScriptTakeTheHallsResult();
+    for (const FightResult& result : fightResults()) {
+        SCOPED_TRACE(result.type);
+        travel({.mapType = result.mapType});
+        if (result.clockPush != 0) {
+            server.push(result.clockPush, result.clockBody);
+        }
+        pass(1.1f);
+        const std::string running = result.timeShown();
+        pass(1.1f);
+        ASSERT_NE(result.timeShown(), running) << "the clock runs while the fight goes on";
+        server.push(result.type, result.body);
+        frames(2);
+        const std::string decided = result.timeShown();
+        pass(2.1f);
+        EXPECT_EQ(result.timeShown(), decided);
+    }
 }
 
 // The door is a list kept by hand: every pushed message whose class tells a result is heard there as a fight's end,
