@@ -1,7 +1,8 @@
 // figures: placing the figure of a hit among 200 that show about 20 units bunched together, over placing it beside one.
 // Each figure takes the first place about its unit's head that no figure showing will meet while both rise and fade;
 // a crowd bunched in one spot stacks its figures in rows far down. Comparing every place tried with every figure
-// showing, each at every look ahead, made a big fight's frame grow with the square of its figures.
+// showing, each at every look ahead, made a big fight's frame grow with the square of its figures; working out every
+// place's whole way as the walk goes down those rows cost about four times what the placing costs now.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -64,7 +65,7 @@ void placeAFigure(benchmark::State& state) {
 BENCHMARK(placeAFigure)->Name("figures/crowd")->Arg(kCrowd)->UseRealTime();
 BENCHMARK(placeAFigure)->Name("figures/one")->Arg(1)->UseRealTime();
 
-const bool figuresRow = addRow({"figures", {timesOf("figures/crowd", "figures/one", 25)}});
+const bool figuresRow = addRow({"figures", {timesOf("figures/crowd", "figures/one", 8)}});
 
 }  // namespace
 }  // namespace bench

@@ -11,7 +11,7 @@ from sample.server.features.friends import BORIN
 from sample.server.features.dungeons import DUNGEONS
 from sample.server.features.mercenaries import CANDIDATES, IN_BATTLE, Mercenary, Roster
 from sample.server.hooks import emit
-from sample.server.stage import Monster
+from sample.server.stage import Hero, Monster
 from sample.server.wire import Request
 from sample.server.features.chat import SYSTEM
 from sample.server.player import Player
@@ -36,6 +36,8 @@ class FinishMopUpTest(unittest.TestCase):
 
     def new_role(self):
         self.player.role = Role(1, "a", 1, "Dee", profession=1, sex=0, diamonds=100)
+        self.player.role[dungeons.Delving].grades[COURT] = 0  # cleared once: only then can it be mopped up
+        self.player.hero = Hero(self.player.role)  # whom the runs' experience raises
 
     def tearDown(self):
         realm.faults = self.faults
@@ -92,6 +94,22 @@ class FinishMopUpTest(unittest.TestCase):
         self.assertEqual(self.finish(101, 1099), (0, None, 2))
         self.assertEqual(self.seconds_left_in_the_detail(STARTED + 102), 0)
         self.assertEqual(self.finish(103, 1097)[2], 0, "a finished mop-up is not paid for again")
+
+    def test_only_a_dungeon_cleared_offers_a_mop_up_whose_runs_give_what_its_screen_shows(self):
+        never = Role(2, "b", 1, "Eli", profession=1, sex=0)
+        for role, cleared in ((never, False), (self.player.role, True)):
+            with self.subTest(cleared=cleared):
+                self.player.role, self.player.hero = role, Hero(role)
+                _, detail = self.send(0x4302, Wire().u32(COURT).u8(0), STARTED)
+                at = 4
+                for _text in ("title", "mission"):
+                    at += 2 + struct.unpack_from("<H", detail, at)[0] + 1
+                self.assertEqual(detail[at + 4], int(cleared), "the mop-up byte, after the tickets")
+                gold, experience = role.gold, role.experience
+                result, _ = self.send(0x430F, Wire().u32(COURT).u8(0).u64(0).u8(2).u8(0), STARTED)
+                self.assertEqual(result, 0 if cleared else 1)
+                gained = (role.gold - gold, role.experience - experience)
+                self.assertEqual(gained, (600, 800) if cleared else (0, 0))
 
     def test_a_player_who_cannot_pay_is_told_so_and_the_mop_up_goes_on(self):
         self.player.role.diamonds = 1

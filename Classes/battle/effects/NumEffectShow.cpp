@@ -361,20 +361,6 @@ engine::Rect wayOf(const DamagedData& record, const Flight& flight, engine::Size
     return way;
 }
 
-/// The side of a square of the map by which the ways of the figures showing are filed: about a figure's way.
-constexpr float kCell = 64;
-
-/// The squares of the map that a box lies on, or touches, each given to `each` as its key.
-template <typename Each>
-void forCellsOf(const engine::Rect& box, Each&& each) {
-    const auto cell = [](float coordinate) { return static_cast<int64_t>(std::floor(coordinate / kCell)); };
-    for (int64_t x = cell(box.getMinX()); x <= cell(box.getMaxX()); ++x) {
-        for (int64_t y = cell(box.getMinY()); y <= cell(box.getMaxY()); ++y) {
-            each(static_cast<int64_t>(static_cast<uint64_t>(x) << 32 | (static_cast<uint64_t>(y) & 0xFFFF'FFFFu)));
-        }
-    }
-}
-
 }  // namespace
 
 engine::Rect NumEffectShowManager::track(const DamagedData& record, int place, Point at, Track& boxes) {
@@ -387,60 +373,110 @@ engine::Rect NumEffectShowManager::track(const DamagedData& record, int place, P
 /// first rows are taken, a crowd of hits goes on in rows further down: no figure is ever written over one that still
 /// shows, whoever's it is.
 ///
-/// A crowd costs little: each figure's way was looked ahead at once, when it took its place, and the ways are filed by
-/// the squares of the map that they cross, so that a place is compared with the few figures whose ways cross its
-/// squares alone, not with every figure showing; the places that this unit's own figures hold are looked up, not
-/// searched for; and the new figure's poses, the same in every row, are worked out once, not again at each place tried.
+/// A crowd costs little. Each figure's way was looked ahead at once, when it took its place. The places of one side of
+/// the head lie in a column, each the first row's way moved down by its rows: the figures whose ways cross a column
+/// are gathered once, in the order of their tops, so that a place is compared with the few that reach its rows alone.
+/// Those lying almost where the place lies are compared first, for in a bunched crowd nearly every place is taken by
+/// such a one, and the place's looks ahead are worked out only as far as they are compared: most places of a crowd
+/// are known taken at their first. The places that this unit's own figures hold are looked up, not searched for.
 int NumEffectShowManager::freePlace(const DamagedData& record, Point at) {
     std::erase_if(held_, [](const Held& held) { return !held.figure || !held.figure->getParent(); });
     ownPlaces_.clear();
-    byCell_.clear();
-    for (size_t index = 0; index < held_.size(); ++index) {
-        const Held& held = held_[index];
+    for (const Held& held : held_) {
         if (held.record.targetId == record.targetId) {
             ownPlaces_.push_back(held.place);
         }
-        if (!isEmpty(held.way)) {
-            forCellsOf(held.way, [&](int64_t cell) { byCell_.emplace_back(cell, index); });
-        }
     }
     std::ranges::sort(ownPlaces_);
-    std::ranges::sort(byCell_);
 
     const Flight flight = flightOf(record);
     const engine::Size size = figureSize(record);
-    const auto meets = [&](const Held& held) {
+    // A place's way is the first row's moved down, but for the rounding: a margin far beyond it keeps every figure
+    // whose way crosses the place's among those compared. Whether two ways cross is asked of the place's true way.
+    const float margin = 1 + (std::abs(at.x) + std::abs(at.y)) / 4096;
+    std::array<engine::Rect, 2> firstRow;
+    std::array<float, 2> tallest{};
+    for (const int side : {0, 1}) {
+        firstRow[side] = wayOf(record, flight, size, side, at, looks_);
+        std::vector<size_t>& column = columns_[side];
+        column.clear();
+        for (size_t index = 0; index < held_.size(); ++index) {
+            const engine::Rect& theirs = held_[index].way;
+            if (!isEmpty(firstRow[side]) && !isEmpty(theirs) && theirs.getMinX() <= firstRow[side].getMaxX() + margin &&
+                firstRow[side].getMinX() - margin <= theirs.getMaxX()) {
+                column.push_back(index);
+                tallest[side] = std::max(tallest[side], theirs.size.height);
+            }
+        }
+        std::ranges::sort(column, {}, [&](size_t index) { return held_[index].way.getMinY(); });
+    }
+
+    size_t looked = 0;
+    bool wholeWay = false;
+    engine::Rect way;
+    const auto lookAt = [&](int place, size_t look) -> const engine::Rect& {
+        for (const HitPlace landing = placeOfHit(record, place); looked <= look; ++looked) {
+            const engine::Rect box = boxOf(landing, flight[landing.right][looked], size);
+            looks_[looked] = isEmpty(box) ? engine::Rect{} : inTheMap(at, box);
+        }
+        return looks_[look];
+    };
+    // Whether two boxes lie so far on each other that the ways holding them cross, whatever the rounding of the ways.
+    const auto deeplyMeet = [&](const engine::Rect& mine, const engine::Rect& theirs) {
+        return mine.getMinX() + margin <= theirs.getMaxX() && theirs.getMinX() + margin <= mine.getMaxX() &&
+               mine.getMinY() + margin <= theirs.getMaxY() && theirs.getMinY() + margin <= mine.getMaxY();
+    };
+    const auto meets = [&](int place, const Held& held) {
         // Their figure is between two of its looks ahead at each of this one's.
         const auto first = static_cast<size_t>(held.figure->shownFor() / kLookAhead);
-        for (size_t look = 0; first + look < kLooksAhead && !isEmpty(looks_[look]); ++look) {
+        for (size_t look = 0; first + look < kLooksAhead && !isEmpty(lookAt(place, look)); ++look) {
             for (const size_t theirs : {first + look, first + look + 1}) {
                 if (theirs < kLooksAhead && !isEmpty(held.track[theirs]) &&
                     looks_[look].intersectsRect(held.track[theirs])) {
-                    return true;
+                    if (deeplyMeet(looks_[look], held.track[theirs])) {
+                        return true;
+                    }
+                    // Boxes that barely touch: the whole way says whether the two figures are compared at all.
+                    if (!wholeWay) {
+                        way = wayOf(record, flight, size, place, at, looks_);
+                        looked = kLooksAhead;
+                        wholeWay = true;
+                    }
+                    if (way.intersectsRect(held.way)) {
+                        return true;
+                    }
                 }
             }
         }
         return false;
     };
     const auto meetsAnother = [&](int place) {
-        const engine::Rect way = wayOf(record, flight, size, place, at, looks_);
-        if (isEmpty(way)) {
+        const int side = place % 2;
+        const engine::Rect& first = firstRow[side];
+        if (isEmpty(first)) {
             return false;
         }
+        looked = 0;
+        wholeWay = false;
+        const engine::Rect near{first.getMinX() - margin,
+                                first.getMinY() + static_cast<float>(place / 2) * kHitRow - margin,
+                                first.size.width + 2 * margin, first.size.height + 2 * margin};
+        const std::vector<size_t>& column = columns_[side];
+        const auto top = [&](size_t index) { return held_[index].way.getMinY(); };
+        const auto from = std::ranges::lower_bound(column, near.getMinY() - tallest[side] - margin, {}, top);
+        const auto to = std::ranges::upper_bound(from, column.end(), near.getMaxY(), {}, top);
         near_.clear();
-        forCellsOf(way, [&](int64_t cell) {
-            const auto [from, to] = std::ranges::equal_range(byCell_, cell, {}, &std::pair<int64_t, size_t>::first);
-            for (auto filed = from; filed != to; ++filed) {
-                near_.push_back(filed->second);
+        for (auto index = from; index != to; ++index) {
+            if (near.intersectsRect(held_[*index].way)) {
+                near_.push_back(*index);
             }
-        });
-        std::ranges::sort(near_);
-        const auto [repeats, end] = std::ranges::unique(near_);
-        near_.erase(repeats, end);
-        return std::ranges::any_of(near_, [&](size_t index) {
-            const Held& held = held_[index];
-            return way.intersectsRect(held.way) && meets(held);
-        });
+        }
+        const auto apart = [&](size_t index) {
+            const engine::Rect& theirs = held_[index].way;
+            return std::abs(theirs.getMinY() - near.getMinY()) + std::abs(theirs.getMinX() - near.getMinX());
+        };
+        std::ranges::sort(near_, {}, apart);
+        return std::ranges::any_of(near_, [&](size_t index) { return meets(place, held_[index]); });
     };
     const auto isFree = [&](int place) {
         return !std::ranges::binary_search(ownPlaces_, place) && !std::ranges::binary_search(ownPlaces_, place + 2) &&

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "Classes/battle/DamagedData.h"
@@ -88,10 +86,10 @@ private:
     /// Where `freePlace` looks ahead at the place it tries.
     Track looks_{};
     /// What `freePlace` knows of the figures showing, kept between calls for their room: the places that the struck
-    /// unit's own figures hold, in order; each square of the map that a figure's way crosses, with the figure's index
-    /// in `held_`, in order; and the figures whose ways cross the squares of the place that it tries.
+    /// unit's own figures hold, in order; by side of the head, the figures (their indices in `held_`) whose ways cross
+    /// the column of that side's places, in the order of their tops; and those whose ways cross the place it tries.
     std::vector<int> ownPlaces_;
-    std::vector<std::pair<int64_t, size_t>> byCell_;
+    std::array<std::vector<size_t>, 2> columns_;
     std::vector<size_t> near_;
 };
 

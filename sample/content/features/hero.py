@@ -167,7 +167,8 @@ def other_hero():
         2,
         row(label("xj2"), text("Level"), label("rolelevel1")),
         row(text("Guild"), image("jthj", w=32, h=32), label("jtmz")),
-        row(image("jxz3", w=32, h=32), label("jxz1")),
+        # The military rank, no rank of the guild's: named as on the hero's own page, lest it read as the guild's line.
+        row(text("Rank"), image("jxz3", w=32, h=32), label("jxz1")),
         row(image("jjdj1", w=32, h=32), label("jjdj2")),
         row(element()),
         gap=2,

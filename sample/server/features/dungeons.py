@@ -128,9 +128,11 @@ def book(player, request):
 @handles(0x4302)
 def detail(player, request):
     number, quality = known(request.u32(), DUNGEONS), request.u8()
-    body = Wire().u32(number).str(DUNGEONS[number][0]).str(ABOUT[number][0])
-    body.u16(*((player.role[Delving].tickets, TICKETS) if quality else (0, 0))).u8(True, quality)
+    # Only a dungeon cleared can be mopped up: its first clear is fought, and the detail of one never cleared offers
+    # no mop-up, whose screen would call the rewards of its runs a first clear's.
     cleared = number in player.role[Delving].grades
+    body = Wire().u32(number).str(DUNGEONS[number][0]).str(ABOUT[number][0])
+    body.u16(*((player.role[Delving].tickets, TICKETS) if quality else (0, 0))).u8(cleared, quality)
     body.u32(_left(player.role, number)).u8(0, 0, COST, 3, cleared)
     return body.u32(EXPERIENCE, GOLD, 0 if cleared else FIRST_DIAMONDS, PAR_SECONDS).u8(True)
 
@@ -362,8 +364,12 @@ def mop_up_time(_player, request):
 @handles(0x430F)
 def mop_up(player, request):
     number, quality, _mercenary, runs, _agreed = request.u32(), request.u8(), request.u64(), request.u8(), request.u8()
+    if known(number, DUNGEONS) not in player.role[Delving].grades:
+        raise Refused("Clear this dungeon once before you mop it up.")
     _spend(player.role, quality, runs)
+    # What the mop-up screen shows for the runs: their experience and their gold.
     earn(player, gold=GOLD * runs)
+    gain_experience(player, EXPERIENCE * runs)
     player.role[Delving].mop_up_ends[number] = time.time() + SECONDS_PER_RUN * runs
     return Wire().u32(SECONDS_PER_RUN * runs, 0)
 
