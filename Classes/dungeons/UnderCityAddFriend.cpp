@@ -1,6 +1,7 @@
 #include "Classes/dungeons/UnderCityAddFriend.h"
 
 #include "Classes/dungeons/DungeonKit.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/social/records/FriendMessages.h"
 
 namespace velora {
@@ -20,7 +21,7 @@ bool UnderCityAddFriend::init() {
     removeFromParent(true);
     removeAllChildren();
     addChild(dungeon::createShade(255));
-    confirm(kQuestion.format(name_), kInvite, kDecline);
+    confirm(formatMarkup(kQuestion, OutsideText{name_}), kInvite, kDecline);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -87,8 +88,8 @@ void LegionDefendersResultUI::buildContent() {
     const bool sameKind = result.getModeType() == result.getResultType();
     setShown("t4", sameKind);
     // The guilds' names are their players' own words, which the sentence's markup shows as typed.
-    const std::string attacker = vl::AttributedString::escapeMarkup(result.getAtkName());
-    const std::string defender = vl::AttributedString::escapeMarkup(result.getDefName());
+    const std::string attacker = markupLetters(OutsideText{result.getAtkName()});
+    const std::string defender = markupLetters(OutsideText{result.getDefName()});
     std::string sentence;
     if (sameKind) {
         const bool attackerFirst = result.getModeType() == 0;

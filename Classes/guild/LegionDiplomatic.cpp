@@ -6,6 +6,7 @@
 #include "Classes/gameui/DropDownListItem.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionCooprationInvate.h"
@@ -343,10 +344,12 @@ void LegionDiplomatic::functionMenuCallBack(FunctionMenu* menu, int entry, int) 
             if (item1Num_ < 1) {
                 send(*guild, LegionDiplomaticHandleNetMsg::kStopWar, 0);
             } else if (stopWarItemNum_ < 1) {
-                ask(kStopWarForPrice.format(Money{stopWarPrice_}, guild->name), kStopWarOk, "war_stop_no", *guild);
-            } else {
-                ask(kStopWarWithItem.format(qualityColor(item1Quality_), item1Name_, guild->name), kStopWarOk,
+                ask(formatMarkup(kStopWarForPrice, Money{stopWarPrice_}, OutsideText{guild->name}), kStopWarOk,
                     "war_stop_no", *guild);
+            } else {
+                ask(formatMarkup(kStopWarWithItem, qualityColor(item1Quality_), OutsideText{item1Name_},
+                                 OutsideText{guild->name}),
+                    kStopWarOk, "war_stop_no", *guild);
             }
             break;
         default:
@@ -357,14 +360,16 @@ void LegionDiplomatic::functionMenuCallBack(FunctionMenu* menu, int entry, int) 
 void LegionDiplomatic::legionWarApply(const LegionDiplomaticListItemData& guild) {
     const float left = static_cast<float>(nextCallWarTime_) - elapsed_;
     if (left <= 0) {
-        ask(kDeclareWar.format(guild.name), kWarOk, kWarNo, guild);
+        ask(formatMarkup(kDeclareWar, OutsideText{guild.name}), kWarOk, kWarNo, guild);
     } else if (item2Num_ < 1) {
         warn(kTooEarlyForWar);
     } else if (declareWarItemNum_ < 1) {
-        ask(kDeclareWarForPrice.format(Money{declareWarPrice_}, guild.name), kWarWithItemOk, kWarNo, guild);
-    } else {
-        ask(kDeclareWarWithItem.format(qualityColor(item2Quality_), item2Name_, guild.name), kWarWithItemOk, kWarNo,
+        ask(formatMarkup(kDeclareWarForPrice, Money{declareWarPrice_}, OutsideText{guild.name}), kWarWithItemOk, kWarNo,
             guild);
+    } else {
+        ask(formatMarkup(kDeclareWarWithItem, qualityColor(item2Quality_), OutsideText{item2Name_},
+                         OutsideText{guild.name}),
+            kWarWithItemOk, kWarNo, guild);
     }
 }
 

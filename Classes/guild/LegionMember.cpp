@@ -6,6 +6,7 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionApplyListUI.h"
 #include "Classes/guild/LegionMemberInvite.h"
@@ -197,9 +198,9 @@ void LegionMember::functionMenuCallBack(FunctionMenu* menu, int entry, int) {
     switch (entry) {
         case kFunctionLegionRankUp:
             if (ownRank == 0 && member->rank == 1) {
-                ask(kPromoteToDeputy.format(member->name), kRankUp, "rankUp_no", member->id);
+                ask(formatMarkup(kPromoteToDeputy, OutsideText{member->name}), kRankUp, "rankUp_no", member->id);
             } else if (ownRank == 1 && member->rank == 2) {
-                ask(kPromoteToElder.format(member->name), kRankUp, "rankUp_no", member->id);
+                ask(formatMarkup(kPromoteToElder, OutsideText{member->name}), kRankUp, "rankUp_no", member->id);
             } else {
                 request(new LegionRankChangeNetMsg(member->id, LegionRankChangeNetMsg::kUp));
             }
@@ -208,10 +209,10 @@ void LegionMember::functionMenuCallBack(FunctionMenu* menu, int entry, int) {
             request(new LegionRankChangeNetMsg(member->id, LegionRankChangeNetMsg::kDown));
             break;
         case kFunctionLegionRemove:
-            ask(kRemoveQuestion.format(member->name), kRemove, "remove_no", member->id);
+            ask(formatMarkup(kRemoveQuestion, OutsideText{member->name}), kRemove, "remove_no", member->id);
             break;
         case kFunctionLegionTransfer:
-            ask(kPromoteToElder.format(member->name), kTransfer, "transfer_no", member->id);
+            ask(formatMarkup(kPromoteToElder, OutsideText{member->name}), kTransfer, "transfer_no", member->id);
             break;
         case kFunctionLegionLeave:
             confirm(kLeaveQuestion.text(), kQuit, "quit_no");

@@ -1,4 +1,5 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionSearchMainUI.h"
 #include "Classes/guild/records/LegionJoinMessages.h"
@@ -147,7 +148,7 @@ void LegionSearch::doApplyLegion(uint16_t row) {
     if (!refusal(guild.status).empty()) {
         warn(refusal(guild.status));
     } else if (guild.status == kMayApply) {
-        confirm(kApplyQuestion.format(guild.name, guild.name), kApplyOk, "apply_no")
+        confirm(formatMarkup(kApplyQuestion, OutsideText{guild.name}, OutsideText{guild.name}), kApplyOk, "apply_no")
             ->setOKActionData(std::make_shared<uint64_t>(guild.id));
     }
 }

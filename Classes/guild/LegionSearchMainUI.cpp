@@ -1,5 +1,6 @@
 #include "Classes/guild/LegionSearchMainUI.h"
 
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/guild/LegionCreate.h"
 #include "Classes/world/WorldNotifications.h"
 #include "ui/Layout.h"
@@ -40,7 +41,7 @@ void LegionSearchMainUI::showTab(int tab) {
 }
 
 void LegionSearchMainUI::onAccepted(NotificationAgreeAddLegion& acceptance) {
-    confirm(kAccepted.format(acceptance.legionName), kAcceptedOk, "");
+    confirm(formatMarkup(kAccepted, OutsideText{acceptance.legionName}), kAcceptedOk, "");
 }
 
 void LegionSearchMainUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) {

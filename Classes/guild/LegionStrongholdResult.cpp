@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UIUtils.h"
@@ -233,8 +234,7 @@ void LegionStrongholdResult::updateShow() {
     if (!won) {
         setShown("xsm", false);
     }
-    const std::string sentence =
-        (won ? kWonSentence : kLostSentence).format(vl::AttributedString::escapeMarkup(data_.secondName));
+    const std::string sentence = formatMarkup(won ? kWonSentence : kLostSentence, OutsideText{data_.secondName});
     setText("xsm", data_.firstName);
     if (vl_uiedit::UEComponent* holder = getUENode("xsm1")) {
         holder->removeAllChildren();

@@ -51,3 +51,13 @@ class InGameTest(unittest.TestCase):
     def sent(self, message_id):
         """The bodies of what went out under that id."""
         return [body for sent, _result, body in self.writer.frames if sent == message_id]
+
+    def with_rook(self):
+        """Rook, a second player, and Dee in the realm's players until the test ends: Rook's connection and its
+        writer are `self.rook` and `self.rook_writer`."""
+        self.rook_writer = Writer()
+        self.rook = Player(self.rook_writer)
+        self.rook.role = Role(2, "rook", 1, "Rook", profession=1, sex=0)
+        for player in (self.player, self.rook):
+            realm.players.add(player)
+            self.addCleanup(realm.players.discard, player)

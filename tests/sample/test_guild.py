@@ -2,10 +2,9 @@
 
 from sample.server.features import guild
 from sample.server.features.role import Standing
-from sample.server.player import Player
-from sample.server.realm import Role, realm
+from sample.server.realm import realm
 from sample.server.wire import Wire
-from in_game import InGameTest, Writer, request
+from in_game import InGameTest, request
 
 INVITE, INVITED, INVITATION, ANSWER = 0x381D, 0x381E, 0x38F7, 0x384C
 RAVENS = 7001
@@ -21,12 +20,7 @@ class InvitationTest(InGameTest):
         members[me.id] = guild.Member(me.id, me.name, me.level, me.profession, me.sex, guild.ELDER)
         self.addCleanup(members.pop, me.id)
         me[Standing].guild_id = RAVENS
-        self.rook_writer = Writer()
-        self.rook = Player(self.rook_writer)
-        self.rook.role = Role(2, "rook", 1, "Rook", profession=1, sex=0)
-        for player in (self.player, self.rook):
-            realm.players.add(player)
-            self.addCleanup(realm.players.discard, player)
+        self.with_rook()
 
     def test_the_invited_player_is_asked_with_the_guild_as_a_link_and_joins_on_his_answer(self):
         self.player.dispatch(request(INVITE, Wire().str("Rook")))

@@ -207,6 +207,50 @@ class LanternTab : public LanternUI {
             ],
         )
 
+    def test_an_outside_text_laid_into_the_games_markup_by_hand_fails_and_one_through_its_door_does_not(self):
+        by_hand = """
+void LanternUI::invite(const std::string& name) {
+    PopUpNodeWithLink::createPopUpUI("ok", "no", kInvitation.format(name), this, this);
+}
+
+void LanternUI::describe(TextShowParse& text, const std::string& name) {
+    text.parseTxt(
+        vl::stringFormat(kWelcome.text(), name), 0);
+}
+
+std::string ownerOf(const std::string& name) {
+    return "<f>" + vl::AttributedString::escapeMarkup(name) + "</f>";
+}
+"""
+        through_doors = """
+void LanternUI::invite(const std::string& name) {
+    PopUpNodeWithLink::createPopUpUI("ok", "no", formatSpans(kInvitation, OutsideText{name}), this, this);
+    text_->parseTxt(description_, 0);
+}
+
+std::string ownerOf(const std::string& name) {
+    return formatMarkup("<f>{0%s}</f>", OutsideText{name});
+}
+"""
+        status, said = tools_under_test.check_tree(markup_doors, {_FILE: by_hand}, {})
+        self.assertEqual(status, 1)
+        self.assertEqual(
+            [line.split(": lay")[0] for line in said[:-1]],
+            [
+                f"ownerOf in {_FILE} escapes an outside text by hand",
+                f"LanternUI::invite in {_FILE} fills span markup in where it lays it out",
+                f"LanternUI::describe in {_FILE} fills span markup in where it lays it out",
+            ],
+        )
+        named = {(_FILE, "LanternUI::describe"): "the lanterns' own welcome"}
+        self.assertEqual(tools_under_test.check_tree(markup_doors, {_FILE: by_hand}, {}, named)[0], 1)
+        self.assertEqual(tools_under_test.check_tree(markup_doors, {_FILE: through_doors}, {})[0], 0)
+        # A name whose place fills in nothing any more fails.
+        status, said = tools_under_test.check_tree(markup_doors, {_FILE: through_doors}, {}, named)
+        self.assertEqual(
+            said[0], f"LanternUI::describe in {_FILE} is named in tools/markup-doors but fills in no span markup"
+        )
+
     def test_every_place_of_the_game_that_lays_out_markup_past_the_door_is_named(self):
         tools_under_test.assert_the_game_passes(self, markup_doors)
 

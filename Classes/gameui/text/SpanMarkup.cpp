@@ -1,5 +1,6 @@
 #include "Classes/gameui/text/SpanMarkup.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -19,6 +20,30 @@ constexpr size_t kNone = string_view::npos;
 constexpr string_view kLineBreak = "<br>";
 /// Texts come from other players too. Below this depth a bracket is plain text, which bounds the recursion.
 constexpr int kDeepestSpan = 64;
+
+/// The letters that stand in an outside text for the markup's signs, each with its sign: private letters, of which
+/// no font has a picture. Of three bytes each, all of 0x80 or more, which the markup reads as text.
+constexpr std::pair<string_view, char> kSignLetters[] = {{"\uE0F0", '<'}, {"\uE0F1", '>'}, {"\uE0F2", '|'}};
+constexpr string_view kReplacement = "\uFFFD";
+
+/// The sign whose letter stands at `at`, if one does.
+const std::pair<string_view, char>* signLetterAt(string_view text, size_t at) {
+    const auto found = std::ranges::find_if(
+        kSignLetters, [&](const auto& sign) { return text.substr(at, sign.first.size()) == sign.first; });
+    return found == std::end(kSignLetters) ? nullptr : found;
+}
+
+/// The text with each sign's letter read as the sign.
+std::string withSigns(string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const auto* letter = text[at] == kSignLetters[0].first[0] ? signLetterAt(text, at) : nullptr;
+        shown += letter ? letter->second : text[at];
+        at += letter ? letter->first.size() : 1;
+    }
+    return shown;
+}
 
 int stringGetInt(string_view text) {
     const size_t prefix = text.find("0x");
@@ -71,7 +96,7 @@ void readItem(const Header& header, TEXT_LINK& span) {
     const std::vector<std::string> fields = vl::stringSplit(header.rest("items"), "|");
     if (fields.size() >= 5) {
         span.id = vl::stringToInt(fields[0]);
-        span.text = fields[1];
+        span.text = withSigns(fields[1]);
         span.icon = vl::stringToInt(fields[2]);
         span.color = vl::stringToInt(fields[3]);
         span.value = vl::stringToInt(fields[4]);
@@ -98,7 +123,7 @@ TEXT_LINK moduleParse(const Header& header, int defaultColor) {
     if (header.has("items")) {
         readItem(header, span);
     }
-    span.link = header.value("link");
+    span.link = withSigns(header.value("link"));
     span.underline = header.value("underline").starts_with('t');
     return span;
 }
@@ -167,7 +192,7 @@ private:
 
     void cutRun(TEXT_LINK span, std::string text) {
         if (!text.empty()) {
-            span.text = std::move(text);
+            span.text = withSigns(text);
             runs_.push_back(std::move(span));
         }
     }
@@ -193,6 +218,22 @@ int defaultSpanColor(int number) {
     // The sixth, meant as the deep 0xCC0000 that sank into the letters' outline, is the readable red of its hue.
     constexpr int kColors[] = {0x97ED00, 0x97ED00, 0x97ED00, 0x0033FF, static_cast<int>(UtilExt::kTextRed), 0xFFCC66};
     return number >= kFirst && number < kFirst + std::ssize(kColors) ? kColors[number - kFirst] : 0x00DE00;
+}
+
+std::string spanLetters(string_view text) {
+    std::string letters;
+    letters.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        if (const auto* own = signLetterAt(text, at)) {
+            letters += kReplacement;
+            at += own->first.size();
+            continue;
+        }
+        const auto sign = std::ranges::find(kSignLetters, text[at], &std::pair<string_view, char>::second);
+        letters += sign == std::end(kSignLetters) ? text.substr(at, 1) : sign->first;
+        ++at;
+    }
+    return letters;
 }
 
 }  // namespace velora

@@ -1,6 +1,7 @@
 #include "Classes/guild/records/LegionLogMessages.h"
 
 #include "Classes/app/config/TextId.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "velorasoft/text/AttributedString.h"
 
 namespace velora {
@@ -12,7 +13,7 @@ constexpr TextId text(int id) {
 
 /// A member's or a guild's name, which the log's line shows as markup: as its players typed it.
 std::string nameFrom(NetPackage* package) {
-    return vl::AttributedString::escapeMarkup(package->popString());
+    return markupLetters(OutsideText{package->popString()});
 }
 
 /// Ranks and such are counted from 0 on the wire and from 1 in words.

@@ -1,6 +1,7 @@
 #include "Classes/quests/trade/TradeRobUI.h"
 
 #include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/records/TradeMessages.h"
@@ -35,8 +36,7 @@ void drawEscorts(vl_uiedit::UEComponent& area, const std::vector<CaravanMinderDa
     float y = area.getContentSize().height / 4 - 5;
     for (const CaravanMinderData& escort : escorts) {
         TextShow* line = TextShow::node(area.getWidth());
-        line->setXMLText(GameMarkup(
-            kEscort.format(vl::AttributedString::escapeMarkup(escort.getName()), escort.getLv(), escort.getGS())));
+        line->setXMLText(GameMarkup::format(kEscort, OutsideText{escort.getName()}, escort.getLv(), escort.getGS()));
         line->setAnchorPoint({0, 0.5f});
         line->setPosition({0, y});
         area.addChild(line);

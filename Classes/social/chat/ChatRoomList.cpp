@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -47,21 +48,23 @@ ChatChannel channelOf(const ChatData& line) {
     return ChatManager::getChannelIndex(line.getChannelId());
 }
 
+/// The speaker's header of a line, in the game's markup: the speaker's name and the area's, which the server sent, are
+/// laid in as their letters.
 std::string headerOf(const ChatData& line, int size) {
     const int color = ChatManager::getLineColor(line);
-    const std::string& name = line.getSendName();
+    const OutsideText name{line.getSendName()};
     switch (const ChatChannel channel = channelOf(line)) {
         case kChannelPrivate:
-            return kPrivateHeader.format(color, size, ChatManager::getPrivateHeader(line));
+            return formatMarkup(kPrivateHeader, color, size, OutsideText{ChatManager::getPrivateHeader(line)});
         case kChannelSystem:
             return kSystemHeader.format(size);
         case kChannelWorld:
-            return line.getAreaName().empty()
-                       ? kWorldHeader.format(color, size, line.getVipLev(), name)
-                       : kWorldHeaderWithArea.format(color, size, line.getAreaName(), line.getVipLev(), name);
+            return line.getAreaName().empty() ? formatMarkup(kWorldHeader, color, size, line.getVipLev(), name)
+                                              : formatMarkup(kWorldHeaderWithArea, color, size,
+                                                             OutsideText{line.getAreaName()}, line.getVipLev(), name);
         default:
-            return (channel == kChannelLegion ? kLegionHeader : kLocalHeader)
-                .format(color, size, line.getVipLev(), name.empty() ? " " : name);
+            return formatMarkup(channel == kChannelLegion ? kLegionHeader : kLocalHeader, color, size, line.getVipLev(),
+                                name.text.empty() ? OutsideText{" "} : name);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/guild/records/LegionJoinMessages.h"
 #include "Classes/guild/records/LegionStateMessages.h"
@@ -183,7 +184,7 @@ void FunctionMenu::addToList(uint8_t listType) {
 
 void FunctionMenu::askToApply() {
     if (limitAlert_.empty()) {
-        confirm(kApplyQuestion.format(name_, name_), kApply, "apply_no");
+        confirm(formatMarkup(kApplyQuestion, OutsideText{name_}, OutsideText{name_}), kApply, "apply_no");
     } else {
         warn(limitAlert_);
         setClosed();

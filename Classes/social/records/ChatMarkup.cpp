@@ -3,6 +3,7 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "velorasoft/core/text/StringFormat.h"
+#include "velorasoft/core/text/StringUtil.h"
 
 namespace velora::chat_markup {
 namespace {
@@ -53,7 +54,13 @@ std::string colorText(int rgb) {
 }
 
 std::string roleLink(const std::string& name, int32_t roleId, int sameServer) {
-    return vl::stringFormat("name={0%s}|r={1%d}|ser={2%d}|", name, roleId, sameServer);
+    // The name's own bars and percent signs are written as "%7C" and "%25": a bar would end its field, and a name such
+    // as "Ann|r=5" would make the link name role 5.
+    std::string field;
+    for (const char letter : name) {
+        field += letter == '|' ? "%7C" : letter == '%' ? "%25" : std::string(1, letter);
+    }
+    return vl::stringFormat("name={0%s}|r={1%d}|ser={2%d}|", field, roleId, sameServer);
 }
 
 // Keys are matched at the start of a field: a plain search would find the "r=" of a name such as "Ker=5" and act on
@@ -61,7 +68,7 @@ std::string roleLink(const std::string& name, int32_t roleId, int sameServer) {
 std::string linkValue(const std::string& link, std::string_view key) {
     for (size_t start = 0, end; (end = link.find('|', start)) != std::string::npos; start = end + 1) {
         if (const std::string field = link.substr(start, end - start); field.starts_with(key)) {
-            return field.substr(key.size());
+            return vl::stringReplace(vl::stringReplace(field.substr(key.size()), "%7C", "|"), "%25", "%");
         }
     }
     return {};

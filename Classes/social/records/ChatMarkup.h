@@ -26,8 +26,10 @@ std::string replaceFaces(const std::string& text, const std::function<std::strin
 /// 0xRRGGBB as an opaque "FFRRGGBB".
 std::string colorText(int rgb);
 
+/// "name=Ann|r=5|ser=1|": the name whole, whatever signs it holds.
 std::string roleLink(const std::string& name, int32_t roleId, int sameServer);
-/// The value of a key such as "r=", up to the next "|". A key counts only at the start of a field, not inside a name.
+/// The value of a key such as "r=", up to the next "|", as `roleLink` wrote it. A key counts only at the start of a
+/// field, not inside a name.
 std::string linkValue(const std::string& link, std::string_view key);
 
 }  // namespace velora::chat_markup

@@ -3,6 +3,7 @@
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/battle/records/Fast.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/mercenaries/MercenaryPathEffect.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
@@ -197,9 +198,9 @@ void MercenaryUnit::showNamePlate() {
     TextShow* plate = decorations::addRichLine(this, kNameTag, decorations::kTextZOrder);
     plate->setScale(plate->getScale() / kScale);
     plate->setPosition(0, getPictureTop() - kNameGap);
-    plate->setXMLText(GameMarkup(vl::stringFormat(kNameMarkup, MercenaryList::getMercenaryColorString(getLevel()),
-                                                  vl::AttributedString::escapeMarkup(getUnitName()))),
-                      vl::TextAnchor::Center);
+    plate->setXMLText(
+        GameMarkup::format(kNameMarkup, MercenaryList::getMercenaryColorString(getLevel()), OutsideText{getUnitName()}),
+        vl::TextAnchor::Center);
 }
 
 }  // namespace velora

@@ -4,6 +4,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/hero/User.h"
@@ -116,13 +117,11 @@ float Player::showHeadInfo() {
 
     nameColorKind_ = getStanding();
     const std::string name =
-        getUnitName().empty()
-            ? ""
-            : vl::stringFormat(kNameMarkup, getNameColor(), vl::AttributedString::escapeMarkup(getUnitName()));
+        getUnitName().empty() ? "" : formatMarkup(kNameMarkup, getNameColor(), OutsideText{getUnitName()});
     top = showLine(kNameTag, kTextZOrder, name, isHeadLineWanted(kNameTag), top);
     // The server colours titles with markup of its own.
     top = showLine(kTitleTag, 0, markup(kTitleMarkup, title_), isHeadLineWanted(kTitleTag), top);
-    top = showLine(kLegionTag, kTextZOrder, markup(kLegionMarkup, vl::AttributedString::escapeMarkup(legionName_)),
+    top = showLine(kLegionTag, kTextZOrder, markup(kLegionMarkup, markupLetters(OutsideText{legionName_})),
                    isHeadLineWanted(kLegionTag), top);
     if (isFriendEmemy_) {
         top = showEnemyArrow(top);

@@ -8,6 +8,7 @@
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
+#include "Classes/gameui/text/SpanMarkup.h"
 #include "Classes/net/notices/FeeMessages.h"
 #include "Classes/net/notices/PromptMessages.h"
 #include "Classes/net/notices/RewardMessages.h"
@@ -118,7 +119,8 @@ private:
     void onFriendInvitation(FriendInvitePopupNetMsg& message) {
         const engine::Ref<FriendInvitePopupNetMsg> invitation = &message;
         PopUpNodeWithLink* dialog = PopUpNodeWithLink::createPopUpUI(
-            "friendInvite", "friendInviteBack", kFriendInvitation.format(message.getName()), &world_, &world_);
+            "friendInvite", "friendInviteBack", formatSpans(kFriendInvitation, OutsideText{message.getName()}), &world_,
+            &world_);
         dialog->setOKActionData(invitation);
         dialog->setCancelActionData(invitation);
         dialog->setLinkData(invitation);

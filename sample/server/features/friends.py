@@ -36,7 +36,17 @@ def friends_of(role):
     return [other for other in everybody() if other.id in role[Circle].friends]
 
 
+@dataclass
+class Asked:
+    """Of a connection: the roles that have asked the player to be friends since he came into the game. Only an answer
+    to one of them is taken, once, else anyone could make himself the friend of any role by answering an invitation
+    that it never sent."""
+
+    by: set = field(default_factory=set)
+
+
 def invite(player, inviter):
+    player[Asked].by.add(inviter.id)
     player.send(0xD00D, Wire().u32(inviter.id).str(inviter.name))
 
 
@@ -57,11 +67,17 @@ def add_to_list(player, request):
 
 @handles(0x2216)
 def answer(player, request):
-    reply, inviter = request.u8(), find(request.u32())
+    reply, inviter_id = request.u8(), request.u32()
+    try:
+        player[Asked].by.remove(inviter_id)
+    except KeyError:
+        raise Refused("Nobody has asked you to be friends.") from None
+    inviter = find(inviter_id)
     if not inviter or reply != ACCEPT:
         return Wire().str("You have declined.")
-    player.role[Circle].friends.append(inviter.id)
-    inviter[Circle].friends.append(player.role.id)
+    for role, other in ((player.role, inviter), (inviter, player.role)):
+        if other.id not in role[Circle].friends:
+            role[Circle].friends.append(other.id)
     return Wire().str(f"You and {inviter.name} are friends.")
 
 

@@ -18,6 +18,7 @@
 #include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/text/TextShowParse.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/records/Pack.h"
@@ -287,6 +288,22 @@ TEST_F(ScenesTest, AnInvitationIsAnsweredAfterTheInvitersPageItOpenedHasClosed) 
     ASSERT_EQ(count("ViewOtherRoleMainMenu"), 0u);
     tap(kOk);
     server.expect(0x2216, Wire().u8(3).u32(1042));
+}
+
+// An inviter's name that holds the markup's signs is shown as he wrote it, all of it the invitation's link, which opens
+// his page.
+TEST_F(ScenesTest, AnInvitersNameHoldingMarkupShowsAsWrittenAndItsLinkOpensHisPage) {
+    const std::string name = "<b>An|link=x|n>";
+    server.push(0xD00D, Wire().u32(1042).str(name));
+    settle();
+    ASSERT_TRUE(sees("\"" + name + " would like to be your friend.\""));
+    auto* dialog = dynamic_cast<PopUpNodeWithLink*>(TopLayer::getInstance()->getPopUp());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(node<TextShowParse>("TextShowParse")->getTextLinks(), testing::ElementsAre("addfriend"));
+    dialog->textLink(node<TextShowParse>("TextShowParse")->getTextLinks().at(0), {});
+    settle();
+    EXPECT_EQ(count("ViewOtherRoleMainMenu"), 1u);
+    server.expect(0x2206, Wire().u32(1042));
 }
 
 // What a login left to ask, on a map or kept for the next, goes with it: the login scene that opens the next login asks

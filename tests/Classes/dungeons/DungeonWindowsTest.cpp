@@ -537,6 +537,16 @@ TEST_F(DungeonWindowsTest, TheHelperIsAskedByNameAndTheDungeonIsLeftAfterEvenARe
     EXPECT_FALSE(invitation.getParent());
 }
 
+// A helper's name that holds markup is asked about as he wrote it, and asked by it whole.
+TEST_F(DungeonWindowsTest, AHelpersNameHoldingMarkupIsAskedAboutAsWritten) {
+    const std::string name = "<f size=\"40\">An</f>n";
+    UnderCityAddFriend::GetInstance()->setData(name, 0);
+    open(UnderCityAddFriend::create());
+    ASSERT_TRUE(sees("\"Ask " + name + " to be your friend?\""));
+    tap("but1");
+    server.expect(0x2200, Wire().u8(1).u32(0).str(name).u8(0));
+}
+
 TEST_F(DungeonWindowsTest, AStrategyFillsTwoFindsAndThreeCompanionsARowAndOpensAFindsDetail) {
     UnderCityStrategyUI* window = open(UnderCityStrategyUI::createUnderCityStrategyUI(7, 3, 1, {100, 100}));
     server.expect(0x4306, Wire().u32(7).u8(1));

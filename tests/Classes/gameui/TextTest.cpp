@@ -51,6 +51,24 @@ TEST(SpanMarkupTest, ReadsRewards) {
     EXPECT_THAT(runs[1], testing::FieldsAre(TEXT_LINK::kItems, 3, "sword", 7, 96, 0, 2, "", false));
 }
 
+// An outside text laid in by its door is shown as its letters, in the span that the game's markup opened for it; the
+// door's own letters that it held are not read as the signs.
+TEST(SpanMarkupTest, AnOutsideTextIsShownAsItsLettersInsideItsSpan) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>A|n>", "[<b>A|n> 6aa4ee addfriend][ asks. aaa ]"},
+        {"<link=x|B<br>", "[<link=x|B<br> 6aa4ee addfriend][ asks. aaa ]"},
+        {"\uE0F0x\uE0F2", "[\uFFFDx\uFFFD 6aa4ee addfriend][ asks. aaa ]"},
+    };
+    for (const auto& [name, runs] : cases) {
+        EXPECT_EQ(runsOf("<color=0x6AA4EE|link=addfriend|" + spanLetters(name) + "> asks."), runs) << name;
+    }
+    // In a link and an item's name, which a header holds (and lowers), the letters are the signs too.
+    const auto item = parseSpans("<items=7|" + spanLetters("S<w>") + "|96|3|2|><link=" + spanLetters("a|b") + "|x>", 0);
+    ASSERT_EQ(item.size(), 2u);
+    EXPECT_EQ(item[0].text, "s<w>");
+    EXPECT_EQ(item[1].link, "a|b");
+}
+
 TEST(SpanMarkupTest, DeepNestingDoesNotExhaustTheStack) {
     EXPECT_EQ(parseSpans(std::string(30000, '<') + "x" + std::string(30000, '>'), 0).size(), 1);
 }

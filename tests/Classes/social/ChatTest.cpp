@@ -306,6 +306,25 @@ TEST_F(ChatTest, LinksActOnTheirOwnersOnly) {
     EXPECT_EQ(rig::runLua("return shown"), "7");
 }
 
+// A speaker's name that holds the markup's signs and a link's separator is shown as he wrote it, and a touch on it asks
+// about him, whose role the name would have replaced.
+TEST_F(ChatTest, ASpeakersNameHoldingMarkupShowsAsWrittenAndItsLinkNamesHim) {
+    const std::string name = "<b>Bo|r=5|%7C>b";
+    for (const int32_t role : {900, 5}) {
+        const std::string link = chat_markup::roleLink(name, role, 1);
+        EXPECT_EQ(chat_markup::linkValue(link, "r="), std::to_string(role));
+        EXPECT_EQ(chat_markup::linkValue(link, "name="), name);
+    }
+    openChat();
+    hear(1, "hello", name);
+    ASSERT_TRUE(sees("ChatRoom/\"" + name + "\""));
+    tap("ChatRoom/\"" + name + "\"");
+    settle();
+    ASSERT_TRUE(sees("FunctionMenu/\"" + name + "\""));
+    tap("\"Blacklist\"");
+    expectSent(0x2200, Wire().u8(0).u32(kBob).str("").u8(1));
+}
+
 // A line's item opens over the whole screen, over the chat: the back key shuts it alone, as a touch beside its card
 // does, also while it grows.
 TEST_F(ChatTest, TheBackKeyShutsALinesItemAndLeavesTheChat) {
