@@ -24,16 +24,25 @@ LocalCookie::~LocalCookie() {
 }
 
 void LocalCookie::request(NormalNetMsg* message) {
-    const auto offered = engine::Ref<NormalNetMsg>::adopt(message);
-    NotificationNetMsg::create(offered)->post();
+    offer(message, false);
 }
 
 void LocalCookie::askFor(NormalNetMsg* message, NetMsgListener* window) {
     const engine::Ref<NormalNetMsg> asked(message);
-    const bool before = std::exchange(windowAsks_, true);
-    request(message);
-    windowAsks_ = before;
+    offer(message, true);
     NewSendHandler::addNetMsgListener(asked.get(), window);
+}
+
+void LocalCookie::offer(NormalNetMsg* message, bool byWindow) {
+    // Set for this offer alone: what a cookie's answer sets off, and asks in turn, says for itself who waits.
+    const bool before = std::exchange(windowAsks_, byWindow);
+    const auto offered = engine::Ref<NormalNetMsg>::adopt(message);
+    NotificationNetMsg::create(offered)->post();
+    windowAsks_ = before;
+}
+
+void LocalCookie::send(NormalNetMsg& message, bool wait) {
+    NewSendHandler::sendNetMsg(engine::Ref(&message), this, wait || windowAsks_, true);
 }
 
 CookiePool* CookiePool::instance() {

@@ -15,13 +15,13 @@ public:
     static constexpr int kSkillCookie = 0;
     static constexpr int kWorldMapCookie = 1;
 
-    /// Offers a `new` request to the cookies. The one that knows it answers or sends it; otherwise it is dropped.
+    /// Offers a `new` request to the cookies. The one that knows it answers or sends it; otherwise it is dropped. For
+    /// what the game asks by itself, and for an action that the cookie shows at once and puts back should it fail.
     static void request(NormalNetMsg* message);
-    /// `request` for a window, which then waits for the server's reply as for a request of its own, should the cookie
-    /// have to ask for it: it is told when that reply will not come.
+    /// `request` for a window that waits for what it asks: should the cookie have to ask the server, the window waits
+    /// for that reply as for a request of its own, under the spinner, and is told when it will not come; the player
+    /// then reads what every request tells of a server that does not answer.
     static void askFor(NormalNetMsg* message, NetMsgListener* window);
-    /// While a cookie serves a request: whether a window that waits for it asked, through `askFor`.
-    static bool windowAsks() { return windowAsks_; }
 
     LocalCookie();
     ~LocalCookie() override;
@@ -30,7 +30,14 @@ public:
     virtual void onNotificated(engine::Object*) {}
     void onReceived(NormalNetMsg*) override {}
 
+protected:
+    /// Asks the server, with the cookie as the listener. It waits under the spinner, which then shows a refusal's text,
+    /// with `wait` or when a window waits for it (`askFor`): every cookie's question passes here.
+    void send(NormalNetMsg& message, bool wait = false);
+
 private:
+    static void offer(NormalNetMsg* message, bool byWindow);
+    /// While a cookie serves a request: whether a window that waits for it asked, through `askFor`.
     static inline bool windowAsks_ = false;
 };
 

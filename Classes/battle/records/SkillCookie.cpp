@@ -338,10 +338,6 @@ void SkillCookie::processNetRequest(NormalNetMsg* message) {
                         &SkillCookie::requestReset);
 }
 
-void SkillCookie::send(NormalNetMsg& message, bool wait) {
-    NewSendHandler::sendNetMsg(engine::Ref(&message), this, wait, true);
-}
-
 void SkillCookie::requestList(NetMsgSkillList& request) {
     skillList_.empty() ? send(request) : NotificationSkillList::create(skillList_)->post();
 }

@@ -15,9 +15,9 @@ namespace velora {
 
 class LuaApiWrapper_Caster;
 
-/// The hero's skill book. The windows offer it their requests (`LocalCookie::request`); it answers them from what it
-/// holds or asks the server, and broadcasts the result. Level-ups and rune changes show at once and are undone if the
-/// server refuses.
+/// The hero's skill book. The windows offer it their requests (`LocalCookie::askFor` for what they wait for,
+/// `LocalCookie::request` for the changes that it shows at once); it answers them from what it holds or asks the
+/// server, and broadcasts the result. Level-ups and rune changes show at once and are undone if the server refuses.
 class SkillCookie : public LocalCookie {
 public:
     SkillCookie();
@@ -60,7 +60,6 @@ public:
 
 private:
     void processNetRequest(NormalNetMsg* message);
-    void send(NormalNetMsg& message, bool wait = false);
     void requestList(NetMsgSkillList& request);
     void requestDetail(NetMsgSkillDetail& request);
     void requestLvup(NetMsgSkillLvup& request);

@@ -2,7 +2,6 @@
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/battle/controls/OkButton.h"
 #include "Classes/battle/controls/RightPad.h"
-#include "Classes/battle/records/SkillCookie.h"
 #include "Classes/battle/skills/SkillMenu_DetailList.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/records/UserData.h"
@@ -118,7 +117,7 @@ void SkillMenu_DetailList::toggleNormalDetail(const NormalAttackSkillData* attac
     } else {
         shownNormalId_ = attack->skillId;
         normalDetailShown_ = true;
-        SkillCookie::request(new NetMsgSkillDetail(attack->skillId));
+        askDetail(attack->skillId);
     }
     panel_->setVisible(normalDetailShown_);
 }

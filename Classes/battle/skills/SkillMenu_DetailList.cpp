@@ -169,7 +169,7 @@ void SkillMenu_DetailList::onResetPrice(NetMsgGetResetSkillPoint& reply) {
 
 void SkillMenu_DetailList::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (actionName(event) == kResetAction) {
-        SkillCookie::request(new NetMsgResetSkillPoint);
+        SkillCookie::askFor(new NetMsgResetSkillPoint, this);
     }
 }
 
@@ -311,8 +311,28 @@ void SkillMenu_DetailList::select(const SkillData* skill) {
 }
 
 void SkillMenu_DetailList::slideIn() {
-    SkillCookie::request(new NetMsgSkillDetail(selectedId_));
+    askDetail(selectedId_);
     slideTo(inPosition_, true);
+}
+
+void SkillMenu_DetailList::askDetail(uint32_t skillId) {
+    SkillCookie::askFor(new NetMsgSkillDetail(skillId), &detailWatch_);
+}
+
+void SkillMenu_DetailList::detailNotCome(NormalNetMsg& request) {
+    const auto* asked = request.as<NetMsgSkillDetail>();
+    if (!asked) {
+        return;
+    }
+    if (normalMode_) {
+        if (normalDetailShown_ && asked->skillId == shownNormalId_) {
+            clearNormalSkillDetail();
+            panel_->setVisible(false);
+        }
+    } else if (asked->skillId == selectedId_ && (detailOpen_ || sliding_) &&
+               !(currentDetail_ && currentDetail_->skillId == selectedId_)) {
+        slideOut();
+    }
 }
 
 void SkillMenu_DetailList::slideTo(engine::Point position, bool opens) {

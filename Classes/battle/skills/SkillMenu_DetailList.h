@@ -6,6 +6,7 @@
 #include "Classes/battle/records/SkillNotifications.h"
 #include "Classes/battle/skills/SkillShowNode.h"
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 
 namespace vl {
 class UIScrollView;
@@ -67,6 +68,12 @@ private:
     void openRunes(const engine::Node& button);
 
     void select(const SkillData* skill);
+    /// Asks the book for a skill's detail, which the player waits for under the spinner should the book have to ask
+    /// the server.
+    void askDetail(uint32_t skillId);
+    /// The detail asked for will not come, and the player has been told so: the panel that waited for it goes rather
+    /// than stand empty, or show another skill's detail under the skill selected.
+    void detailNotCome(NormalNetMsg& request);
     void slideIn();
     void slideOut() { slideTo(outPosition_, false); }
     void slideTo(engine::Point position, bool opens);
@@ -114,6 +121,7 @@ private:
     bool detailOpen_ = false;
     bool normalMode_ = false;
     bool normalDetailShown_ = false;
+    UnansweredWatch detailWatch_{[this](NormalNetMsg* request) { detailNotCome(*request); }};
 };
 
 }  // namespace velora

@@ -107,7 +107,7 @@ void WorldMapBigMapUI::onTouchFromUEComp(const std::string& name, vl::UICompomen
     } else if (found->second.state == WorldMapBigMapSlotData::kLocked) {
         warnWith(kLockedWarning, found->second.lockText);
     } else if (found->second.state == WorldMapBigMapSlotData::kOpen) {
-        WorldMapCookie::request(new NetMsgWorldMapDetail(found->second.mapId));
+        WorldMapCookie::askFor(new NetMsgWorldMapDetail(found->second.mapId), this);
         setClosed();
     }
 }

@@ -26,15 +26,14 @@ void WorldMapCookie::onNotificated(engine::Object* notification) {
 }
 
 void WorldMapCookie::processNetRequest(NormalNetMsg* message) {
-    const auto send = [&](bool wait) { NewSendHandler::sendNetMsg(engine::Ref(message), this, wait, wait); };
     if (const auto* wanted = message->as<NetMsgWorldMapDetail>()) {
         const WorldMapDetailData* detail = getDetailById(wanted->mapId);
-        // A window that the player opened waits for it as the one opened by itself on arrival does, under the spinner
-        // and for the overlay's time: with no wait it would stand empty and silent for minutes when the server does not
-        // answer, and the player is told so at the end of the wait, as for any other question.
-        detail ? postDetail(detail) : send(WorldMapWrap::isNeedAutoOpen() || windowAsks());
+        // The map that opens by itself on arrival waits for it as a window that the player opened does (`askFor`),
+        // under the spinner and for the overlay's time: with no wait it would stand empty and silent for minutes when
+        // the server does not answer, and the player is told so at the end of the wait, as for any other question.
+        detail ? postDetail(detail) : send(*message, WorldMapWrap::isNeedAutoOpen());
     } else if (message->as<NetMsgWorldMapBigMap>()) {
-        bigMap_ ? postBigMap(getBigMapData()) : send(true);
+        bigMap_ ? postBigMap(getBigMapData()) : send(*message, true);
     }
 }
 

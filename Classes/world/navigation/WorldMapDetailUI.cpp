@@ -151,7 +151,7 @@ bool WorldMapDetailUI::isLocalMap() const {
 
 void WorldMapDetailUI::reqLocalMapDetail() {
     if (!isLocalMap()) {
-        WorldMapCookie::request(new NetMsgWorldMapDetail(heroMap()));
+        WorldMapCookie::askFor(new NetMsgWorldMapDetail(heroMap()), this);
     }
 }
 

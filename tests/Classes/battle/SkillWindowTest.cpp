@@ -613,6 +613,11 @@ TEST_F(SkillWindowTest, ANormalAttackIsDescribedByTheServerAndChosenAtOnce) {
     tap("nk1/1/butt1");
     server.expect(0x3302, Wire().u32(41));
     EXPECT_TRUE(sees("mzk"));
+    // Asked of the server every time, it is waited for under the spinner, over the rest of the window.
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
+    server.reply(0x3303, Wire().u32(41).u16(1).u8(4).u16(1).str("Blow").str("<f>Strikes</f>").str("").zeros(40));
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    EXPECT_THAT(text("ms1"), HasSubstr("Strikes"));
     tapAt(centre("nk1/2") + engine::Point(100, 0));
     EXPECT_FALSE(sees("mzk"));
 

@@ -39,6 +39,15 @@ protected:
         TopMessage::getInstance()->closeNetWaiting();
     }
 
+    /// The world map's cache has had the map's detail from the server.
+    static void mapSeen(uint32_t mapId) {
+        auto* cookie =
+            static_cast<WorldMapCookie*>(CookiePool::instance()->getCookieByType(LocalCookie::kWorldMapCookie));
+        WorldMapDetailData seen;
+        seen.mapId = mapId;
+        cookie->insertDetail(mapId, seen);
+    }
+
     /// Opens each window, lets its wait end in one way, and checks what the player is left with.
     void runThrough(Way way) {
         for (const AskingWindow& window : windowsThatAskWhileOpening()) {
@@ -255,10 +264,7 @@ TEST_F(UnansweredWindowTest, AWorldMapWindowClosesAndSaysSoWhenTheWaitForTheRequ
 // Once the server has answered, the window asks no more: a map already seen opens from the cache, with no spinner.
 TEST_F(UnansweredWindowTest, AWorldMapSeenBeforeOpensWithoutAWait) {
     CookiePool::instance()->pushAllCookies();
-    auto* cookie = static_cast<WorldMapCookie*>(CookiePool::instance()->getCookieByType(LocalCookie::kWorldMapCookie));
-    WorldMapDetailData seen;
-    seen.mapId = kUnseenMap;
-    cookie->insertDetail(kUnseenMap, seen);
+    mapSeen(kUnseenMap);
     server.takeRequests();
     const engine::Weak<MenuController> map = open(WorldMapDetailUI::create(kUnseenMap));
     EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
@@ -267,9 +273,29 @@ TEST_F(UnansweredWindowTest, AWorldMapSeenBeforeOpensWithoutAWait) {
     EXPECT_TRUE(map);
 }
 
-// The skill windows ask the skill book, which asks the server for what it lacks with no wait of its own: a window
-// that heard only the book's news would stay empty for good once that request is lost.
-TEST_F(UnansweredWindowTest, TheSkillWindowsCloseWhenWhatTheirBookAsksForThemGoesUnanswered) {
+// A map chosen on the overview, which closes as it asks for it, is waited for as the one opened: the map's window,
+// still showing the map before, does not stand silent.
+TEST_F(UnansweredWindowTest, AMapChosenOnTheOverviewIsWaitedForAndSaysWhenItDoesNotCome) {
+    CookiePool::instance()->pushAllCookies();
+    mapSeen(kUnseenMap);
+    const engine::Weak<MenuController> map = open(WorldMapDetailUI::create(kUnseenMap));
+    tap("WorldMapDetailUI/but1");
+    server.expectAmongOthers(0x3B02);
+    server.reply(0x3B03, Wire().u16(1).u32(3).u8(0).u32(0).str(""));
+    settle();
+    server.takeRequests();
+    tap("WorldMapBigMapUI/map3");
+    server.expect(0x3B00, Wire().u32(3));
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the spinner shows that the map is asked for";
+    pass(kPastTheWait);
+    settle();
+    EXPECT_EQ(warning(), kNoAnswer);
+    EXPECT_TRUE(map);
+}
+
+// The skill windows ask the skill book, which asks the server for what it lacks: a window that heard only the book's
+// news would stay empty for good once that request is lost.
+TEST_F(UnansweredWindowTest, TheSkillWindowsCloseWhenWhatTheirBookAsksForThemIsLostWithTheLink) {
     CookiePool::instance()->pushAllCookies();
     const engine::Weak<MenuController> runes = open(SkillMenu_RuneDetail::create(7, {300, 200}));
     server.expectAmongOthers(0x3306);
@@ -281,19 +307,112 @@ TEST_F(UnansweredWindowTest, TheSkillWindowsCloseWhenWhatTheirBookAsksForThemGoe
     settle();
     EXPECT_FALSE(runes);
     EXPECT_EQ(warning(), kNoAnswer);
-    pass(kWarningGone);
+}
 
-    server.takeRequests();
-    const engine::Weak<MenuController> skills = open(SkillMenu_DetailList::create());
-    server.expectAmongOthers(0x3300);
-    server.reply(0x3319, kNothingListed);
-    server.reply(0x331F, kNothingListed);
-    pass(kPastTheWait);
+// Nor are they left silent for the six minutes of a question asked without a wait: they wait for it as for their own,
+// under the spinner and for the overlay's time.
+TEST_F(UnansweredWindowTest, TheSkillWindowsCloseAndSaySoWhenTheWaitForWhatTheirBookAsksRunsOut) {
+    CookiePool::instance()->pushAllCookies();
+    struct Opened {
+        const char* name;
+        std::function<MenuController*()> make;
+        uint16_t asked;
+        /// The window's own questions, answered: only the book's is left.
+        std::vector<uint16_t> answered;
+    };
+    const std::vector<Opened> windows = {
+        {"runes", [] { return SkillMenu_RuneDetail::create(7, {300, 200}); }, 0x3306, {}},
+        {"skills", [] { return SkillMenu_DetailList::create(); }, 0x3300, {0x3319, 0x331F}},
+    };
+    for (const Opened& window : windows) {
+        SCOPED_TRACE(window.name);
+        server.takeRequests();
+        const engine::Weak<MenuController> opened = open(window.make());
+        server.expectAmongOthers(window.asked);
+        for (const uint16_t reply : window.answered) {
+            server.reply(reply, kNothingListed);
+        }
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the spinner shows that the book asks";
+        pass(kPastTheWait);
+        settle();
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(gameScene().isOpenUI());
+        EXPECT_EQ(warning(), kNoAnswer);
+        pass(kWarningGone);
+    }
+}
+
+// What the skill window asks of its book once open, a skill's detail or a normal attack's, is waited for under the
+// spinner too, and the player is told when it does not come; the window stays, to be asked again, and the panel that
+// waited for the detail goes. A detail that the book has had from the server shows at once, with no spinner.
+TEST_F(UnansweredWindowTest, TheDetailsThatTheSkillWindowAsksItsBookForSayWhenTheyDoNotCome) {
+    CookiePool::instance()->pushAllCookies();
+    engine::Weak<MenuController> skills;
+    const auto openSkills = [&] {
+        gameScene().removeAllUIComponent();
+        settle();
+        server.takeRequests();
+        skills = open(SkillMenu_DetailList::create());
+        server.reply(0x3301, Wire().u16(1).u32(11).u16(1).u8(1).u16(1).u16(2).u16(2).u16(0));  // no detail in it
+        server.reply(0x3319, Wire().u16(3).u16(1));
+        server.reply(0x331F, Wire().u32(41).u32(1).u32(2).u32(1).u32(41).str("Blow").u16(1).u16(9).u16(1).zeros(16));
+        pass(1);
+        settle();
+        server.takeRequests();
+        ASSERT_TRUE(skills);
+        ASSERT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    };
+    /// `panelGone` checks that the panel that waited for the detail has gone: no panel stands empty, or with another
+    /// skill's detail.
+    const auto leftUnanswered = [&](const std::function<void()>& panelGone) {
+        server.expect(0x3302);
+        EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the spinner shows that the book asks";
+        pass(kPastTheWait);
+        settle();
+        EXPECT_EQ(warning(), kNoAnswer);
+        EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+        EXPECT_TRUE(skills);
+        panelGone();
+        pass(kWarningGone);
+    };
+    const auto slideOut = [&] {
+        tap("mk2");
+        pass(0.5f);
+        server.takeRequests();
+    };
+
+    openSkills();
+    tap("button1");
+    tap("nk1/1/butt1");
+    {
+        SCOPED_TRACE("a normal attack's detail, which the book always asks for");
+        leftUnanswered([] { EXPECT_FALSE(sees("mzk")); });
+    }
+
+    openSkills();
+    const float out = node("mzk")->getPositionX();
+    tap("j1/jnq");
+    {
+        SCOPED_TRACE("a skill's detail");
+        leftUnanswered([&] { EXPECT_EQ(node("mzk")->getPositionX(), out); });
+    }
+    slideOut();
+    tap("j1/jnq");
+    server.expect(0x3302);
+    // Answering again, the server answers in order the askings given up too: the normal attack's, then the skill's.
+    const auto detailOf = [](uint32_t id, uint8_t type) {
+        return Wire().u32(id).u16(1).u8(type).u16(1).str("Skill").str("<f>Old</f>").str("").zeros(40);
+    };
+    server.reply(0x3303, detailOf(41, 4));
+    server.reply(0x3303, detailOf(11, 1));
+    server.reply(0x3303, detailOf(11, 1));
     settle();
-    ASSERT_TRUE(skills) << "the book's request has no wait";
-    ASSERT_TRUE(passUntil([&] { return !skills; }, kPastAgeing));
-    EXPECT_FALSE(gameScene().isOpenUI());
-    EXPECT_EQ(warning(), kNoAnswer);
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    slideOut();
+    tap("j1/jnq");
+    server.expectNothing();
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting()) << "the book holds it now";
 }
 
 // A window that sends an action and closes at once is not there when the refusal comes: the player reads it all the
