@@ -57,28 +57,23 @@ bool paints(const vl::UICompoment& component) {
 
 /// Where the visible pictures under `root` lie on the screen: the HUD's or a window's frames, panels and icons, and the
 /// pictures of the controls that are drawn on no frame of a layout, as the joystick's ring and the skills' buttons.
-/// With `paintedOnly`, the frames that paint nothing are left out, as a window's layer that only catches touches.
+/// With `ofAWindow`, only those that a name gives way to, as `GameWorld::namesGiveWayTo` says.
 void gatherPictures(const engine::Node& root, const engine::Rect& screen, std::vector<engine::Rect>& pictures,
-                    bool paintedOnly = false) {
+                    bool ofAWindow = false) {
     if (!isShown(root)) {
         return;
     }
     const auto* component = dynamic_cast<const vl::UICompoment*>(&root);
     // A text's letters are a picture too, gathered with the texts.
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&root);
-    const bool framed = component && component->getLayerRect() && (!paintedOnly || paints(*component));
-    if (framed || (sprite && sprite->getTexture() && !isText(root))) {
-        // A shade over the whole screen, as the overlay's while it waits, has no edge there to cut a name with: the
-        // names lie under it as the rest of the world does.
-        const engine::Rect box = decorations::boxOnScreen(root);
-        const bool shade = paintedOnly && box.getMinX() <= screen.getMinX() && box.getMinY() <= screen.getMinY() &&
-                           box.getMaxX() >= screen.getMaxX() && box.getMaxY() >= screen.getMaxY();
-        if (box.size.width > 0 && box.size.height > 0 && !shade) {
+    if ((component && component->getLayerRect()) || (sprite && sprite->getTexture() && !isText(root))) {
+        if (const engine::Rect box = decorations::boxOnScreen(root);
+            box.size.width > 0 && box.size.height > 0 && (!ofAWindow || GameWorld::namesGiveWayTo(root, screen))) {
             pictures.push_back(box);
         }
     }
     for (const engine::Node* child : root.getChildren()) {
-        gatherPictures(*child, screen, pictures, paintedOnly);
+        gatherPictures(*child, screen, pictures, ofAWindow);
     }
 }
 
@@ -294,6 +289,17 @@ void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks
 }
 
 }  // namespace
+
+bool GameWorld::namesGiveWayTo(const engine::Node& picture, const engine::Rect& screen) {
+    if (const auto* component = dynamic_cast<const vl::UICompoment*>(&picture); component && !paints(*component)) {
+        return false;
+    }
+    // A shade over the whole screen, as the overlay's while it waits, has no edge there to cut a name with: the names
+    // lie under it as the rest of the world does.
+    const engine::Rect box = decorations::boxOnScreen(picture);
+    return !(box.getMinX() <= screen.getMinX() && box.getMinY() <= screen.getMinY() &&
+             box.getMaxX() >= screen.getMaxX() && box.getMaxY() >= screen.getMaxY());
+}
 
 void GameWorld::keepTextsClear(float seconds) {
     if (!user) {
