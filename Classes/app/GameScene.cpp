@@ -509,8 +509,17 @@ std::vector<engine::Rect> GameScene::resultsOnScreen() const {
 
 std::vector<const engine::Node*> GameScene::windowsOnScreen() const {
     std::vector<const engine::Node*> windows;
-    if (gameMenu_ && gameMenu_->isVisible() && gameLayer_ && gameLayer_->isVisible()) {
-        for (const engine::Node* window : gameMenu_->getChildren()) {
+    if (!gameLayer_ || !gameLayer_->isVisible()) {
+        return windows;
+    }
+    // The windows, then what the top layer lays over them: its queued dialogs, as a team's or a friend's invitation,
+    // the question before the game is left, and the overlay with its lines of warning and its spinner.
+    for (const engine::Node* layer :
+         {static_cast<const engine::Node*>(gameMenu_), static_cast<const engine::Node*>(TopLayer::existing())}) {
+        if (!layer || !layer->isVisible() || layer->getParent() != gameLayer_) {
+            continue;
+        }
+        for (const engine::Node* window : layer->getChildren()) {
             if (window->isVisible()) {
                 windows.push_back(window);
             }

@@ -98,8 +98,8 @@ public:
     /// Where the results that play over the screen lie on it now, as "Quest complete": the banner that greets the
     /// player on a map waits while one plays, and the names of the world keep clear of them.
     std::vector<engine::Rect> resultsOnScreen() const;
-    /// The open windows and dialogs that the player sees, as an NPC's: the names of the world give way to their
-    /// pictures as to the HUD's.
+    /// The open windows and dialogs that the player sees, as an NPC's, and what the top layer shows over them: its
+    /// dialogs, as an invitation, and the overlay's lines. The names of the world give way to them as to the HUD.
     std::vector<const engine::Node*> windowsOnScreen() const;
     void closeBlackScreen();
     /// A rolling notice.

@@ -125,6 +125,10 @@ public:
     /// more, or that stands in front, and the hero's head texts that lie on another text; and raises a portal's names
     /// above the hero who stands at it.
     void keepTextsClear(float seconds);
+    /// Whether a name of the world that a picture of a window, a dialog or the overlay meets gives way to it: the
+    /// picture paints there, and has an edge on `screen` to cut the name with, unlike a layer that only catches touches
+    /// or a shade over the whole screen. Texts are not asked: their letters always cut.
+    static bool namesGiveWayTo(const engine::Node& picture, const engine::Rect& screen);
     /// Whether the camera returns to the hero when a temporary focus ends.
     bool getIsCameraAutoToUser() const { return cameraAutoToUser_; }
     void setIsCameraAutoToUser(bool returns) { cameraAutoToUser_ = returns; }

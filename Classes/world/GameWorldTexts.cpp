@@ -16,6 +16,7 @@
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "velorasoft/ui/UICompoment.h"
+#include "velorasoft/ui/UILayerRect.h"
 
 namespace velora {
 namespace {
@@ -35,9 +36,30 @@ bool isShown(const engine::Node& node) {
     return node.isVisible() && (!colour || colour->getDisplayedOpacity() > 0);
 }
 
-/// Where the HUD's visible pictures lie on the screen: its frames, panels and icons, and the pictures of its controls
-/// that are drawn on no frame of a layout, as the joystick's ring and the skills' buttons.
-void gatherPictures(const engine::Node& root, std::vector<engine::Rect>& pictures) {
+/// Whether a component's frame paints anything: a layer that only catches touches, as a modal window's over the whole
+/// screen or the overlay's cover while it waits, has a frame of a clear colour or none, and hides nothing.
+bool paints(const vl::UICompoment& component) {
+    const vl::UILayerRect* frame = component.getLayerRect();
+    if (!frame || component.getAlpha() <= 0) {
+        return false;
+    }
+    switch (frame->getStyle()) {
+        case vl::UILAYER_STYLE_NULL:
+            return false;
+        case vl::UILAYER_STYLE_COLOR:
+            return frame->getFillColor().A > 0 || (frame->getBorderSize() > 0 && frame->getBorderColor().A > 0);
+        case vl::UILAYER_STYLE_SPRITE:
+            return frame->getSprite() != nullptr;
+        default:
+            return frame->getImage() != nullptr;
+    }
+}
+
+/// Where the visible pictures under `root` lie on the screen: the HUD's or a window's frames, panels and icons, and the
+/// pictures of the controls that are drawn on no frame of a layout, as the joystick's ring and the skills' buttons.
+/// With `ofAWindow`, only those that a name gives way to, as `GameWorld::namesGiveWayTo` says.
+void gatherPictures(const engine::Node& root, const engine::Rect& screen, std::vector<engine::Rect>& pictures,
+                    bool ofAWindow = false) {
     if (!isShown(root)) {
         return;
     }
@@ -45,12 +67,13 @@ void gatherPictures(const engine::Node& root, std::vector<engine::Rect>& picture
     // A text's letters are a picture too, gathered with the texts.
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&root);
     if ((component && component->getLayerRect()) || (sprite && sprite->getTexture() && !isText(root))) {
-        if (const engine::Rect box = decorations::boxOnScreen(root); box.size.width > 0 && box.size.height > 0) {
+        if (const engine::Rect box = decorations::boxOnScreen(root);
+            box.size.width > 0 && box.size.height > 0 && (!ofAWindow || GameWorld::namesGiveWayTo(root, screen))) {
             pictures.push_back(box);
         }
     }
     for (const engine::Node* child : root.getChildren()) {
-        gatherPictures(*child, pictures);
+        gatherPictures(*child, screen, pictures, ofAWindow);
     }
 }
 
@@ -267,6 +290,17 @@ void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks
 
 }  // namespace
 
+bool GameWorld::namesGiveWayTo(const engine::Node& picture, const engine::Rect& screen) {
+    if (const auto* component = dynamic_cast<const vl::UICompoment*>(&picture); component && !paints(*component)) {
+        return false;
+    }
+    // A shade over the whole screen, as the overlay's while it waits, has no edge there to cut a name with: the names
+    // lie under it as the rest of the world does.
+    const engine::Rect box = decorations::boxOnScreen(picture);
+    return !(box.getMinX() <= screen.getMinX() && box.getMinY() <= screen.getMinY() &&
+             box.getMaxX() >= screen.getMaxX() && box.getMaxY() >= screen.getMaxY());
+}
+
 void GameWorld::keepTextsClear(float seconds) {
     if (!user) {
         return;
@@ -296,22 +330,25 @@ void GameWorld::keepTextsClear(float seconds) {
     }
     fadedUnderTheBanner_.clear();
     GameMap* map = getGameMap();
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
     if (map) {
-        map->keepPortalNamesOn(engine::Director::instance().getScreenRect(), user->headAreaOnScreen());
+        map->keepPortalNamesOn(screen, user->headAreaOnScreen());
     }
     room.hudTexts.clear();
     room.hudParts.clear();
     if (const MainUI* hud = MainUI::current()) {
         gatherTexts(*hud, room.hudTexts);
-        gatherPictures(*hud, room.hudParts);
+        gatherPictures(*hud, screen, room.hudParts);
     }
     room.hudParts.insert(room.hudParts.end(), room.hudTexts.begin(), room.hudTexts.end());
-    // The open windows and dialogs lie in front of the world as the HUD does: a name that the edge of one cuts gives
-    // way whole rather than leave its top half standing over it. Their layers that only catch touches draw nothing and
+    // The open windows and dialogs lie in front of the world as the HUD does, and so do the top layer's dialogs and
+    // the overlay's lines of warning, whose words may stand on no frame: a name that the edge of one cuts gives way
+    // whole rather than leave its top half standing over it. Their layers that only catch touches paint nothing and
     // are not gathered.
     if (const GameScene* scene = GameScene::getInstance()) {
         for (const engine::Node* window : scene->windowsOnScreen()) {
-            gatherPictures(*window, room.hudParts);
+            gatherPictures(*window, screen, room.hudParts, true);
+            gatherTexts(*window, room.hudParts);
         }
     }
     // The banner that greets the player on a map passes over the world for a few seconds: the names that its words

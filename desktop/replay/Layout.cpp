@@ -25,6 +25,7 @@ void Check::compare() {
     compareWithTheControls();
     compareWithTheBars();
     compareWithTheFigures();
+    compareTheWorldsNames();
     compareTheBanner();
     compareWithTheirOwnPictures();
     compareTheNoticesWithTheButtons();

@@ -6,6 +6,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -31,6 +32,7 @@
 #include "Classes/units/Decorations.h"
 #include "Classes/units/kinds/Pet.h"
 #include "Classes/world/MapType.h"
+#include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Cover.h"
@@ -48,6 +50,7 @@
 #include "ui/controls/UIContainer.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/decoder/UESurfaceNode.h"
+#include "velorasoft/graphics/sprite/WorldNodes.h"
 #include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEButton.h"
@@ -1928,6 +1931,100 @@ TEST_F(LayoutInTheGameTest, AHudTextThatTouchesAnotherIconIsNamedButNotOneOnItsO
     const engine::Point at = below->getParent()->convertToWorldSpace(below->getPosition());
     below->setPosition(below->getParent()->convertToNodeSpace(at + engine::Point(0, 8)));
     EXPECT_THAT(layoutFaults(), Contains("\"Claim\" touches the HUD's \"bt3\""));
+}
+
+// ---- The world's names and what lies over a part of them.
+
+// A townsman's name that the edge of a friend's invitation cuts, or the overlay's line of warning, is named until the
+// world hides it whole, as it does by the next frame.
+TEST_F(LayoutInTheGameTest, AWorldNameThatADialogOrTheOverlaysLineCutsIsNamedUntilTheWorldHidesIt) {
+    constexpr uint64_t kPeddler = rig::entity(0, 9);
+    spawn({.id = kPeddler, .tile = {30, 20}, .name = "Snik the Peddler"});
+    const engine::Node* name = world().getSpFromId(kPeddler)->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    server.push(0xD00D, rig::Wire().u32(1001).str("Ann"));
+    settle();
+    velora::PopUpUIBase* dialog = velora::TopLayer::getInstance()->getPopUp();
+    ASSERT_NE(dialog, nullptr);
+    (void)passUntil([] { return false; }, 1);
+    const engine::Node* frame = nullptr;
+    const std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+        for (const engine::Node* child : node.getChildren()) {
+            if (!frame && dynamic_cast<const ui::UEPCanvas*>(child)) {
+                frame = child;
+            }
+            find(*child);
+        }
+    };
+    find(*dialog);
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect box = velora::screenBoxOf(*frame);
+    // Clear of it first, where it shows.
+    putNameAt(kPeddler, {box.getMidX() - 120, box.getMaxY() + 60});
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(name->isVisible());
+    putNameAt(kPeddler, {box.getMidX() - 120, box.getMaxY()});
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr("cuts \"Snik the Peddler\"")));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Snik the Peddler"))));
+    dialog->doClose();
+    (void)passUntil([] { return false; }, 1);
+    ASSERT_TRUE(name->isVisible());
+
+    const std::string line = potionsLineAt(kOpenGround);
+    const engine::Node* backing = nullptr;
+    for (const engine::Node* child : velora::TopMessage::getInstance()->getChildren()) {
+        if (child->isVisible() && dynamic_cast<const ui::UEPCanvas*>(child)) {
+            backing = child;
+        }
+    }
+    ASSERT_NE(backing, nullptr);
+    const engine::Rect words = velora::screenBoxOf(*backing);
+    const float wide = velora::decorations::inkOnScreen(*name).size.width;
+    putNameAt(kPeddler, {words.getMinX() - wide / 2 + 8, words.getMidY()});
+    EXPECT_THAT(layoutFaults(), Contains("the overlay's line cuts \"Snik the Peddler\"")) << line;
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Snik the Peddler"))));
+}
+
+// No object of the scene lies across a name of the world: a townsman who stands behind a tree, whose picture is drawn
+// after him, still shows his name whole above it, as "Rain" did not at the relogin.
+TEST_F(LayoutInTheGameTest, NoObjectOfTheSceneIsDrawnOverANameOfTheWorld) {
+    constexpr uint64_t kPeddler = rig::entity(0, 9);
+    velora::Unit* peddler = spawn({.id = kPeddler, .tile = {30, 20}, .name = "Snik the Peddler"});
+    ASSERT_NE(peddler, nullptr);
+    const engine::Node* name = peddler->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    // The tallest object of the scene that stands among the units.
+    const engine::Node* things =
+        world().getGameMap()->getMap()->getCurrentLayer()->getChildByProp(velora::CCellWorldLayer::kUnitContainer);
+    const vl::CCellWorldSprite* tallest = nullptr;
+    for (const engine::Node* thing : things->getChildren()) {
+        if (const auto* object = dynamic_cast<const vl::CCellWorldSprite*>(thing);
+            object && object->isVisible() &&
+            (!tallest || object->getRect().size.height > tallest->getRect().size.height)) {
+            tallest = object;
+        }
+    }
+    ASSERT_NE(tallest, nullptr);
+    ASSERT_GT(tallest->getRect().size.height, 100);
+    // He stands just behind its foot, and the hero beside him, whom the camera follows.
+    const engine::Point foot = tallest->getPosition();
+    world().getGameMap()->setSpiritPosition(&hero(), foot + engine::Point(220, 0));
+    (void)passUntil([] { return false; }, 1);
+    world().getGameMap()->setSpiritPosition(peddler, foot - engine::Point(0, 4));
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_LT(peddler->getZOrder(), tallest->getZOrder());
+    const engine::Rect local = tallest->getRect();
+    const engine::Point a = tallest->convertToWorldSpace(local.origin);
+    const engine::Point b =
+        tallest->convertToWorldSpace(local.origin + engine::Point(local.size.width, local.size.height));
+    const engine::Rect tree(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y));
+    ASSERT_TRUE(velora::decorations::inkOnScreen(*name).intersectsRect(tree));
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("drawn over \"Snik the Peddler\""))));
 }
 
 }  // namespace

@@ -49,13 +49,21 @@ public:
     /// The container of that number, or null.
     engine::Node* getChildByProp(int tag) const { return getChildByTag(tag); }
 
+    /// Draws the containers in order, and then, above the whole scene, the words over what stands in them: a unit's
+    /// name and title, a portal's label, and an NPC's badge with them, so that neither a tree nor another unit's
+    /// picture drawn after a unit lies across its name. They stay the children of what they stand over.
     void visit() override;
+    /// Whether a child of what stands on this layer is drawn above the whole scene, as `visit` draws it.
+    static bool isDrawnAboveTheScene(const engine::Node& child);
 
 private:
     bool isInView(const engine::Node& node) const;
 
     engine::Weak<vl::CMapMeta> map_;
     vl::Rectangle2D camera_;
+    /// The words held back from the containers in the frame being drawn, each with what it stands over; kept so that
+    /// a frame allocates nothing.
+    std::vector<std::pair<engine::Node*, engine::Node*>> wordsAbove_;
 };
 
 /// The scene of one loaded map: its tiles, the world layer above them, its blocked cells and its particle effects.

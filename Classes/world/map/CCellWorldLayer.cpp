@@ -1,6 +1,10 @@
 #include <algorithm>
 
+#include "Classes/units/kinds/Npc.h"
 #include "Classes/world/map/CCellWorld.h"
+#include "platform/engine/render/MatrixStack.h"
+#include "platform/engine/text/CharMapLabel.h"
+#include "platform/engine/text/TextHolder.h"
 #include "velorasoft/core/math/Math.h"
 #include "velorasoft/graphics/map/CMapMeta.h"
 
@@ -65,11 +69,21 @@ void CCellWorldLayer::moveWorldChild(engine::Node* node, engine::Point position)
     }
 }
 
+bool CCellWorldLayer::isDrawnAboveTheScene(const engine::Node& child) {
+    // The digits that float up out of a fight are the fight's, and stay with it.
+    if (dynamic_cast<const engine::CharMapLabel*>(&child)) {
+        return false;
+    }
+    return dynamic_cast<const engine::TextHolder*>(&child) ||
+           (child.getTag() == Npc::kIconTag && dynamic_cast<const Npc*>(child.getParent()));
+}
+
 void CCellWorldLayer::visit() {
     if (!isVisible()) {
         return;
     }
     pushAndTransform();
+    wordsAbove_.clear();
     for (int tag = 0; tag < kContainerCount - 1; ++tag) {
         engine::Node* container = getChildByProp(tag);
         if (!container || !container->isVisible()) {
@@ -77,11 +91,33 @@ void CCellWorldLayer::visit() {
         }
         container->sortAllChildren();
         container->forEachChild([this](engine::Node* child) {
-            if (isInView(*child)) {
-                child->visit();
+            if (!isInView(*child)) {
+                return;
+            }
+            // What stands here is drawn without its words, which wait for the whole scene to be drawn.
+            const size_t first = wordsAbove_.size();
+            if (child->isVisible()) {
+                child->forEachChild([&](engine::Node* part) {
+                    if (part->isVisible() && isDrawnAboveTheScene(*part)) {
+                        part->setVisible(false);
+                        wordsAbove_.emplace_back(part, child);
+                    }
+                });
+            }
+            child->visit();
+            for (size_t word = first; word < wordsAbove_.size(); ++word) {
+                wordsAbove_[word].first->setVisible(true);
             }
         });
     }
+    // In the order of what they stand over, each where its holder places it.
+    for (const auto& [word, holder] : wordsAbove_) {
+        const engine::ScopedTransform restored;
+        holder->getParent()->transform();
+        holder->transform();
+        word->visit();
+    }
+    wordsAbove_.clear();
     popTransform();
 }
 

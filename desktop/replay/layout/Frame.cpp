@@ -15,6 +15,7 @@
 #include "Classes/units/Decorations.h"
 #include "Classes/units/Unit.h"
 #include "Classes/units/UnitListeners.h"
+#include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Cover.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/text/TextHolder.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "ui/forms/VLFormBase.h"
+#include "velorasoft/graphics/sprite/WorldNodes.h"
 #include "velorasoft/ui/UICompoment.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEButton.h"
@@ -204,6 +206,22 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
             figures_.push_back({{}, now, unit, order_});
         } else if (const Rect figure = velora::decorations::figureOnScreen(*unit); !isEmpty(figure)) {
             figures_.push_back({figure, now, unit, order_});
+        }
+    }
+    // An object of the scene, as a tree, stands in a container of the world's layer beside the units.
+    // The last container is never drawn.
+    if (const Node* container = node->getParent();
+        !namesOnly_ && container && dynamic_cast<const velora::CCellWorldLayer*>(container->getParent()) &&
+        container->getTag() < velora::CCellWorldLayer::kContainerCount - 1) {
+        Rect area;
+        if (const auto* image = dynamic_cast<const vl::CCellWorldImage*>(node)) {
+            const vl::Rectangle2D& box = image->getDrawBox();
+            area = onScreen(*node, {box.x, box.y, box.width, box.height});
+        } else if (const auto* sprite = dynamic_cast<const vl::CCellWorldSprite*>(node)) {
+            area = onScreen(*node, sprite->getRect());
+        }
+        if (!isEmpty(area)) {
+            scenery_.push_back({area, node, nullptr, Place::World, order_, false});
         }
     }
     // The watch looks at the figures and the texts over them alone, in every frame: what a window's or the HUD's

@@ -142,6 +142,7 @@ private:
     void compareWithTheControls();
     void compareWithTheBars();
     void compareWithTheFigures();
+    void compareTheWorldsNames();
     void compareTheBanner();
     void compareWithTheirOwnPictures();
     void compareTheNoticesWithTheButtons();
@@ -167,6 +168,8 @@ private:
     /// The pictures that the HUD draws on no frame of a layout, as the joystick's ring, which the world lies under.
     std::vector<Cover> hudPictures_;
     std::vector<Figure> figures_;
+    /// The objects of the scene, as trees and houses, each where the box of its picture lies.
+    std::vector<Cover> scenery_;
     /// The numbers that float up out of a fight, which pass over every other text but must not lie on each other.
     std::vector<Shown> floating_;
     /// The buttons that take a touch, whose face may be a picture with no text of its own.

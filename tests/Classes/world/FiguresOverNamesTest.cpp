@@ -6,6 +6,10 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
@@ -16,12 +20,14 @@
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Robot.h"
+#include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/components/UEPCanvas.h"
 
 namespace velora {
 namespace {
@@ -46,6 +52,20 @@ class FiguresOverNamesTest : public rig::WorldTest {
 protected:
     static void place(Unit* unit, Point at) { world().getGameMap()->setSpiritPosition(unit, at); }
 
+    /// Moves the unit so that the middle of the letters of its name lies at that point of the screen, and lets a frame
+    /// pass; the name, as the frame leaves it.
+    const engine::Node* standNameAt(Unit* unit, Point screen) {
+        const engine::Node* name = unit->getChildByTag(Unit::kNameTag);
+        if (!name) {
+            return nullptr;
+        }
+        const engine::Node* layer = world().getGameMap()->getMap()->getCurrentLayer();
+        const Point offset = decorations::inkOnScreen(*name).center() - onScreen(unit->getPosition());
+        place(unit, layer->convertToNodeSpace(screen - offset));
+        (void)passUntil([] { return false; }, 0.05f);
+        return name;
+    }
+
     /// Calls the hero's mercenary Bran to the tile and waits until her figure has loaded; null if she does not come.
     MercenaryUnit* summonBran(Tile at) {
         server.push(0x6E01, rig::roster({{.id = 1, .headId = 3001, .state = 1, .actionMode = 3}}));
@@ -54,6 +74,23 @@ protected:
         return bran && passUntil([&] { return !bran->getMercenaryrSprite()->getDelayLoad(); }) ? bran : nullptr;
     }
 };
+
+/// The first node under `root` that shows and is a `Kind`, `root` itself first; null if none.
+template <class Kind>
+const Kind* firstShown(const engine::Node& root) {
+    if (!root.isVisible()) {
+        return nullptr;
+    }
+    if (const auto* found = dynamic_cast<const Kind*>(&root)) {
+        return found;
+    }
+    for (const engine::Node* child : root.getChildren()) {
+        if (const Kind* found = firstShown<Kind>(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 /// A line of words that shows over a unit of the world, as the player sees it: a label or a line of rich text with
 /// letters in it, under the unit, whatever holds it there. The digits that float up out of a fight are no line.
@@ -397,6 +434,109 @@ TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogCutsGivesWayWhole) {
     dialog->removeFromParent();
     (void)passUntil([] { return false; }, 1);
     EXPECT_TRUE(name->isVisible());
+}
+
+// The top layer's dialogs lie in front of the world as the windows do: a name that the edge of a friend's invitation
+// cuts gives way whole, one clear of it still shows, and the hero's own name, which the player watches, stays.
+TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogOfTheTopLayerCutsGivesWayWhole) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    auto* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    ASSERT_TRUE(smith && cass);
+    server.push(0xD00D, Wire().u32(1001).str("Ann"));
+    settle();
+    const PopUpUIBase* dialog = TopLayer::getInstance()->getPopUp();
+    ASSERT_NE(dialog, nullptr);
+    (void)passUntil([] { return false; }, 1);
+    // Its frame, in which its words and buttons lie.
+    const auto* frame = firstShown<ui::UEPCanvas>(*dialog);
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect box = decorations::boxOnScreen(*frame);
+    ASSERT_GT(box.size.width * box.size.height, 0);
+
+    const engine::Node* name = standNameAt(smith, {box.getMidX(), box.getMaxY()});
+    const engine::Node* other = standNameAt(cass, {box.getMidX(), box.getMaxY() + 120});
+    ASSERT_TRUE(name && other);
+    (void)passUntil([] { return false; }, 0.1f);
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    ASSERT_LT(ink.getMinY(), box.getMaxY());
+    ASSERT_GT(ink.getMaxY(), box.getMaxY());
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_TRUE(other->isVisible());
+    const engine::Node* own = hero().getChildByTag(Unit::kNameTag);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isVisible());
+
+    TopLayer::getInstance()->getPopUp()->doClose();
+    (void)passUntil([] { return false; }, 1);
+    EXPECT_TRUE(name->isVisible());
+}
+
+// The overlay's line of warning lies in front of the world too: a name that its words and backing cut in part, as the
+// "T" of "Trader Isolde" under the warning that the server does not answer, gives way whole until the line has gone.
+// The overlay's cover that only catches touches while it waits, over the whole screen, hides no name.
+TEST_F(FiguresOverNamesTest, ANameThatTheOverlaysWarningCutsGivesWayWholeAndItsCoverHidesNone) {
+    auto* trader = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Trader Isolde"});
+    ASSERT_NE(trader, nullptr);
+    TopMessage* overlay = TopMessage::getInstance();
+    overlay->setNetWaiting(TopMessage::kNoReply, true, false, nullptr, 60);
+    (void)passUntil([] { return false; }, 0.5f);
+    ASSERT_TRUE(overlay->getIsNetWaitting());
+    const engine::Node* name = standNameAt(trader, onScreen(hero().getPosition()) + Point(260, 0));
+    ASSERT_NE(name, nullptr);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(name->isVisible());
+    overlay->closeNetWaiting();
+
+    const std::string warning = "The server does not answer.";
+    overlay->setWarning(warning, 0xFF0000, 2);
+    (void)passUntil([] { return false; }, 0.1f);
+    // The line's backing, on which its words lie.
+    const auto* line = firstShown<ui::UEPCanvas>(*overlay);
+    ASSERT_NE(line, nullptr);
+    const engine::Rect words = decorations::boxOnScreen(*line);
+    ASSERT_GT(words.size.width, 0);
+    // The name's first letter on the line's first word.
+    const engine::Rect before = decorations::inkOnScreen(*name);
+    name = standNameAt(trader, {words.getMinX() - before.size.width / 2 + 6, words.getMidY()});
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    ASSERT_LT(ink.getMinX(), words.getMinX());
+    ASSERT_GT(ink.getMaxX(), words.getMinX());
+    EXPECT_FALSE(name->isVisible());
+
+    overlay->withdrawWarning(warning);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(name->isVisible());
+}
+
+// The NPC's talk screen, as the player meets it: the smith's name across the top edge of its backdrop gives way whole,
+// Cass's above it still shows, and so does the hero's, the one whom the player watches, as his own rule has it.
+TEST_F(FiguresOverNamesTest, OnTheTalkScreenANameThatItsEdgeCutsGivesWayAndOneClearOfItShows) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    auto* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    ASSERT_TRUE(smith && cass);
+    auto* talk = NpcMenu::createNpcMenu(kSmith, 0, "Smith Brandt");
+    openWindow(talk);
+    server.expect(0x3606, Wire().u64(kSmith));
+    server.reply(0x3607, Wire().str("Fresh wares!").u16(0));
+    (void)passUntil([] { return false; }, 0.5f);
+    const auto* backdrop = firstShown<engine::Sprite>(*talk);
+    ASSERT_NE(backdrop, nullptr);
+    const engine::Rect box = decorations::boxOnScreen(*backdrop);
+    ASSERT_GT(box.size.width * box.size.height, 0);
+
+    const engine::Node* name = standNameAt(smith, {box.getMidX() - 150, box.getMaxY()});
+    const engine::Node* other = standNameAt(cass, {box.getMidX() + 150, box.getMaxY() + 60});
+    ASSERT_TRUE(name && other);
+    (void)passUntil([] { return false; }, 0.1f);
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    ASSERT_LT(ink.getMinY(), box.getMaxY());
+    ASSERT_GT(ink.getMaxY(), box.getMaxY());
+    ASSERT_GT(decorations::inkOnScreen(*other).getMinY(), box.getMaxY());
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_TRUE(other->isVisible());
+    const engine::Node* own = hero().getChildByTag(Unit::kNameTag);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isVisible());
 }
 
 }  // namespace

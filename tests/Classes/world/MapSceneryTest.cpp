@@ -4,11 +4,13 @@
 #include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/battle/effects/SkillElement.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/units/Decorations.h"
 #include "Classes/units/avatars/MonsterSprite.h"
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/world/map/A_Star.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "platform/engine/text/TextHolder.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "velorasoft/graphics/particle/ParticleSystem.h"
@@ -75,6 +77,59 @@ TEST_F(MapSceneryTest, WeatherShowsOneSetOfEffectsForEachLevelAndOutlastsBeingHi
     const size_t before = things().size();
     map->getMap()->loadParticalPosition(2);
     EXPECT_EQ(things().size(), before);
+}
+
+/// What a frame draws, in the order in which it draws it.
+std::vector<std::string> drawn;
+
+/// A part of the scene that notes when it is drawn.
+class Noted : public vl::VLNode {
+public:
+    explicit Noted(std::string name) : name_(std::move(name)) {}
+    void draw() override { drawn.push_back(name_); }
+
+private:
+    std::string name_;
+};
+
+/// A line of words over a unit that notes when it is drawn.
+class NotedWords : public Noted, public engine::TextHolder {
+public:
+    explicit NotedWords(const std::string& name) : Noted(name), text_(name) {}
+    void setString(const std::string& text) override { text_ = text; }
+    const std::string& getString() const override { return text_; }
+
+private:
+    std::string text_;
+};
+
+// The words over a unit are drawn above the whole scene: neither a tree that stands in front of the unit nor another
+// unit's figure drawn after it lies across its name, as a tree lay across "Rain" at the relogin. What the unit holds
+// is drawn where it was, and its words stay its children.
+TEST_F(MapSceneryTest, TheWordsOverAUnitAreDrawnAboveTreesAndFiguresInFrontOfIt) {
+    Unit* rain = Unit::initUnit();
+    rain->addChild(engine::make<Noted>("Rain's figure"));
+    auto* name = engine::make<NotedWords>("Rain");
+    rain->addChild(name, decorations::kTextZOrder);
+    rain->setPosition(500, 800);
+    map->addSprite(rain, kUnits);
+    Unit* ann = Unit::initUnit();
+    ann->addChild(engine::make<Noted>("Ann's figure"));
+    ann->setPosition(500, 850);
+    map->addSprite(ann, kUnits);
+    auto* tree = engine::make<Noted>("the tree");
+    tree->setPosition(500, 900);
+    map->getMap()->getCurrentLayer()->addWorldChild(tree, 900, kUnits);
+    map->setCamera({500, 850});
+
+    drawn.clear();
+    frames(1);
+    std::erase_if(drawn, [](const std::string& what) {
+        return what != "Rain's figure" && what != "Ann's figure" && what != "the tree" && what != "Rain";
+    });
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Rain's figure", "Ann's figure", "the tree", "Rain"}));
+    EXPECT_EQ(name->getParent(), rain);
+    EXPECT_TRUE(name->isVisible());
 }
 
 TEST_F(MapSceneryTest, AHiddenPortalIsRevealedOnce) {
