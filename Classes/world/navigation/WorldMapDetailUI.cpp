@@ -427,13 +427,20 @@ std::optional<engine::Rect> WorldMapDetailUI::keepNameWhole(const engine::Node& 
     const auto inwards = [](float low, float high, float from, float to) {
         return low < from ? from - low : std::min(0.0f, to - high);
     };
+    // A marker that stands in the strip of the view's bars keeps its name across from it: pushed in from the bars, a
+    // name still reaches its marker's middle.
+    const Point middle(markerBox.getMidX(), markerBox.getMidY());
+    const float roomLeft = std::min(room.getMinX(), middle.x);
+    const float roomBottom = std::min(room.getMinY(), middle.y);
+    const engine::Rect reach(roomLeft, roomBottom, std::max(room.getMaxX(), middle.x) - roomLeft,
+                             std::max(room.getMaxY(), middle.y) - roomBottom);
     std::optional<std::pair<Point, engine::Rect>> best;
     float leastCovered = 0;
     for (const Point place : places) {
         name.setPosition(place);
         const engine::Rect box = toPicture.apply(name.boundingBox());
-        const Point shift(inwards(box.getMinX(), box.getMaxX(), room.getMinX(), room.getMaxX()),
-                          inwards(box.getMinY(), box.getMaxY(), room.getMinY(), room.getMaxY()));
+        const Point shift(inwards(box.getMinX(), box.getMaxX(), reach.getMinX(), reach.getMaxX()),
+                          inwards(box.getMinY(), box.getMaxY(), reach.getMinY(), reach.getMaxY()));
         const engine::Rect placed(box.origin + shift, box.size);
         float covered = 0;
         for (const engine::Rect& other : taken) {
