@@ -156,7 +156,7 @@ ITEM_ICONS.update({name: 1024 + n for n, name in enumerate(TINTED_ICONS)})
 QUALITY_COLOURS = (0xFFFFFF, 0xFFFFFF, 0x6AA4EE, 0xFF00FF, 0xF19C9F, 0xFF7A1A)
 """What the game draws a text of each item quality in, 0xRRGGBB: white, white, blue, magenta, pink, orange. Whatever
 the sample colours by a quality, a link in a description or a tier's emblem, takes its colour from here, so that it reads
-as the names that the game shows."""
+as the names that the game shows; tests/sample/test_looks.py holds them to the game's own table."""
 
 
 def quality_span(quality: int) -> str:

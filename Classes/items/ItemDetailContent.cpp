@@ -84,7 +84,9 @@ vl::UICompoment* ItemDetail::createSimpleItem(float) {
 
     const engine::Size cellSize = cell->getContentSize();
     Section column(sectionWidth() - cellSize.width - kTitleGap);
-    TextShow* name = TextShow::node(static_cast<int>(column.width()));
+    // The name in its quality's colour is bordered as the game's other names are: the magenta of the fourth quality
+    // sank into the dark picture of the window without it.
+    TextShow* name = TextShow::node(static_cast<int>(column.width()), 1);
     name->setUntrustedText(inQualityColor(markup, Section::kFontSize, detail.quality));
     column.add(name);
     column.addLabelAtRight(kindName(), detail.itemType == kHighlightedType ? Section::kYellow : Section::kWhite);

@@ -1,5 +1,8 @@
 #include "desktop/replay/Layout.h"
 
+#include <optional>
+
+#include "desktop/host/Window.h"
 #include "desktop/replay/layout/Frame.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
@@ -38,7 +41,33 @@ void Check::compare() {
     compareTheirReadability();
 }
 
+namespace {
+
+struct KeptFrame {
+    Screenshot pixels;
+    unsigned number = 0;
+};
+
+std::optional<KeptFrame>& keptFrame() {
+    static std::optional<KeptFrame> kept;
+    return kept;
+}
+
+}  // namespace
+
+const Screenshot* frameKept() {
+    const std::optional<KeptFrame>& kept = keptFrame();
+    return kept && kept->number == engine::Director::instance().getTotalFrames() ? &kept->pixels : nullptr;
+}
+
 }  // namespace layout
+
+void keepFrameForLayout() {
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size pixels = director.getUISize();
+    layout::keptFrame() = layout::KeptFrame{
+        Screenshot::take(static_cast<int>(pixels.width), static_cast<int>(pixels.height)), director.getTotalFrames()};
+}
 
 void watchLayout() {
     layout::watchCovers();

@@ -23,4 +23,9 @@ std::vector<std::string> layoutFaults();
 /// before its first step.
 void watchLayout();
 
+/// Keeps the pixels of the frame just drawn, before it is presented, for `layoutFaults` to read what a text without an
+/// outline is seen on where it lies on a picture rather than on a panel of one colour. A replay keeps the frame that it
+/// draws before each layout step; where the last frame drawn was not kept, such a text is not judged.
+void keepFrameForLayout();
+
 }  // namespace desktop

@@ -196,6 +196,10 @@ void Replay::runFrame(bool mustDraw, bool drawAsWell) {
     // Drawn as well, it is counted all the same, and the frames drawn after it are those that would be.
     const bool draw = mustDraw || settings_.show || ++frameNumber_ % kFramesPerDrawing == 0 || drawAsWell;
     Director::instance().step(kFrameSeconds, draw);
+    // The layout step reads what lies under the texts in the pixels of this frame, read before it is presented.
+    if (drawAsWell && Director::instance().isStarted()) {
+        keepFrameForLayout();
+    }
     if (!Director::instance().isStarted() || (settings_.show && !settings_.show())) {
         throw Failure("the game has ended");
     }

@@ -5,10 +5,12 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/script/ScriptModules.h"
 #include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/script/LuaClass.h"
 #include "platform/engine/script/LuaEngine.h"
+#include "platform/engine/text/Label.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
@@ -102,6 +104,32 @@ TEST_F(GameFilesBindingsTest, AScriptSetsTheWarningIconsAndReadsWhatASceneFileNa
                         return table.concat(buttons, " "), layer.m_Nodelist.portrait ~= nil)"),
               "TapButtonClose=1 TapButtonSlot1=3 TapButtonSlot2=4 TapButtonSlot3=5 TapButtonSpare=2 true");
     EXPECT_THAT(runLua("layer.m_Nodelist = {}"), HasSubstr("cannot be set"));
+}
+
+// A label that a script makes or colours passes the door that every text's colour passes: pure red in a black outline,
+// given when it is made, set with its outline or set alone, is drawn in the readable red; on a light outline, or on
+// nothing that is known, it is drawn as sent.
+TEST_F(GameFilesBindingsTest, AScriptsLabelsAreDrawnInTheReadableFormOfTheirColours) {
+    ASSERT_EQ(runLua(R"(local scene = engine.Director:instance():getRunningScene()
+                        local labels = {
+                            engine.Label:labelWithStringCBG("Foe", "", 18, 2, 0xFF0000, 0),
+                            engine.Label:labelWithStringCBG("Ann", "", 18, 2, 0xFFFFFF, 0),
+                            engine.Label:labelWithStringCBG("Busy", "", 18, 2, 0xFFFFFF, 0),
+                            engine.Label:labelWithStringCBG("Note", "", 18, 2, 0xFF0000, 0xFFFFFF),
+                            engine.Label:create("Hit", "", 18),
+                        }
+                        labels[2]:setColorCBG(0xFF0000, 0)
+                        labels[3]:setColor(engine.Color3B(255, 0, 0))
+                        labels[5]:setColor(engine.Color3B(255, 0, 0))
+                        for index, label in ipairs(labels) do scene:addChild(label, 0, 7320 + index) end)"),
+              "");
+    const uint32_t expected[] = {velora::UtilExt::kTextRed, velora::UtilExt::kTextRed, velora::UtilExt::kTextRed,
+                                 0xFF0000, 0xFF0000};
+    for (int index = 1; index <= 5; ++index) {
+        const auto* label = engine::Director::instance().getRunningScene()->getChildByTag<engine::Label>(7320 + index);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getColor().toRGB(), expected[index - 1]) << "label " << index;
+    }
 }
 
 // A script's text may hold what a frame brought: what it lays out as markup is kept to a chat line's letters.

@@ -39,6 +39,7 @@
 #include "desktop/replay/Layout.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/sprites/ColorLayer.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
@@ -2025,6 +2026,39 @@ TEST_F(LayoutInTheGameTest, NoObjectOfTheSceneIsDrawnOverANameOfTheWorld) {
     ASSERT_TRUE(velora::decorations::inkOnScreen(*name).intersectsRect(tree));
     EXPECT_TRUE(name->isVisible());
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("drawn over \"Snik the Peddler\""))));
+}
+
+// Texts on pictures. A text without an outline on a picture, or on nothing of one colour, is read against what the
+// frame drawn before the check shows under its letters, as a reader sees it: a reddish chapter on light stone is
+// named, the same red on dark stone beside it and a dark one on the light stone are not. The letters' own pixels are
+// not the ground: a white text on the dark is not read against itself. Where the frame before was not kept, such a
+// text is not judged.
+TEST_F(LayoutTest, ATextWithoutAnOutlineIsReadOnThePictureUnderIt) {
+    const auto stone = [this](engine::Point at, uint32_t colour) {
+        engine::ColorLayer* picture =
+            engine::ColorLayer::create(engine::Color4B::fromARGB(0xFF000000 | colour), 400, 60);
+        picture->setPosition(at);
+        show(picture);
+    };
+    stone({0, 400}, 0xD8CFC0);
+    stone({400, 400}, 0x2A241E);
+    const auto words = [this](const std::string& said, engine::Point at, uint32_t colour) {
+        text(box(at, {300, 40}), said, {4, 8})->setColor(engine::Color3B::fromRGB(colour));
+    };
+    words("Ruined Court", {20, 410}, velora::UtilExt::kTextRed);
+    words("Hard", {420, 410}, velora::UtilExt::kTextRed);
+    words("Chapter 1", {200, 410}, 0x6B1010);
+    words("5400/5400", {600, 410}, 0xFFFFFF);
+    const std::string named = "\"Ruined Court\" is too near in colour (#ff7070) to the picture it lies on (#";
+    EXPECT_THAT(layoutFaults(), IsEmpty()) << "judged on a frame that was not kept";
+    frames();
+    keepFrameForLayout();
+    const std::vector<std::string> faults = layoutFaults();
+    ASSERT_EQ(faults.size(), 1u) << testing::PrintToString(faults);
+    EXPECT_THAT(faults[0], testing::StartsWith(named));
+    // A frame drawn since is not the kept one.
+    frames();
+    EXPECT_THAT(layoutFaults(), IsEmpty());
 }
 
 }  // namespace

@@ -79,13 +79,16 @@ void TextShow::addXMLNode(const vl::XMLNode* element, vl::TextAnchor anchor) {
     addAttributedString(buildUntrustedMarkup(element).get(), anchor);
 }
 
-uint32_t TextShow::groundOfLetters() const {
+std::optional<uint32_t> TextShow::groundOfLetters() const {
     if (layer_->getBorderWidth() > 0) {
         return layer_->getBorderColor().toARGB() & 0xFFFFFF;
     }
-    // Without an outline the letters lie on their own backing, or else on the dark panels and backdrops that the
-    // game's texts are laid on.
-    return background_ ? background_->toARGB() & 0xFFFFFF : 0x000000;
+    if (background_) {
+        return background_->toARGB() & 0xFFFFFF;
+    }
+    // Without an outline or a backing of their own the letters lie on the panel that holds them: where that is a
+    // picture, or nothing yet, what they are read on is not known.
+    return UtilExt::groundUnder(getParent());
 }
 
 void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnchor anchor) {
@@ -95,9 +98,10 @@ void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnc
     layer_->setAnchor(anchor);
     // Every text reaches the layer here, whatever colours its markup, the server or a script gave it: one that cannot
     // be read on its ground, as pure red on a black outline, is drawn in the readable form of its hue, and every other
-    // colour as it was sent. A colour that repeats is judged once; a colour left unset is the layer's.
+    // colour, or any on a ground that is not known, as it was sent. A colour that repeats is judged once; a colour
+    // left unset is the layer's.
     std::optional<vl::AttributedString> readable;
-    const uint32_t ground = groundOfLetters();
+    const std::optional<uint32_t> ground = groundOfLetters();
     uint32_t lastSent = 0;
     uint32_t lastShown = 0;
     const size_t length = std::min<size_t>(text->length(), kMostAdded);
@@ -109,7 +113,7 @@ void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnc
         }
         if (argb != lastSent) {
             lastSent = argb;
-            lastShown = (argb & 0xFF000000) | UtilExt::readableOn(argb, ground);
+            lastShown = UtilExt::colourToShow(argb, ground);
         }
         if (lastShown != argb) {
             if (!readable) {

@@ -102,8 +102,9 @@ public:
 
 private:
     void createLayer(float width);
-    /// What the letters are drawn on, 0xRRGGBB: their outline, their backing, or else the dark that texts are laid on.
-    uint32_t groundOfLetters() const;
+    /// What the letters are drawn on, 0xRRGGBB: their outline, their backing, or else the one-coloured face of the
+    /// panel that holds them; none where that is not known.
+    std::optional<uint32_t> groundOfLetters() const;
     engine::Rect drawRect() const { return {drawPosition_, getContentSize()}; }
 
     std::unique_ptr<vl::TextLayer> layer_;

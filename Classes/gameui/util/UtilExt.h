@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,20 @@ public:
     /// ground) or black (on a light one) in its own hue until it stands clear of it, so that pure red on black comes
     /// out as `kTextRed`.
     static uint32_t readableOn(uint32_t colour, uint32_t ground);
+    /// The door that every colour sent to a text passes, 0xAARRGGBB in and out, alpha kept: on a ground that is known,
+    /// 0xRRGGBB, the readable form of the colour (`readableOn`); where what lies beneath the letters is not known, as
+    /// under a picture or before the text is laid on anything, the colour as sent, lest a dark text on a light picture
+    /// be lightened.
+    static uint32_t colourToShow(uint32_t colour, std::optional<uint32_t> ground);
+    /// The colour, 0xRRGGBB, of a panel's face where it is one colour: a fill, or a frame of pictures about a fill,
+    /// that hides most of what lies beneath. A picture is none.
+    static std::optional<uint32_t> faceOf(const engine::Node& node);
+    /// What a text laid on the node (not yet its child) would be read on, 0xRRGGBB: the face of the nearest panel that
+    /// holds it, where that is one colour; none where that panel is a picture, or where there is none.
+    static std::optional<uint32_t> groundUnder(const engine::Node* holder);
+    /// Passes the colour that a label was given through `colourToShow`, on its outline if it has one, else on the
+    /// panel that holds it: every binding that gives a script's label a colour ends here.
+    static void showReadable(engine::Label& label);
     /// Below a fifth of the most, the readable red (not pure red, which sank into the figure's outline); below two
     /// fifths yellow; else white.
     static vl::Color getHpValueViewTextColor(uint32_t value, uint32_t maximum);

@@ -7,6 +7,8 @@
 #include "platform/engine/text/Label.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/core/text/StringNumber.h"
+#include "velorasoft/ui/UICompoment.h"
+#include "velorasoft/ui/UILayerRect.h"
 
 namespace velora {
 namespace {
@@ -81,6 +83,43 @@ uint32_t UtilExt::readableOn(uint32_t colour, uint32_t ground) {
         }
     }
     return towards;
+}
+
+uint32_t UtilExt::colourToShow(uint32_t colour, std::optional<uint32_t> ground) {
+    return ground ? (colour & 0xFF000000) | readableOn(colour, *ground) : colour;
+}
+
+std::optional<uint32_t> UtilExt::faceOf(const engine::Node& node) {
+    const auto* component = dynamic_cast<const vl::UICompoment*>(&node);
+    const vl::UILayerRect* frame = component ? component->getLayerRect() : nullptr;
+    if (!frame ||
+        (frame->getStyle() != vl::UILAYER_STYLE_COLOR && frame->getStyle() != vl::UILAYER_STYLE_IMAGE_ALL_8)) {
+        return std::nullopt;
+    }
+    // A fill that lets much of what lies beneath show through is not what the letters are read on.
+    constexpr float kMostlyOpaque = 0.75f;
+    const vl::Color& fill = frame->getFillColor();
+    return fill.A >= kMostlyOpaque ? std::optional(fill.toARGB() & 0xFFFFFF) : std::nullopt;
+}
+
+std::optional<uint32_t> UtilExt::groundUnder(const engine::Node* holder) {
+    for (; holder; holder = holder->getParent()) {
+        // The nearest panel that draws a face of its own is what the letters lie on: a picture there is not read.
+        const auto* component = dynamic_cast<const vl::UICompoment*>(holder);
+        if (component && component->getLayerRect()) {
+            return faceOf(*holder);
+        }
+    }
+    return std::nullopt;
+}
+
+void UtilExt::showReadable(engine::Label& label) {
+    const std::optional<uint32_t> ground =
+        label.isBordered() ? std::optional(label.getStyle().borderColor & 0xFFFFFF) : groundUnder(label.getParent());
+    const uint32_t sent = label.getColor().toRGB();
+    if (const uint32_t shown = colourToShow(0xFF000000 | sent, ground) & 0xFFFFFF; shown != sent) {
+        label.setColor(engine::Color3B::fromRGB(shown));
+    }
 }
 
 vl::Color UtilExt::getHpValueViewTextColor(uint32_t value, uint32_t maximum) {

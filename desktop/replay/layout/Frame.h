@@ -20,9 +20,13 @@ class Unit;
 
 namespace desktop {
 
+struct Screenshot;
 struct TextLines;
 
 namespace layout {
+
+/// The pixels of the last frame drawn, where `keepFrameForLayout` kept them; else null.
+const Screenshot* frameKept();
 
 bool isWithin(const Node* node, const Node* ancestor);
 

@@ -1,16 +1,21 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "desktop/host/Window.h"
 #include "desktop/probe/Contrast.h"
 #include "desktop/replay/layout/Frame.h"
+#include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/text/Label.h"
 #include "velorasoft/text/AttributedString.h"
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/ui/UICompoment.h"
-#include "velorasoft/ui/UILayerRect.h"
 
 namespace desktop::layout {
 namespace {
@@ -33,8 +38,7 @@ struct Letters {
 std::vector<Letters> lettersOf(const Node& node) {
     if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
         const engine::TextStyle& style = label->getStyle();
-        // A plain label is rendered white and tinted: what lies under its letters is a picture, which is not known
-        // here.
+        // A plain label is rendered white and tinted: its letters are drawn in its tint.
         if (!label->isBordered()) {
             return {{label->getColor().toRGB(), std::nullopt, style.fontSize}};
         }
@@ -86,19 +90,66 @@ bool isGrowing(const Node& node) {
     return false;
 }
 
-/// The colour of a panel's face where it is one colour, 0xRRGGBB: a fill, or a frame of pictures about a fill. A
-/// picture is not read.
-std::optional<uint32_t> faceOf(const Node& node) {
-    const auto* component = dynamic_cast<const vl::UICompoment*>(&node);
-    const vl::UILayerRect* frame = component ? component->getLayerRect() : nullptr;
-    if (!frame ||
-        (frame->getStyle() != vl::UILAYER_STYLE_COLOR && frame->getStyle() != vl::UILAYER_STYLE_IMAGE_ALL_8)) {
+/// What a reader sees the letters drawn in `letters` (0xRRGGBB) on where they lie on a picture, or on nothing of one
+/// colour, 0xRRGGBB: the pixels of the kept frame where its letters are, the letters' own left out. Those are the half
+/// of the pixels nearest in colour to the letters, edges and all, as the letters of a line cover less than half of
+/// where they stand; the rest are mixed as the eye mixes what lies about the letters. None where no frame was kept.
+std::optional<uint32_t> pictureUnder(const Rect& ink, uint32_t letters) {
+    const Screenshot* frame = frameKept();
+    if (!frame) {
         return std::nullopt;
     }
-    // A fill that lets much of what lies beneath show through is not what the letters are read on.
-    constexpr float kMostlyOpaque = 0.75f;
-    const vl::Color& fill = frame->getFillColor();
-    return fill.A >= kMostlyOpaque ? std::optional(fill.toARGB() & 0xFFFFFF) : std::nullopt;
+    const engine::Director& director = engine::Director::instance();
+    const Point corner = director.convertToUI(ink.origin);
+    const Point opposite = director.convertToUI({ink.getMaxX(), ink.getMaxY()});
+    const auto pixel = [](float at, int most) { return std::clamp(static_cast<int>(std::lround(at)), 0, most); };
+    const int left = pixel(std::min(corner.x, opposite.x), frame->width);
+    const int right = pixel(std::max(corner.x, opposite.x), frame->width);
+    const int top = pixel(std::min(corner.y, opposite.y), frame->height);
+    const int bottom = pixel(std::max(corner.y, opposite.y), frame->height);
+    const auto channel = [](uint32_t rgb, int shift) { return static_cast<int>(rgb >> shift & 0xFF); };
+    // Each pixel with how far it is in colour from the letters.
+    std::vector<std::pair<int, uint32_t>> seen;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const uint32_t rgb = frame->at(x, y);
+            int distance = 0;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const int apart = channel(rgb, shift) - channel(letters, shift);
+                distance += apart * apart;
+            }
+            seen.emplace_back(distance, rgb);
+        }
+    }
+    if (seen.empty()) {
+        return std::nullopt;
+    }
+    const auto half = seen.begin() + static_cast<std::ptrdiff_t>(seen.size() / 2);
+    std::nth_element(seen.begin(), half, seen.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const auto ground = std::span(seen.begin(), std::max(half, seen.begin() + 1));
+    uint32_t mixed = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        long sum = 0;
+        for (const auto& [distance, rgb] : ground) {
+            sum += channel(rgb, shift);
+        }
+        mixed |= static_cast<uint32_t>(sum / static_cast<long>(ground.size())) << shift;
+    }
+    return mixed;
+}
+
+/// Whether the node, or one that holds it, is fading in or out: its letters and what lies under them mix with the
+/// ground beneath as they go, and they are read on a picture once they rest.
+bool isFading(const Node& node) {
+    for (const Node* part = &node; part; part = part->getParent()) {
+        const auto* widget = dynamic_cast<const vl::UICompoment*>(part);
+        const auto* colour = dynamic_cast<const engine::Colorable*>(part);
+        const bool faded = (widget && widget->getAlpha() < 1) || (colour && colour->getDisplayedOpacity() < 255);
+        if (faded && part->numberOfRunningActions() > 0 && !part->runsAnEndlessAction()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string hex(uint32_t rgb) {
@@ -125,13 +176,13 @@ std::optional<uint32_t> Check::groundOf(const Shown& text) const {
             beneath = &cover;
         }
     }
-    return beneath ? faceOf(*beneath->node) : std::nullopt;
+    return beneath ? velora::UtilExt::faceOf(*beneath->node) : std::nullopt;
 }
 
 /// A text must be read on the smallest screen too: its letters are not so small there that they blur, nor so near in
 /// colour to what they are read on that they sink into it, as pure red into black: the outline about them, which
 /// borders each letter whatever lies beneath, or else, for a text without one, the panel it lies on, where that is of
-/// one colour.
+/// one colour, and where it is a picture, what the frame shows under the letters.
 void Check::compareTheirReadability() {
     for (const Shown& text : shown_) {
         if (isHidden(text)) {
@@ -150,6 +201,13 @@ void Check::compareTheirReadability() {
                        probe::readingContrast(letters.colour, *ground) < probe::kLeastReadingContrast) {
                 fault("\"" + text.text + "\" is too near in colour (" + hex(letters.colour) + ") to what it lies on (" +
                       hex(*ground) + ")");
+            } else if (const std::optional<uint32_t> picture =
+                           letters.outline || ground || isFading(*text.node) || isGrowing(*text.node)
+                               ? std::nullopt
+                               : pictureUnder(text.ink, letters.colour);
+                       picture && probe::readingContrast(letters.colour, *picture) < probe::kLeastReadingContrast) {
+                fault("\"" + text.text + "\" is too near in colour (" + hex(letters.colour) +
+                      ") to the picture it lies on (" + hex(*picture) + ")");
             }
         }
     }

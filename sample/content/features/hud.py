@@ -1,5 +1,7 @@
 """The heads-up display: portraits, the target frame, the top icons, banners and warnings."""
 
+from PIL import ImageFilter
+
 from sample.content.kit import *
 
 texts(20, {669: "{0%s} is dead."})
@@ -231,7 +233,9 @@ def banner():
         ]
         return at(0, 8, canvas(name, lines, flag, gap=0, w=480, h=104))
 
-    shade = draw.glow((480, 120), "#000000d0")
+    # The shade lies dark under every line of the banner, down to a hard chapter's difficulty in red, and fades only at
+    # its edges: a spot that faded from its middle left the last lines on the bare ground, light stone in a dungeon.
+    shade = draw.fill(draw.box_mask((480, 120), 40, inset=6).filter(ImageFilter.GaussianBlur(8)), "#000000e0")
     body = canvas(
         "nk",
         group("t1", "mz", "qy"),

@@ -9,7 +9,9 @@
 #include "platform/engine/base/Log.h"
 #include "tests/support/engine/Logged.h"
 #include "tests/support/game/GameTest.h"
+#include "ui/controls/UIComponent.h"
 #include "velorasoft/text/TextLayer.h"
+#include "velorasoft/ui/UILayerRect.h"
 
 namespace velora {
 namespace {
@@ -169,14 +171,17 @@ TEST_F(TextTest, ATextInSpansLaysOutTheMostLineBreaks) {
 }
 
 // However a text's colour reaches a label, by the span markup, the rich text's own tags or a script's call, one that
-// sinks into what its letters are drawn on (their outline, their backing, else the dark of the game's panels) is
-// drawn in the readable form of its hue, as pure red in the game's readable red; one that can be read keeps the colour
-// it was sent in, and the span markup's records keep what was written.
+// sinks into what its letters are drawn on (their outline, their backing, else the one-coloured panel that holds them)
+// is drawn in the readable form of its hue, as pure red in the game's readable red; one that can be read keeps the
+// colour it was sent in, and the span markup's records keep what was written. Where what lies beneath is not known, a
+// picture or nothing yet, the colour is drawn as sent: a dark text meant for light stone is not lightened.
 TEST_F(TextTest, AColourThatCannotBeReadOnItsGroundIsDrawnInItsReadableFormAndAnyOtherAsSent) {
+    enum class Under { Nothing, DarkPanel, LightPanel, Picture };
     struct Case {
         const char* name;
         int border;
         std::optional<vl::Color> backing;
+        Under under;
         std::function<void(TextShow&)> write;
         uint32_t shown;
     };
@@ -185,20 +190,41 @@ TEST_F(TextTest, AColourThatCannotBeReadOnItsGroundIsDrawnInItsReadableFormAndAn
     };
     const auto rich = [](const char* markup) { return [markup](TextShow& label) { label.setUntrustedText(markup); }; };
     const auto script = [](int colour) { return [colour](TextShow& label) { label.setText("Busy", colour); }; };
+    const uint32_t red = UtilExt::kTextRed.rgb;
     const Case cases[] = {
-        {"a span's pure red in an outline", 1, {}, spans("<color=0xff0000|Foe>"), UtilExt::kTextRed.rgb},
-        {"a span's pure red on a dark panel", 0, {}, spans("<color=0xff0000|Foe>"), UtilExt::kTextRed.rgb},
-        {"a tag's pure red", 8, {}, rich("<f color=\"ffff0000\">Foe</f>"), UtilExt::kTextRed.rgb},
-        {"a script's pure red", 0, {}, script(0xFF0000), UtilExt::kTextRed.rgb},
-        {"a span's green", 1, {}, spans("<color=0x97ED00|Ann>"), 0x97ED00},
-        {"an item's blue", 0, {}, spans("<color=0x6AA4EE|Blade>"), 0x6AA4EE},
-        {"the readable red", 1, {}, rich("<f color=\"ffff7070\">Foe</f>"), UtilExt::kTextRed.rgb},
-        {"pure red on a light backing", 0, vl::COLOR_WHITE, script(0xFF0000), 0xFF0000},
-        {"black on a light backing", 0, vl::COLOR_WHITE, script(0x000000), 0x000000},
+        {"a span's pure red in an outline", 1, {}, Under::Nothing, spans("<color=0xff0000|Foe>"), red},
+        {"a span's pure red on a dark panel", 0, {}, Under::DarkPanel, spans("<color=0xff0000|Foe>"), red},
+        {"a tag's pure red", 8, {}, Under::Nothing, rich("<f color=\"ffff0000\">Foe</f>"), red},
+        {"a script's pure red on a dark panel", 0, {}, Under::DarkPanel, script(0xFF0000), red},
+        {"a span's green", 1, {}, Under::Nothing, spans("<color=0x97ED00|Ann>"), 0x97ED00},
+        {"an item's blue", 0, {}, Under::DarkPanel, spans("<color=0x6AA4EE|Blade>"), 0x6AA4EE},
+        {"the readable red", 1, {}, Under::Nothing, rich("<f color=\"ffff7070\">Foe</f>"), red},
+        {"pure red on a light backing", 0, vl::COLOR_WHITE, Under::DarkPanel, script(0xFF0000), 0xFF0000},
+        {"black on a light backing", 0, vl::COLOR_WHITE, Under::Nothing, script(0x000000), 0x000000},
+        {"a dark red on a light panel", 0, {}, Under::LightPanel, script(0x6B1010), 0x6B1010},
+        {"a dark red on a picture", 0, {}, Under::Picture, script(0x6B1010), 0x6B1010},
+        {"a dark red on nothing yet", 0, {}, Under::Nothing, script(0x6B1010), 0x6B1010},
+        {"pure red on a picture", 0, {}, Under::Picture, script(0xFF0000), 0xFF0000},
+    };
+    const auto panel = [](Under under) -> ui::UIComponent* {
+        if (under == Under::Nothing) {
+            return nullptr;
+        }
+        auto* holder = engine::make<ui::UIComponent>();
+        if (under == Under::Picture) {
+            holder->setLayerRect(std::make_unique<vl::UILayerRect>(vl::UILAYER_STYLE_IMAGE_BACK_4));
+        } else {
+            const vl::Color face = under == Under::DarkPanel ? vl::COLOR_BLACK : vl::COLOR_WHITE;
+            holder->setLayerRect(vl::UILayerRect::createWithColor(face, face));
+        }
+        return holder;
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         TextShowParse* label = TextShowParse::node(300, each.border);
+        if (ui::UIComponent* holder = panel(each.under)) {
+            holder->addChild(label);
+        }
         if (each.backing) {
             label->setBG(*each.backing);
         }
@@ -211,6 +237,13 @@ TEST_F(TextTest, AColourThatCannotBeReadOnItsGroundIsDrawnInItsReadableFormAndAn
     const uint32_t shown = blue->getLayer()->getText().getAttributes().at(0).color.toARGB() & 0xFFFFFF;
     EXPECT_GE(vl::readingContrast(shown, 0), vl::kLeastReadingContrast) << std::hex << shown;
     EXPECT_GT(shown & 0xFF, shown >> 16 & 0xFF) << std::hex << shown;
+    // Yellow on a white panel is drawn darker, still yellow.
+    TextShowParse* yellow = TextShowParse::node(300);
+    panel(Under::LightPanel)->addChild(yellow);
+    yellow->setText("Gold", 0xFFFF00);
+    const uint32_t darker = yellow->getLayer()->getText().getAttributes().at(0).color.toARGB() & 0xFFFFFF;
+    EXPECT_GE(vl::readingContrast(darker, 0xFFFFFF), vl::kLeastReadingContrast) << std::hex << darker;
+    EXPECT_EQ(darker >> 16 & 0xFF, darker >> 8 & 0xFF) << std::hex << darker;
     EXPECT_EQ(runsOf("<color=0xff0000|Foe>"), "[Foe ff0000 ]");
 }
 
