@@ -34,8 +34,6 @@ constexpr float kSideShift = 200;
 /// growth, long enough for the player to see that the rest is there to scroll to.
 constexpr float kBarHeldFrames = 135;
 constexpr vl::Color kBarColour{1, 1, 1, 0.35f};
-/// The strip at the list's right edge that its bar takes, with a gap before it.
-constexpr float kBarRoom = vl::UIScrollView::kSliderThickness + 4;
 
 bool needsFetching(const PropItemDetailCommonData* detail) {
     return !detail || detail->isRecycled;
@@ -201,7 +199,7 @@ float ItemDetail::sectionWidth() const {
     // The sections leave the list's bar a strip of its own at the right edge, so that the end of a line there, as the
     // kind beside the item's name, never runs under the bar while it shows. This departs from sections as wide as the
     // list, whose right-aligned lines would then end under the bar for the seconds that it shows.
-    return list_ ? list_->getContentSize().width - kBarRoom : 0;
+    return list_ ? list_->getContentSize().width - vl::UIScrollView::kSliderRoom : 0;
 }
 
 void ItemDetail::fillSections() {

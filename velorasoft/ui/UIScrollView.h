@@ -39,6 +39,9 @@ public:
     static constexpr int kAxisY = 2;
     /// How wide a bar is, drawn inside the view along its right or bottom edge.
     static constexpr float kSliderThickness = 8;
+    /// The strip along that edge that what the view shows leaves to the bar, with a gap before it, so that the end of
+    /// a line there never runs under the bar while it shows.
+    static constexpr float kSliderRoom = kSliderThickness + 4;
 
     UIScrollView(uint16_t width, uint16_t height);
     ~UIScrollView() override;

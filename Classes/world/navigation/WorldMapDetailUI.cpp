@@ -64,8 +64,6 @@ constexpr Point kNameOffset{16, 41};
 constexpr float kNameGap = 2;
 /// How far into what stands by it a name may reach, for its outline.
 constexpr float kNameTouch = 3;
-/// The strip at the map view's edge that its bar takes, with a gap before it.
-constexpr float kBarRoom = vl::UIScrollView::kSliderThickness + 4;
 /// Far more than a map holds in play, of NPCs, foes and exits: a marker and its name cost a few milliseconds each, and
 /// the list beside the picture still shows every entry.
 constexpr int kMostMarkers = 128;
@@ -343,8 +341,8 @@ engine::Rect WorldMapDetailUI::shownPart(bool besideBars) const {
     // The view draws its bars over the picture along its right edge and its foot, as the player drags it.
     engine::Size inView = mapView_->getContentSize();
     if (besideBars && mapView_->isShowSlider()) {
-        inView.width -= mapView_->isEnableScrollV() ? kBarRoom : 0;
-        inView.height -= mapView_->isEnableScrollH() ? kBarRoom : 0;
+        inView.width -= mapView_->isEnableScrollV() ? vl::UIScrollView::kSliderRoom : 0;
+        inView.height -= mapView_->isEnableScrollH() ? vl::UIScrollView::kSliderRoom : 0;
     }
     const engine::Rect view = toView.inverse().apply(engine::Rect({}, inView));
     const float left = std::max(0.0f, view.getMinX());

@@ -73,7 +73,7 @@ DIVIDER = stretched("theme/divider.png")
 SCROLL_BAR = nine_patch("theme/scroll_bar.png", 3)
 BAR_ROOM = 12
 """The strip along a list's right edge, or its foot, that the game draws its bar in as it scrolls, with a gap before it:
-what the list holds stops short of it."""
+what the list holds stops short of it. The game's own is `vl::UIScrollView::kSliderRoom`, which this follows."""
 BADGE = stretched("theme/badge.png")
 TRACK = three_patch("theme/track.png", 5)
 

@@ -206,7 +206,7 @@ TEST_F(NavigationTest, AFoesRedNamesCanBeReadInTheirOutlines) {
 }
 
 // The names of exits by each edge of the picture and at its corners, and of one in the middle for a name that stays
-// under its marker: each is moved in so that the picture shows it whole.
+// under its marker: each is moved in so that the picture shows it whole, clear of the view's bars.
 TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
     struct Exit {
         uint8_t tileX, tileY;
@@ -239,18 +239,25 @@ TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
         ASSERT_TRUE(name->isVisible());
         const engine::Rect box = onScreen(*name);
         EXPECT_TRUE(liesWithin(box, whole));
-        // Across from its marker, under or over it, neither on it nor away from it.
+        // Clear of the strips that the view leaves its bars along its right edge and its foot.
+        const engine::Size shown = view->getContentSize();
+        const engine::Rect room = view->nodeToWorldTransform().apply(
+            engine::Rect({}, {shown.width - (view->isEnableScrollV() ? vl::UIScrollView::kSliderRoom : 0),
+                              shown.height - (view->isEnableScrollH() ? vl::UIScrollView::kSliderRoom : 0)}));
+        EXPECT_TRUE(liesWithin(box, room, 0.5f));
+        // Across from its marker, under or over it, neither on it nor away from it: it reaches the marker's middle, or,
+        // for a marker by the right edge whose middle lies in the bar's strip, that strip.
         const engine::Rect marker = onScreen(*name->getParent());
         EXPECT_GE(marker.getMidX(), box.getMinX());
-        EXPECT_LE(marker.getMidX(), box.getMaxX());
+        EXPECT_LE(std::min(marker.getMidX(), room.getMaxX()), box.getMaxX() + 0.5f);
         EXPECT_GT(std::abs(box.getMidY() - marker.getMidY()), marker.size.height / 2);
         EXPECT_LT(std::abs(box.getMidY() - marker.getMidY()), marker.size.height);
     }
 }
 
 // The window shows a part of the picture, which the hero's run or a drag moves: wherever it shows, the names of exits
-// whose markers it shows stand whole in it, and those of markers out of view go with them, rather than stand cut by its
-// edges.
+// whose markers it shows stand whole in it, clear of its bars, and those of markers out of view go with them, rather
+// than stand cut by its edges.
 TEST_F(NavigationTest, ANameOfTheMapByTheEdgeOfTheWindowsViewIsShownWhole) {
     // An exit every few tiles over the whole map, so that some stand by each edge of any view.
     std::vector<std::string> names;
@@ -289,6 +296,13 @@ TEST_F(NavigationTest, ANameOfTheMapByTheEdgeOfTheWindowsViewIsShownWhole) {
             view->lookAt(look.x * size.width, look.y * size.height, true);
             frames(1);
             const engine::Rect window = onScreen(*view);
+            // The view draws its bars over the picture along its right edge and its foot while the player drags it:
+            // a name stands short of their strips by a gap, so that it never ends under a bar or against it.
+            const float clear = vl::UIScrollView::kSliderThickness + 2;
+            const engine::Rect besideBars = view->nodeToWorldTransform().apply(
+                engine::Rect({}, {shown.width - (view->isEnableScrollV() ? clear : 0),
+                                  shown.height - (view->isEnableScrollH() ? clear : 0)}));
+            ASSERT_TRUE(view->isShowSlider());
             int whole = 0;
             for (const std::string& words : names) {
                 SCOPED_TRACE(words);
@@ -302,6 +316,7 @@ TEST_F(NavigationTest, ANameOfTheMapByTheEdgeOfTheWindowsViewIsShownWhole) {
                 ASSERT_TRUE(name->isVisible());
                 const engine::Rect box = onScreen(*name);
                 EXPECT_TRUE(liesWithin(box, window, 0.5f));
+                EXPECT_TRUE(liesWithin(box, besideBars, 0.5f));
                 ++whole;
             }
             EXPECT_GT(whole, 0);
