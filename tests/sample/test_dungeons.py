@@ -10,6 +10,7 @@ from sample.looks import MercenaryLook
 from sample.server.features.friends import BORIN
 from sample.server.features.dungeons import DUNGEONS
 from sample.server.features.mercenaries import CANDIDATES, IN_BATTLE, Mercenary, Roster
+from sample.server.features.role import Standing
 from sample.server.hooks import emit
 from sample.server.stage import Hero, Monster
 from sample.server.wire import Request
@@ -110,6 +111,20 @@ class FinishMopUpTest(unittest.TestCase):
                 self.assertEqual(result, 0 if cleared else 1)
                 gained = (role.gold - gold, role.experience - experience)
                 self.assertEqual(gained, (600, 800) if cleared else (0, 0))
+
+    def test_a_mop_up_beyond_the_stamina_or_the_runs_left_is_refused_and_gives_nothing(self):
+        role = self.player.role
+        for quality, tickets, stamina, runs in ((0, 5, 9, 2), (1, 5, 9, 2), (1, 2, 100, 3), (2, 0, 100, 1)):
+            with self.subTest(quality=quality, tickets=tickets, stamina=stamina, runs=runs):
+                role[dungeons.Delving].tickets, role[Standing].stamina = tickets, stamina
+                before = (role.gold, role.experience, role[Standing].stamina, role[dungeons.Delving].tickets)
+                request = Wire().u32(COURT).u8(quality).u64(0).u8(runs).u8(0)
+                self.assertEqual(self.send(0x430F, request, STARTED)[0], 1)
+                after = (role.gold, role.experience, role[Standing].stamina, role[dungeons.Delving].tickets)
+                self.assertEqual(after, before)
+        role[dungeons.Delving].tickets, role[Standing].stamina = 2, 100
+        self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(1).u64(0).u8(2).u8(0), STARTED)[0], 0)
+        self.assertEqual(role[dungeons.Delving].tickets, 0, "the runs left, all taken")
 
     def test_a_player_who_cannot_pay_is_told_so_and_the_mop_up_goes_on(self):
         self.player.role.diamonds = 1

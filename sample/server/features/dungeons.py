@@ -82,12 +82,16 @@ def _left(role, dungeon):
 
 
 def _spend(role, quality, runs):
+    # A harder difficulty allows as many runs a day as its tickets: none is fought or mopped up beyond them.
+    if quality and role[Delving].tickets < runs:
+        left = role[Delving].tickets
+        raise Refused(f"Only {left} runs are left today." if left else "You have no runs left today.")
     if _stamina(role) < COST * runs:
         raise Refused("You are too tired.")
     role[Standing].stamina -= COST * runs
     _stamina(role)
     if quality:
-        role[Delving].tickets = max(0, role[Delving].tickets - runs)
+        role[Delving].tickets -= runs
 
 
 def _stamina(role):

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <random>
 
 #include "Classes/battle/effects/AwardList.h"
 #include "Classes/battle/effects/ComboNumber.h"
@@ -134,6 +135,111 @@ TEST_F(EffectsTest, EveryKindOfNumberEndsInThePoolAndIsUsedAgain) {
     EXPECT_EQ(again->getChildrenCount(), 1);
     record.kind = DamagedData::kOtherMp;
     EXPECT_EQ(pool->getNode(record, {}), nullptr);
+    pool->clearList();
+}
+
+// The place that a crowd's hit figures take is the rule's own, walked plainly: the first place, from the one that the
+// stack index picks, that none of the struck unit's figures holds, nor the one below it on that side, and where the
+// figure meets no figure showing at any look ahead of both, a frame of the look ahead apart. A crowd of units bunched
+// within a few pixels and a few apart, struck at random over many frames, takes every place as that walk does.
+TEST_F(EffectsTest, AHitFigureTakesThePlaceThatAPlainWalkOfTheRuleFinds) {
+    struct Shown {
+        DamagedData record;
+        Point at;
+        int place;
+        NumEffectShow* figure;
+    };
+    constexpr float kLook = 1.0f / 60;
+    constexpr size_t kLooks = NumEffectShowManager::kLooksAhead;
+    const auto inTheMap = [](const DamagedData& record, int place, Point at, size_t look) {
+        const engine::Rect box = NumEffectShow::hitFigureAt(record, place, static_cast<float>(look) * kLook);
+        return box.size.width <= 0
+                   ? box
+                   : engine::Rect{at.x + box.getMinX(), at.y - box.getMaxY(), box.size.width, box.size.height};
+    };
+    const auto meets = [&](const DamagedData& record, int place, Point at, const Shown& other) {
+        const auto first = static_cast<size_t>(other.figure->shownFor() / kLook);
+        for (size_t look = 0; first + look < kLooks; ++look) {
+            const engine::Rect mine = inTheMap(record, place, at, look);
+            if (mine.size.width <= 0) {
+                return false;
+            }
+            for (const size_t theirs : {first + look, first + look + 1}) {
+                const engine::Rect box =
+                    theirs < kLooks ? inTheMap(other.record, other.place, other.at, theirs) : engine::Rect{};
+                if (box.size.width > 0 && mine.intersectsRect(box)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const auto plainPlace = [&](const DamagedData& record, Point at, const std::vector<Shown>& shown) {
+        const auto isFree = [&](int place) {
+            return std::ranges::none_of(shown, [&](const Shown& other) {
+                return (other.record.targetId == record.targetId &&
+                        (other.place == place || other.place == place + 2)) ||
+                       meets(record, place, at, other);
+            });
+        };
+        const int wanted = NumEffectShow::placeOf(record);
+        for (int step = 0; step < 8; ++step) {
+            if (isFree((wanted + step) % 8)) {
+                return (wanted + step) % 8;
+            }
+        }
+        int place = 8;
+        while (!isFree(place)) {
+            ++place;
+        }
+        return place;
+    };
+    // The place where a figure just made landed: its pieces stand on its landing point, the head's side of it.
+    const auto placeOfFigure = [](const DamagedData& record, const NumEffectShow& figure) {
+        const Point landing = figure.getChildren().front()->getPosition();
+        for (int place = 0;; ++place) {
+            const engine::Rect box = NumEffectShow::hitFigureAt(record, place, 0);
+            const float x = place % 2 == 1 ? box.getMinX() : box.getMaxX();
+            if (std::abs(box.getMidY() - landing.y) < 0.01f && std::abs(x - landing.x) < 0.01f) {
+                return place;
+            }
+        }
+    };
+
+    std::mt19937 random(11);
+    std::vector<Point> units;
+    for (int unit = 0; unit < 12; ++unit) {
+        const float spread = unit < 8 ? 4 : 60;
+        units.emplace_back(300 + std::uniform_real_distribution<float>(-spread, spread)(random),
+                           400 + std::uniform_real_distribution<float>(-spread, spread)(random));
+    }
+    NumEffectShowManager* pool = NumEffectShowManager::getInstance();
+    std::vector<Shown> shown;
+    int placings = 0;
+    int deepest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        std::erase_if(shown, [](const Shown& each) { return !each.figure->getParent(); });
+        for (int hit = std::uniform_int_distribution(0, 2)(random); hit > 0; --hit) {
+            const int unit = std::uniform_int_distribution(0, 11)(random);
+            DamagedData record;
+            record.kind = DamagedData::kHit;
+            record.value1 = std::uniform_int_distribution(1, 99999)(random);
+            record.value2 = std::uniform_int_distribution(0, 3)(random) == 0 ? 1 : 0;
+            record.hurtsSelf = unit == 0;
+            record.stackIndex = std::uniform_int_distribution(0, 9)(random);
+            record.targetId = 1000 + static_cast<uint64_t>(unit);
+            const int expected = plainPlace(record, units[unit], shown);
+            NumEffectShow* figure = show(pool->getNode(record, units[unit]));
+            const int place = placeOfFigure(record, *figure);
+            ASSERT_EQ(place, expected) << "placing " << placings << " at frame " << frame;
+            shown.push_back({record, units[unit], place, figure});
+            ++placings;
+            deepest = std::max(deepest, place);
+        }
+        step(kFrameSeconds, false);
+    }
+    EXPECT_GT(deepest, 20) << "the crowd goes on in rows far down";
+    pass(5);
     pool->clearList();
 }
 
