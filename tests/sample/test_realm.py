@@ -1069,6 +1069,46 @@ class FullDiskMapTest(unittest.TestCase):
             "only a timer's change of map, which its own turn follows the purchase's, went with a purchase",
         )
 
+    def test_the_pet_stays_beside_the_hero_on_the_map_where_the_game_shows_them(self):
+        from sample.server.features import pets
+        from sample.server.features.maps import open_stage
+        from sample.world import FIELD, TOWN
+
+        portal = TOWN.portals[0]
+        tile = Wire().u16(portal.position[0] // 32, portal.position[1] // 32).u8(0)
+        for name, steps, went in (
+            # The hard dungeon's fee is refused with the entry; a portal on foot changes only where he stands.
+            ("a refused entry", [self.ask(0x4304, Wire().u32(1).u8(1).u32(0).u8(1))], False),
+            ("a portal", [self.ask(0x9004, tile)], True),
+        ):
+            with self.subTest(name):
+                card = self.role[pets.Pets].cards[0]
+                card.on_altar = True
+                self.turn(
+                    lambda: open_stage(TOWN.id).admit(self.player, portal.position),
+                    self.ask(0x6606, Wire().u64(card.id).u8(1)),
+                )
+                town, pet = open_stage(TOWN.id), self.player[pets.Following].pet
+                self.assertIs(town.units.get(pet.id), pet)
+                where = pet.position
+                self.turn(*steps, disk=self._FULL)
+                self.assertEqual(self.game_map(), self.stands())
+                stage, following = self.player.hero.stage, self.player[pets.Following].pet
+                self.assertIs(stage, open_stage(FIELD.id) if went else town)
+                self.assertIs(following.stage, stage)
+                self.assertIs(stage.units.get(following.id), following)
+                # One pet of his, wherever he stands; the one left behind has gone from the town.
+                his = [
+                    unit
+                    for each in (town, open_stage(FIELD.id))
+                    for unit in each.units.values()
+                    if isinstance(unit, pets.WorldPet) and unit.owner is self.player.hero
+                ]
+                self.assertEqual(his, [following])
+                if not went:
+                    self.assertIs(following, pet)
+                    self.assertEqual(pet.position, where)
+
     def test_an_entry_to_the_game_refused_with_its_turn_leaves_the_role_out_of_the_game(self):
         from sample.server.features.maps import open_stage
         from sample.world import TOWN
