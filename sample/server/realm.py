@@ -293,7 +293,12 @@ def _with_figures_of_play(then, now, missing_only=False):
             for name in Role.changed_by_play:
                 setattr(earlier, name, getattr(role, name))
         for kind, figures in vars(role).get("kept", {}).items():
-            if getattr(kind, "changed_by_play", False) and not (missing_only and kind in vars(earlier).get("kept", {})):
+            play, had = getattr(kind, "changed_by_play", False), kind in vars(earlier).get("kept", {})
+            if callable(play):
+                # A kind that names what of it play changes, beside what a request does.
+                if had and not missing_only:
+                    play(figures, earlier[kind])
+            elif play and not (missing_only and had):
                 vars(earlier[kind]).update(vars(figures))
     return then
 

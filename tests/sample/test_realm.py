@@ -1131,6 +1131,46 @@ class FullDiskMapTest(unittest.TestCase):
                 self.assertEqual(hero.id in open_stage(TOWN.id).units, room)
         self.assertEqual(self.role.gold, 2_000_000 - 1)
 
+    def test_a_mercenary_who_stood_aside_for_a_duel_lets_him_leave_it_and_come_back_on_a_full_disk(self):
+        """Her return to the fight beside him follows where he stands, as his place does: the world can make it at its
+        next write, and makes it again at his next entry if it never could."""
+        from sample.server.features import arena, mercenaries
+        from sample.server.features.maps import open_stage
+        from sample.looks import MercenaryLook
+        from sample.world import TOWN
+
+        wren = mercenaries.Mercenary(MercenaryLook.HUNTRESS, state=mercenaries.IN_BATTLE)
+        self.role[mercenaries.Roster][wren.id] = wren
+        duelling = self.role[arena.Duelling]
+        self.turn(lambda: setattr(duelling, "queued", True), lambda: arena._match(self.player, duelling.queues))
+        self.assertEqual((self.stands()[0], wren.state, wren.aside), (arena.ARENA, mercenaries.FREE, True))
+        # Sent to rest after the duel, by the player's word, which the world must keep: refused, she stays aside.
+        told = self.turn(self.ask(0x6E80, Wire().u64(wren.id).u8(1)), disk=self._FULL)
+        self.assertEqual([frame[:2] for frame in told], [(0x6E81, 1)])
+        self.assertEqual((wren.state, wren.aside), (mercenaries.FREE, True))
+
+        self.turn(self.ask(0x5C2B), disk=self._FULL)
+        self.assertEqual(self.game_map(), self.stands())
+        self.assertIs(self.player.hero.stage, open_stage(TOWN.id))
+        self.assertEqual((wren.state, wren.aside), (mercenaries.IN_BATTLE, False))
+
+        # Left with her aside, as a server stopped before it could write her return leaves her, by one who had been in
+        # the game before, whose records of it are made.
+        entry = Wire().str("ann").data + bytes(10)
+        for disk in (None, self._FULL):
+            wren.state, wren.aside = mercenaries.FREE, True
+            self.turn(self.player.leave_game)
+            self.player = Player(self.writer)
+            self.player.account = "ann"
+            told = self.turn(lambda: self.player.dispatch(Request.of(0x2006, entry, self.role.id)), disk=disk)
+            self.assertEqual(told[0][:2], (0x2007, 0))
+        self.assertIn(self.player, the_realm.players)
+        self.assertEqual((wren.state, wren.aside), (mercenaries.IN_BATTLE, False))
+        # Written with the next write that can be made.
+        self.turn(the_realm.commit)
+        saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][mercenaries.Roster]
+        self.assertEqual((saved[wren.id].state, saved[wren.id].aside), (mercenaries.IN_BATTLE, False))
+
     def test_every_way_from_map_to_map_is_played_here(self):
         """Each function of the server that takes a hero to another map, found in its code."""
         moving = set()
