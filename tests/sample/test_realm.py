@@ -932,15 +932,16 @@ class FullDiskMapTest(unittest.TestCase):
         self.turn(lambda: hooks.emit("entering_game", self.player))
         self.assertEqual(self.player.hero.stage, open_stage(TOWN.id))
 
-    def turn(self, *steps, disk=None):
+    def turn(self, *steps, disk=None, seconds=0):
         """Runs each step in one turn of the event loop, as the requests of one read and the timers due then, with
-        the disk failing so if `disk`; gives what the player was told."""
+        the disk failing so if `disk`, and the timers due in the `seconds` after it; gives what the player was told."""
 
         async def run():
             for step in steps:
                 step()
             for _ in range(3):
                 await asyncio.sleep(0)
+            await asyncio.sleep(seconds)
 
         self.writer.frames.clear()
         with mock.patch.object(Folder, "write", side_effect=disk), contextlib.redirect_stderr(io.StringIO()):
@@ -1130,6 +1131,27 @@ class FullDiskMapTest(unittest.TestCase):
                 self.assertEqual(hero.stage is open_stage(TOWN.id), room)
                 self.assertEqual(hero.id in open_stage(TOWN.id).units, room)
         self.assertEqual(self.role.gold, 2_000_000 - 1)
+
+    def test_what_a_refused_move_set_to_follow_it_never_comes(self):
+        """A stronghold's battle, whose entry is refused with the guild's claim on it, sends no scores or result of a
+        battle that was never fought to the hero, who still stands in town; with room, they come."""
+        from sample.server.features import guild
+        from sample.server.features.maps import open_stage
+        from sample.world import TOWN
+
+        battle = (0x3897, 0x3899)
+        enter = self.ask(0x3892, Wire().u32(31))
+        for disk in (self._FULL, None):
+            with self.subTest(full=bool(disk)):
+                self.turn(lambda: open_stage(TOWN.id).admit(self.player))
+                self.ravens.strongholds = {"applied": 31, "fight_at": 0}
+                the_realm.commit()
+                with mock.patch.object(guild, "RESULT_WAIT_SECONDS", 1.05):
+                    told = self.turn(enter, disk=disk, seconds=1.1)
+                self.assertEqual(self.game_map(), self.stands())
+                self.assertEqual(self.stands() == (0, TOWN.id), bool(disk))
+                heard = [message_id for message_id, _, _ in told if message_id in battle]
+                self.assertEqual(heard, [] if disk else [0x3897, 0x3899])
 
     def test_a_mercenary_who_stood_aside_for_a_duel_lets_him_leave_it_and_come_back_on_a_full_disk(self):
         """Her return to the fight beside him follows where he stands, as his place does: the world can make it at its
