@@ -1132,6 +1132,33 @@ class FullDiskMapTest(unittest.TestCase):
                 self.assertEqual(hero.id in open_stage(TOWN.id).units, room)
         self.assertEqual(self.role.gold, 2_000_000 - 1)
 
+    def test_a_move_that_another_write_took_is_told_though_the_rest_of_its_turn_is_refused(self):
+        """As a form's write, between the move and a purchase of the same turn that the filled disk then refuses."""
+        from sample.server.features.maps import open_stage
+        from sample.world import FIELD, TOWN
+
+        portal = TOWN.portals[0]
+        tile = Wire().u16(portal.position[0] // 32, portal.position[1] // 32).u8(0)
+        full = []
+
+        def write(*_arguments, **_options):
+            if full:
+                raise self._FULL
+
+        self.turn(lambda: open_stage(TOWN.id).admit(self.player, portal.position))
+        diamonds = self.role.diamonds
+        told = self.turn(
+            self.ask(0x9004, tile),
+            the_realm.commit,
+            lambda: full.append(True),
+            self.ask(self._BUY, Wire().u16(3 * 100 + 1, 1)),
+            disk=write,
+        )
+        self.assertEqual((self.game_map(), self.stands()), ((0, FIELD.id), (0, FIELD.id)))
+        self.assertIn((0x9005, 0), [frame[:2] for frame in told])
+        self.assertEqual(self.role.diamonds, diamonds)
+        self.assertTrue(any(result and self._REFUSED.encode() in body for _, result, body in told))
+
     def test_what_a_refused_move_set_to_follow_it_never_comes(self):
         """A stronghold's battle, whose entry is refused with the guild's claim on it, sends no scores or result of a
         battle that was never fought to the hero, who still stands in town; with room, they come."""
