@@ -28,6 +28,9 @@ class Player(Keeper):
         self.turn_began = None
         """While a request or a timer of the connection's is handled, what puts back what it kept before: a change of
         map that is refused with its turn puts that back too (`stage._WayBack`)."""
+        self.set_later = []
+        """The timers that that request or timer set (`later`), which such a refusal stops: what would have followed
+        the move, as a battle's scores and result, never comes."""
         mischief.connected(self)
 
     def send(self, message_id, body=None, result=0):
@@ -61,13 +64,15 @@ class Player(Keeper):
         def call():
             if self in realm.players:
                 realm.once_saved(lambda: None, lambda text: self._write_now(hooks.TIP, *_refusal(hooks.TIP, text)))
-                self.turn_began = self.as_it_is()
+                self.turn_began, self.set_later = self.as_it_is(), []
                 try:
                     function(*arguments)
                 finally:
                     self.turn_began = None
 
-        asyncio.get_running_loop().call_later(seconds, call)
+        timer = asyncio.get_running_loop().call_later(seconds, call)
+        if self.turn_began:
+            self.set_later.append(timer)
 
     def leave_game(self):
         if self in realm.players:
@@ -83,7 +88,7 @@ class Player(Keeper):
         """A `garbled` request that cannot be read is refused like any other, but is no fault of the client's."""
         handler = hooks.handlers.get(request.id)
         reply = self._answering = handler.reply if handler else request.id + 1
-        self._query, self.turn_began = bool(handler and handler.query), self.as_it_is()
+        self._query, self.turn_began, self.set_later = bool(handler and handler.query), self.as_it_is(), []
         try:
             if not handler:
                 raise BadRequest("nothing handles it")

@@ -1,6 +1,7 @@
 """What the server knows: the roles, what features keep about them, and who is connected."""
 
 import asyncio
+import contextlib
 import enum
 import importlib
 import pkgutil
@@ -132,7 +133,7 @@ class Realm:
         """What is to go out once the world has been written."""
         self._ways_back = []
         """What the turn did beside the world that the waiting frames tell of, as a change of map: a function each that
-        puts it back where the turn is refused."""
+        puts it back where the turn is refused before any write has taken it."""
         self.secrets, self.passwords = set(), set()
         """The passwords, signs and codes of this run, which the client must never log; and the passwords alone, which
         it must never keep in the clear either."""
@@ -202,12 +203,13 @@ class Realm:
         as it was last written, the reason is said once unless not to `tell`, and WorldUnsaved raised; but where the
         figures of play alone have changed (`changed_by_play`, a hero's hit points in a fight), they stand and nothing
         is refused, since before they were kept a fight went on whatever the disk did: the next write takes them. A
-        role's figures that the world last written lacks, which a hero holds already, stay too."""
+        role's figures that the world last written lacks, which a hero holds already, stay too. Where it is written,
+        or need not be, what waits to go out goes (`_confirmed`), whoever asked for the write."""
         if self.folder is None:
-            return
+            return self._confirmed()
         data = record.encode(self.saved)
         if data == self._kept and not always:
-            return
+            return self._confirmed()
         try:
             self.folder.write(self.world, data, secret=True)
         except OSError as error:
@@ -227,7 +229,7 @@ class Realm:
                 # Only what fights change has changed since the last write: it stands, is told, and is written with
                 # the next write that can be made.
                 self._told = data
-                return
+                return self._confirmed()
             if then is not None:
                 then = record.decode(told)
                 _put_back(self.saved, _with_figures_of_play(then, self.saved, missing_only=True))
@@ -244,6 +246,14 @@ class Realm:
         if self._failing:
             say(f"the world can be written again to {self.folder.path / self.world}")
         self._kept, self._failing, self._told = data, None, None
+        self._confirmed()
+
+    def _confirmed(self):
+        """The turns until now stand as the world now is on the disk: what waits to go out goes, and nothing that they
+        did is put back any more, whichever write it was that took them, a reply's, a form's or the timer's."""
+        waiting, self._waiting, self._ways_back = self._waiting, [], []
+        for action, _ in waiting:
+            action()
 
     def once_saved(self, action, refusal=None):
         """Calls `action()`, which tells a client something, once the world has been written with every change made
@@ -272,13 +282,8 @@ class Realm:
         self._ways_back.append(way_back)
 
     def _tell(self):
-        try:
-            self.commit()
-        except WorldUnsaved:
-            return  # nothing that the world would have confirmed went out; each reply said why instead
-        waiting, self._waiting, self._ways_back = self._waiting, [], []
-        for action, _ in waiting:
-            action()
+        with contextlib.suppress(WorldUnsaved):
+            self.commit()  # where it cannot be written, nothing that it would have confirmed goes; each reply says why
 
 
 def _with_figures_of_play(then, now, missing_only=False):
@@ -293,7 +298,12 @@ def _with_figures_of_play(then, now, missing_only=False):
             for name in Role.changed_by_play:
                 setattr(earlier, name, getattr(role, name))
         for kind, figures in vars(role).get("kept", {}).items():
-            if getattr(kind, "changed_by_play", False) and not (missing_only and kind in vars(earlier).get("kept", {})):
+            play, had = getattr(kind, "changed_by_play", False), kind in vars(earlier).get("kept", {})
+            if callable(play):
+                # A kind that names what of it play changes, beside what a request does.
+                if had and not missing_only:
+                    play(figures, earlier[kind])
+            elif play and not (missing_only and had):
                 vars(earlier[kind]).update(vars(figures))
     return then
 

@@ -932,15 +932,16 @@ class FullDiskMapTest(unittest.TestCase):
         self.turn(lambda: hooks.emit("entering_game", self.player))
         self.assertEqual(self.player.hero.stage, open_stage(TOWN.id))
 
-    def turn(self, *steps, disk=None):
+    def turn(self, *steps, disk=None, seconds=0):
         """Runs each step in one turn of the event loop, as the requests of one read and the timers due then, with
-        the disk failing so if `disk`; gives what the player was told."""
+        the disk failing so if `disk`, and the timers due in the `seconds` after it; gives what the player was told."""
 
         async def run():
             for step in steps:
                 step()
             for _ in range(3):
                 await asyncio.sleep(0)
+            await asyncio.sleep(seconds)
 
         self.writer.frames.clear()
         with mock.patch.object(Folder, "write", side_effect=disk), contextlib.redirect_stderr(io.StringIO()):
@@ -1069,6 +1070,46 @@ class FullDiskMapTest(unittest.TestCase):
             "only a timer's change of map, which its own turn follows the purchase's, went with a purchase",
         )
 
+    def test_the_pet_stays_beside_the_hero_on_the_map_where_the_game_shows_them(self):
+        from sample.server.features import pets
+        from sample.server.features.maps import open_stage
+        from sample.world import FIELD, TOWN
+
+        portal = TOWN.portals[0]
+        tile = Wire().u16(portal.position[0] // 32, portal.position[1] // 32).u8(0)
+        for name, steps, went in (
+            # The hard dungeon's fee is refused with the entry; a portal on foot changes only where he stands.
+            ("a refused entry", [self.ask(0x4304, Wire().u32(1).u8(1).u32(0).u8(1))], False),
+            ("a portal", [self.ask(0x9004, tile)], True),
+        ):
+            with self.subTest(name):
+                card = self.role[pets.Pets].cards[0]
+                card.on_altar = True
+                self.turn(
+                    lambda: open_stage(TOWN.id).admit(self.player, portal.position),
+                    self.ask(0x6606, Wire().u64(card.id).u8(1)),
+                )
+                town, pet = open_stage(TOWN.id), self.player[pets.Following].pet
+                self.assertIs(town.units.get(pet.id), pet)
+                where = pet.position
+                self.turn(*steps, disk=self._FULL)
+                self.assertEqual(self.game_map(), self.stands())
+                stage, following = self.player.hero.stage, self.player[pets.Following].pet
+                self.assertIs(stage, open_stage(FIELD.id) if went else town)
+                self.assertIs(following.stage, stage)
+                self.assertIs(stage.units.get(following.id), following)
+                # One pet of his, wherever he stands; the one left behind has gone from the town.
+                his = [
+                    unit
+                    for each in (town, open_stage(FIELD.id))
+                    for unit in each.units.values()
+                    if isinstance(unit, pets.WorldPet) and unit.owner is self.player.hero
+                ]
+                self.assertEqual(his, [following])
+                if not went:
+                    self.assertIs(following, pet)
+                    self.assertEqual(pet.position, where)
+
     def test_an_entry_to_the_game_refused_with_its_turn_leaves_the_role_out_of_the_game(self):
         from sample.server.features.maps import open_stage
         from sample.world import TOWN
@@ -1090,6 +1131,94 @@ class FullDiskMapTest(unittest.TestCase):
                 self.assertEqual(hero.stage is open_stage(TOWN.id), room)
                 self.assertEqual(hero.id in open_stage(TOWN.id).units, room)
         self.assertEqual(self.role.gold, 2_000_000 - 1)
+
+    def test_a_move_that_another_write_took_is_told_though_the_rest_of_its_turn_is_refused(self):
+        """As a form's write, between the move and a purchase of the same turn that the filled disk then refuses."""
+        from sample.server.features.maps import open_stage
+        from sample.world import FIELD, TOWN
+
+        portal = TOWN.portals[0]
+        tile = Wire().u16(portal.position[0] // 32, portal.position[1] // 32).u8(0)
+        full = []
+
+        def write(*_arguments, **_options):
+            if full:
+                raise self._FULL
+
+        self.turn(lambda: open_stage(TOWN.id).admit(self.player, portal.position))
+        diamonds = self.role.diamonds
+        told = self.turn(
+            self.ask(0x9004, tile),
+            the_realm.commit,
+            lambda: full.append(True),
+            self.ask(self._BUY, Wire().u16(3 * 100 + 1, 1)),
+            disk=write,
+        )
+        self.assertEqual((self.game_map(), self.stands()), ((0, FIELD.id), (0, FIELD.id)))
+        self.assertIn((0x9005, 0), [frame[:2] for frame in told])
+        self.assertEqual(self.role.diamonds, diamonds)
+        self.assertTrue(any(result and self._REFUSED.encode() in body for _, result, body in told))
+
+    def test_what_a_refused_move_set_to_follow_it_never_comes(self):
+        """A stronghold's battle, whose entry is refused with the guild's claim on it, sends no scores or result of a
+        battle that was never fought to the hero, who still stands in town; with room, they come."""
+        from sample.server.features import guild
+        from sample.server.features.maps import open_stage
+        from sample.world import TOWN
+
+        battle = (0x3897, 0x3899)
+        enter = self.ask(0x3892, Wire().u32(31))
+        for disk in (self._FULL, None):
+            with self.subTest(full=bool(disk)):
+                self.turn(lambda: open_stage(TOWN.id).admit(self.player))
+                self.ravens.strongholds = {"applied": 31, "fight_at": 0}
+                the_realm.commit()
+                with mock.patch.object(guild, "RESULT_WAIT_SECONDS", 1.05):
+                    told = self.turn(enter, disk=disk, seconds=1.1)
+                self.assertEqual(self.game_map(), self.stands())
+                self.assertEqual(self.stands() == (0, TOWN.id), bool(disk))
+                heard = [message_id for message_id, _, _ in told if message_id in battle]
+                self.assertEqual(heard, [] if disk else [0x3897, 0x3899])
+
+    def test_a_mercenary_who_stood_aside_for_a_duel_lets_him_leave_it_and_come_back_on_a_full_disk(self):
+        """Her return to the fight beside him follows where he stands, as his place does: the world can make it at its
+        next write, and makes it again at his next entry if it never could."""
+        from sample.server.features import arena, mercenaries
+        from sample.server.features.maps import open_stage
+        from sample.looks import MercenaryLook
+        from sample.world import TOWN
+
+        wren = mercenaries.Mercenary(MercenaryLook.HUNTRESS, state=mercenaries.IN_BATTLE)
+        self.role[mercenaries.Roster][wren.id] = wren
+        duelling = self.role[arena.Duelling]
+        self.turn(lambda: setattr(duelling, "queued", True), lambda: arena._match(self.player, duelling.queues))
+        self.assertEqual((self.stands()[0], wren.state, wren.aside), (arena.ARENA, mercenaries.FREE, True))
+        # Sent to rest after the duel, by the player's word, which the world must keep: refused, she stays aside.
+        told = self.turn(self.ask(0x6E80, Wire().u64(wren.id).u8(1)), disk=self._FULL)
+        self.assertEqual([frame[:2] for frame in told], [(0x6E81, 1)])
+        self.assertEqual((wren.state, wren.aside), (mercenaries.FREE, True))
+
+        self.turn(self.ask(0x5C2B), disk=self._FULL)
+        self.assertEqual(self.game_map(), self.stands())
+        self.assertIs(self.player.hero.stage, open_stage(TOWN.id))
+        self.assertEqual((wren.state, wren.aside), (mercenaries.IN_BATTLE, False))
+
+        # Left with her aside, as a server stopped before it could write her return leaves her, by one who had been in
+        # the game before, whose records of it are made.
+        entry = Wire().str("ann").data + bytes(10)
+        for disk in (None, self._FULL):
+            wren.state, wren.aside = mercenaries.FREE, True
+            self.turn(self.player.leave_game)
+            self.player = Player(self.writer)
+            self.player.account = "ann"
+            told = self.turn(lambda: self.player.dispatch(Request.of(0x2006, entry, self.role.id)), disk=disk)
+            self.assertEqual(told[0][:2], (0x2007, 0))
+        self.assertIn(self.player, the_realm.players)
+        self.assertEqual((wren.state, wren.aside), (mercenaries.IN_BATTLE, False))
+        # Written with the next write that can be made.
+        self.turn(the_realm.commit)
+        saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][mercenaries.Roster]
+        self.assertEqual((saved[wren.id].state, saved[wren.id].aside), (mercenaries.IN_BATTLE, False))
 
     def test_every_way_from_map_to_map_is_played_here(self):
         """Each function of the server that takes a hero to another map, found in its code."""

@@ -162,6 +162,15 @@ def _strengths(quality):
 class Roster(dict[int, Mercenary]):
     """By id."""
 
+    @staticmethod
+    def changed_by_play(now, then):
+        """The return to the fight of the one who stood aside for a duel, which follows where the hero stands as his
+        place does: where the world cannot be written it stands too, and goes to the disk with its next write, so that
+        the way out of a duel's court, and the next entry to the game, are never refused for it alone. The world makes
+        it again at his next entry if it never could. `then` takes it from `now`."""
+        if any(each.aside and not getattr(now.get(each.id), "aside", True) for each in then.values()):
+            _recall(then)
+
     def named_by(self, request):
         if mercenary := self.get(request.u64()):
             return mercenary
@@ -304,16 +313,16 @@ def bring_along(player):
 @on("left_game")
 def forget_told(player):
     """One who stood aside for a duel that the game was left in fights again, as she would after it."""
-    _recall(player.role)
+    _recall(player.role[Roster])
     player[Told].roster = False
 
 
-def _recall(role):
+def _recall(roster):
     """The one who stood aside for a duel fights again, unless another has been called since: she, or None."""
-    aside = next((each for each in role[Roster].values() if each.aside), None)
+    aside = next((each for each in roster.values() if each.aside), None)
     if aside:
         aside.aside = False
-        if not in_battle(role):
+        if not any(each.state == IN_BATTLE for each in roster.values()):
             aside.state = IN_BATTLE
             return aside
     return None
@@ -328,7 +337,7 @@ def duel_alone(player, stage):
         mercenary.state, mercenary.aside = FREE, True
         player.send(0x6E15, Wire().u64(mercenary.id).u16(FREED).u64(0))
         player.send(0x9019, _unit(mercenary))
-    elif stage.map_type != ARENA and (mercenary := _recall(player.role)) and player[Told].roster:
+    elif stage.map_type != ARENA and (mercenary := _recall(player.role[Roster])) and player[Told].roster:
         player.send(0x6E15, Wire().u64(mercenary.id).u16(SUMMONED).u64(0))  # else her roster, which follows, says it
 
 
