@@ -429,6 +429,11 @@ TEST_F(HudTest, EveryFightsClockStandsStillAtItsResult) {
         const std::string decided = result.timeShown();
         pass(2.1f);
         EXPECT_EQ(result.timeShown(), decided);
+        if (result.mapType == kMapTypeArena || result.mapType == kMapTypeBravehalls) {
+            // The arena's map hides the duel's clock until a fight begins, and so it goes at the result; the brave
+            // halls' maps show it throughout, and their next fight's clock would not show it again.
+            EXPECT_EQ(sees("BraveHallsInfo/xk"), result.mapType == kMapTypeBravehalls);
+        }
     }
 }
 
