@@ -476,6 +476,28 @@ TEST_F(HudTest, AFailedResultLeavesTheDangerOfAFightThatGoesOn) {
     EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 1);
 }
 
+// Nor does any fight's refused result stop its clock or end its edge, the brave halls' that their script takes too.
+TEST_F(HudTest, AFailedResultLeavesTheClockAndTheDangerOfEveryFight) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    letAScriptTakeTheHallsResult();
+    for (const FightResult& result : fightResults()) {
+        SCOPED_TRACE(result.type);
+        travel({.mapType = result.mapType});
+        if (result.clockPush != 0) {
+            server.push(result.clockPush, result.clockBody);
+        }
+        hurtBelowTheWarningsShare();
+        ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 1);
+        pass(1.1f);
+        server.push(result.type, Wire().str("The fight was called off."), 1);
+        frames(2);
+        const std::string running = result.timeShown();
+        pass(1.1f);
+        EXPECT_NE(result.timeShown(), running) << "the clock runs on";
+        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 1);
+    }
+}
+
 TEST_F(HudTest, TheMostHitPointsAnIntHoldsWarnAtTheSameShares) {
     GameSetData::getInstance()->setBloodAlertSwitch(true);
     hero().setMaxHP(INT32_MAX);
