@@ -64,12 +64,13 @@ constexpr int kOkIcon = 48;
 constexpr ScreenPlace kCountDownPlace{{0.5f, 0.2f}, {}};
 
 /// The clock that a fight shows while it goes on.
-enum class FightClock : uint8_t { duel, battlefield, fortress, stronghold, robbery, dungeon };
+enum class FightClock : uint8_t { duel, halls, battlefield, fortress, stronghold, robbery, dungeon };
 
 /// A message that tells how a fight has ended, and the fight's clock. Each opens a result of its own (a window, a
 /// dialog, the script's screen of a battlefield or of the brave halls), and whatever it opens, the fight is over: the
-/// danger's red edge ends, and its clock stops where it stood rather than run on behind the result. The rematch, the
-/// finals and the brave halls are fought on a duel's map, under the duel's clock.
+/// danger's red edge ends, and its clock stops where it stood rather than run on behind the result. The rematch and the
+/// finals are fought on the arena's map, under the duel's clock; the brave halls show the same clock on a map of their
+/// own.
 struct FightEnd {
     uint16_t result;
     FightClock clock;
@@ -80,7 +81,7 @@ constexpr FightEnd kFightEnds[] = {
     {PVPRemateBattleResultNetMsg::kResponse, FightClock::duel},
     {PVPFinalBattleResultNetMsg::kResponse, FightClock::duel},
     {PVPFinalBattleResult1NetMsg::kResponse, FightClock::duel},
-    {BraveHallsResultNetMsg::kResponse, FightClock::duel},
+    {BraveHallsResultNetMsg::kResponse, FightClock::halls},
     {BattlefieldResultNetMsg::kResponse, FightClock::battlefield},
     {LegionBattleResultNetMsg::kResponse, FightClock::fortress},
     {LegionStrongholdResultNetMsg::kResponse, FightClock::stronghold},
@@ -345,11 +346,16 @@ void GameWorld::hearFightsEnd(const NetPackage& package) {
     AttackWarning::endWithTheFight();
     switch (fight->clock) {
         case FightClock::duel:
-            // Put away until the next fight's clock is pushed.
+            // Put away until the next fight's clock is pushed, as the arena's map hides it until its fight begins.
             if (BraveHallsInfo* clock = BraveHallsInfo::getInstance()) {
                 clock->stopClock();
                 clock->setShowTime(false);
             }
+            break;
+        case FightClock::halls:
+            // Their maps show the clock from the start, and only the push of a fight's start shows it again: put away,
+            // it would stay hidden through a next fight on such a map that their count-down times.
+            stopClockOf<BraveHallsInfo>();
             break;
         case FightClock::battlefield:
             stopClockOf<BattlefieldFight>();

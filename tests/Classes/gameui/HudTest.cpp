@@ -429,6 +429,11 @@ TEST_F(HudTest, EveryFightsClockStandsStillAtItsResult) {
         const std::string decided = result.timeShown();
         pass(2.1f);
         EXPECT_EQ(result.timeShown(), decided);
+        if (result.mapType == kMapTypeArena || result.mapType == kMapTypeBravehalls) {
+            // The arena's map hides the duel's clock until a fight begins, and so it goes at the result; the brave
+            // halls' maps show it throughout, and their next fight's clock would not show it again.
+            EXPECT_EQ(sees("BraveHallsInfo/xk"), result.mapType == kMapTypeBravehalls);
+        }
     }
 }
 
@@ -469,6 +474,28 @@ TEST_F(HudTest, AFailedResultLeavesTheDangerOfAFightThatGoesOn) {
     server.push(0x38B5, Wire().str("The battle was called off."), 1);
     frames(2);
     EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 1);
+}
+
+// Nor does any fight's refused result stop its clock or end its edge, the brave halls' that their script takes too.
+TEST_F(HudTest, AFailedResultLeavesTheClockAndTheDangerOfEveryFight) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    letAScriptTakeTheHallsResult();
+    for (const FightResult& result : fightResults()) {
+        SCOPED_TRACE(result.type);
+        travel({.mapType = result.mapType});
+        if (result.clockPush != 0) {
+            server.push(result.clockPush, result.clockBody);
+        }
+        hurtBelowTheWarningsShare();
+        ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 1);
+        pass(1.1f);
+        server.push(result.type, Wire().str("The fight was called off."), 1);
+        frames(2);
+        const std::string running = result.timeShown();
+        pass(1.1f);
+        EXPECT_NE(result.timeShown(), running) << "the clock runs on";
+        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 1);
+    }
 }
 
 TEST_F(HudTest, TheMostHitPointsAnIntHoldsWarnAtTheSameShares) {
