@@ -113,6 +113,18 @@ protected:
         return node.nodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
     }
 
+    /// On the screen, the part of the view short of the strips along its right edge and its foot that are `clear`
+    /// wide, where its bars run, grown as far as the middle of the marker.
+    static engine::Rect besideBars(const vl::UIScrollView& view, float clear, const engine::Rect& marker) {
+        const engine::Size size = view.getContentSize();
+        const engine::Rect room =
+            view.nodeToWorldTransform().apply(engine::Rect({}, {size.width - (view.isEnableScrollV() ? clear : 0),
+                                                                size.height - (view.isEnableScrollH() ? clear : 0)}));
+        const float right = std::max(room.getMaxX(), marker.getMidX());
+        const float bottom = std::min(room.getMinY(), marker.getMidY());
+        return {room.getMinX(), bottom, right - room.getMinX(), room.getMaxY() - bottom};
+    }
+
     /// Whether the box lies whole in the area, but for `slack` points of rounding at its edges.
     static testing::AssertionResult liesWithin(const engine::Rect& box, const engine::Rect& area, float slack = 0) {
         if (box.getMinX() >= area.getMinX() - slack && box.getMaxX() <= area.getMaxX() + slack &&
@@ -239,17 +251,12 @@ TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
         ASSERT_TRUE(name->isVisible());
         const engine::Rect box = onScreen(*name);
         EXPECT_TRUE(liesWithin(box, whole));
-        // Clear of the strips that the view leaves its bars along its right edge and its foot.
-        const engine::Size shown = view->getContentSize();
-        const engine::Rect room = view->nodeToWorldTransform().apply(
-            engine::Rect({}, {shown.width - (view->isEnableScrollV() ? vl::UIScrollView::kSliderRoom : 0),
-                              shown.height - (view->isEnableScrollH() ? vl::UIScrollView::kSliderRoom : 0)}));
-        EXPECT_TRUE(liesWithin(box, room, 0.5f));
-        // Across from its marker, under or over it, neither on it nor away from it: it reaches the marker's middle, or,
-        // for a marker by the right edge whose middle lies in the bar's strip, that strip.
+        // Across from its marker, under or over it, neither on it nor away from it.
         const engine::Rect marker = onScreen(*name->getParent());
         EXPECT_GE(marker.getMidX(), box.getMinX());
-        EXPECT_LE(std::min(marker.getMidX(), room.getMaxX()), box.getMaxX() + 0.5f);
+        EXPECT_LE(marker.getMidX(), box.getMaxX());
+        // Clear of the strips that the view leaves its bars, but as far as the middle of a marker that stands in one.
+        EXPECT_TRUE(liesWithin(box, besideBars(*view, vl::UIScrollView::kSliderRoom, marker), 0.5f));
         EXPECT_GT(std::abs(box.getMidY() - marker.getMidY()), marker.size.height / 2);
         EXPECT_LT(std::abs(box.getMidY() - marker.getMidY()), marker.size.height);
     }
@@ -296,12 +303,6 @@ TEST_F(NavigationTest, ANameOfTheMapByTheEdgeOfTheWindowsViewIsShownWhole) {
             view->lookAt(look.x * size.width, look.y * size.height, true);
             frames(1);
             const engine::Rect window = onScreen(*view);
-            // The view draws its bars over the picture along its right edge and its foot while the player drags it:
-            // a name stands short of their strips by a gap, so that it never ends under a bar or against it.
-            const float clear = vl::UIScrollView::kSliderThickness + 2;
-            const engine::Rect besideBars = view->nodeToWorldTransform().apply(
-                engine::Rect({}, {shown.width - (view->isEnableScrollV() ? clear : 0),
-                                  shown.height - (view->isEnableScrollH() ? clear : 0)}));
             ASSERT_TRUE(view->isShowSlider());
             int whole = 0;
             for (const std::string& words : names) {
@@ -316,7 +317,10 @@ TEST_F(NavigationTest, ANameOfTheMapByTheEdgeOfTheWindowsViewIsShownWhole) {
                 ASSERT_TRUE(name->isVisible());
                 const engine::Rect box = onScreen(*name);
                 EXPECT_TRUE(liesWithin(box, window, 0.5f));
-                EXPECT_TRUE(liesWithin(box, besideBars, 0.5f));
+                // The view draws its bars over the picture along its right edge and its foot while the player drags
+                // it: a name stands short of their strips by a gap, so that it never ends under a bar or against it,
+                // unless its marker stands there.
+                EXPECT_TRUE(liesWithin(box, besideBars(*view, vl::UIScrollView::kSliderThickness + 2, marker), 0.5f));
                 ++whole;
             }
             EXPECT_GT(whole, 0);
