@@ -112,19 +112,90 @@ class FinishMopUpTest(unittest.TestCase):
                 gained = (role.gold - gold, role.experience - experience)
                 self.assertEqual(gained, (600, 800) if cleared else (0, 0))
 
+    def runs_left(self, dungeon, quality, left=None):
+        """The runs left of a dungeon on a difficulty, as its detail tells them with the runs allowed; first set to
+        `left` when given."""
+        delving = self.player.role[dungeons.Delving]
+        if left is not None:
+            delving.runs_taken[dungeon, quality] = dungeons.TICKETS - left
+        _, detail = self.send(0x4302, Wire().u32(dungeon).u8(quality), STARTED)
+        at = 4
+        for _text in ("title", "mission"):
+            at += 2 + struct.unpack_from("<H", detail, at)[0] + 1
+        return struct.unpack_from("<2H", detail, at)
+
     def test_a_mop_up_beyond_the_stamina_or_the_runs_left_is_refused_and_gives_nothing(self):
         role = self.player.role
         for quality, tickets, stamina, runs in ((0, 5, 9, 2), (1, 5, 9, 2), (1, 2, 100, 3), (2, 0, 100, 1)):
             with self.subTest(quality=quality, tickets=tickets, stamina=stamina, runs=runs):
-                role[dungeons.Delving].tickets, role[Standing].stamina = tickets, stamina
-                before = (role.gold, role.experience, role[Standing].stamina, role[dungeons.Delving].tickets)
+                role[Standing].stamina = stamina
+                left = self.runs_left(COURT, quality, tickets)
+                before = (role.gold, role.experience, role[Standing].stamina, left)
                 request = Wire().u32(COURT).u8(quality).u64(0).u8(runs).u8(0)
                 self.assertEqual(self.send(0x430F, request, STARTED)[0], 1)
-                after = (role.gold, role.experience, role[Standing].stamina, role[dungeons.Delving].tickets)
+                after = (role.gold, role.experience, role[Standing].stamina, self.runs_left(COURT, quality))
                 self.assertEqual(after, before)
-        role[dungeons.Delving].tickets, role[Standing].stamina = 2, 100
+        role[Standing].stamina = 100
+        self.runs_left(COURT, 1, 2)
         self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(1).u64(0).u8(2).u8(0), STARTED)[0], 0)
-        self.assertEqual(role[dungeons.Delving].tickets, 0, "the runs left, all taken")
+        self.assertEqual(self.runs_left(COURT, 1), (0, 5), "the runs left, all taken")
+
+    def test_each_dungeon_keeps_the_runs_left_of_each_harder_difficulty_as_its_detail_tells_them(self):
+        self.player.role[Standing].stamina = 100
+        self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(1).u64(0).u8(2).u8(0), STARTED)[0], 0)
+        cases = [
+            # dungeon, difficulty, the runs left and allowed that its detail tells
+            (COURT, 1, (3, 5)),
+            (2, 1, (5, 5)),
+            (COURT, 2, (5, 5)),
+            (COURT, 0, (0, 0)),
+        ]
+        for dungeon, quality, told in cases:
+            with self.subTest(dungeon=dungeon, quality=quality):
+                self.assertEqual(self.runs_left(dungeon, quality), told)
+
+    def test_a_second_mop_up_while_one_runs_is_refused_and_pays_nothing_again(self):
+        role = self.player.role
+        role[Standing].stamina = 100
+        self.mop_up(2)
+        paid = (role.gold, role.experience, role[Standing].stamina)
+        for runs in (1, 2):
+            with self.subTest(runs=runs):
+                request = Wire().u32(COURT).u8(0).u64(0).u8(runs).u8(0)
+                self.assertEqual(self.send(0x430F, request, STARTED + 100)[0], 1)
+                self.assertEqual((role.gold, role.experience, role[Standing].stamina), paid)
+                self.assertEqual(self.seconds_left_in_the_detail(STARTED + 100), 500, "the first one's clock")
+        # Another dungeon has its own mop-up, and once the first has ended the court can be mopped up again.
+        role[dungeons.Delving].grades[2] = 0
+        self.assertEqual(self.send(0x430F, Wire().u32(2).u8(0).u64(0).u8(1).u8(0), STARTED + 100)[0], 0)
+        self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(0).u64(0).u8(1).u8(0), STARTED + 600)[0], 0)
+        self.assertEqual(self.seconds_left_in_the_detail(STARTED + 600), 300)
+
+    def test_an_entry_refused_takes_nothing_and_is_refused_before_its_fee_is_asked(self):
+        role = self.player.role
+        cases = [
+            # name, difficulty, stamina, runs left, diamonds
+            ("too tired, on Hard", 1, 4, 5, 100),
+            ("no runs left, on Hard", 1, 100, 0, 100),
+            ("too tired, on Nightmare", 2, 4, 5, 100),
+            ("too tired, on Normal", 0, 4, 5, 100),
+            ("too few diamonds for the fee", 1, 100, 5, dungeons.HARD_FEE - 1),
+        ]
+        for name, quality, stamina, tickets, diamonds in cases:
+            for agreed in (0, 1):
+                with self.subTest(name, agreed=agreed):
+                    role[Standing].stamina, role.diamonds = stamina, diamonds
+                    self.runs_left(COURT, quality, tickets)
+                    before = (role.diamonds, role[Standing].stamina, self.runs_left(COURT, quality))
+                    request = Wire().u32(COURT).u8(quality).u32(0).u8(agreed)
+                    result, reply = self.send(0x4304, request, STARTED)
+                    if quality and not agreed and diamonds < dungeons.HARD_FEE:
+                        # The fee is announced, and the pop-up that asks for it says that diamonds are lacking.
+                        self.assertEqual((result, reply), (0, Wire().u32(dungeons.HARD_FEE).data))
+                    else:
+                        self.assertEqual(result, 1)
+                    after = (role.diamonds, role[Standing].stamina, self.runs_left(COURT, quality))
+                    self.assertEqual(after, before)
 
     def test_a_player_who_cannot_pay_is_told_so_and_the_mop_up_goes_on(self):
         self.player.role.diamonds = 1

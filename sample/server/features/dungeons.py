@@ -66,7 +66,9 @@ def _finds(player):
 @dataclass
 class Delving:
     mop_up_ends: dict = field(default_factory=dict)
-    tickets: U16 = TICKETS
+    runs_taken: dict[tuple[Annotated[int, within(DUNGEONS)], U8], U16] = field(default_factory=dict)
+    """By dungeon and harder difficulty: the runs fought or mopped up of the `TICKETS` that each allows, as its detail
+    tells them ("Ruined Court: 1 of 5 runs left")."""
     top_ups: U16 = TOP_UPS
     claimed: set = field(default_factory=set)
     grades: dict[Annotated[int, within(DUNGEONS)], Annotated[int, within(range(SUPERB + 1))]] = field(
@@ -81,17 +83,28 @@ def _left(role, dungeon):
     return max(0, round(role[Delving].mop_up_ends.get(dungeon, 0) - time.time()))
 
 
-def _spend(role, quality, runs):
+def _tickets(role, number, quality):
+    """The runs left of a dungeon on a harder difficulty, each of which keeps its own; 0 on Normal, which has none."""
+    return max(0, TICKETS - role[Delving].runs_taken.get((number, quality), 0)) if quality else 0
+
+
+def _may_spend(role, number, quality, runs):
+    """Refuses what the runs cannot be given, before anything of them is taken."""
     # A harder difficulty allows as many runs a day as its tickets: none is fought or mopped up beyond them.
-    if quality and role[Delving].tickets < runs:
-        left = role[Delving].tickets
+    if quality and (left := _tickets(role, number, quality)) < runs:
         raise Refused(f"Only {left} runs are left today." if left else "You have no runs left today.")
     if _stamina(role) < COST * runs:
         raise Refused("You are too tired.")
+
+
+def _spend(role, number, quality, runs):
+    """Takes the stamina and the tickets of the runs, or refuses them with nothing taken."""
+    _may_spend(role, number, quality, runs)
     role[Standing].stamina -= COST * runs
     _stamina(role)
     if quality:
-        role[Delving].tickets -= runs
+        taken = role[Delving].runs_taken
+        taken[number, quality] = taken.get((number, quality), 0) + runs
 
 
 def _stamina(role):
@@ -136,7 +149,7 @@ def detail(player, request):
     # no mop-up, whose screen would call the rewards of its runs a first clear's.
     cleared = number in player.role[Delving].grades
     body = Wire().u32(number).str(DUNGEONS[number][0]).str(ABOUT[number][0])
-    body.u16(*((player.role[Delving].tickets, TICKETS) if quality else (0, 0))).u8(cleared, quality)
+    body.u16(*((_tickets(player.role, number, quality), TICKETS) if quality else (0, 0))).u8(cleared, quality)
     body.u32(_left(player.role, number)).u8(0, 0, COST, 3, cleared)
     return body.u32(EXPERIENCE, GOLD, 0 if cleared else FIRST_DIAMONDS, PAR_SECONDS).u8(True)
 
@@ -165,10 +178,13 @@ def _take_along(look):
 @handles(0x4304)
 def enter(player, request):
     number, quality, helper, agreed = known(request.u32(), DUNGEONS), request.u8(), request.u32(), request.u8()
+    # Whatever may refuse the runs is asked before the fee is announced or taken, so that a refused entry leaves the
+    # diamonds as they were, as it leaves the stamina and the tickets.
+    _may_spend(player.role, number, quality, 1)
     if quality and not agreed:
         return Wire().u32(HARD_FEE)
     pay(player, diamonds=HARD_FEE if quality else 0)
-    _spend(player.role, quality, 1)
+    _spend(player.role, number, quality, 1)
     player.send(0x4305, Wire().u32(0))
     player[Delve].dungeon = number
     court = Court(number, quality)
@@ -370,7 +386,10 @@ def mop_up(player, request):
     number, quality, _mercenary, runs, _agreed = request.u32(), request.u8(), request.u64(), request.u8(), request.u8()
     if known(number, DUNGEONS) not in player.role[Delving].grades:
         raise Refused("Clear this dungeon once before you mop it up.")
-    _spend(player.role, quality, runs)
+    # One mop-up of a dungeon at a time: a second would start its clock again and pay the first one's runs twice.
+    if _left(player.role, number):
+        raise Refused("This dungeon is already being mopped up.")
+    _spend(player.role, number, quality, runs)
     # What the mop-up screen shows for the runs: their experience and their gold.
     earn(player, gold=GOLD * runs)
     gain_experience(player, EXPERIENCE * runs)
