@@ -50,8 +50,8 @@ public:
     engine::Node* getChildByProp(int tag) const { return getChildByTag(tag); }
 
     /// Draws the containers in order, and then, above the whole scene, the words over what stands in them: a unit's
-    /// name and title, a portal's label, and an NPC's badge with them, so that neither a tree nor another unit's
-    /// picture drawn after a unit lies across its name. They stay the children of what they stand over.
+    /// name and title (a boss's health bar), a portal's label, and an NPC's badge with them, so that neither a tree nor
+    /// another unit's picture drawn after a unit lies across its name. They stay the children of what they stand over.
     void visit() override;
     /// Whether a child of what stands on this layer is drawn above the whole scene, as `visit` draws it.
     static bool isDrawnAboveTheScene(const engine::Node& child);

@@ -74,8 +74,12 @@ bool CCellWorldLayer::isDrawnAboveTheScene(const engine::Node& child) {
     if (dynamic_cast<const engine::CharMapLabel*>(&child)) {
         return false;
     }
+    // A boss's health bar stands in the place of a title, over his name, and goes above the scene with it, so that no
+    // tree in front hides the bar over a name that shows, and a name behind him stays under it as before.
+    const engine::Node* holder = child.getParent();
     return dynamic_cast<const engine::TextHolder*>(&child) ||
-           (child.getTag() == Npc::kIconTag && dynamic_cast<const Npc*>(child.getParent()));
+           (child.getTag() == Npc::kIconTag && dynamic_cast<const Npc*>(holder)) ||
+           (child.getTag() == Unit::kTitleTag && dynamic_cast<const Unit*>(holder));
 }
 
 void CCellWorldLayer::visit() {

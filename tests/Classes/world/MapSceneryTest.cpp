@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/battle/DamagedData.h"
@@ -103,24 +108,41 @@ private:
     std::string text_;
 };
 
+/// A part of a unit made for a test: the figure below its words, the words at their order.
+struct Part {
+    engine::Node* node;
+    int tag = -1;
+    int z = 0;
+};
+
+/// A unit of the map at `at` in map pixels, of those parts.
+Unit* unitOfParts(GameMap& map, Point at, std::initializer_list<Part> parts) {
+    Unit* unit = Unit::initUnit();
+    for (const Part& part : parts) {
+        unit->addChild(part.node, part.z, part.tag);
+    }
+    unit->setPosition(at);
+    map.addSprite(unit, kUnits);
+    return unit;
+}
+
+/// A tree of the scene, among the units, in front of those above `y`; the camera looks at the spot.
+void treeAt(GameMap& map, float y) {
+    auto* tree = engine::make<Noted>("the tree");
+    tree->setPosition(500, y);
+    map.getMap()->getCurrentLayer()->addWorldChild(tree, static_cast<int>(y), kUnits);
+    map.setCamera({500, 850});
+}
+
 // The words over a unit are drawn above the whole scene: neither a tree that stands in front of the unit nor another
 // unit's figure drawn after it lies across its name, as a tree lay across "Rain" at the relogin. What the unit holds
 // is drawn where it was, and its words stay its children.
 TEST_F(MapSceneryTest, TheWordsOverAUnitAreDrawnAboveTreesAndFiguresInFrontOfIt) {
-    Unit* rain = Unit::initUnit();
-    rain->addChild(engine::make<Noted>("Rain's figure"));
     auto* name = engine::make<NotedWords>("Rain");
-    rain->addChild(name, decorations::kTextZOrder);
-    rain->setPosition(500, 800);
-    map->addSprite(rain, kUnits);
-    Unit* ann = Unit::initUnit();
-    ann->addChild(engine::make<Noted>("Ann's figure"));
-    ann->setPosition(500, 850);
-    map->addSprite(ann, kUnits);
-    auto* tree = engine::make<Noted>("the tree");
-    tree->setPosition(500, 900);
-    map->getMap()->getCurrentLayer()->addWorldChild(tree, 900, kUnits);
-    map->setCamera({500, 850});
+    Unit* rain =
+        unitOfParts(*map, {500, 800}, {{engine::make<Noted>("Rain's figure")}, {name, -1, decorations::kTextZOrder}});
+    unitOfParts(*map, {500, 850}, {{engine::make<Noted>("Ann's figure")}});
+    treeAt(*map, 900);
 
     drawn.clear();
     frames(1);
@@ -130,6 +152,33 @@ TEST_F(MapSceneryTest, TheWordsOverAUnitAreDrawnAboveTreesAndFiguresInFrontOfIt)
     EXPECT_EQ(drawn, (std::vector<std::string>{"Rain's figure", "Ann's figure", "the tree", "Rain"}));
     EXPECT_EQ(name->getParent(), rain);
     EXPECT_TRUE(name->isVisible());
+}
+
+// A boss's health bar stands over his name in a title's place and goes above the scene with it: a tree in front hides
+// neither, the bar stays over his name, and the name of one who stands in front of him is drawn over both. The words of
+// a unit that the scene hides are not drawn.
+TEST_F(MapSceneryTest, ABosssHealthBarGoesAboveTheSceneWithHisNameAndAHiddenUnitsWordsStayHidden) {
+    Unit* boss = unitOfParts(*map, {500, 800},
+                             {{engine::make<Noted>("the boss's figure")},
+                              {engine::make<NotedWords>("Ogre King"), Unit::kNameTag, decorations::kTextZOrder},
+                              {engine::make<Noted>("his bar"), Unit::kTitleTag, decorations::kTextZOrder + 1}});
+    unitOfParts(*map, {500, 850},
+                {{engine::make<Noted>("Ann's figure")},
+                 {engine::make<NotedWords>("Ann"), Unit::kNameTag, decorations::kTextZOrder}});
+    unitOfParts(*map, {520, 820}, {{engine::make<NotedWords>("Ghost"), Unit::kNameTag, decorations::kTextZOrder}})
+        ->setVisible(false);
+    treeAt(*map, 900);
+
+    drawn.clear();
+    frames(1);
+    const std::vector<std::string> order = {"the boss's figure", "Ann's figure", "the tree",
+                                            "Ogre King",         "his bar",      "Ann"};
+    std::vector<std::string> seen;
+    std::ranges::copy_if(drawn, std::back_inserter(seen), [&](const std::string& what) {
+        return std::ranges::find(order, what) != order.end() || what == "Ghost";
+    });
+    EXPECT_EQ(seen, order);
+    EXPECT_TRUE(boss->getChildByTag(Unit::kTitleTag)->isVisible());
 }
 
 TEST_F(MapSceneryTest, AHiddenPortalIsRevealedOnce) {
