@@ -3,6 +3,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextId.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/GameAtlas.h"
@@ -245,8 +246,8 @@ void TouchChat::onReceived(NormalNetMsg* message) {
     }
     progress_->clearText();
     if (temple->getTotalNum() != 0) {
-        progress_->setUntrustedText(
-            kTempleProgress.format(temple->getTotalNum(), temple->getTempleName(), temple->getCurNum()));
+        progress_->setUntrustedText(formatMarkup(kTempleProgress, temple->getTotalNum(),
+                                                 OutsideText{temple->getTempleName()}, temple->getCurNum()));
     }
 }
 
