@@ -166,7 +166,8 @@ void TouchChat::newMessage(ChatData* line) {
         return;
     }
     const ChatChannel channel = ChatManager::getChannelIndex(line->getChannelId());
-    const std::string speaker = speakerOf(*line, channel);
+    // The line is the server's markup; the speaker's name before it is a name, laid in as its letters.
+    const std::string speaker = markupLetters(OutsideText{speakerOf(*line, channel)});
     std::string content = speaker.empty() ? line->getContent() : speaker + ":" + line->getContent();
     if (line->isVoice()) {
         content = speaker + ":" + kVoiceIcon;

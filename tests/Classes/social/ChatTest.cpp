@@ -331,6 +331,7 @@ TEST_F(ChatTest, ASpeakersNameHoldingMarkupShowsAsWrittenAndItsLinkNamesHim) {
     }
     openChat();
     hear(1, "hello", name);
+    EXPECT_THAT(text("TouchChat"), testing::HasSubstr(name + ":hello"));
     ASSERT_TRUE(sees("ChatRoom/\"" + name + "\""));
     tap("ChatRoom/\"" + name + "\"");
     settle();
