@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Classes/app/config/TextId.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/social/chat/TouchChat.h"
@@ -51,7 +52,8 @@ void ArenaChatStrip::newMessage(ChatData* line) {
         return;
     }
     const ChatChannel channel = ChatManager::getChannelIndex(line->getChannelId());
-    const std::string speaker = speakerOf(*line, channel);
+    // The line is the server's markup; the speaker's name before it is a name, laid in as its letters.
+    const std::string speaker = markupLetters(OutsideText{speakerOf(*line, channel)});
     std::string body = speaker.empty() ? line->getContent() : speaker + ":" + line->getContent();
     if (line->isVoice()) {
         body = speaker + ":" + kVoiceIcon;

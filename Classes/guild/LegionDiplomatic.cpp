@@ -330,7 +330,7 @@ void LegionDiplomatic::functionMenuCallBack(FunctionMenu* menu, int entry, int) 
     switch (entry) {
         case kFunctionLegionDiplomaticCooperation:
             if (guild->status == kAskedAlliance) {
-                warn(kAlreadyAsked.format(guild->name));
+                warn(formatMarkup(kAlreadyAsked, OutsideText{guild->name}));
             } else if (coopNum_ < maxCoopNum_) {
                 send(*guild, LegionDiplomaticHandleNetMsg::kAskAlliance, 0);
             } else {

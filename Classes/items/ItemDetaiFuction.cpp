@@ -9,6 +9,7 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/ItemArt.h"
@@ -274,7 +275,7 @@ void ItemDetaiFuction::askToDiscard(ItemDetailTempNetMsg* message) {
     }
     const std::string count = vl::stringFormat("{0%d}{1%s}", detail.num, kCountWord.text());
     const std::string color = "color=\"" + itemart::qualityColor(detail.quality) + "\"";
-    ask(kDiscardQuestion.format(count, color, detail.name), kDiscardAction, "cancel",
+    ask(formatMarkup(kDiscardQuestion, count, color, OutsideText{detail.name}), kDiscardAction, "cancel",
         std::make_unique<ItemCoreInfo>(item));
 }
 

@@ -3,6 +3,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShowParse.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/DetailSection.h"
@@ -71,7 +72,7 @@ vl::UICompoment* ItemDetail::createSimpleItem(float) {
     const int64_t count = int64_t{detail.num} * (offer ? offer->getItemNum() : 1);
     ItemShow* cell = ItemShow::createFor(detail.icon, vl::clampTo<int>(count), detail.quality);
 
-    std::string markup = stringFormat("<f>{0%s}</f>", detail.name);
+    std::string markup = formatMarkup("<f>{0%s}</f>", OutsideText{detail.name});
     if (isEquipment() && detail.equip.strengLv > 0) {
         cell->setLv(detail.equip.strengLv);
         cell->setStarLv(detail.equip.starLv);

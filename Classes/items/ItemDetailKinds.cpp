@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -186,7 +187,8 @@ void ItemDetail::showMercenaryTitle(const MercenaryEquipDetail& piece) {
     if (ui::UEPLabel* label = getUELabel("kh2")) {
         TextShow* name = TextShow::node(label->getWidth());
         const auto fontSize = static_cast<int>(label->getLabel()->getFontSize());
-        name->setUntrustedText(inQualityColor(stringFormat("<f>{0%s}</f>", detail.name), fontSize, detail.quality));
+        name->setUntrustedText(
+            inQualityColor(formatMarkup("<f>{0%s}</f>", OutsideText{detail.name}), fontSize, detail.quality));
         label->removeChildByTag(kNameTag);
         label->addChild(name, 0, kNameTag);
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -123,7 +124,7 @@ vl::UICompoment* ItemDetail::createMaterial() {
     section.addLabel(kMaterials.text());
 
     if (const CM_ITEM& target = recipe.target; recipe.hasTarget) {
-        std::string name = stringFormat("<p/><f>{0%s}</f>", target.name);
+        std::string name = formatMarkup("<p/><f>{0%s}</f>", OutsideText{target.name});
         if (target.strengLv != 0) {
             name = stringFormat("{0%s}<p/><f>(+{1%d}{2%s})</f>", name, target.strengLv, kOrHigher.text());
         }
@@ -137,10 +138,11 @@ vl::UICompoment* ItemDetail::createMaterial() {
         ItemShow* cell = ItemShow::createFor(material.icon, 0, material.quality);
         cell->setTag(index);
         cell->setItemAction(index, this, "cmneedm");
-        addIngredient(
-            section, cell,
-            inQualityColor(stringFormat("<p/><f>{0%s}</f>", material.name), Section::kFontSize, material.quality),
-            stringFormat("{0%d}/{1%d}", material.haveNum, material.needNum), material.haveNum >= material.needNum);
+        addIngredient(section, cell,
+                      inQualityColor(formatMarkup("<p/><f>{0%s}</f>", OutsideText{material.name}), Section::kFontSize,
+                                     material.quality),
+                      stringFormat("{0%d}/{1%d}", material.haveNum, material.needNum),
+                      material.haveNum >= material.needNum);
     }
 
     const TextShow* fee = section.addText(kFee.text(), Section::kWhite, Section::kFontSize, "song");

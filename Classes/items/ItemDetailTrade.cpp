@@ -3,6 +3,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/records/LegionShopBuyNetMsg.h"
 #include "Classes/items/ItemArt.h"
@@ -86,7 +87,8 @@ void ItemDetaiFuction::shopBuyQuery(ItemDetailTempNetMsg* message) {
 namespace {
 
 std::string coloredName(const PropItemDetailCommonData& detail) {
-    return vl::stringFormat("<f color=\"{0%s}\">{1%s}</f>", itemart::qualityColor(detail.quality), detail.name);
+    return formatMarkup("<f color=\"{0%s}\">{1%s}</f>", itemart::qualityColor(detail.quality),
+                        OutsideText{detail.name});
 }
 
 std::string costText(const std::string& currencyIcon, const std::string& amount) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemArt.h"
@@ -73,7 +74,7 @@ void addUpright(engine::Node& parent, engine::Node* node, engine::Point topLeft)
 }
 
 std::string titleMarkup(const PropItemDetailCommonData& detail) {
-    std::string title = vl::stringFormat("<f>{0%s}</f>", detail.name);
+    std::string title = formatMarkup("<f>{0%s}</f>", OutsideText{detail.name});
     if (detail.equip.strengLv != 0) {
         title = vl::stringFormat("<f>+{0%d}<p/></f>{1%s}", int{detail.equip.strengLv}, title);
     }

@@ -1,5 +1,6 @@
 #include "Classes/mercenaries/trade/MercenaryTradeLists.h"
 
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/mercenaries/MercenaryViews.h"
 #include "platform/engine/text/Label.h"
@@ -39,8 +40,9 @@ void showRequirements(const ui::NamedComponents& row, MercenaryTradeMember& cand
         markup = kLevelNeeded.format(candidate.getNeedLV());
     } else if (!isHired && !candidate.getItemNeed().empty()) {
         const auto& item = candidate.getItemNeed().front();
-        markup = kItemNeeded.format(mercenary::inQualityColor(item.getItemName(), kItemFontSize, item.getQuality()),
-                                    item.getNeedNum());
+        markup = kItemNeeded.format(
+            mercenary::inQualityColor(markupLetters(OutsideText{item.getItemName()}), kItemFontSize, item.getQuality()),
+            item.getNeedNum());
     }
     mercenary::showMarkup(row.getUENode("mms"), markup);
     row.setShown("mq", !isHired && !lacksLevel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/records/UserData.h"
@@ -335,12 +336,12 @@ void TradeMainUI::fillLogLine(engine::Node& line, int index) const {
     if (!robbery) {
         writeLine(line, kSetOut.format(kLogFont), kLogTime.format(kLogFont, data_->getStartTime()));
     } else if (robbery->getLostMoney() == 0) {
-        writeLine(line, kRobberBeaten.format(kLogFont, robbery->getName()),
+        writeLine(line, formatMarkup(kRobberBeaten, kLogFont, OutsideText{robbery->getName()}),
                   kLogTime.format(kLogFont, robbery->getTime()));
     } else {
         writeLine(line,
-                  kRobbed.format(kLogFont, robbery->getName(), UtilExt::getMoneyIconForText(),
-                                 Money{robbery->getLostMoney()}),
+                  formatMarkup(kRobbed, kLogFont, OutsideText{robbery->getName()}, UtilExt::getMoneyIconForText(),
+                               Money{robbery->getLostMoney()}),
                   kLogTime.format(kLogFont, robbery->getTime()));
     }
 }

@@ -1,6 +1,7 @@
 #include "Classes/social/chat/ChatRoom.h"
 
 #include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -286,11 +287,11 @@ void ChatRoom::selectItem(PropItemDetailCommonData* detail, bool fromBag) {
     if (item_) {
         warn(kOneItemOnly);
     } else if (detail && hasRoomForCode()) {
-        item_ = {
-            .color = static_cast<int>(UtilExt::getTABLE_ITEMCOLOR(detail->quality) & 0xFFFFFF),
-            .name = vl::stringFormat("{0%s}{1%s}<f>{2%s}</f>", kBeforeItem.text(), detail->name, kAfterItem.text()),
-            .id = std::to_string(detail->uId),
-            .uiType = !fromBag};
+        item_ = {.color = static_cast<int>(UtilExt::getTABLE_ITEMCOLOR(detail->quality) & 0xFFFFFF),
+                 .name = formatMarkup("{0%s}{1%s}<f>{2%s}</f>", kBeforeItem.text(), OutsideText{detail->name},
+                                      kAfterItem.text()),
+                 .id = std::to_string(detail->uId),
+                 .uiType = !fromBag};
         appendCode(kItemFace);
     }
 }

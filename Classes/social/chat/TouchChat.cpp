@@ -3,6 +3,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextId.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/GameAtlas.h"
@@ -165,7 +166,8 @@ void TouchChat::newMessage(ChatData* line) {
         return;
     }
     const ChatChannel channel = ChatManager::getChannelIndex(line->getChannelId());
-    const std::string speaker = speakerOf(*line, channel);
+    // The line is the server's markup; the speaker's name before it is a name, laid in as its letters.
+    const std::string speaker = markupLetters(OutsideText{speakerOf(*line, channel)});
     std::string content = speaker.empty() ? line->getContent() : speaker + ":" + line->getContent();
     if (line->isVoice()) {
         content = speaker + ":" + kVoiceIcon;
@@ -245,8 +247,8 @@ void TouchChat::onReceived(NormalNetMsg* message) {
     }
     progress_->clearText();
     if (temple->getTotalNum() != 0) {
-        progress_->setUntrustedText(
-            kTempleProgress.format(temple->getTotalNum(), temple->getTempleName(), temple->getCurNum()));
+        progress_->setUntrustedText(formatMarkup(kTempleProgress, temple->getTotalNum(),
+                                                 OutsideText{temple->getTempleName()}, temple->getCurNum()));
     }
 }
 

@@ -49,30 +49,37 @@ protected:
 /// 45 MB. What precedes them takes the size of the detail's own markup around the name.
 constexpr const char* kOutsize = "Potion:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>";
 
-// An item's name and a mercenary's piece's name and effects are the server's; the detail's own markup around them
-// keeps its size.
-TEST_F(ItemDetailTest, TheServersNamesAndEffectsShowNoLargerThanAChatLineBesideTheDetailsOwnStyle) {
-    const std::pair<const char*, std::function<void(PropItemDetailCommonData&)>> cases[] = {
-        {"a name", [](PropItemDetailCommonData& item) { item.name = kOutsize; }},
+// A mercenary's piece's effects are the server's markup: the detail's own markup around them keeps its size. An item's
+// name is a name, whatever signs it holds: it is shown as written, in the detail's own size.
+TEST_F(ItemDetailTest, TheServersEffectsShowNoLargerThanAChatLineAndANameShowsAsWritten) {
+    struct Case {
+        const char* what;
+        std::function<void(PropItemDetailCommonData&)> make;
+        int largest;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a name", [](PropItemDetailCommonData& item) { item.name = kOutsize; }, 22, kOutsize},
         {"a mercenary's piece",
          [](PropItemDetailCommonData& item) {
              item.itemType = kItemMercenaryEquipment;
-             item.name = kOutsize;
+             item.name = "Potion";
              item.mercenaryEquip = std::make_unique<MercenaryEquipDetail>();
              item.mercenaryEquip->setMaxExp(100);
              item.mercenaryEquip->setItemEffectContent(std::string(kOutsize) + " +{0%s}");
              item.mercenaryEquip->setItemEffectValue("2");
-         }},
+         },
+         32, "Potion:ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
     };
-    for (const auto& [what, make] : cases) {
+    for (const auto& [what, make, largest, shown] : cases) {
         detail = engine::makeRef<PropItemDetailCommonData>();
         make(*detail);
         const ItemDetail* window = openDetail();
         const std::set<float> sizes = rig::letterSizes(*window);
         ASSERT_FALSE(sizes.empty()) << what;
-        EXPECT_EQ(*sizes.rbegin(), 32) << what;
+        EXPECT_EQ(*sizes.rbegin(), largest) << what;
         EXPECT_TRUE(sizes.contains(22)) << what;
-        EXPECT_THAT(text("ItemDetail"), HasSubstr("Potion:ABCDEFGHIJKLMNOPQRSTUVWXYZ")) << what;
+        EXPECT_THAT(text("ItemDetail"), HasSubstr(shown)) << what;
     }
 }
 
@@ -248,6 +255,26 @@ TEST_F(ItemDetailTest, ASaleToAnNpcAsksHowManyAndThenWhether) {
     EXPECT_TRUE(question.ends_with("20000000000?")) << question;
     tap("PopUpUI/but1");
     server.expect(0x2604, Wire().u64(0).u64(70).u16(5));
+}
+
+// The questions of a sale and of a discard name the item as written, whatever signs its name holds.
+TEST_F(ItemDetailTest, TheQuestionsNameAnItemHoldingMarkupAsWritten) {
+    detail->name = "<b>Po|</f>";
+    openDetail({{"but1", kItemBtnNpcSell}});
+    tap("but1");
+    settle();
+    tap("an1");
+    settle();
+    EXPECT_THAT(text("PopUpUI/waikuang"), HasSubstr("<b>Po|</f>"));
+    tap("PopUpUI/but2");
+    settle();
+    server.expectNothing();
+
+    detail->quality = 3;
+    openDetail({{"but2", kItemBtnDiscard}});
+    tap("but2");
+    settle();
+    EXPECT_THAT(text("PopUpUI"), HasSubstr("<b>Po|</f>"));
 }
 
 TEST_F(ItemDetailTest, TheLinkButtonDependsOnTagAndLink) {

@@ -120,13 +120,14 @@ TEST_F(MercenaryHireTest, EachCandidateRowShowsItsPriceAndWhatThePlayerLacks) {
     EXPECT_FALSE(sees("MercenaryTradeEmployUI/1[3]/mq"));
 }
 
-// The item that a hire needs is named by the server, in markup: the alphabet at 3,000 took 45 MB.
-TEST_F(MercenaryHireTest, TheItemThatAHireNeedsShowsNoLargerThanAChatLineBesideTheRowsOwnStyle) {
-    openTrader("Token:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>");
+// The item that a hire needs is named by the server: a name, shown as written whatever signs it holds, in the row's
+// own style (the alphabet at 3,000 took 45 MB).
+TEST_F(MercenaryHireTest, TheItemThatAHireNeedsShowsItsNameAsWrittenInTheRowsOwnStyle) {
+    const std::string name = "Token:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>";
+    openTrader(name);
     const std::set<float> sizes = rig::letterSizes(*node("MercenaryTradeEmployUI/1[0]/mms"));
-    EXPECT_EQ(*sizes.rbegin(), 32);
-    EXPECT_TRUE(sizes.contains(22)) << "the row's own markup";
-    EXPECT_THAT(text("MercenaryTradeEmployUI/1[0]/mms"), testing::HasSubstr("Token:ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    EXPECT_EQ(*sizes.rbegin(), 22) << "the row's own markup";
+    EXPECT_THAT(text("MercenaryTradeEmployUI/1[0]/mms"), testing::HasSubstr(name));
 }
 
 TEST_F(MercenaryHireTest, ADismissalRemovesOnlyAMercenaryThatTheTraderTakesBack) {

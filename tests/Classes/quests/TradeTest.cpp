@@ -61,11 +61,13 @@ TEST_F(TradeTest, WithoutOffersThereIsNoRowAndWithoutRobberiesOnlyAWarning) {
     EXPECT_EQ(warning(), "You have robbed enough for today.");
 }
 
-// A robber names himself: the alphabet at 3,000 took 45 MB.
-TEST_F(TradeTest, ARobbersNameInTheLogShowsNoLargerThanAChatLineBesideTheLogsOwnStyle) {
-    show(caravan(1, 2, "<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>"));
-    EXPECT_EQ(rig::letterSizes(*node("nk1")), (std::set<float>{20, 32}));
-    EXPECT_THAT(text("nk1"), testing::HasSubstr("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+// A robber's name is a player's, which may hold the markup's signs: it is shown as written, in the log's own style (the
+// alphabet at 3,000 took 45 MB).
+TEST_F(TradeTest, ARobbersNameInTheLogShowsAsWrittenInTheLogsOwnStyle) {
+    const std::string name = "<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>";
+    show(caravan(1, 2, name));
+    EXPECT_EQ(rig::letterSizes(*node("nk1")), (std::set<float>{20}));
+    EXPECT_THAT(text("nk1"), testing::HasSubstr(name));
 }
 
 TEST_F(TradeTest, ACaravanCountsDownArrivesAndIsCollectedOnce) {

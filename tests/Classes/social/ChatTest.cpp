@@ -185,6 +185,20 @@ TEST_F(ChatTest, ALineCarriesItsFaceAndItemUnlessTheCodeIsErased) {
     EXPECT_TRUE(room().isChecked("t1"));
 }
 
+// An item whose name holds the markup's signs is linked under that name as written: it neither bolds the line nor
+// closes the link early.
+TEST_F(ChatTest, AnItemsNameHoldingMarkupIsLinkedAsWritten) {
+    openChat();
+    const auto sword = engine::makeRef<PropItemDetailCommonData>();
+    sword->name = "<b>S\"w</l>";
+    sword->uId = 77;
+    room().selectItem(sword, false);
+    EXPECT_THAT(text("ChatRoom"), testing::HasSubstr("[<b>S\"w</l>]"));
+    tap("ltan");
+    const std::string link = "<l color=\"FF000000\" link=\"ird=77|\">[&lt;b&gt;S&quot;w&lt;/l&gt;<f>]</f></l>";
+    expectSent(0x8002, Wire().u32(1).str("<hl>").u8(1).str(link).u8(1).u8(0));
+}
+
 TEST_F(ChatTest, RefusalsAreExplained) {
     const std::tuple<int, uint16_t, uint8_t, std::string> cases[] = {
         {kChannelLocal, 0x8003, 3, "You are in no guild."},
@@ -317,6 +331,7 @@ TEST_F(ChatTest, ASpeakersNameHoldingMarkupShowsAsWrittenAndItsLinkNamesHim) {
     }
     openChat();
     hear(1, "hello", name);
+    EXPECT_THAT(text("TouchChat"), testing::HasSubstr(name + ":hello"));
     ASSERT_TRUE(sees("ChatRoom/\"" + name + "\""));
     tap("ChatRoom/\"" + name + "\"");
     settle();

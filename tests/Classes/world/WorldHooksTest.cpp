@@ -286,6 +286,13 @@ TEST_F(WorldHooksTest, ATitleAsLongAsItsFrameShowsItsBeginningAtOnce) {
     EXPECT_LE(text("ItemObtain").size(), 4096u);
 }
 
+// An item's name is a name: its notice shows the markup's signs that it holds as written.
+TEST_F(WorldHooksTest, AnItemsNameHoldingMarkupIsAnnouncedAsWritten) {
+    server.push(0x250F, Wire().u64(5).str("<b>Fang|</f>").u8(2).u16(3).u16(1203).u16(0).u8(0).u32(77));
+    settle();
+    EXPECT_TRUE(sees("ItemObtain/\"<b>Fang|</f>\""));
+}
+
 TEST_F(WorldHooksTest, AnItemIsAnnouncedUnlessTheForgeOrTheTerritoryShowsIt) {
     const Wire fang = Wire().u64(5).str("Goblin Fang").u8(2).u16(3).u16(1203).u16(0).u8(0).u32(77);
     const auto announced = [&] {
