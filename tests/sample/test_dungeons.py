@@ -298,6 +298,32 @@ class HelperTest(InGameTest):
             reader.u32()  # the price of bringing him back
         return heads
 
+    def runs_left(self, dungeon, quality):
+        """The runs left and allowed that a dungeon's detail tells on a difficulty."""
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x4302, Wire().u32(dungeon).u8(quality)))
+        reader = Request.of(0, self.sent(0x4303)[0])
+        reader.u32(), reader.str(), reader.str()
+        return reader.u16(), reader.u16()
+
+    def test_a_paid_entry_on_hard_takes_its_fee_its_stamina_and_one_run_of_that_dungeon_on_hard(self):
+        role = self.player.role
+        role[Standing].stamina, role.diamonds = 100, 100
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x4304, Wire().u32(COURT).u8(1).u32(0).u8(1)))
+        self.assertEqual(realm.faults, [])
+        self.assertEqual(self.sent(0x4305), [Wire().u32(0).data], "entered")
+        self.assertEqual((role.diamonds, role[Standing].stamina), (100 - dungeons.HARD_FEE, 100 - dungeons.COST))
+        cases = [
+            # dungeon, difficulty, the runs left and allowed that its detail tells
+            (COURT, 1, (4, 5)),
+            (COURT, 2, (5, 5)),
+            (2, 1, (5, 5)),
+        ]
+        for dungeon, quality, told in cases:
+            with self.subTest(dungeon=dungeon, quality=quality):
+                self.assertEqual(self.runs_left(dungeon, quality), told)
+
     def test_the_chosen_helper_is_the_one_in_the_frame_and_in_the_dungeon(self):
         self.enter(3, BORIN.id)
         # The map is named as the dungeon chosen, though the court plays it.
