@@ -17,7 +17,8 @@ from sample.server.wire import Request
 from sample.server.features.chat import SYSTEM
 from sample.server.player import Player
 from sample.server.purse import CANNOT_AFFORD
-from sample.server.realm import Role, realm
+from sample.server import record
+from sample.server.realm import Role, Saved, realm
 from sample.server.wire import Wire
 from sample.world import RUINED_COURT
 from in_game import InGameTest, Writer, request
@@ -197,6 +198,31 @@ class FinishMopUpTest(unittest.TestCase):
                     after = (role.diamonds, role[Standing].stamina, self.runs_left(COURT, quality))
                     self.assertEqual(after, before)
 
+    def test_a_world_kept_with_one_count_of_runs_for_all_dungeons_loads_plays_and_is_kept_again(self):
+        # As the server wrote a role before it kept the runs of each dungeon: two runs left of one count, and a mop-up
+        # of the court that runs 900 s more.
+        role = (
+            '{"object":"sample.server.realm:Role","fields":{"id":1,"account":"a","server":1,"name":"Dee",'
+            '"profession":1,"sex":0,"level":45,"experience":0,"gold":2000000,"diamonds":100,"vip":3,"map_id":1,'
+            '"position":null,"kept":{"dict":[[{"class":"sample.server.features.dungeons:Delving"},'
+            '{"object":"sample.server.features.dungeons:Delving","fields":{"mop_up_ends":{"dict":[[1,1000900.0]]},'
+            '"tickets":2,"top_ups":3,"claimed":{"set":[]},"grades":{"dict":[[1,3]]},"recovering_since":0}}]]}}}'
+        )
+        roles = f'"roles":{{"dict":[[1001,{role}]]}}'
+        world = f'{{"object":"sample.server.realm:Saved","fields":{{{roles},"last_id":1000}}}}'
+        with mock.patch("time.time", return_value=STARTED):
+            self.player.role = record.decode(world.encode(), Saved).roles[1001]
+        self.player.hero = Hero(self.player.role)
+        # Each dungeon begins with all its runs; the mop-up goes on, and none other of the court starts before its end.
+        self.assertEqual([self.runs_left(dungeon, 1) for dungeon in DUNGEONS], [(5, 5)] * len(DUNGEONS))
+        self.assertEqual(self.seconds_left_in_the_detail(STARTED), 900)
+        self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(1).u64(0).u8(1).u8(0), STARTED)[0], 1)
+        self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(1).u64(0).u8(1).u8(0), STARTED + 900)[0], 0)
+        with mock.patch("time.time", return_value=STARTED + 900):
+            again = record.decode(record.encode(Saved(roles={1001: self.player.role})), Saved).roles[1001]
+        self.assertEqual(vars(again[dungeons.Delving]), vars(self.player.role[dungeons.Delving]), "nothing lost")
+        self.assertEqual(again[dungeons.Delving].runs_taken, {(COURT, 1): 1})
+
     def test_a_player_who_cannot_pay_is_told_so_and_the_mop_up_goes_on(self):
         self.player.role.diamonds = 1
         self.mop_up(4)
@@ -271,6 +297,32 @@ class HelperTest(InGameTest):
             heads.append((name, reader.u32(), reader.u32(), reader.u32(), reader.u32()))
             reader.u32()  # the price of bringing him back
         return heads
+
+    def runs_left(self, dungeon, quality):
+        """The runs left and allowed that a dungeon's detail tells on a difficulty."""
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x4302, Wire().u32(dungeon).u8(quality)))
+        reader = Request.of(0, self.sent(0x4303)[0])
+        reader.u32(), reader.str(), reader.str()
+        return reader.u16(), reader.u16()
+
+    def test_a_paid_entry_on_hard_takes_its_fee_its_stamina_and_one_run_of_that_dungeon_on_hard(self):
+        role = self.player.role
+        role[Standing].stamina, role.diamonds = 100, 100
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x4304, Wire().u32(COURT).u8(1).u32(0).u8(1)))
+        self.assertEqual(realm.faults, [])
+        self.assertEqual(self.sent(0x4305), [Wire().u32(0).data], "entered")
+        self.assertEqual((role.diamonds, role[Standing].stamina), (100 - dungeons.HARD_FEE, 100 - dungeons.COST))
+        cases = [
+            # dungeon, difficulty, the runs left and allowed that its detail tells
+            (COURT, 1, (4, 5)),
+            (COURT, 2, (5, 5)),
+            (2, 1, (5, 5)),
+        ]
+        for dungeon, quality, told in cases:
+            with self.subTest(dungeon=dungeon, quality=quality):
+                self.assertEqual(self.runs_left(dungeon, quality), told)
 
     def test_the_chosen_helper_is_the_one_in_the_frame_and_in_the_dungeon(self):
         self.enter(3, BORIN.id)
