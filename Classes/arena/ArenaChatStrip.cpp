@@ -18,19 +18,11 @@ constexpr int kLinkSize = 16;
 constexpr int kFontSize = 20;
 constexpr const char* kVoiceIcon = "<a img=\"face/mu330.png\">1</a>";
 constexpr std::string_view kDots = "...";
-constexpr TextId kSystemName{TextTable::Chat, 9};
 
 /// More characters than the canvas can show: no line is lower than the font's size, and no glyph is narrower than two
 /// pixels.
 int mostShown(float width, float room) {
     return static_cast<int>((room / kFontSize + 1) * std::max(width, 0.0f) / 2);
-}
-
-std::string speakerOf(const ChatData& line, ChatChannel channel) {
-    if (channel == kChannelPrivate) {
-        return ChatManager::getPrivateHeader(line);
-    }
-    return channel == kChannelSystem ? kSystemName.text() : line.getSendName();
 }
 
 }  // namespace
@@ -53,7 +45,7 @@ void ArenaChatStrip::newMessage(ChatData* line) {
     }
     const ChatChannel channel = ChatManager::getChannelIndex(line->getChannelId());
     // The line is the server's markup; the speaker's name before it is a name, laid in as its letters.
-    const std::string speaker = markupLetters(OutsideText{speakerOf(*line, channel)});
+    const std::string speaker = markupLetters(OutsideText{ChatManager::getSpeaker(*line, channel)});
     std::string body = speaker.empty() ? line->getContent() : speaker + ":" + line->getContent();
     if (line->isVoice()) {
         body = speaker + ":" + kVoiceIcon;

@@ -51,7 +51,6 @@ constexpr std::string_view kDots = "...";
 constexpr int kMostShown = 4 * kWidth / 2;
 /// The characters laid out first: enough for more lines than fit, but for the narrowest glyphs.
 constexpr int kFirstLaidOut = 64;
-constexpr TextId kSystemName{TextTable::Chat, 9};
 constexpr TextId kTempleProgress{TextTable::UnderCity, 2005};
 
 engine::Weak<TouchChat> instance;
@@ -82,13 +81,6 @@ std::unique_ptr<vl::AttributedString> beginning(const vl::AttributedString& text
         cut->append(characters.substr(index, 1), text.getAttributes()[index]);
     }
     return cut;
-}
-
-std::string speakerOf(const ChatData& line, ChatChannel channel) {
-    if (channel == kChannelPrivate) {
-        return ChatManager::getPrivateHeader(line);
-    }
-    return channel == kChannelSystem ? kSystemName.text() : line.getSendName();
 }
 
 }  // namespace
@@ -167,7 +159,7 @@ void TouchChat::newMessage(ChatData* line) {
     }
     const ChatChannel channel = ChatManager::getChannelIndex(line->getChannelId());
     // The line is the server's markup; the speaker's name before it is a name, laid in as its letters.
-    const std::string speaker = markupLetters(OutsideText{speakerOf(*line, channel)});
+    const std::string speaker = markupLetters(OutsideText{ChatManager::getSpeaker(*line, channel)});
     std::string content = speaker.empty() ? line->getContent() : speaker + ":" + line->getContent();
     if (line->isVoice()) {
         content = speaker + ":" + kVoiceIcon;

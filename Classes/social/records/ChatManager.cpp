@@ -24,6 +24,7 @@ constexpr TextId kFaceFiller{TextTable::Menu, 76};
 constexpr TextId kNoTarget{TextTable::Chat, 2};
 constexpr TextId kToPlayer{TextTable::Chat, 123};
 constexpr TextId kFromPlayer{TextTable::Chat, 124};
+constexpr TextId kSystemName{TextTable::Chat, 9};
 /// The result is added to these.
 constexpr TextId kChannelRefusals{TextTable::Chat, 9};
 constexpr TextId kPrivateRefusals{TextTable::Chat, 16};
@@ -239,6 +240,13 @@ bool ChatManager::isOwnRole(int32_t roleId) {
 std::string ChatManager::getPrivateHeader(const ChatData& line) {
     return isOwnRole(line.getSendId()) ? kToPlayer.format(line.getReceiveName())
                                        : kFromPlayer.format(line.getSendName());
+}
+
+std::string ChatManager::getSpeaker(const ChatData& line, ChatChannel channel) {
+    if (channel == kChannelPrivate) {
+        return getPrivateHeader(line);
+    }
+    return channel == kChannelSystem ? kSystemName.text() : line.getSendName();
 }
 
 std::string ChatManager::getRoleLink(const ChatData& line) {

@@ -70,6 +70,8 @@ public:
     static bool isOwnRole(int32_t roleId);
     /// "To Ann" or "From Ann", as the texts have it.
     static std::string getPrivateHeader(const ChatData& line);
+    /// Who a chat strip names before a line of `channel`: the private header, the system's name or the sender's.
+    static std::string getSpeaker(const ChatData& line, ChatChannel channel);
     /// Of the sender, or else of the receiver; empty when the line names neither.
     static std::string getRoleLink(const ChatData& line);
     /// A style that sets only the size and that link.
