@@ -46,6 +46,7 @@ bool TextShow::init(const engine::Size& size, int borderWidth, const vl::Color& 
 
 void TextShow::createLayer(float width) {
     layer_ = std::make_unique<vl::TextLayer>(width, vl::TextAnchor::Left);
+    unjudged_ = false;
     if (borderWidth_ != 0) {
         layer_->setBorder(borderWidth_, borderColor_);
     }
@@ -91,22 +92,17 @@ std::optional<uint32_t> TextShow::groundOfLetters() const {
     return UtilExt::groundUnder(getParent());
 }
 
-void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnchor anchor) {
-    if (!text) {
-        return;
-    }
-    layer_->setAnchor(anchor);
-    // Every text reaches the layer here, whatever colours its markup, the server or a script gave it: one that cannot
-    // be read on its ground, as pure red on a black outline, is drawn in the readable form of its hue, and every other
-    // colour, or any on a ground that is not known, as it was sent. A colour that repeats is judged once; a colour
-    // left unset is the layer's.
+namespace {
+
+/// The text with each colour that cannot be read on the ground drawn in the readable form of its hue; none where every
+/// colour stands as it was sent. A colour that repeats is judged once; a colour left unset is the layer's.
+std::optional<vl::AttributedString> inReadableColours(const vl::AttributedString& text, size_t length,
+                                                      std::optional<uint32_t> ground) {
     std::optional<vl::AttributedString> readable;
-    const std::optional<uint32_t> ground = groundOfLetters();
     uint32_t lastSent = 0;
     uint32_t lastShown = 0;
-    const size_t length = std::min<size_t>(text->length(), kMostAdded);
     for (size_t index = 0; index < length; ++index) {
-        const vl::TextAttribute& style = text->getAttributes()[index];
+        const vl::TextAttribute& style = text.getAttributes()[index];
         const uint32_t argb = style.color.toARGB();
         if (argb >> 24 == 0) {
             continue;
@@ -117,13 +113,31 @@ void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnc
         }
         if (lastShown != argb) {
             if (!readable) {
-                readable = *text;
+                readable = text;
             }
             vl::TextAttribute fixed = style;
             fixed.color = vl::Color::fromARGB(lastShown);
             readable->setAttribute(static_cast<uint16_t>(index), 1, fixed);
         }
     }
+    return readable;
+}
+
+}  // namespace
+
+void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnchor anchor) {
+    if (!text) {
+        return;
+    }
+    layer_->setAnchor(anchor);
+    // Every text reaches the layer here, whatever colours its markup, the server or a script gave it: one that cannot
+    // be read on its ground, as pure red on a black outline, is drawn in the readable form of its hue, and every other
+    // colour, or any on a ground that is not known, as it was sent.
+    const std::optional<uint32_t> ground = groundOfLetters();
+    // A text is mostly written before it is laid on its panel: what it lies on is judged again when it is shown.
+    unjudged_ = unjudged_ || !ground;
+    const size_t length = std::min<size_t>(text->length(), kMostAdded);
+    const std::optional<vl::AttributedString> readable = inReadableColours(*text, length, ground);
     const vl::AttributedString& shown = readable ? *readable : *text;
     if (shown.length() > kMostAdded) {
         vl::AttributedString cut = shown;
@@ -133,6 +147,23 @@ void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnc
         layer_->append(shown);
     }
     resetLayer();
+}
+
+void TextShow::onEnter() {
+    ui::UIComponent::onEnter();
+    // Colours written before the text lay on anything were drawn as sent: on the one-coloured panel that it now lies
+    // on, those that sink into it are drawn in their readable form, as if they had been written there.
+    if (!unjudged_) {
+        return;
+    }
+    if (const std::optional<uint32_t> ground = groundOfLetters()) {
+        unjudged_ = false;
+        const vl::AttributedString& text = layer_->getText();
+        if (std::optional<vl::AttributedString> readable = inReadableColours(text, text.length(), ground)) {
+            layer_->setString(*readable);
+            resetLayer();
+        }
+    }
 }
 
 void TextShow::clearText() {

@@ -95,6 +95,8 @@ public:
     const std::string& getString() const override;
 
     void draw() override;
+    /// Judges again the colours written before the text lay on a panel, on the panel that it lies on now.
+    void onEnter() override;
     /// Only on the drawn text.
     bool takesTouch(const vl::TouchEvent& event) const override;
     bool testCacheTouch(const vl::TouchEvent& event) override;
@@ -118,6 +120,8 @@ private:
     engine::Weak<TextLinkListener> linkListener_;
     engine::Point touchBegin_;
     bool resetsSize_ = false;
+    /// Whether a colour was written where what the letters lie on was not known.
+    bool unjudged_ = false;
     mutable std::string plainText_;
 };
 

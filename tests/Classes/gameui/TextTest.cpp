@@ -7,6 +7,8 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
 #include "tests/support/engine/Logged.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/controls/UIComponent.h"
@@ -245,6 +247,47 @@ TEST_F(TextTest, AColourThatCannotBeReadOnItsGroundIsDrawnInItsReadableFormAndAn
     EXPECT_GE(vl::readingContrast(darker, 0xFFFFFF), vl::kLeastReadingContrast) << std::hex << darker;
     EXPECT_EQ(darker >> 16 & 0xFF, darker >> 8 & 0xFF) << std::hex << darker;
     EXPECT_EQ(runsOf("<color=0xff0000|Foe>"), "[Foe ff0000 ]");
+}
+
+// A text is mostly written before it is laid on its panel: once it is shown there, a colour that sinks into a panel of
+// one colour is drawn in its readable form, as if it had been written there, and one on a picture still as sent. So
+// too where the panel is on the screen before the text is laid on it.
+TEST_F(TextTest, AColourWrittenBeforeTheTextLiesOnAPanelIsJudgedOnThatPanelOnceShown) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<vl::UILayerRect> face;
+        uint32_t sent;
+        bool panelShownFirst;
+        uint32_t shown;
+    };
+    const auto fill = [](const vl::Color& face) { return vl::UILayerRect::createWithColor(face, face); };
+    const auto picture = [] { return std::make_unique<vl::UILayerRect>(vl::UILAYER_STYLE_IMAGE_BACK_4); };
+    Case cases[] = {
+        {"pure red on a dark panel", fill(vl::COLOR_BLACK), 0xFF0000, false, UtilExt::kTextRed.rgb},
+        {"pure red laid on a dark panel shown", fill(vl::COLOR_BLACK), 0xFF0000, true, UtilExt::kTextRed.rgb},
+        {"pure red on a picture", picture(), 0xFF0000, false, 0xFF0000},
+        {"a dark red on a light panel", fill(vl::COLOR_WHITE), 0x6B1010, false, 0x6B1010},
+    };
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    for (Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TextShow* label = TextShow::node(300);
+        label->setText("Foe", static_cast<int>(each.sent));
+        EXPECT_EQ(label->getLayer()->getText().getAttributes().at(0).color.toARGB() & 0xFFFFFF, each.sent)
+            << "judged before it lay on anything";
+        auto* holder = engine::make<ui::UIComponent>();
+        holder->setLayerRect(std::move(each.face));
+        if (each.panelShownFirst) {
+            scene->addChild(holder);
+            holder->addChild(label);
+        } else {
+            holder->addChild(label);
+            scene->addChild(holder);
+        }
+        EXPECT_EQ(label->getLayer()->getText().getAttributes().at(0).color.toARGB() & 0xFFFFFF, each.shown);
+        EXPECT_EQ(label->getString(), "Foe\n");
+        holder->removeFromParent();
+    }
 }
 
 TEST_F(TextTest, AppendsParagraphsAndGrows) {
