@@ -565,8 +565,9 @@ TEST_F(MallTest, TheDetailBehindTheScriptFormClosesAfterAPurchaseUnlessThePlayer
     }
 }
 
-// The item's name is the server's markup: the alphabet at 3,000 took 45 MB.
-TEST_F(MallTest, TheQuestionShowsTheItemsNameNoLargerThanAChatLineBesideItsOwnStyle) {
+// The item's name is an outside text: markup in it is shown as its letters, at the question's own size, never laid out
+// (read as markup, the alphabet at 3,000 took 45 MB).
+TEST_F(MallTest, TheQuestionShowsTheItemsNameAsWrittenAtItsOwnSize) {
     ShopMainUI* mall = openMall(plainOffers(2));
     rig::runLua("ShopMainUI:getInstance():bindButton('but1', nil)");
     mall->seleteNormalItem(0);
@@ -574,10 +575,8 @@ TEST_F(MallTest, TheQuestionShowsTheItemsNameNoLargerThanAChatLineBesideItsOwnSt
     server.reply(0x4E05, detail({}, 8, "<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>"));
     settle();
     tap("ItemDetail/but1");
-    const std::set<float> sizes = rig::letterSizes(*node("VLForm/wz"));
-    EXPECT_EQ(*sizes.rbegin(), 32);
-    EXPECT_TRUE(sizes.contains(24)) << "the question's own markup";
-    EXPECT_THAT(text("VLForm/wz"), testing::HasSubstr("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    EXPECT_EQ(*rig::letterSizes(*node("VLForm/wz")).rbegin(), 24) << "no larger than the question's own size";
+    EXPECT_THAT(text("VLForm/wz"), testing::HasSubstr("<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>"));
 }
 
 TEST_F(MallTest, AnOfferOfMoreThanAnIntHoldsShowsAndAsksToBuyTheMost) {

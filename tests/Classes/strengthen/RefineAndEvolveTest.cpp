@@ -52,15 +52,14 @@ TEST_F(RefineTest, AnAttemptIsPaidAtOnceAndItsResultRedraws) {
     server.expectNothing();
 }
 
-// A piece's name is the server's markup: the alphabet at 3,000 took 45 MB.
-TEST_F(RefineTest, APiecesNameShowsNoLargerThanAChatLineBesideTheTitlesOwnStyle) {
+// A piece's name is an outside text: markup in it is shown as its letters, at the title's own size, never laid out
+// (read as markup, the alphabet at 3,000 took 45 MB).
+TEST_F(RefineTest, APiecesNameShowsAsWrittenAtTheTitlesOwnSize) {
     openSmithy(Tab::kRefineTab,
                {WirePiece{.level = 2, .name = "Sword:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>"}}, plenty);
     answerTable();
-    const std::set<float> sizes = rig::letterSizes(*node("k1"));
-    EXPECT_EQ(*sizes.rbegin(), 32);
-    EXPECT_TRUE(sizes.contains(22)) << "the title's own markup";
-    EXPECT_THAT(text("k1"), HasSubstr("Sword:ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    EXPECT_EQ(*rig::letterSizes(*node("k1")).rbegin(), 22) << "no larger than the title's own size";
+    EXPECT_THAT(text("k1"), HasSubstr("Sword:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>"));
 }
 
 TEST_F(RefineTest, AFailureKeepsTheLevelAndMakesTheDetailStale) {
