@@ -134,10 +134,20 @@ void forTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const
     if (!node.isVisible() || &node == hero || parts.empty()) {
         return;
     }
+    const auto meetsAPart = [&](const engine::Rect& box) {
+        return std::ranges::any_of(parts, [&](const engine::Rect& part) { return decorations::textsMeet(box, part); });
+    };
+    // A badge that a part cuts takes the texts with it, as they take the badge: neither stands half under the HUD.
     const auto underAPart = [&](const engine::Node* child) {
-        return child->isVisible() && isText(*child) && std::ranges::any_of(parts, [&](const engine::Rect& part) {
-                   return decorations::textsMeet(decorations::inkOnScreen(*child), part);
-               });
+        if (!child->isVisible() || !givesWayWithTheTexts(*child)) {
+            return false;
+        }
+        if (isText(*child)) {
+            return meetsAPart(decorations::inkOnScreen(*child));
+        }
+        return std::ranges::any_of(child->getChildren(), [&](const engine::Node* picture) {
+            return picture->isVisible() && meetsAPart(decorations::boxOnScreen(*picture));
+        });
     };
     if (std::ranges::any_of(node.getChildren(), underAPart)) {
         giveWay(node);

@@ -244,7 +244,8 @@ TEST_F(LayoutTest, ATextIsReadAtRestAndOnThePanelItLiesOn) {
             expected.emplace_back(each.named);
         }
     }
-    // The span markup's texts are read by the same rule: letters too small, or pale on a pale panel.
+    // The span markup's texts are read by the same rule: letters too small. One written pale before it lay on a pale
+    // panel is drawn in its readable form there once shown, so that nothing in it is too near the panel's colour.
     auto* small = velora::TextShowParse::node(300);
     small->setFont(10, "song");
     small->parseTxt("<color=0x97ED00|Ann> waits", 0xFFFFFF);
@@ -252,8 +253,7 @@ TEST_F(LayoutTest, ATextIsReadAtRestAndOnThePanelItLiesOn) {
     auto* pale = velora::TextShowParse::node(300);
     pale->parseTxt("<color=0xFFFFE0|Pale>", 0xFFFFFF);
     panel({400, 500}, 0xF0E0C0)->addChild(pale);
-    expected.insert(expected.end(), {"\"Ann waits\n\" is too small to read on an 800 x 480 screen",
-                                     "\"Pale\n\" is too near in colour (#ffffe0) to what it lies on (#f0e0c0)"});
+    expected.emplace_back("\"Ann waits\n\" is too small to read on an 800 x 480 screen");
     EXPECT_THAT(layoutFaults(), testing::UnorderedElementsAreArray(expected));
 }
 

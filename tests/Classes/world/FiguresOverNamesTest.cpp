@@ -436,6 +436,50 @@ TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogCutsGivesWayWhole) {
     EXPECT_TRUE(name->isVisible());
 }
 
+// An NPC's badge stands over his name: a window whose lower edge cuts the badge, the name below it clear, takes the
+// name with the badge rather than leave the badge half under the window's edge.
+TEST_F(FiguresOverNamesTest, ABadgeThatTheEdgeOfADialogCutsGivesWayWithItsName) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    smith->setFunctionFlag(2 | 1 << 25);
+    place(smith, hero().getPosition() + Point(250, 0));
+    (void)passUntil([] { return false; }, 1);
+    const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
+    const engine::Node* badge = smith->getChildByTag(Npc::kIconTag);
+    ASSERT_TRUE(name && badge && !badge->getChildren().empty() && name->isVisible() && badge->isVisible());
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    const engine::Rect mark = decorations::boxOnScreen(*badge->getChildren().front());
+    ASSERT_GT(mark.getMidY(), ink.getMaxY());
+
+    // The backdrop's lower edge across the middle of the badge, well above the name.
+    engine::Sprite* backdrop = engine::Sprite::create("fonts/13.png");
+    ASSERT_NE(backdrop, nullptr);
+    backdrop->setAnchorPoint({0, 0});
+    const engine::Size size = backdrop->getContentSize();
+    ASSERT_GT(size.width * size.height, 0);
+    backdrop->setScaleX((mark.size.width + 40) / size.width);
+    backdrop->setScaleY(mark.size.height * 4 / size.height);
+    auto* dialog = engine::Node::create();
+    dialog->addChild(backdrop);
+    openWindow(dialog);
+    const engine::Rect before = decorations::boxOnScreen(*backdrop);
+    const engine::Point shift(mark.getMinX() - 20 - before.getMinX(), mark.getMidY() - before.getMinY());
+    const engine::Node* windows = dialog->getParent();
+    ASSERT_NE(windows, nullptr);
+    dialog->setPosition(dialog->getPosition() + windows->convertToNodeSpace(shift) - windows->convertToNodeSpace({}));
+    (void)passUntil([] { return false; }, 1);
+    const engine::Rect box = decorations::boxOnScreen(*backdrop);
+    ASSERT_GT(box.getMinY(), ink.getMaxY());
+    ASSERT_LT(box.getMinY(), mark.getMaxY());
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_FALSE(name->isVisible());
+
+    dialog->removeFromParent();
+    (void)passUntil([] { return false; }, 1);
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_TRUE(name->isVisible());
+}
+
 // The top layer's dialogs lie in front of the world as the windows do: a name that the edge of a friend's invitation
 // cuts gives way whole, one clear of it still shows, and the hero's own name, which the player watches, stays.
 TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogOfTheTopLayerCutsGivesWayWhole) {
