@@ -507,10 +507,10 @@ std::vector<engine::Rect> GameScene::resultsOnScreen() const {
     return effectManage_ ? effectManage_->shownOnScreen() : std::vector<engine::Rect>{};
 }
 
-std::vector<const engine::Node*> GameScene::windowsOnScreen() const {
-    std::vector<const engine::Node*> windows;
+void GameScene::windowsOnScreen(std::vector<const engine::Node*>& windows) const {
+    windows.clear();
     if (!gameLayer_ || !gameLayer_->isVisible()) {
-        return windows;
+        return;
     }
     // The windows, then what the top layer lays over them: its queued dialogs, as a team's or a friend's invitation,
     // the question before the game is left, and the overlay with its lines of warning and its spinner.
@@ -525,7 +525,6 @@ std::vector<const engine::Node*> GameScene::windowsOnScreen() const {
             }
         }
     }
-    return windows;
 }
 
 void GameScene::closeBlackScreen() {

@@ -100,7 +100,8 @@ public:
     std::vector<engine::Rect> resultsOnScreen() const;
     /// The open windows and dialogs that the player sees, as an NPC's, and what the top layer shows over them: its
     /// dialogs, as an invitation, and the overlay's lines. The names of the world give way to them as to the HUD.
-    std::vector<const engine::Node*> windowsOnScreen() const;
+    /// Filled into `windows`, emptied first, so that a caller in every frame keeps its room and allocates nothing.
+    void windowsOnScreen(std::vector<const engine::Node*>& windows) const;
     void closeBlackScreen();
     /// A rolling notice.
     void postMessage(const std::string& text, bool flag, int kind);

@@ -464,6 +464,7 @@ private:
         std::vector<engine::Rect> inks;
         std::vector<decorations::FigureCovers::Drawn> units;
         std::vector<engine::Rect> heroTexts;
+        std::vector<const engine::Node*> windows;
     };
     TextsClearRoom textsClearRoom_;
     decorations::FigureCovers figureCovers_;

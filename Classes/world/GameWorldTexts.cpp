@@ -356,7 +356,8 @@ void GameWorld::keepTextsClear(float seconds) {
     // whole rather than leave its top half standing over it. Their layers that only catch touches paint nothing and
     // are not gathered.
     if (const GameScene* scene = GameScene::getInstance()) {
-        for (const engine::Node* window : scene->windowsOnScreen()) {
+        scene->windowsOnScreen(room.windows);
+        for (const engine::Node* window : room.windows) {
             gatherPictures(*window, screen, room.hudParts, true);
             gatherTexts(*window, room.hudParts);
         }

@@ -46,7 +46,9 @@ InTown& withTheBagOpen() {
 void namesKeptClear(benchmark::State& state) {
     InTown& hero = withTheBagOpen();
     velora::GameWorld& world = hero.world();
-    state.SetLabel(std::to_string(velora::GameScene::getInstance()->windowsOnScreen().size()) + " windows");
+    std::vector<const engine::Node*> windows;
+    velora::GameScene::getInstance()->windowsOnScreen(windows);
+    state.SetLabel(std::to_string(windows.size()) + " windows");
     for (auto _ : state) {
         world.keepTextsClear(1.0f / 60);
     }
@@ -56,7 +58,8 @@ void namesKeptClear(benchmark::State& state) {
 void namesKeptClearWithoutTheBag(benchmark::State& state) {
     InTown& hero = withTheBagOpen();
     velora::GameWorld& world = hero.world();
-    const std::vector<const engine::Node*> windows = velora::GameScene::getInstance()->windowsOnScreen();
+    std::vector<const engine::Node*> windows;
+    velora::GameScene::getInstance()->windowsOnScreen(windows);
     for (const engine::Node* window : windows) {
         const_cast<engine::Node*>(window)->setVisible(false);
     }
