@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "Classes/app/config/TextId.h"
-#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
-#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/social/chat/TouchChat.h"
+#include "velorasoft/text/AttributedString.h"
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/text/TextLayerLine.h"
 
@@ -16,7 +14,6 @@ namespace {
 
 constexpr int kLinkSize = 16;
 constexpr int kFontSize = 20;
-constexpr const char* kVoiceIcon = "<a img=\"face/mu330.png\">1</a>";
 constexpr std::string_view kDots = "...";
 
 /// More characters than the canvas can show: no line is lower than the font's size, and no glyph is narrower than two
@@ -43,17 +40,9 @@ void ArenaChatStrip::newMessage(ChatData* line) {
     if (!line || !text_ || !canvas_) {
         return;
     }
-    const ChatChannel channel = ChatManager::getChannelIndex(line->getChannelId());
-    // The line is the server's markup; the speaker's name before it is a name, laid in as its letters.
-    const std::string speaker = markupLetters(OutsideText{ChatManager::getSpeaker(*line, channel)});
-    std::string body = speaker.empty() ? line->getContent() : speaker + ":" + line->getContent();
-    if (line->isVoice()) {
-        body = speaker + ":" + kVoiceIcon;
-    }
-    const int colour = ChatManager::getLineColor(*line);
-    const std::string markup = ChatManager::getContentString(body, colour, kFontSize);
     // Built once, and cut before it is laid out: a line may be as long as a frame.
-    const std::unique_ptr<vl::AttributedString> whole = buildUntrustedMarkup(markup);
+    const std::unique_ptr<vl::AttributedString> whole = ChatManager::buildStripLine(*line, kFontSize);
+    const int colour = ChatManager::getLineColor(*line);
     const int lineLength = whole ? whole->length() : 0;
     const float room = canvas_->getContentSize().height;
     const int most = std::min(lineLength, mostShown(text_->getLayer()->getWidth(), room));

@@ -5,7 +5,6 @@
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
-#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
@@ -44,7 +43,6 @@ constexpr uint16_t kPressedButtonClip = 90;
 constexpr uint16_t kBadgeClip = 21;
 constexpr Point kBadgePosition{20, -15};
 
-constexpr const char* kVoiceIcon = "<a img=\"face/mu330.png\">1</a>";
 constexpr std::string_view kDots = "...";
 /// More characters than can show: at most four lines fit the height, and no glyph of the font's size is narrower than
 /// two pixels.
@@ -157,17 +155,9 @@ void TouchChat::newMessage(ChatData* line) {
     if (!line) {
         return;
     }
-    const ChatChannel channel = ChatManager::getChannelIndex(line->getChannelId());
-    // The line is the server's markup; the speaker's name before it is a name, laid in as its letters.
-    const std::string speaker = markupLetters(OutsideText{ChatManager::getSpeaker(*line, channel)});
-    std::string content = speaker.empty() ? line->getContent() : speaker + ":" + line->getContent();
-    if (line->isVoice()) {
-        content = speaker + ":" + kVoiceIcon;
-    }
-    const int color = ChatManager::getLineColor(*line);
-    const std::string markup = ChatManager::getContentString(content, color, kFontSize);
     // Built once: a line may be as long as a frame, and its markup costs as much to read as its length.
-    const std::unique_ptr<vl::AttributedString> whole = buildUntrustedMarkup(markup);
+    const std::unique_ptr<vl::AttributedString> whole = ChatManager::buildStripLine(*line, kFontSize);
+    const int color = ChatManager::getLineColor(*line);
     const int wholeLength = whole ? whole->length() : 0;
     const vl::TextAttribute link = ChatManager::createMessageInfo(line, kFontSize);
     // Cut first, and laid out a little at a time, so that a line of any length costs what can show: the lines that
