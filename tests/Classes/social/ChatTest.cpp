@@ -1,5 +1,5 @@
 #include "Classes/app/MainController.h"
-#include "Classes/arena/ArenaChatStrip.h"
+#include "Classes/arena/ArenaRematchUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
@@ -13,6 +13,7 @@
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/HostileFrames.h"
 #include "tests/support/game/ItemWire.h"
+#include "ui/components/UEPCanvas.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/text/TextLayer.h"
 
@@ -236,10 +237,12 @@ std::string stripText(engine::Node* node) {
 // colour: the whisper's direction, the system for the system's lines, nobody before a guild alert. A name is shown as
 // the letters it holds, whatever signs of the markup, of a link's fields or of the notices' spans it holds.
 TEST_F(ChatTest, BothStripsNameTheSpeakerOfEachChannelAsTheTextsHaveIt) {
-    const engine::Ref<engine::Node> canvas = engine::Node::create();
-    canvas->setContentSize({900, 40});
-    ArenaChatStrip arena;
-    arena.build(canvas.get(), 900, {0, 20}, {0, 0.5});
+    ArenaRematchUI* arena = open(ArenaRematchUI::create());
+    server.expect(0x5C3C);
+    server.reply(0x5C3D, Wire().str("Notice").u32(0).u8(1).u32(0));
+    settle();
+    engine::Node* canvas = arena->getUECanvas("dw2");
+    ASSERT_TRUE(canvas);
     const int32_t own = static_cast<int32_t>(hero().getRoleId());
 
     struct Case {
@@ -279,9 +282,9 @@ TEST_F(ChatTest, BothStripsNameTheSpeakerOfEachChannelAsTheTextsHaveIt) {
         SCOPED_TRACE(test.shown);
         EXPECT_EQ(ChatManager::getSpeaker(line), test.speaker);
         TouchChat::getInstance()->newMessage(&line);
-        arena.newMessage(&line);
+        arena->newMessage(&line);
         EXPECT_EQ(stripText(TouchChat::getInstance()), test.shown + "\n");
-        EXPECT_EQ(stripText(canvas.get()), test.shown + "\n");
+        EXPECT_EQ(stripText(canvas), test.shown + "\n");
         const std::unique_ptr<vl::AttributedString> built = ChatManager::buildStripLine(line, 20);
         ASSERT_TRUE(built);
         EXPECT_EQ(built->getAttributes().front().color, vl::Color::fromARGB(0xFF000000 | test.color));
@@ -291,8 +294,8 @@ TEST_F(ChatTest, BothStripsNameTheSpeakerOfEachChannelAsTheTextsHaveIt) {
         line.setVoiceFileName("ab12");
         line.setVoiceTimeSec("5");
         TouchChat::getInstance()->newMessage(&line);
-        arena.newMessage(&line);
-        for (engine::Node* strip : {static_cast<engine::Node*>(TouchChat::getInstance()), canvas.get()}) {
+        arena->newMessage(&line);
+        for (engine::Node* strip : {static_cast<engine::Node*>(TouchChat::getInstance()), canvas}) {
             EXPECT_EQ(stripText(strip), test.speaker + ":1\n");
         }
         const std::unique_ptr<vl::AttributedString> voice = ChatManager::buildStripLine(line, 20);
