@@ -22,6 +22,8 @@ constexpr const char* kInfo = "fujian2";
 constexpr const char* kRow = "fujian1";
 constexpr const char* kList = "hdk";
 constexpr const char* kChat = "dw2";
+/// What the link to the speaker of a chat line sets: a size smaller than the line's own.
+constexpr int kChatLinkSize = 16;
 constexpr uint64_t kFinalsStore = 3;  ///< the NPC whose store the finals have
 constexpr const char* kListView = "js1";
 constexpr const char* kLastStageView = "js3";
@@ -151,7 +153,7 @@ void ArenaFinals::createUI() {
             return;
         }
         if (engine::Node* canvas = getUECanvas(kChat)) {
-            chat_.build(canvas, static_cast<int>(canvas->getContentSize().width), kChatPosition, {0, 0});
+            chat_.build(canvas, static_cast<int>(canvas->getContentSize().width), kChatPosition, {0, 0}, kChatLinkSize);
         }
         ChatManager::getInstance()->setChatListener(this);
     }

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "Classes/arena/ArenaChatStrip.h"
 #include "Classes/arena/ArenaKit.h"
 #include "Classes/arena/records/ArenaMessages.h"
+#include "Classes/social/chat/ChatStrip.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace ui {
@@ -86,7 +86,7 @@ private:
     std::shared_ptr<_FinalList> selectedEntry_;
     _BattleVSList lastStagePair1_;
     _BattleVSList lastStagePair2_;
-    ArenaChatStrip chat_;
+    ChatStrip chat_;
     int selectedRow_ = -1;
     int ownMatch_ = -1;
     int rowHeight_ = 0;

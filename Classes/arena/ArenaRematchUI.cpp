@@ -17,6 +17,8 @@ constexpr const char* kInfo = "fujian2";
 constexpr const char* kRow = "fujian1";
 constexpr const char* kList = "hdk";
 constexpr const char* kChat = "dw2";
+/// What the link to the speaker of a chat line sets: a size smaller than the line's own.
+constexpr int kChatLinkSize = 16;
 constexpr const char* kQueueButton = "fh1";
 constexpr const char* kIdleButton = "fy1";
 constexpr uint32_t kFinalsPlaces = 32;
@@ -83,7 +85,7 @@ void ArenaRematchUI::createUI() {
             return;
         }
         if (engine::Node* canvas = getUECanvas(kChat)) {
-            chat_.build(canvas, 0, {0, canvas->getContentSize().height / 2}, {0, 0.5f});
+            chat_.build(canvas, 0, {0, canvas->getContentSize().height / 2}, {0, 0.5f}, kChatLinkSize);
         }
         ChatManager::getInstance()->setChatListener(this);
     }

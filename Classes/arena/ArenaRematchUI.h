@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Classes/arena/ArenaChatStrip.h"
 #include "Classes/arena/ArenaKit.h"
 #include "Classes/arena/records/ArenaMessages.h"
+#include "Classes/social/chat/ChatStrip.h"
 
 namespace ui {
 class RecycledRows;
@@ -47,7 +47,7 @@ private:
     static constexpr int kWaitingIcon = 70;
 
     engine::Ref<ArenaRematchUINetMsg> rematchMsg_;
-    ArenaChatStrip chat_;
+    ChatStrip chat_;
     uint32_t countdown_ = 0;
     int rowHeight_ = 0;
 };

@@ -5,7 +5,6 @@
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
-#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
@@ -15,8 +14,6 @@
 #include "ui/controls/UIButtonControl.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/math/Bounded.h"
-#include "velorasoft/text/TextLayer.h"
-#include "velorasoft/text/TextLayerLine.h"
 
 namespace velora {
 namespace {
@@ -32,7 +29,8 @@ constexpr const char* kPanelPicture = "big_picture/bui/zjm_34.png";
 constexpr uint16_t kPanelCorner = 10;
 constexpr int kLineWidth = 335;
 constexpr Point kLinePosition{5, 20};
-constexpr int kFontSize = 20;
+/// What the link to the speaker of a line sets: the size of the line's own letters.
+constexpr int kLinkSize = 20;
 constexpr int kProgressWidth = 565;
 constexpr int kProgressBorder = 8;
 constexpr Point kProgressPosition{0, -20};
@@ -44,43 +42,12 @@ constexpr uint16_t kPressedButtonClip = 90;
 constexpr uint16_t kBadgeClip = 21;
 constexpr Point kBadgePosition{20, -15};
 
-constexpr const char* kVoiceIcon = "<a img=\"face/mu330.png\">1</a>";
-constexpr std::string_view kDots = "...";
-/// More characters than can show: at most four lines fit the height, and no glyph of the font's size is narrower than
-/// two pixels.
-constexpr int kMostShown = 4 * kWidth / 2;
-/// The characters laid out first: enough for more lines than fit, but for the narrowest glyphs.
-constexpr int kFirstLaidOut = 64;
 constexpr TextId kTempleProgress{TextTable::UnderCity, 2005};
 
 engine::Weak<TouchChat> instance;
 
 UserData& record() {
     return *MainController::userData;
-}
-
-/// How many lines of the layer, from the first, fit the ticker's height: at least the first.
-int linesThatFit(const vl::TextLayer& layer) {
-    const int lines = layer.getLineCount();
-    if (lines == 0) {
-        return 0;
-    }
-    int kept = 1;
-    float height = layer.getLine(0)->getH();
-    while (kept < lines && height + layer.getLine(kept)->getH() <= kHeight) {
-        height += layer.getLine(kept++)->getH();
-    }
-    return kept;
-}
-
-/// The first `count` characters of `text`, each in its style.
-std::unique_ptr<vl::AttributedString> beginning(const vl::AttributedString& text, int count) {
-    auto cut = std::make_unique<vl::AttributedString>();
-    const std::u32string_view characters = text.toWString();
-    for (int index = 0; index < count; ++index) {
-        cut->append(characters.substr(index, 1), text.getAttributes()[index]);
-    }
-    return cut;
 }
 
 }  // namespace
@@ -112,10 +79,7 @@ TouchChat::TouchChat() : UIComponent(kWidth, kHeight) {
 
     addChatButton();
 
-    line_ = TextShow::node(kLineWidth);
-    line_->setAnchorPoint({0, 0.5});
-    line_->setPosition(kLinePosition);
-    panel->addChild(line_);
+    strip_.build(panel, kLineWidth, kLinePosition, {0, 0.5}, kLinkSize);
 
     observeNotifications(this, &TouchChat::onBadge);
     ChatManager::getInstance()->setChatListener(this);
@@ -154,57 +118,7 @@ engine::Node* TouchChat::getChatButton() const {
 }
 
 void TouchChat::newMessage(ChatData* line) {
-    if (!line) {
-        return;
-    }
-    const ChatChannel channel = ChatManager::getChannelIndex(line->getChannelId());
-    // The line is the server's markup; the speaker's name before it is a name, laid in as its letters.
-    const std::string speaker = markupLetters(OutsideText{ChatManager::getSpeaker(*line, channel)});
-    std::string content = speaker.empty() ? line->getContent() : speaker + ":" + line->getContent();
-    if (line->isVoice()) {
-        content = speaker + ":" + kVoiceIcon;
-    }
-    const int color = ChatManager::getLineColor(*line);
-    const std::string markup = ChatManager::getContentString(content, color, kFontSize);
-    // Built once: a line may be as long as a frame, and its markup costs as much to read as its length.
-    const std::unique_ptr<vl::AttributedString> whole = buildUntrustedMarkup(markup);
-    const int wholeLength = whole ? whole->length() : 0;
-    const vl::TextAttribute link = ChatManager::createMessageInfo(line, kFontSize);
-    // Cut first, and laid out a little at a time, so that a line of any length costs what can show: the lines that
-    // fit are known once one more has been laid out. The listeners get the whole line after the ticker's copy is
-    // taken, since they may change it.
-    const int most = std::min(wholeLength, kMostShown);
-    for (int shown = std::min(most, kFirstLaidOut);; shown = std::min(most, shown * 4)) {
-        line_->clearText();
-        line_->addText(whole ? beginning(*whole, shown) : nullptr, vl::TextAnchor::Left, &link, false);
-        const vl::TextLayer& layer = *line_->getLayer();
-        if (shown == most || layer.getLineCount() > linesThatFit(layer) + 1) {
-            break;
-        }
-    }
-    lineDelegate(whole.get());
-
-    checkArea(color, wholeLength);
-}
-
-void TouchChat::checkArea(int color, int wholeLength) {
-    vl::TextLayer& layer = *line_->getLayer();
-    // The lines that fit from the top are kept, and the rest goes at once: taking the lines off one by one laid out
-    // what was left each time.
-    if (layer.getLineCount() > 1 && layer.getHeight() > kHeight) {
-        if (const int kept = linesThatFit(layer); kept < layer.getLineCount()) {
-            const int start = layer.getLine(kept)->getStart();
-            layer.deleteString(start, layer.getTextLength() - start);
-        }
-    }
-    for (int lines = layer.getLineCount(); lines > 1 && layer.getHeight() > kHeight; --lines) {
-        layer.removeLine(1);
-    }
-    if (const int length = layer.getTextLength(); length < wholeLength) {
-        const int replaced = std::min<int>(length, kDots.size());
-        layer.deleteString(length - replaced, replaced);
-        line_->addText(std::string(kDots), color);
-    }
+    strip_.newMessage(line);
 }
 
 void TouchChat::itemAction(ui::UIComponent*, ui::ActionEvent* event) {

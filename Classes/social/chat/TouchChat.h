@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/social/chat/ChatStrip.h"
 #include "Classes/social/records/ChatManager.h"
 #include "ui/controls/UIComponent.h"
 
@@ -37,12 +38,9 @@ public:
 private:
     void addChatButton();
     void onBadge(NotificationCornerInfoUpdated& changed);
-    /// Cuts the line to what fits, and marks the cut with dots of that colour: the text was `wholeLength` characters
-    /// long before it was first cut.
-    void checkArea(int color, int wholeLength);
 
     TextShow* progress_ = nullptr;
-    TextShow* line_ = nullptr;
+    ChatStrip strip_;
     ui::UIComponent* badge_ = nullptr;
 };
 

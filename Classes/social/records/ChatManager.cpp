@@ -6,6 +6,8 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/Session.h"
 #include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/gameui/text/GameMarkup.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/social/records/ChatMarkup.h"
@@ -25,10 +27,13 @@ constexpr TextId kNoTarget{TextTable::Chat, 2};
 constexpr TextId kToPlayer{TextTable::Chat, 123};
 constexpr TextId kFromPlayer{TextTable::Chat, 124};
 constexpr TextId kSystemName{TextTable::Chat, 9};
-/// The result is added to these.
-constexpr TextId kChannelRefusals{TextTable::Chat, 9};
-constexpr TextId kPrivateRefusals{TextTable::Chat, 16};
+// Entry 9 is the system's name. The refusals of a line said in a channel follow it, one for each result from 1 to 7
+// (entries 10 to 16), and those of a whisper follow them, for the results 1 to 6 (entries 17 to 22).
+constexpr TextId kFirstChannelRefusal{TextTable::Chat, 10};
+constexpr TextId kFirstPrivateRefusal{TextTable::Chat, 17};
 constexpr int kLastPrivateRefusal = 6;
+
+constexpr const char* kVoiceIcon = "<a img=\"face/mu330.png\">1</a>";
 
 constexpr std::string_view kVoiceFileKey = "<voice FileName=*_v";
 constexpr std::string_view kVoiceSecondsKey = "TimeSeconds=*_1";
@@ -44,7 +49,7 @@ std::string refusalText(const NormalNetMsg& reply) {
     if (result == ChatBroadcastNetMsg::kRefusedWithReason) {
         return reply.getWarningText();
     }
-    return result < ChatBroadcastNetMsg::kRefusedWithReason ? (kChannelRefusals + result).text()
+    return result < ChatBroadcastNetMsg::kRefusedWithReason ? (kFirstChannelRefusal + (result - 1)).text()
                                                             : vl::stringFormat("chat error code:{0%d}", result);
 }
 
@@ -102,7 +107,7 @@ void ChatManager::onReceived(NormalNetMsg* message) {
         if (whisper->succeeded()) {
             addSendSecreteMessage(whisper);
         } else if (whisper->getResult() <= kLastPrivateRefusal) {
-            warn(kPrivateRefusals + whisper->getResult());
+            warn(kFirstPrivateRefusal + (whisper->getResult() - 1));
         }
     }
 }
@@ -242,11 +247,25 @@ std::string ChatManager::getPrivateHeader(const ChatData& line) {
                                        : kFromPlayer.format(line.getSendName());
 }
 
-std::string ChatManager::getSpeaker(const ChatData& line, ChatChannel channel) {
+std::string ChatManager::getSpeaker(const ChatData& line) {
+    const ChatChannel channel = getChannelIndex(line.getChannelId());
     if (channel == kChannelPrivate) {
         return getPrivateHeader(line);
     }
     return channel == kChannelSystem ? kSystemName.text() : line.getSendName();
+}
+
+std::unique_ptr<vl::AttributedString> ChatManager::buildStripLine(const ChatData& line, int size) {
+    const std::string speaker = getSpeaker(line);
+    std::string body;
+    if (line.isVoice()) {
+        body = formatMarkup("{0%s}:{1%s}", OutsideText{speaker}, kVoiceIcon);
+    } else if (speaker.empty()) {
+        body = line.getContent();
+    } else {
+        body = formatMarkup("{0%s}:", OutsideText{speaker}) + line.getContent();
+    }
+    return buildUntrustedMarkup(getContentString(body, getLineColor(line), size));
 }
 
 std::string ChatManager::getRoleLink(const ChatData& line) {

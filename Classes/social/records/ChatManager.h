@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "Classes/social/records/ChatData.h"
 #include "velorasoft/text/TextAttribute.h"
 #include "velorasoft/ui/ListenerSet.h"
+
+namespace vl {
+class AttributedString;
+}
 
 namespace velora {
 
@@ -70,8 +75,12 @@ public:
     static bool isOwnRole(int32_t roleId);
     /// "To Ann" or "From Ann", as the texts have it.
     static std::string getPrivateHeader(const ChatData& line);
-    /// Who a chat strip names before a line of `channel`: the private header, the system's name or the sender's.
-    static std::string getSpeaker(const ChatData& line, ChatChannel channel);
+    /// Who a chat strip names before a line, as letters: the private header, the system's name or the sender's.
+    static std::string getSpeaker(const ChatData& line);
+    /// A line as a chat strip shows it, in the line's colour at `size`: the speaker, ":" and the line's markup, or the
+    /// voice icon in place of a voice line's; a line that names no speaker alone. The speaker is laid in as the letters
+    /// it holds, and the whole is built as the server's markup is. Null when it holds nothing.
+    static std::unique_ptr<vl::AttributedString> buildStripLine(const ChatData& line, int size);
     /// Of the sender, or else of the receiver; empty when the line names neither.
     static std::string getRoleLink(const ChatData& line);
     /// A style that sets only the size and that link.

@@ -11,6 +11,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/RowLists.h"
 #include "ui/Layout.h"
+#include "ui/components/UEPCanvas.h"
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -68,6 +69,15 @@ Wire finals(uint8_t stage, uint8_t phase, uint32_t seconds, std::initializer_lis
         body.add(row);
     }
     return body;
+}
+
+/// "word word ...", at least `letters` long.
+std::string words(size_t letters) {
+    std::string text;
+    while (text.size() < letters) {
+        text += "word ";
+    }
+    return text;
 }
 
 /// A qualifier's or finalist's name, after its rank.
@@ -245,11 +255,7 @@ TEST_F(TournamentTest, TheRematchQueueLeavesWithCodeOne) {
 
 TEST_F(TournamentTest, AChatLineTallerThanItsStripKeepsItsFirstLineAndEndsInDots) {
     ArenaRematchUI* window = openRematch(rematch(1, 0, 2));
-    std::string words;
-    for (int word = 0; word < 60; ++word) {
-        words += "word ";
-    }
-    const TextShow* shown = chatStrip(*window, words);
+    const TextShow* shown = chatStrip(*window, words(300));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->getLayer()->getLineCount(), 1);
     const std::string text = shown->getLayer()->getText().toString();
@@ -262,17 +268,27 @@ TEST_F(TournamentTest, AChatLineTallerThanItsStripKeepsItsFirstLineAndEndsInDots
 // Cut first, it shows the same beginning.
 TEST_F(TournamentTest, ALineAsLongAsAFrameShowsItsBeginningInTheChatStrip) {
     ArenaRematchUI* window = openRematch(rematch(1, 0, 2));
-    std::string words;
-    while (words.size() < 60'000) {
-        words += "word ";
-    }
-    const TextShow* shown = chatStrip(*window, words);
+    const TextShow* shown = chatStrip(*window, words(60'000));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->getLayer()->getLineCount(), 1);
     const std::string text = shown->getLayer()->getText().toString();
     EXPECT_THAT(text, testing::StartsWith("Ann:word word"));
     EXPECT_THAT(text, testing::EndsWith("..."));
     EXPECT_LT(text.size(), 200u);
+}
+
+// In a strip of two lines, a line cut to them left its second line before the next line, which it seemed to begin.
+TEST_F(TournamentTest, ANewLineTakesThePlaceOfAllThatTheStripShowed) {
+    ArenaRematchUI* window = openRematch(rematch(1, 0, 2));
+    ui::UEPCanvas* canvas = window->getUECanvas("dw2");
+    canvas->setContentSize({canvas->getContentSize().width, 45});
+    const TextShow* shown = chatStrip(*window, words(300));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->getLayer()->getLineCount(), 2);
+    EXPECT_THAT(shown->getLayer()->getText().toString(), testing::EndsWith("..."));
+
+    shown = chatStrip(*window, "and then");
+    EXPECT_EQ(shown->getLayer()->getText().toString(), "Ann:and then\n");
 }
 
 TEST_F(TournamentTest, AnotherPlayersMarkupInTheChatStripNamesNoFile) {

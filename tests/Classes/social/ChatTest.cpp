@@ -1,4 +1,5 @@
 #include "Classes/app/MainController.h"
+#include "Classes/arena/ArenaRematchUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
@@ -12,6 +13,7 @@
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/HostileFrames.h"
 #include "tests/support/game/ItemWire.h"
+#include "ui/components/UEPCanvas.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/text/TextLayer.h"
 
@@ -201,10 +203,13 @@ TEST_F(ChatTest, AnItemsNameHoldingMarkupIsLinkedAsWritten) {
 
 TEST_F(ChatTest, RefusalsAreExplained) {
     const std::tuple<int, uint16_t, uint8_t, std::string> cases[] = {
+        {kChannelLocal, 0x8003, 1, "You are speaking too fast."},
         {kChannelLocal, 0x8003, 3, "You are in no guild."},
+        {kChannelLocal, 0x8003, 7, "That cannot be said here."},
         {kChannelLocal, 0x8003, 8, "Muted"},
         {kChannelLocal, 0x8003, 9, "chat error code:9"},
         {kChannelPrivate, 0x8001, 7, "chat error code:9"},  // nothing new
+        {kChannelPrivate, 0x8001, 1, "Nobody of that name is online."},
         {kChannelPrivate, 0x8001, 6, "You are speaking too fast."},
     };
     for (const auto& [channel, reply, result, shown] : cases) {
@@ -212,6 +217,89 @@ TEST_F(ChatTest, RefusalsAreExplained) {
         server.expectAmongOthers(reply - 1);
         server.refuse(reply, "Muted", result);
         EXPECT_EQ(warning(), shown);
+    }
+}
+
+/// The text that a strip shows under the node: its one text that holds any.
+std::string stripText(engine::Node* node) {
+    if (const auto* text = dynamic_cast<const TextShow*>(node); text && text->getLayer()->getTextLength() > 0) {
+        return text->getLayer()->getText().toString();
+    }
+    for (engine::Node* child : node->getChildren()) {
+        if (std::string found = stripText(child); !found.empty()) {
+            return found;
+        }
+    }
+    return {};
+}
+
+// The box of the main screen and the arena's strip name the speaker of a line of each channel alike, in the line's
+// colour: the whisper's direction, the system for the system's lines, nobody before a guild alert. A name is shown as
+// the letters it holds, whatever signs of the markup, of a link's fields or of the notices' spans it holds.
+TEST_F(ChatTest, BothStripsNameTheSpeakerOfEachChannelAsTheTextsHaveIt) {
+    ArenaRematchUI* arena = open(ArenaRematchUI::create());
+    server.expect(0x5C3C);
+    server.reply(0x5C3D, Wire().str("Notice").u32(0).u8(1).u32(0));
+    settle();
+    engine::Node* canvas = arena->getUECanvas("dw2");
+    ASSERT_TRUE(canvas);
+    const int32_t own = static_cast<int32_t>(hero().getRoleId());
+
+    struct Case {
+        uint32_t flags;
+        int32_t sender;
+        std::string sendName;
+        std::string receiveName;
+        std::string speaker;
+        std::string shown;
+        uint32_t color;
+    };
+    const std::string spans = "\uE0F0Ann\uE0F2r=5\uE0F1";
+    const Case cases[] = {
+        {0x01, kBob, "Bob", "", "Bob", "Bob:hello", 0xE4E4E4},
+        {0x02, kBob, "Bob", "", "Bob", "Bob:hello", 0xFF80C1},
+        {0x08, kBob, "Bob", "", "From Bob", "From Bob:hello", 0xFF00FF},
+        {0x08, own, "", "Ann", "To Ann", "To Ann:hello", 0xFF00FF},
+        {0x04, kBob, "Bob", "", "Bob", "Bob:hello", 0x10FF00},
+        {0x04, 0, "", "", "", "hello", 0x10FF00},  // the guild's alert
+        {0x10, kBob, "Bob", "", "System", "System:hello", 0xFF7070},
+        {0x00, 0, "", "", "System", "System:hello", 0xFF7070},
+        {0xFFFFFFFF, kBob, "Bob", "", "Bob", "Bob:hello", 0x123456},  // a line in a colour of its own
+        {0x02, kBob, "<b>Bo</b>", "", "<b>Bo</b>", "<b>Bo</b>:hello", 0xFF80C1},
+        {0x01, kBob, "[Ann]|r=5|&amp;\"'", "", "[Ann]|r=5|&amp;\"'", "[Ann]|r=5|&amp;\"':hello", 0xE4E4E4},
+        {0x02, kBob, spans, "", spans, spans + ":hello", 0xFF80C1},
+        {0x08, kBob, "<Bo>", "", "From <Bo>", "From <Bo>:hello", 0xFF00FF},
+        {0x08, own, "", "[Guild]|Ann", "To [Guild]|Ann", "To [Guild]|Ann:hello", 0xFF00FF},
+    };
+    for (const Case& test : cases) {
+        ChatData line;
+        line.setChannelId(test.flags);
+        line.setSendColor(0x123456);
+        line.setSendId(test.sender);
+        line.setSendName(test.sendName);
+        line.setReceiveName(test.receiveName);
+        line.setContent("<c>hello</c>");
+        SCOPED_TRACE(test.shown);
+        EXPECT_EQ(ChatManager::getSpeaker(line), test.speaker);
+        TouchChat::getInstance()->newMessage(&line);
+        arena->newMessage(&line);
+        EXPECT_EQ(stripText(TouchChat::getInstance()), test.shown + "\n");
+        EXPECT_EQ(stripText(canvas), test.shown + "\n");
+        const std::unique_ptr<vl::AttributedString> built = ChatManager::buildStripLine(line, 20);
+        ASSERT_TRUE(built);
+        EXPECT_EQ(built->getAttributes().front().color, vl::Color::fromARGB(0xFF000000 | test.color));
+        EXPECT_EQ(built->getAttributes().front().size, 20);
+
+        // A voice line shows the icon in place of its words.
+        line.setVoiceFileName("ab12");
+        line.setVoiceTimeSec("5");
+        TouchChat::getInstance()->newMessage(&line);
+        arena->newMessage(&line);
+        for (engine::Node* strip : {static_cast<engine::Node*>(TouchChat::getInstance()), canvas}) {
+            EXPECT_EQ(stripText(strip), test.speaker + ":1\n");
+        }
+        const std::unique_ptr<vl::AttributedString> voice = ChatManager::buildStripLine(line, 20);
+        EXPECT_EQ(voice->getAttributes().at(voice->toWString().rfind(U'1')).image, "face/mu330.png");
     }
 }
 
