@@ -1180,6 +1180,28 @@ class FullDiskMapTest(unittest.TestCase):
                 heard = [message_id for message_id, _, _ in told if message_id in battle]
                 self.assertEqual(heard, [] if disk else [0x3897, 0x3899])
 
+    def test_what_a_refused_request_set_to_follow_it_never_comes(self):
+        """An order of diamonds, refused on a full disk, is never credited a moment later, though the disk has room by
+        then; with room, it is."""
+        from sample.server.features import recharge
+
+        order = self.ask(0x4CBA, Wire().u32(recharge.CARDS[1][1]).u16(0).u32(1))
+        for full in (True, False):
+            with self.subTest(full=full):
+                writes = []
+
+                def write(*_arguments, **_options):
+                    writes.append(True)
+                    if full and len(writes) == 1:
+                        raise self._FULL
+
+                diamonds = self.role.diamonds
+                told = self.turn(order, disk=write, seconds=1.1)
+                self.assertEqual(told[0][:2], (0x4CBB, 1 if full else 0))
+                credited = [message_id for message_id, _, _ in told if message_id == 0x4A06]
+                self.assertEqual(credited, [] if full else [0x4A06])
+                self.assertEqual(self.role.diamonds, diamonds + (0 if full else recharge.CARDS[1][2]))
+
     def test_a_mercenary_who_stood_aside_for_a_duel_lets_him_leave_it_and_come_back_on_a_full_disk(self):
         """Her return to the fight beside him follows where he stands, as his place does: the world can make it at its
         next write, and makes it again at his next entry if it never could."""
