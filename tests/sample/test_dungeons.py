@@ -172,6 +172,38 @@ class FinishMopUpTest(unittest.TestCase):
         self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(0).u64(0).u8(1).u8(0), STARTED + 600)[0], 0)
         self.assertEqual(self.seconds_left_in_the_detail(STARTED + 600), 300)
 
+    def test_a_running_mop_up_is_told_on_its_own_difficulty_whichever_the_detail_asks(self):
+        role = self.player.role
+        role[Standing].stamina = 100
+        self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(1).u64(0).u8(1).u8(0), STARTED)[0], 0)
+
+        def told(quality, at):
+            """The detail's mop-up difficulty and the book's, asked of that difficulty."""
+            _, detail = self.send(0x4302, Wire().u32(COURT).u8(quality), at)
+            offset = 4
+            for _text in ("title", "mission"):
+                offset += 2 + struct.unpack_from("<H", detail, offset)[0] + 1
+            _, book = self.send(0x4300, Wire().u8(quality), at)
+            # The book's first entry: its count of chapters and of entries, a name each, the id, name and icon.
+            offset_in_book = 1 + 2 + 1 + 1 + 4
+            offset_in_book += 2 + struct.unpack_from("<H", book, offset_in_book)[0] + 1 + 4
+            return detail[offset + 2 + 2 + 1], book[offset_in_book]
+
+        cases = [
+            # asked difficulty, when, the mop-up's difficulty told by the detail and by the book
+            (0, STARTED + 10, (1, 1)),
+            (2, STARTED + 10, (1, 1)),
+            (1, STARTED + 10, (1, 1)),
+            # Once it has ended, the detail tells the difficulty asked, and the book no mop-up.
+            (2, STARTED + 400, (2, 0)),
+        ]
+        for quality, at, expected in cases:
+            with self.subTest(quality=quality, at=at):
+                self.assertEqual(told(quality, at), expected)
+        # Finished at once, it runs no more.
+        self.assertEqual(self.finish(10, 290)[0], 0)
+        self.assertEqual(told(0, STARTED + 11), (0, 0))
+
     def test_an_entry_refused_takes_nothing_and_is_refused_before_its_fee_is_asked(self):
         role = self.player.role
         cases = [
