@@ -1180,6 +1180,50 @@ class FullDiskMapTest(unittest.TestCase):
                 heard = [message_id for message_id, _, _ in told if message_id in battle]
                 self.assertEqual(heard, [] if disk else [0x3897, 0x3899])
 
+    def test_a_queue_for_a_duel_ends_in_its_match_or_is_refused_in_its_own_reply(self):
+        """The game that was told it queues waits for the match, and no word but the match ends its wait: a disk that
+        filled meanwhile takes the hero to the court all the same, with the mercenary who rests for the duel; a queue
+        that the disk cannot take is refused at once, in the reply that the game's wait shows, and no match follows;
+        one left on a full disk finds nobody."""
+        from sample.server.features import arena, mercenaries
+        from sample.looks import MercenaryLook
+
+        wren = mercenaries.Mercenary(MercenaryLook.HUNTRESS, state=mercenaries.IN_BATTLE)
+        self.role[mercenaries.Roster][wren.id] = wren
+        the_realm.commit()
+        queue, leave = self.ask(0x5C19, Wire().u64(0).u8(0)), self.ask(0x5C21, Wire().u8(4))
+        writes = []
+
+        def filling(*_arguments, **_options):
+            """A disk that takes the first write of the turn and fills then."""
+            writes.append(True)
+            if len(writes) > 1:
+                raise self._FULL
+
+        def heard(told):
+            return [(message_id, result) for message_id, result, _ in told if message_id in (0x5C20, 0x5C22, 0x5C31)]
+
+        with mock.patch.object(arena, "MATCHED_AFTER", 0.05):
+            told = self.turn(queue, disk=filling, seconds=0.2)
+            self.assertEqual(heard(told), [(0x5C20, 0), (0x5C31, 0)])
+            self.assertFalse([body for message_id, _, body in told if message_id == hooks.TIP], "a refusal told")
+            self.assertEqual(self.game_map(), self.stands())
+            self.assertEqual(self.stands()[0], arena.ARENA)
+            self.assertEqual((wren.state, wren.aside), (mercenaries.FREE, True))
+            self.turn(self.ask(0x5C2B))
+            self.assertEqual(self.stands()[0], 0)
+
+            told = self.turn(queue, disk=self._FULL, seconds=0.2)
+            self.assertEqual(heard(told), [(0x5C20, 1)])
+            self.assertIn(self._REFUSED.encode(), told[0][2])
+            self.assertEqual(self.stands()[0], 0)
+
+            told = self.turn(queue, lambda: writes.clear(), seconds=0)
+            told = self.turn(leave, disk=self._FULL, seconds=0.2)
+            self.assertEqual(heard(told), [(0x5C22, 0)])
+            self.assertEqual(self.stands()[0], 0)
+        self.turn(the_realm.commit)
+
     def test_what_a_refused_request_set_to_follow_it_never_comes(self):
         """An order of diamonds, refused on a full disk, is never credited a moment later, though the disk has room by
         then; with room, it is."""
