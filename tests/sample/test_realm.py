@@ -1132,6 +1132,33 @@ class FullDiskMapTest(unittest.TestCase):
                 self.assertEqual(hero.id in open_stage(TOWN.id).units, room)
         self.assertEqual(self.role.gold, 2_000_000 - 1)
 
+    def test_a_first_entry_to_the_game_on_a_full_disk_makes_its_records_and_writes_them_when_it_can(self):
+        """A role of an account that has never entered the game gets there on a full disk, though its entry makes the
+        records of a dozen features: they hold what their first use made, and go to the disk with the next write;
+        a record that a request changed beyond its making is refused as any change is."""
+        from sample.server.features import guide, vip
+        from sample.server.features.maps import open_stage
+        from sample.world import TOWN
+
+        self.turn(self.player.leave_game)
+        eve = the_realm.roles[1002] = Role(1002, "ann", 1, "Eve", profession=1, sex=0)
+        the_realm.commit()
+        self.player = Player(self.writer)
+        self.player.account = "ann"
+        entry = Wire().str("ann").data + bytes(10)
+        told = self.turn(lambda: self.player.dispatch(Request.of(0x2006, entry, eve.id)), disk=self._FULL)
+        self.assertEqual(told[0][:2], (0x2007, 0))
+        self.assertIn(self.player, the_realm.players)
+        self.assertIs(self.player.hero.stage, open_stage(TOWN.id))
+        self.assertIn(vip.Vip, eve.kept)
+        # The end of a lesson, which the world must keep, is refused; the records made stand.
+        self.assertNotIn(guide.Lessons, eve.kept)
+        self.turn(self.ask(0x341A, Wire().u32(guide.FORCED_GUIDE)), disk=self._FULL)
+        self.assertNotIn(guide.Lessons, eve.kept)
+        self.turn(the_realm.commit)
+        saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[eve.id]
+        self.assertEqual(set(saved.kept) - {guide.Lessons}, set(eve.kept) - {guide.Lessons})
+
     def test_a_move_that_another_write_took_is_told_though_the_rest_of_its_turn_is_refused(self):
         """As a form's write, between the move and a purchase of the same turn that the filled disk then refuses."""
         from sample.server.features.maps import open_stage
