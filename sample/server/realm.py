@@ -12,6 +12,7 @@ from typing import Annotated
 from sample.files import Folder, TooLarge
 from sample.looks import Profession, Sex
 from sample.server import record
+from sample.server.daily import Daily
 from sample.server.record import U8, U16, within
 from sample.world import WORLD as PLACES
 
@@ -25,7 +26,8 @@ class Keeper:
         kept = self.__dict__.setdefault("kept", {})
         if kind not in kept:
             kept[kind] = kind()
-        return kept[kind]
+        found = kept[kind]
+        return found.of_today() if isinstance(found, Daily) else found
 
     def as_it_is(self):
         """A function that puts back what is kept here as it is now: the kinds, and the fields of each."""
@@ -305,7 +307,7 @@ def _with_figures_of_play(then, now, missing_only=False):
             if callable(play):
                 # A kind that names what of it play changes, beside what a request does.
                 if had and not missing_only:
-                    play(figures, earlier[kind])
+                    play(figures, vars(earlier)["kept"][kind])  # as the world last written holds it
             elif play and not (missing_only and had):
                 vars(earlier[kind]).update(vars(figures))
         _in_order_of(earlier, role)
@@ -336,7 +338,7 @@ def _in_order_of(then, now):
 def _as_made(kind, kept):
     """Whether a record holds what making it gives, as its first use made it."""
     try:
-        return record.encode(kept) == record.encode(kind())
+        return record.encode(kept) == record.encode(Keeper()[kind])
     except TypeError:
         return False
 

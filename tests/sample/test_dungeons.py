@@ -172,6 +172,31 @@ class FinishMopUpTest(unittest.TestCase):
         self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(0).u64(0).u8(1).u8(0), STARTED + 600)[0], 0)
         self.assertEqual(self.seconds_left_in_the_detail(STARTED + 600), 300)
 
+    def test_the_runs_the_stamina_bought_and_the_meals_of_a_day_start_again_at_its_turn(self):
+        from sample.server.daily import DAY, today
+
+        role, midnight = self.player.role, (today() + 1) * DAY  # the next, as the role has been looked at today
+        role[Standing].stamina, role.diamonds = 100, 1000
+        self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(1).u64(0).u8(5).u8(0), midnight - 60)[0], 0)
+        for _ in range(dungeons.TOP_UPS):
+            self.assertEqual(self.send(0x431B, Wire().u8(1), midnight - 50)[0], 0)
+        self.assertEqual(self.send(0x3C05, Wire().u32(1), midnight - 40)[0], 0)
+
+        def day(at):
+            """What is left then: the runs of Hard, the stamina to buy, and whether lunch may be taken again."""
+            _, detail = self.send(0x4302, Wire().u32(COURT).u8(1), at)
+            reader = Request.of(0, detail)
+            reader.u32(), reader.str(), reader.str()
+            runs = reader.u16()
+            return runs, self.send(0x431B, Wire().u8(1), at)[0] == 0, self.send(0x3C05, Wire().u32(1), at)[0] == 0
+
+        self.assertEqual(day(midnight - 1), (0, False, False), "a day's last second")
+        self.assertEqual(day(midnight), (dungeons.TICKETS, True, True), "the next day's first")
+        self.assertEqual(role[dungeons.Delving].top_ups, dungeons.TOP_UPS - 1)
+        # What was done once the day turned counts towards that day, and what is not daily is kept.
+        self.assertEqual(day(midnight + DAY - 1), (dungeons.TICKETS, True, False))
+        self.assertEqual(role[dungeons.Delving].grades, {COURT: 0})
+
     def test_a_running_mop_up_is_told_on_its_own_difficulty_whichever_the_detail_asks(self):
         role = self.player.role
         role[Standing].stamina = 100

@@ -1159,6 +1159,27 @@ class FullDiskMapTest(unittest.TestCase):
         saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[eve.id]
         self.assertEqual(set(saved.kept) - {guide.Lessons}, set(eve.kept) - {guide.Lessons})
 
+    def test_the_turn_of_the_day_refuses_nothing_on_a_full_disk_and_is_written_with_the_next_write(self):
+        """The counts of a day start again whether or not the world can be written, and what the day allows is then
+        refused only for what it costs."""
+        from sample.server.daily import DAY, today
+        from sample.server.features import dungeons
+
+        self.role[dungeons.Delving].top_ups = 0
+        self.turn(the_realm.commit)
+        top_ups = lambda: self.role[dungeons.Delving].top_ups  # noqa: E731, through the door of its day
+        view, buy = self.ask(0x431B, Wire().u8(0)), self.ask(0x431B, Wire().u8(1))
+        with mock.patch("time.time", return_value=(today() + 1) * DAY + 1):
+            told = self.turn(view, disk=self._FULL)
+            self.assertEqual(told[-1][:2], (0x431C, 0))
+            self.assertEqual(top_ups(), dungeons.TOP_UPS)
+            told = self.turn(buy, disk=self._FULL)
+            self.assertEqual(told[-1][:2], (0x431C, 1))
+            self.assertEqual(top_ups(), dungeons.TOP_UPS)
+            self.turn(view)
+        saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][dungeons.Delving]
+        self.assertEqual((saved.day, saved.top_ups), (today() + 1, dungeons.TOP_UPS))
+
     def test_a_move_that_another_write_took_is_told_though_the_rest_of_its_turn_is_refused(self):
         """As a form's write, between the move and a purchase of the same turn that the filled disk then refuses."""
         from sample.server.features.maps import open_stage

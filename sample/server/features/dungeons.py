@@ -64,7 +64,10 @@ def _finds(player):
 
 
 @dataclass
-class Delving:
+class Delving(Daily):
+    daily = ("runs_taken", "top_ups", "claimed")
+    """What a day allows: the runs of each harder difficulty, the stamina bought and the meals."""
+
     mop_up_ends: dict = field(default_factory=dict)
     mop_up_qualities: dict[Annotated[int, within(DUNGEONS)], U8] = field(default_factory=dict)
     """By dungeon mopped up: the difficulty of its mop-up, which the book and the detail tell while it runs, whatever
