@@ -3,6 +3,7 @@
 from dataclasses import dataclass, field
 from typing import Annotated
 
+from sample.server.daily import Daily, today
 from sample.server.hooks import emit, every, handles, on, serves, serves_form
 from sample.server.purse import earn, pay
 from sample.server.realm import Role, realm

@@ -28,9 +28,6 @@ class Player(Keeper):
         self.turn_began = None
         """While a request or a timer of the connection's is handled, what puts back what it kept before: a change of
         map that is refused with its turn puts that back too (`stage._WayBack`)."""
-        self.set_later = []
-        """The timers that that request or timer set (`later`), which such a refusal stops: what would have followed
-        the move, as a battle's scores and result, never comes."""
         mischief.connected(self)
 
     def send(self, message_id, body=None, result=0):
@@ -59,20 +56,22 @@ class Player(Keeper):
 
     def later(self, seconds, function, *arguments):
         """Calls `function(*arguments)` then, if the player is still in the game. What it changes is nobody's request:
-        where it cannot be written, as the arena's match that takes him to its court, he is told by a tip."""
+        where it cannot be written, as the arena's match that takes him to its court, he is told by a tip. A timer set
+        by a request or a timer whose turn is refused never goes off: what it would have followed (a battle's scores,
+        a gift's credit, a guild's answer) did not happen."""
 
         def call():
             if self in realm.players:
                 realm.once_saved(lambda: None, lambda text: self._write_now(hooks.TIP, *_refusal(hooks.TIP, text)))
-                self.turn_began, self.set_later = self.as_it_is(), []
+                self.turn_began = self.as_it_is()
                 try:
                     function(*arguments)
                 finally:
                     self.turn_began = None
 
         timer = asyncio.get_running_loop().call_later(seconds, call)
-        if self.turn_began:
-            self.set_later.append(timer)
+        if self.turn_began and not self._query:  # a query's reply goes out whatever the disk does, and what follows it
+            realm.undone_if_refused(timer.cancel)
 
     def leave_game(self):
         if self in realm.players:
@@ -88,7 +87,7 @@ class Player(Keeper):
         """A `garbled` request that cannot be read is refused like any other, but is no fault of the client's."""
         handler = hooks.handlers.get(request.id)
         reply = self._answering = handler.reply if handler else request.id + 1
-        self._query, self.turn_began, self.set_later = bool(handler and handler.query), self.as_it_is(), []
+        self._query, self.turn_began = bool(handler and handler.query), self.as_it_is()
         try:
             if not handler:
                 raise BadRequest("nothing handles it")

@@ -12,6 +12,7 @@ from typing import Annotated
 from sample.files import Folder, TooLarge
 from sample.looks import Profession, Sex
 from sample.server import record
+from sample.server.daily import Daily
 from sample.server.record import U8, U16, within
 from sample.world import WORLD as PLACES
 
@@ -25,7 +26,8 @@ class Keeper:
         kept = self.__dict__.setdefault("kept", {})
         if kind not in kept:
             kept[kind] = kind()
-        return kept[kind]
+        found = kept[kind]
+        return found.of_today() if isinstance(found, Daily) else found
 
     def as_it_is(self):
         """A function that puts back what is kept here as it is now: the kinds, and the fields of each."""
@@ -289,11 +291,14 @@ class Realm:
 def _with_figures_of_play(then, now, missing_only=False):
     """The world `then` with the figures of play that `now` has (the classes that say `changed_by_play`, as a hero's
     hit points, and the fields of a role that it names, his place): those that each of its roles has now, or only
-    those that it lacks, which a connection holds already and which would otherwise be left out of the world."""
+    those that it lacks, which a connection holds already and which would otherwise be left out of the world. A record
+    that `then` lacks, which `now` has made on first use and not changed since, is made in `then` too (`_as_made`)."""
+    _made_on_first_use(then, now)
     for role_id, role in now.roles.items():
         earlier = then.roles.get(role_id)
         if earlier is None:
             continue
+        _made_on_first_use(earlier, role)
         if not missing_only:
             for name in Role.changed_by_play:
                 setattr(earlier, name, getattr(role, name))
@@ -302,10 +307,40 @@ def _with_figures_of_play(then, now, missing_only=False):
             if callable(play):
                 # A kind that names what of it play changes, beside what a request does.
                 if had and not missing_only:
-                    play(figures, earlier[kind])
+                    play(figures, vars(earlier)["kept"][kind])  # as the world last written holds it
             elif play and not (missing_only and had):
                 vars(earlier[kind]).update(vars(figures))
+        _in_order_of(earlier, role)
+    _in_order_of(then, now)
     return then
+
+
+def _made_on_first_use(then, now):
+    """Makes in the keeper `then` each record that `now` holds as its first use made it, and `then` lacks: a role's
+    first entry to the game makes a dozen (his VIP standing, his gifts, his pets), which a world that cannot be written
+    would otherwise refuse him, though he has an account and a role. They hold nothing that a request asked for: made
+    again the same way by their next use after a kill, they lose nothing that was confirmed, so they stand and go to
+    the disk with the next write. One that the turn changed beyond its making is refused with the rest of the turn."""
+    had = vars(then).get("kept", {})
+    made = [kind for kind, kept in vars(now).get("kept", {}).items() if kind not in had and _as_made(kind, kept)]
+    for kind in made:
+        then[kind]  # noqa: B018, made on first use as it was in `now`
+
+
+def _in_order_of(then, now):
+    """Orders what the keeper `then` keeps as `now` keeps it, as its world is written, what `now` lacks last."""
+    kept, ranks = vars(then).get("kept", {}), {kind: rank for rank, kind in enumerate(vars(now).get("kept", {}))}
+    ordered = sorted(kept.items(), key=lambda item: ranks.get(item[0], len(ranks)))
+    kept.clear()
+    kept.update(ordered)
+
+
+def _as_made(kind, kept):
+    """Whether a record holds what making it gives, as its first use made it."""
+    try:
+        return record.encode(kept) == record.encode(Keeper()[kind])
+    except TypeError:
+        return False
 
 
 def _put_back(now, then):

@@ -324,15 +324,15 @@ class _WayBack:
     the world): who stands on the stage that the hero leaves and on the one that he enters, and how (the pet that
     follows him, a duel's court under way), and the hero himself (his stage, place, facing and figures), as they were
     before it; and what the connection keeps (`player[Kind]`, a robbery or a dungeon under way) as it was before the
-    request or the timer that moved him, whose own timers never go off. Nobody is told of it again: all that the turn
-    told went unsent. One whose entry to the game is refused so is not in the game: his hero stood nowhere."""
+    request or the timer that moved him, whose own timers never go off (`Player.later`). Nobody is told of it again:
+    all that the turn told went unsent. One whose entry to the game is refused so is not in the game: his hero stood nowhere.
+    """
 
     def __init__(self, player, stage):
         self.player, hero = player, player.hero
         self.stages = [(each, dict(each.units), dict(vars(each))) for each in {hero.stage, stage} if each]
         self.hero = hero, dict(vars(hero))
         self.put_back_kept = player.turn_began or player.as_it_is()
-        self.timers = player.set_later if player.turn_began else []
 
     def take(self):
         for stage, units, _ in self.stages:
@@ -353,5 +353,3 @@ class _WayBack:
             realm.players.discard(self.player)
             self.player.role = None
         self.put_back_kept()
-        for timer in self.timers:
-            timer.cancel()

@@ -172,6 +172,63 @@ class FinishMopUpTest(unittest.TestCase):
         self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(0).u64(0).u8(1).u8(0), STARTED + 600)[0], 0)
         self.assertEqual(self.seconds_left_in_the_detail(STARTED + 600), 300)
 
+    def test_the_runs_the_stamina_bought_and_the_meals_of_a_day_start_again_at_its_turn(self):
+        from sample.server.daily import DAY, today
+
+        role, midnight = self.player.role, (today() + 1) * DAY  # the next, as the role has been looked at today
+        role[Standing].stamina, role.diamonds = 100, 1000
+        self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(1).u64(0).u8(5).u8(0), midnight - 60)[0], 0)
+        for _ in range(dungeons.TOP_UPS):
+            self.assertEqual(self.send(0x431B, Wire().u8(1), midnight - 50)[0], 0)
+        self.assertEqual(self.send(0x3C05, Wire().u32(1), midnight - 40)[0], 0)
+
+        def day(at):
+            """What is left then: the runs of Hard, the stamina to buy, and whether lunch may be taken again."""
+            _, detail = self.send(0x4302, Wire().u32(COURT).u8(1), at)
+            reader = Request.of(0, detail)
+            reader.u32(), reader.str(), reader.str()
+            runs = reader.u16()
+            return runs, self.send(0x431B, Wire().u8(1), at)[0] == 0, self.send(0x3C05, Wire().u32(1), at)[0] == 0
+
+        self.assertEqual(day(midnight - 1), (0, False, False), "a day's last second")
+        self.assertEqual(day(midnight), (dungeons.TICKETS, True, True), "the next day's first")
+        self.assertEqual(role[dungeons.Delving].top_ups, dungeons.TOP_UPS - 1)
+        # What was done once the day turned counts towards that day, and what is not daily is kept.
+        self.assertEqual(day(midnight + DAY - 1), (dungeons.TICKETS, True, False))
+        self.assertEqual(role[dungeons.Delving].grades, {COURT: 0})
+
+    def test_a_running_mop_up_is_told_on_its_own_difficulty_whichever_the_detail_asks(self):
+        role = self.player.role
+        role[Standing].stamina = 100
+        self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(1).u64(0).u8(1).u8(0), STARTED)[0], 0)
+
+        def told(quality, at):
+            """The detail's mop-up difficulty and the book's, asked of that difficulty."""
+            _, detail = self.send(0x4302, Wire().u32(COURT).u8(quality), at)
+            offset = 4
+            for _text in ("title", "mission"):
+                offset += 2 + struct.unpack_from("<H", detail, offset)[0] + 1
+            _, book = self.send(0x4300, Wire().u8(quality), at)
+            # The book's first entry: its count of chapters and of entries, a name each, the id, name and icon.
+            offset_in_book = 1 + 2 + 1 + 1 + 4
+            offset_in_book += 2 + struct.unpack_from("<H", book, offset_in_book)[0] + 1 + 4
+            return detail[offset + 2 + 2 + 1], book[offset_in_book]
+
+        cases = [
+            # asked difficulty, when, the mop-up's difficulty told by the detail and by the book
+            (0, STARTED + 10, (1, 1)),
+            (2, STARTED + 10, (1, 1)),
+            (1, STARTED + 10, (1, 1)),
+            # Once it has ended, the detail tells the difficulty asked, and the book no mop-up.
+            (2, STARTED + 400, (2, 0)),
+        ]
+        for quality, at, expected in cases:
+            with self.subTest(quality=quality, at=at):
+                self.assertEqual(told(quality, at), expected)
+        # Finished at once, it runs no more.
+        self.assertEqual(self.finish(10, 290)[0], 0)
+        self.assertEqual(told(0, STARTED + 11), (0, 0))
+
     def test_an_entry_refused_takes_nothing_and_is_refused_before_its_fee_is_asked(self):
         role = self.player.role
         cases = [

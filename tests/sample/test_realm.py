@@ -1132,6 +1132,54 @@ class FullDiskMapTest(unittest.TestCase):
                 self.assertEqual(hero.id in open_stage(TOWN.id).units, room)
         self.assertEqual(self.role.gold, 2_000_000 - 1)
 
+    def test_a_first_entry_to_the_game_on_a_full_disk_makes_its_records_and_writes_them_when_it_can(self):
+        """A role of an account that has never entered the game gets there on a full disk, though its entry makes the
+        records of a dozen features: they hold what their first use made, and go to the disk with the next write;
+        a record that a request changed beyond its making is refused as any change is."""
+        from sample.server.features import guide, vip
+        from sample.server.features.maps import open_stage
+        from sample.world import TOWN
+
+        self.turn(self.player.leave_game)
+        eve = the_realm.roles[1002] = Role(1002, "ann", 1, "Eve", profession=1, sex=0)
+        the_realm.commit()
+        self.player = Player(self.writer)
+        self.player.account = "ann"
+        entry = Wire().str("ann").data + bytes(10)
+        told = self.turn(lambda: self.player.dispatch(Request.of(0x2006, entry, eve.id)), disk=self._FULL)
+        self.assertEqual(told[0][:2], (0x2007, 0))
+        self.assertIn(self.player, the_realm.players)
+        self.assertIs(self.player.hero.stage, open_stage(TOWN.id))
+        self.assertIn(vip.Vip, eve.kept)
+        # The end of a lesson, which the world must keep, is refused; the records made stand.
+        self.assertNotIn(guide.Lessons, eve.kept)
+        self.turn(self.ask(0x341A, Wire().u32(guide.FORCED_GUIDE)), disk=self._FULL)
+        self.assertNotIn(guide.Lessons, eve.kept)
+        self.turn(the_realm.commit)
+        saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[eve.id]
+        self.assertEqual(set(saved.kept) - {guide.Lessons}, set(eve.kept) - {guide.Lessons})
+
+    def test_the_turn_of_the_day_refuses_nothing_on_a_full_disk_and_is_written_with_the_next_write(self):
+        """The counts of a day start again whether or not the world can be written, and what the day allows is then
+        refused only for what it costs."""
+        from sample.server.daily import DAY, today
+        from sample.server.features import dungeons
+
+        self.role[dungeons.Delving].top_ups = 0
+        self.turn(the_realm.commit)
+        top_ups = lambda: self.role[dungeons.Delving].top_ups  # noqa: E731, through the door of its day
+        view, buy = self.ask(0x431B, Wire().u8(0)), self.ask(0x431B, Wire().u8(1))
+        with mock.patch("time.time", return_value=(today() + 1) * DAY + 1):
+            told = self.turn(view, disk=self._FULL)
+            self.assertEqual(told[-1][:2], (0x431C, 0))
+            self.assertEqual(top_ups(), dungeons.TOP_UPS)
+            told = self.turn(buy, disk=self._FULL)
+            self.assertEqual(told[-1][:2], (0x431C, 1))
+            self.assertEqual(top_ups(), dungeons.TOP_UPS)
+            self.turn(view)
+        saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][dungeons.Delving]
+        self.assertEqual((saved.day, saved.top_ups), (today() + 1, dungeons.TOP_UPS))
+
     def test_a_move_that_another_write_took_is_told_though_the_rest_of_its_turn_is_refused(self):
         """As a form's write, between the move and a purchase of the same turn that the filled disk then refuses."""
         from sample.server.features.maps import open_stage
@@ -1179,6 +1227,72 @@ class FullDiskMapTest(unittest.TestCase):
                 self.assertEqual(self.stands() == (0, TOWN.id), bool(disk))
                 heard = [message_id for message_id, _, _ in told if message_id in battle]
                 self.assertEqual(heard, [] if disk else [0x3897, 0x3899])
+
+    def test_a_queue_for_a_duel_ends_in_its_match_or_is_refused_in_its_own_reply(self):
+        """The game that was told it queues waits for the match, and no word but the match ends its wait: a disk that
+        filled meanwhile takes the hero to the court all the same, with the mercenary who rests for the duel; a queue
+        that the disk cannot take is refused at once, in the reply that the game's wait shows, and no match follows;
+        one left on a full disk finds nobody."""
+        from sample.server.features import arena, mercenaries
+        from sample.looks import MercenaryLook
+
+        wren = mercenaries.Mercenary(MercenaryLook.HUNTRESS, state=mercenaries.IN_BATTLE)
+        self.role[mercenaries.Roster][wren.id] = wren
+        the_realm.commit()
+        queue, leave = self.ask(0x5C19, Wire().u64(0).u8(0)), self.ask(0x5C21, Wire().u8(4))
+        writes = []
+
+        def filling(*_arguments, **_options):
+            """A disk that takes the first write of the turn and fills then."""
+            writes.append(True)
+            if len(writes) > 1:
+                raise self._FULL
+
+        def heard(told):
+            return [(message_id, result) for message_id, result, _ in told if message_id in (0x5C20, 0x5C22, 0x5C31)]
+
+        with mock.patch.object(arena, "MATCHED_AFTER", 0.05):
+            told = self.turn(queue, disk=filling, seconds=0.2)
+            self.assertEqual(heard(told), [(0x5C20, 0), (0x5C31, 0)])
+            self.assertFalse([body for message_id, _, body in told if message_id == hooks.TIP], "a refusal told")
+            self.assertEqual(self.game_map(), self.stands())
+            self.assertEqual(self.stands()[0], arena.ARENA)
+            self.assertEqual((wren.state, wren.aside), (mercenaries.FREE, True))
+            self.turn(self.ask(0x5C2B))
+            self.assertEqual(self.stands()[0], 0)
+
+            told = self.turn(queue, disk=self._FULL, seconds=0.2)
+            self.assertEqual(heard(told), [(0x5C20, 1)])
+            self.assertIn(self._REFUSED.encode(), told[0][2])
+            self.assertEqual(self.stands()[0], 0)
+
+            told = self.turn(queue, lambda: writes.clear(), seconds=0)
+            told = self.turn(leave, disk=self._FULL, seconds=0.2)
+            self.assertEqual(heard(told), [(0x5C22, 0)])
+            self.assertEqual(self.stands()[0], 0)
+        self.turn(the_realm.commit)
+
+    def test_what_a_refused_request_set_to_follow_it_never_comes(self):
+        """An order of diamonds, refused on a full disk, is never credited a moment later, though the disk has room by
+        then; with room, it is."""
+        from sample.server.features import recharge
+
+        order = self.ask(0x4CBA, Wire().u32(recharge.CARDS[1][1]).u16(0).u32(1))
+        for full in (True, False):
+            with self.subTest(full=full):
+                writes = []
+
+                def write(*_arguments, **_options):
+                    writes.append(True)
+                    if full and len(writes) == 1:
+                        raise self._FULL
+
+                diamonds = self.role.diamonds
+                told = self.turn(order, disk=write, seconds=1.1)
+                self.assertEqual(told[0][:2], (0x4CBB, 1 if full else 0))
+                credited = [message_id for message_id, _, _ in told if message_id == 0x4A06]
+                self.assertEqual(credited, [] if full else [0x4A06])
+                self.assertEqual(self.role.diamonds, diamonds + (0 if full else recharge.CARDS[1][2]))
 
     def test_a_mercenary_who_stood_aside_for_a_duel_lets_him_leave_it_and_come_back_on_a_full_disk(self):
         """Her return to the fight beside him follows where he stands, as his place does: the world can make it at its

@@ -20,6 +20,16 @@ class Duelling:
     queues: int = 0
     queued: bool = False
 
+    @staticmethod
+    def changed_by_play(now, then):
+        """A queue's end, by the match that it waited for or by the player leaving it: where the world cannot be
+        written it stands, and goes to the disk with the next write, since the game, told that it queues, waits for
+        the match and hears no word that ends its wait but the match itself. Joining a queue is kept as any change is,
+        so a queue that cannot be written is refused in its own reply. A queue that the disk still holds as waiting,
+        as after a kill, waits for nothing: the next queue sets it again. `then` takes it from `now`."""
+        if then.queued and not now.queued and now.queues == then.queues:
+            then.queued = False
+
 
 def grade_name(grade):
     return GRADES[grade]

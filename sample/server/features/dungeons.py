@@ -64,8 +64,14 @@ def _finds(player):
 
 
 @dataclass
-class Delving:
+class Delving(Daily):
+    daily = ("runs_taken", "top_ups", "claimed")
+    """What a day allows: the runs of each harder difficulty, the stamina bought and the meals."""
+
     mop_up_ends: dict = field(default_factory=dict)
+    mop_up_qualities: dict[Annotated[int, within(DUNGEONS)], U8] = field(default_factory=dict)
+    """By dungeon mopped up: the difficulty of its mop-up, which the book and the detail tell while it runs, whatever
+    difficulty the detail was asked of."""
     runs_taken: dict[tuple[Annotated[int, within(DUNGEONS)], U8], U16] = field(default_factory=dict)
     """By dungeon and harder difficulty: the runs fought or mopped up of the `TICKETS` that each allows, as its detail
     tells them ("Ruined Court: 1 of 5 runs left")."""
@@ -81,6 +87,11 @@ class Delving:
 
 def _left(role, dungeon):
     return max(0, round(role[Delving].mop_up_ends.get(dungeon, 0) - time.time()))
+
+
+def _mop_up_quality(role, dungeon, otherwise=0):
+    """The difficulty of the dungeon's mop-up while one runs, else `otherwise`."""
+    return role[Delving].mop_up_qualities.get(dungeon, otherwise) if _left(role, dungeon) else otherwise
 
 
 def _tickets(role, number, quality):
@@ -136,7 +147,8 @@ def book(player, request):
 
     def entry(number):
         name, level = DUNGEONS[number]
-        body = Wire().u32(number).str(name).u32(min(number, 3)).u8(0).u32(_left(role, number))
+        body = Wire().u32(number).str(name).u32(min(number, 3)).u8(_mop_up_quality(role, number))
+        body.u32(_left(role, number))
         return body.u8(role.level < level, level).str("").u8(_book_grade(role, number))
 
     return Wire().list8(Wire().str("").list8(map(entry, chapter)) for chapter in CHAPTERS)
@@ -149,7 +161,8 @@ def detail(player, request):
     # no mop-up, whose screen would call the rewards of its runs a first clear's.
     cleared = number in player.role[Delving].grades
     body = Wire().u32(number).str(DUNGEONS[number][0]).str(ABOUT[number][0])
-    body.u16(*((_tickets(player.role, number, quality), TICKETS) if quality else (0, 0))).u8(cleared, quality)
+    body.u16(*((_tickets(player.role, number, quality), TICKETS) if quality else (0, 0)))
+    body.u8(cleared, _mop_up_quality(player.role, number, quality))
     body.u32(_left(player.role, number)).u8(0, 0, COST, 3, cleared)
     return body.u32(EXPERIENCE, GOLD, 0 if cleared else FIRST_DIAMONDS, PAR_SECONDS).u8(True)
 
@@ -394,6 +407,7 @@ def mop_up(player, request):
     earn(player, gold=GOLD * runs)
     gain_experience(player, EXPERIENCE * runs)
     player.role[Delving].mop_up_ends[number] = time.time() + SECONDS_PER_RUN * runs
+    player.role[Delving].mop_up_qualities[number] = quality
     return Wire().u32(SECONDS_PER_RUN * runs, 0)
 
 
@@ -417,6 +431,7 @@ def finish_mop_up(player, request):
         raise Refused(body=Wire().u32(left))
     pay(player, diamonds=fee)
     player.role[Delving].mop_up_ends.pop(number, None)
+    player.role[Delving].mop_up_qualities.pop(number, None)
     return Wire()
 
 

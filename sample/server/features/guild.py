@@ -123,7 +123,10 @@ class Workshop:
 
 
 @dataclass
-class Contributions:
+class Contributions(Daily):
+    daily = ("made",)
+    """Of the `CONTRIBUTIONS` that a day allows."""
+
     made: U8 = 0
 
 

@@ -167,7 +167,12 @@ class Roster(dict[int, Mercenary]):
         """The return to the fight of the one who stood aside for a duel, which follows where the hero stands as his
         place does: where the world cannot be written it stands too, and goes to the disk with its next write, so that
         the way out of a duel's court, and the next entry to the game, are never refused for it alone. The world makes
-        it again at his next entry if it never could. `then` takes it from `now`."""
+        it again at his next entry if it never could. So does her rest for the duel as he goes onto its court, so that
+        the match is not refused for it alone either. `then` takes it from `now`."""
+        for each in then.values():
+            mine = now.get(each.id)
+            if mine and mine.aside and mine.state == FREE and not each.aside and each.state == IN_BATTLE:
+                each.state, each.aside = FREE, True
         if any(each.aside and not getattr(now.get(each.id), "aside", True) for each in then.values()):
             _recall(then)
 

@@ -77,10 +77,6 @@ def _detail(template):
 # The daily gift
 
 
-def _today():
-    return int(time.time() // (24 * HOUR))
-
-
 def _gift_of(day):
     return [(POTION, day), (FANG, 1)][: 1 + (day > 1)]
 
@@ -92,7 +88,7 @@ def _gift_items(day):
 @handles(0x5312)
 def daily_gift(player, _request):
     gifts = player.role[Gifts]
-    claimed = gifts.last_day == _today()
+    claimed = gifts.last_day == today()
     day = gifts.days + (not claimed)
     items, tiers = _gift_items(min(day, 5)), [Wire().u32(tier).str("").u32(0) for tier in range(1, 6)]
     return Wire().u16(day).u8(claimed).u32(0).u16(len(items), len(tiers)).add(*items, *tiers)
@@ -106,9 +102,9 @@ def daily_gift_tier(_player, request):
 @handles(0x5314)
 def claim_daily_gift(player, _request):
     gifts = player.role[Gifts]
-    if gifts.last_day == _today():
+    if gifts.last_day == today():
         raise Refused("Come back tomorrow.")
-    gifts.days, gifts.last_day = gifts.days + 1, _today()
+    gifts.days, gifts.last_day = gifts.days + 1, today()
     for what, count in _gift_of(min(gifts.days, 5)):
         reward(player, what, count)
     return Wire()

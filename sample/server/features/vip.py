@@ -12,7 +12,10 @@ GIFT_CODES = {"SPRING-2026": ((POTION, 20), (FANG, 5))}
 
 
 @dataclass
-class Vip:
+class Vip(Daily):
+    daily = ("wrong_codes",)
+    """Of the `MOST_WRONG_CODES` that a day allows."""
+
     points: int = 0
     claimed: set = field(default_factory=set)
     wrong_codes: U8 = 0
