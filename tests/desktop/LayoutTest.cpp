@@ -1934,6 +1934,38 @@ TEST_F(LayoutInTheGameTest, AHudTextThatTouchesAnotherIconIsNamedButNotOneOnItsO
     EXPECT_THAT(layoutFaults(), Contains("\"Claim\" touches the HUD's \"bt3\""));
 }
 
+// The gap that the check asks of a HUD text is a length of the design area, as every other length of the check and
+// of the HUD's layouts: on a small screen and on a large one the icon below the timed gift's word is named at the same
+// number of the design's points from the word, however many pixels that is.
+TEST_F(LayoutInTheGameTest, TheGapThatAHudTextKeepsIsTheSameShareOfTheHudOnEveryScreen) {
+    std::vector<int> namedAt;
+    for (const auto& [width, height] : {std::pair{800, 480}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        resizeWindow(width, height);
+        settle();
+        velora::MainUIRewardIcons* icons = velora::hudPart(&velora::MainUI::getRewardIcons);
+        icons->setVisible(true);
+        icons->showJiaNianHua(true);
+        server.push(0x532A, rig::Wire().u8(1).u32(0).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(0).u32(0));
+        ASSERT_TRUE(passUntil([] { return sees("\"Claim\""); }));
+        settle();
+        ASSERT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Claim\""))));
+        // The icon below is raised a point of the design at a time, until the check names it.
+        engine::Node* below = node("MainUIRewardIcons/bt3");
+        const engine::Point home = below->getParent()->convertToWorldSpace(below->getPosition());
+        int raised = 0;
+        while (raised < 40 && !testing::Matches(Contains("\"Claim\" touches the HUD's \"bt3\""))(layoutFaults())) {
+            ++raised;
+            below->setPosition(below->getParent()->convertToNodeSpace(home + engine::Point(0, raised)));
+        }
+        ASSERT_LT(raised, 40);
+        namedAt.push_back(raised);
+        below->setPosition(below->getParent()->convertToNodeSpace(home));
+        icons->showJiaNianHua(false);
+    }
+    EXPECT_EQ(namedAt.front(), namedAt.back());
+}
+
 // ---- The world's names and what lies over a part of them.
 
 // A townsman's name that the edge of a friend's invitation cuts, or the overlay's line of warning, is named until the

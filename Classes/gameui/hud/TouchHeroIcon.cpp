@@ -210,7 +210,9 @@ void TouchHeroIcon::finishBar(engine::Weak<ChargeUI>& bar) {
 
 void TouchHeroIcon::updatePlayerPortraitInfo(const User& hero) {
     if (hero.getHP() != shownHp_ || hero.getMaxHP() != shownMaxHp_) {
-        const bool hurt = hero.getHP() < shownHp_;
+        // Only a blow hurts: a maximum that falls, as when a piece or a blessing that gives hit points goes, takes
+        // the hit points down with it, which no one struck.
+        const bool hurt = hero.getHP() < shownHp_ && hero.getMaxHP() >= shownMaxHp_;
         shownHp_ = hero.getHP();
         shownMaxHp_ = hero.getMaxHP();
         hud::showHitPoints(*surface_, kHpText, shownHp_, shownMaxHp_);

@@ -63,39 +63,57 @@ constexpr int kOkIcon = 48;
 /// A count-down on screen stands in the middle of its width, a fifth of its height from its foot.
 constexpr ScreenPlace kCountDownPlace{{0.5f, 0.2f}, {}};
 
-/// The clock that a fight shows while it goes on.
-enum class FightClock : uint8_t { duel, halls, battlefield, fortress, stronghold, robbery, dungeon };
-
-/// A message that tells how a fight has ended, and the fight's clock. Each opens a result of its own (a window, a
-/// dialog, the script's screen of a battlefield or of the brave halls), and whatever it opens, the fight is over: the
-/// danger's red edge ends, and its clock stops where it stood rather than run on behind the result. The rematch and the
-/// finals are fought on the arena's map, under the duel's clock; the brave halls show the same clock on a map of their
-/// own.
-struct FightEnd {
-    uint16_t result;
-    FightClock clock;
-};
-
-constexpr FightEnd kFightEnds[] = {
-    {PVPBattleResultNetMsg::kResponse, FightClock::duel},
-    {PVPRemateBattleResultNetMsg::kResponse, FightClock::duel},
-    {PVPFinalBattleResultNetMsg::kResponse, FightClock::duel},
-    {PVPFinalBattleResult1NetMsg::kResponse, FightClock::duel},
-    {BraveHallsResultNetMsg::kResponse, FightClock::halls},
-    {BattlefieldResultNetMsg::kResponse, FightClock::battlefield},
-    {LegionBattleResultNetMsg::kResponse, FightClock::fortress},
-    {LegionStrongholdResultNetMsg::kResponse, FightClock::stronghold},
-    {LegionZeroScoreNotify::kResponse, FightClock::stronghold},
-    {TradeRobResultNetMsg::kResponse, FightClock::robbery},
-    {UnderCityResultAndRewardNetMsg::kResponse, FightClock::dungeon},
-};
-
 template <class Panel>
-void stopClockOf() {
+void stopClockOf(GameWorld& /*world*/) {
     if (Panel* panel = Panel::getInstance()) {
         panel->stopClock();
     }
 }
+
+/// The duel's clock is put away until the next fight's clock is pushed, as the arena's map hides it until its fight
+/// begins. The brave halls' maps show the same clock from the start, and only the push of a fight's start shows it
+/// again: their result only stops it, as put away it would stay hidden through a next fight that their count-down
+/// times.
+void stopTheDuelsClock(GameWorld& /*world*/) {
+    if (BraveHallsInfo* clock = BraveHallsInfo::getInstance()) {
+        clock->stopClock();
+        clock->setShowTime(false);
+    }
+}
+
+void stopTheRobberysClock(GameWorld& /*world*/) {
+    if (auto* countdown = GameScene::getInstance()->getChildByTag<TradeMapInfo>(GameScene::kMapInfoTag)) {
+        countdown->removeFromParent();
+    }
+}
+
+void stopTheDungeonsClock(GameWorld& world) {
+    world.stopDungeonClock(std::nullopt);
+}
+
+/// A message that tells how a fight has ended, and how the fight's clock stops. Each opens a result of its own (a
+/// window, a dialog, the script's screen of a battlefield or of the brave halls), and whatever it opens, the fight is
+/// over: the danger's red edge ends, and its clock stops where it stood rather than run on behind the result. The
+/// rematch and the finals are fought on the arena's map, under the duel's clock; the brave halls show the same clock on
+/// a map of their own.
+struct FightEnd {
+    uint16_t result;
+    void (*stopClock)(GameWorld& world);
+};
+
+constexpr FightEnd kFightEnds[] = {
+    {PVPBattleResultNetMsg::kResponse, stopTheDuelsClock},
+    {PVPRemateBattleResultNetMsg::kResponse, stopTheDuelsClock},
+    {PVPFinalBattleResultNetMsg::kResponse, stopTheDuelsClock},
+    {PVPFinalBattleResult1NetMsg::kResponse, stopTheDuelsClock},
+    {BraveHallsResultNetMsg::kResponse, stopClockOf<BraveHallsInfo>},
+    {BattlefieldResultNetMsg::kResponse, stopClockOf<BattlefieldFight>},
+    {LegionBattleResultNetMsg::kResponse, stopClockOf<LegionDefenderInfo>},
+    {LegionStrongholdResultNetMsg::kResponse, stopClockOf<LegionStrongholdScore>},
+    {LegionZeroScoreNotify::kResponse, stopClockOf<LegionStrongholdScore>},
+    {TradeRobResultNetMsg::kResponse, stopTheRobberysClock},
+    {UnderCityResultAndRewardNetMsg::kResponse, stopTheDungeonsClock},
+};
 
 }  // namespace
 
@@ -344,37 +362,7 @@ void GameWorld::hearFightsEnd(const NetPackage& package) {
         return;
     }
     AttackWarning::endWithTheFight();
-    switch (fight->clock) {
-        case FightClock::duel:
-            // Put away until the next fight's clock is pushed, as the arena's map hides it until its fight begins.
-            if (BraveHallsInfo* clock = BraveHallsInfo::getInstance()) {
-                clock->stopClock();
-                clock->setShowTime(false);
-            }
-            break;
-        case FightClock::halls:
-            // Their maps show the clock from the start, and only the push of a fight's start shows it again: put away,
-            // it would stay hidden through a next fight on such a map that their count-down times.
-            stopClockOf<BraveHallsInfo>();
-            break;
-        case FightClock::battlefield:
-            stopClockOf<BattlefieldFight>();
-            break;
-        case FightClock::fortress:
-            stopClockOf<LegionDefenderInfo>();
-            break;
-        case FightClock::stronghold:
-            stopClockOf<LegionStrongholdScore>();
-            break;
-        case FightClock::robbery:
-            if (auto* countdown = GameScene::getInstance()->getChildByTag<TradeMapInfo>(GameScene::kMapInfoTag)) {
-                countdown->removeFromParent();
-            }
-            break;
-        case FightClock::dungeon:
-            stopDungeonClock(std::nullopt);
-            break;
-    }
+    fight->stopClock(*this);
 }
 
 }  // namespace velora

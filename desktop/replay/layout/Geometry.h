@@ -13,6 +13,9 @@ using engine::Point;
 using engine::Rect;
 using engine::Size;
 
+// The check's lengths are points of the design area, as the game's positions are: the view scales them with the rest to
+// the screen, so that a gap is the same share of the HUD on a small screen as on a large one.
+
 /// How far a text may pass an edge, for rounding and outlines.
 constexpr float kSlack = 2;
 

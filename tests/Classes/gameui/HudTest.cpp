@@ -73,9 +73,14 @@ namespace {
 using namespace velora;
 using namespace rig;
 
+struct FightResult;
+
 class HudTest : public WorldTest {
 public:
     static UserData& record() { return *MainController::userData; }
+
+    /// Takes the hero to the map that the result's fight is fought on, and sets the fight's clock going.
+    void openTheFight(const FightResult& result);
 
     /// Heals the hero above the share of hit points that the red edge warns under, then hurts him below it, as a fight
     /// begins: the edge beats at its first level.
@@ -346,6 +351,13 @@ std::vector<FightResult> fightResults() {
     };
 }
 
+void HudTest::openTheFight(const FightResult& result) {
+    travel({.mapType = result.mapType});
+    if (result.clockPush != 0) {
+        server.push(result.clockPush, result.clockBody);
+    }
+}
+
 /// The brave halls' screens are scripts, which take their result for themselves: no message is made of it.
 void letAScriptTakeTheHallsResult() {
     EXPECT_EQ(runLua("NetHandler:instance():registerCb(0x4338, function() hallsResults = (hallsResults or 0) + 1 end, "
@@ -392,6 +404,29 @@ TEST_F(HudTest, TheDangerOfAHurtHeroEndsWithEveryFightsResult) {
     EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 1);
 }
 
+// Only a blow is a new danger behind a result: a maximum that falls and takes the hit points down with it, as when a
+// blessing that gave hit points ends, leaves the edge off, and the next blow warns.
+TEST_F(HudTest, AFallingMaximumThatTakesTheHitPointsDownIsNoBlow) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    hurtBelowTheWarningsShare();
+    hero().setHP(150);
+    frames(2);
+    ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 2);
+    server.push(0x5C48, Wire().str("Brannoc"));
+    frames(2);
+    ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 0);
+    const std::pair<int, int> falls[] = {{800, 120}, {750, 100}};  // the same share, then a lesser one at that level
+    for (const auto& [maximum, hp] : falls) {
+        hero().setMaxHP(maximum);
+        hero().setHP(hp);
+        frames(2);
+        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0) << maximum;
+    }
+    hero().setHP(55);
+    frames(2);
+    EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 3);
+}
+
 // While the fight goes on, a blow that leaves the level as it was does not start the pulse anew: it beats on, in its
 // own time, however many blows land.
 TEST_F(HudTest, BlowsAtTheLevelThatBeatsLeaveThePulseInItsTime) {
@@ -416,10 +451,7 @@ TEST_F(HudTest, EveryFightsClockStandsStillAtItsResult) {
     letAScriptTakeTheHallsResult();
     for (const FightResult& result : fightResults()) {
         SCOPED_TRACE(result.type);
-        travel({.mapType = result.mapType});
-        if (result.clockPush != 0) {
-            server.push(result.clockPush, result.clockBody);
-        }
+        openTheFight(result);
         pass(1.1f);
         const std::string running = result.timeShown();
         pass(1.1f);
@@ -482,10 +514,7 @@ TEST_F(HudTest, AFailedResultLeavesTheClockAndTheDangerOfEveryFight) {
     letAScriptTakeTheHallsResult();
     for (const FightResult& result : fightResults()) {
         SCOPED_TRACE(result.type);
-        travel({.mapType = result.mapType});
-        if (result.clockPush != 0) {
-            server.push(result.clockPush, result.clockBody);
-        }
+        openTheFight(result);
         hurtBelowTheWarningsShare();
         ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 1);
         pass(1.1f);

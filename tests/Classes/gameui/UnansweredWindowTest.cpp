@@ -17,6 +17,9 @@ using rig::Wire;
 constexpr const char* kNoAnswer = "The server does not answer. Please try again.";
 constexpr uint64_t kPeddler = rig::entity(0, 6);
 constexpr uint32_t kUnseenMap = 2;
+/// The map that the hero stands on, and another.
+constexpr uint32_t kHerosMap = 2;
+constexpr uint32_t kOtherMap = 3;
 constexpr float kPastTheWait = 10.5f;
 constexpr float kWarningGone = 7.5f;
 /// Past the six minutes after which a request sent without a wait is given up.
@@ -41,11 +44,48 @@ protected:
 
     /// The world map's cache has had the map's detail from the server.
     static void mapSeen(uint32_t mapId) {
-        auto* cookie =
-            static_cast<WorldMapCookie*>(CookiePool::instance()->getCookieByType(LocalCookie::kWorldMapCookie));
         WorldMapDetailData seen;
         seen.mapId = mapId;
-        cookie->insertDetail(mapId, seen);
+        cookie().insertDetail(mapId, seen);
+    }
+
+    static WorldMapCookie& cookie() {
+        return *static_cast<WorldMapCookie*>(CookiePool::instance()->getCookieByType(LocalCookie::kWorldMapCookie));
+    }
+
+    /// The wait for what the window asked runs out: it is gone, no window counts as open, and the player is told why.
+    template <class Window>
+    void expectClosedWhenTheWaitRunsOut(const engine::Weak<Window>& window) {
+        pass(kPastTheWait);
+        settle();
+        EXPECT_FALSE(window);
+        EXPECT_FALSE(gameScene().isOpenUI());
+        EXPECT_EQ(warning(), kNoAnswer);
+    }
+
+    /// Opens the world map on a map other than the hero's, which the cache has seen, and chooses the peddler listed
+    /// there: the window asks for the hero's map.
+    engine::Weak<WorldMapDetailUI> chooseAnEntryOnAnotherMap() {
+        CookiePool::instance()->pushAllCookies();
+        WorldMapDetailData other;
+        other.mapId = kOtherMap;
+        other.widthTiles = 64;
+        other.heightTiles = 48;
+        WorldMapElementData& snik = other.elements.emplace_back();
+        snik.id = 2001;
+        snik.name = "Snik";
+        snik.mapId = kOtherMap;
+        snik.funcFlags = 0x80000000;
+        snik.tileX = 12;
+        cookie().insertDetail(kOtherMap, other);
+        const engine::Weak<WorldMapDetailUI> map = open(WorldMapDetailUI::create(kOtherMap));
+        settle();
+        EXPECT_EQ(map->getCurMapId(), kOtherMap);
+        server.takeRequests();
+        tap("WorldMapDetailUI/\"Snik\"");
+        EXPECT_EQ(server.expectAmongOthers(0x3B00).body, Wire().u32(kHerosMap));
+        EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the spinner shows that his map is asked for";
+        return map;
     }
 
     /// Opens each window, lets its wait end in one way, and checks what the player is left with.
@@ -213,12 +253,7 @@ TEST_F(UnansweredWindowTest, AnNpcDialogLeftUnansweredClosesAndWalkingUpAgainOpe
     server.expectAmongOthers(0x3606);
     const engine::Weak<engine::Node> first = gameScene().getGameMenu()->getChildByTag(NpcMenu::kTag);
     ASSERT_TRUE(first);
-
-    pass(kPastTheWait);
-    settle();
-    EXPECT_FALSE(first);
-    EXPECT_FALSE(gameScene().isOpenUI());
-    EXPECT_EQ(warning(), kNoAnswer);
+    expectClosedWhenTheWaitRunsOut(first);
 
     server.takeRequests();
     tapUnit(peddler);
@@ -254,11 +289,7 @@ TEST_F(UnansweredWindowTest, AWorldMapWindowClosesAndSaysSoWhenTheWaitForTheRequ
     server.expectAmongOthers(0x3B00);
     ASSERT_TRUE(map);
     EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the spinner shows that the map is asked for";
-    pass(kPastTheWait);
-    settle();
-    EXPECT_FALSE(map);
-    EXPECT_FALSE(gameScene().isOpenUI());
-    EXPECT_EQ(warning(), kNoAnswer);
+    expectClosedWhenTheWaitRunsOut(map);
 }
 
 // Once the server has answered, the window asks no more: a map already seen opens from the cache, with no spinner.
@@ -291,6 +322,31 @@ TEST_F(UnansweredWindowTest, AMapChosenOnTheOverviewIsWaitedForAndSaysWhenItDoes
     settle();
     EXPECT_EQ(warning(), kNoAnswer);
     EXPECT_TRUE(map);
+}
+
+// An entry chosen on a map other than the hero's turns the window back to his map, so that the run can be followed: the
+// window waits for that map under the spinner, which goes when the map comes and shows it.
+TEST_F(UnansweredWindowTest, AWorldMapTurningBackToTheHerosMapWaitsForItUnderTheSpinner) {
+    const engine::Weak<WorldMapDetailUI> map = chooseAnEntryOnAnotherMap();
+    server.reply(0x3B01, Wire().u16(0).u16(0).u16(64).u16(48));
+    settle();
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->getCurMapId(), kHerosMap);
+    EXPECT_NE(warning(), kNoAnswer);
+}
+
+// When the hero's map does not come the player is told so, and the window, open and in use, stays on the map that it
+// showed, to be chosen from again.
+TEST_F(UnansweredWindowTest, AWorldMapTurningBackToTheHerosMapSaysWhenItDoesNotComeAndStays) {
+    const engine::Weak<WorldMapDetailUI> map = chooseAnEntryOnAnotherMap();
+    pass(kPastTheWait);
+    settle();
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    EXPECT_EQ(warning(), kNoAnswer);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->getCurMapId(), kOtherMap);
+    EXPECT_TRUE(gameScene().isOpenUI());
 }
 
 // The skill windows ask the skill book, which asks the server for what it lacks: a window that heard only the book's
@@ -334,11 +390,7 @@ TEST_F(UnansweredWindowTest, TheSkillWindowsCloseAndSaySoWhenTheWaitForWhatTheir
         }
         ASSERT_TRUE(opened);
         EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the spinner shows that the book asks";
-        pass(kPastTheWait);
-        settle();
-        EXPECT_FALSE(opened);
-        EXPECT_FALSE(gameScene().isOpenUI());
-        EXPECT_EQ(warning(), kNoAnswer);
+        expectClosedWhenTheWaitRunsOut(opened);
         pass(kWarningGone);
     }
 }

@@ -14,6 +14,7 @@
 #include "tests/support/game/RoleWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -251,6 +252,32 @@ TEST_F(BagWindowTest, AFilterPacksItsItemsAndReusesFreedCells) {
     bag->updatePack2Pack(tEPackCMDTppe::Add, packOf(Type::ChangeSet, 2, {gem(2, 2), gem(4, 2)}));
     EXPECT_EQ(slots(), std::tuple(2, 9, 4));
     EXPECT_FALSE(grid->getItemShowWithUiPos(2)->isEmpty());
+}
+
+/// Names a bag grid's parts as the game does, but for its page buttons, which the layout then lacks.
+struct WithoutPageButtons : PacksackCommonDataSource {
+    std::string ueNameWithNodeType(Packsack* grid, tEPacksackUEType kind, int index) override {
+        return kind == PACKSACK_UE_PAGE_BUTTON ? "no page button"
+                                               : PacksackCommonDataSource::ueNameWithNodeType(grid, kind, index);
+    }
+};
+
+// A grid's page buttons tell which page shows, and its bar, along the foot of the cells as a page turns, would only lie
+// over the counts of their lowest row: it shows none. A grid without them has only its bar to tell that there is more,
+// and keeps it.
+TEST_F(BagWindowTest, AGridShowsItsBarUnlessItsPageButtonsTellThePage) {
+    PacksackCommonDataSource named;
+    WithoutPageButtons unnamed;
+    const std::pair<PacksackDataSource*, bool> grids[] = {{&named, false}, {&unnamed, true}};
+    for (const auto& [names, showsBar] : grids) {
+        ui::UESurfaceNode* layout = open(ui::UEEditDecode::getInstance()->createFromFile(RoleBag::kLayout));
+        const auto* pane = dynamic_cast<vl_uiedit::UEScrollPan*>(layout->getUENode("wk"));
+        ASSERT_NE(pane, nullptr);
+        const auto grid = engine::makeRef<Packsack>(layout, names, nullptr);
+        grid->setPackData(rig::player().getPacksack(), 0);
+        EXPECT_EQ(pane->getUIScrollView()->isShowSlider(), showsBar) << showsBar;
+        layout->removeFromParent();
+    }
 }
 
 TEST_F(BagWindowTest, SortingByQualityReordersOnlyThatTypeAndKeepsEachItemsSlot) {

@@ -111,6 +111,7 @@ TEST_F(ItemDetailTest, TheKindBesideTheNameEndsShortOfTheListsPaleBar) {
     ASSERT_THAT(text("ItemDetail"), HasSubstr("Weapon"));
     const vl::UIScrollView* list = listIn(popup);
     ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isShowSlider()) << "there is more to read below";
     const auto toScreen = [&](engine::Point point) {
         return engine::Director::instance().convertToUI(list->convertToWorldSpace(point));
     };
@@ -134,6 +135,16 @@ TEST_F(ItemDetailTest, TheKindBesideTheNameEndsShortOfTheListsPaleBar) {
         }
     }
     EXPECT_EQ(lit, 0) << "a letter of the kind lies under the bar";
+}
+
+// A potion's detail fits its list whole: with nothing to scroll, it shows no bar, neither as it opens nor while the
+// player drags it.
+TEST_F(ItemDetailTest, ADetailThatItsListHoldsWholeShowsNoBar) {
+    const ItemDetail* popup = openDetail({{"but1", kItemBtnUse}});
+    const vl::UIScrollView* list = listIn(const_cast<ItemDetail*>(popup));
+    ASSERT_NE(list, nullptr);
+    ASSERT_LE(list->getEdgeOfBottom(), 0);
+    EXPECT_FALSE(list->isShowSlider());
 }
 
 TEST_F(ItemDetailTest, AttributesAreListedRangeFirstAndThenByValue) {
