@@ -15,7 +15,8 @@ from sample.server.wire import Wire
 class ChainTest(InGameTest):
     def setUp(self):
         super().setUp()
-        patcher = mock.patch.object(Player, "later", lambda *_: None)  # the watch for visits, called again by hand
+        # The watch for visits, called again by hand.
+        patcher = mock.patch.object(Player, "later", lambda *_, **__: None)
         patcher.start()
         self.addCleanup(patcher.stop)
         self.enter_town()

@@ -184,7 +184,7 @@ def _watch_for_visits(player):
         for here, spawn in (task.place for task in visits):
             if hero.stage and hero.stage.map is here and math.dist(hero.position, spawn.position) <= TALKING_DISTANCE:
                 _advance(player, "Visit", spawn.name)
-        player.later(0.5, lambda: _watch_for_visits(player))
+        player.later(0.5, _watch_for_visits, player, follows_the_turn=False)
 
 
 @on("gathered")
@@ -201,7 +201,7 @@ def count_kill(unit, killer):
 @handles(0x271A)
 def tasks(player, _request):
     journal = player.role[Journal]
-    player.later(0.5, lambda: _watch_for_visits(player))
+    player.later(0.5, _watch_for_visits, player, follows_the_turn=False)
     return Wire().list16(_record(player, TASKS[number]) for number in journal.progress)
 
 
