@@ -84,7 +84,10 @@ class Journal:
 
 
 @dataclass
-class Board:
+class Board(Daily):
+    daily = ("done", "handed_in")
+    """The day's board: the bounties handed in from it, of the `BOUNTIES_A_DAY`, which a new day offers again."""
+
     first: int = 0
     handed_in: list = field(default_factory=list)
     done: U16 = 0
