@@ -79,7 +79,8 @@ class BountyBoardTest(InGameTest):
         with mock.patch("time.time", return_value=at):
             self.player.dispatch(request(message_id, body))
         self.assertEqual(realm.faults, [])
-        return next((result, reply) for replied, result, reply in self.writer.frames if replied == message_id + 1)
+        reply_id = {0x2742: 0x2741}.get(message_id, message_id + 1)
+        return next((result, reply) for replied, result, reply in self.writer.frames if replied == reply_id)
 
     def board(self, at):
         """The bounties done and allowed that the board tells."""
@@ -105,6 +106,22 @@ class BountyBoardTest(InGameTest):
         self.hand_in(first, midnight + 1)
         self.hand_in(second, midnight + 2)
         self.assertEqual(self.board(midnight + DAY - 1), (2, quests.BOUNTIES_A_DAY))
+
+
+    def test_no_more_bounties_are_taken_in_a_day_than_the_board_tells_it_allows(self):
+        from sample.server.daily import DAY, today
+
+        at, role = today() * DAY + 60, self.player.role
+        board = role[quests.Board]
+        for task in board.tasks:
+            self.hand_in(task, at)
+        role.diamonds = quests.REFRESH_PRICE
+        self.assertEqual(self.send(0x2742, Wire(), at)[0], 0)
+        fifth, sixth = [task for task in board.tasks if task.id not in board.handed_in][:2]
+        self.assertEqual(self.send(0x2743, Wire().u32(fifth.id), at)[0], 0, "the fifth, under way")
+        self.assertEqual(self.send(0x2743, Wire().u32(sixth.id), at), (1, Wire().str("No more bounties today.").data))
+        self.assertEqual(self.board(at), (quests.BOUNTIES_A_DAY - 1, quests.BOUNTIES_A_DAY))
+        self.assertEqual(self.send(0x2743, Wire().u32(sixth.id), at + DAY)[0], 0, "the next day")
 
 
 if __name__ == "__main__":

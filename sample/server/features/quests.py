@@ -287,6 +287,9 @@ def take_bounty(player, request):
     task, board, progress = TASKS.get(request.u32()), player.role[Board], player.role[Journal].progress
     if task not in board.tasks or task.id in progress or task.id in board.handed_in:
         raise Refused("That bounty is not on offer.")
+    # As many as the board tells that a day allows, those handed in and those under way.
+    if board.done + sum(TASKS[number].kind == BOUNTY for number in progress) >= BOUNTIES_A_DAY:
+        raise Refused("No more bounties today.")
     progress[task.id] = 0
     player.send(0x2744, _bounty(player, task))
     _announce(player, (ADDED, task))
