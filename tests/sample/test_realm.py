@@ -1151,10 +1151,13 @@ class FullDiskMapTest(unittest.TestCase):
         self.assertIn(self.player, the_realm.players)
         self.assertIs(self.player.hero.stage, open_stage(TOWN.id))
         self.assertIn(vip.Vip, eve.kept)
-        # The end of a lesson, which the world must keep, is refused; the records made stand.
+        # The end of a lesson, which the world must keep, is refused; the records made stand. The game waits for no
+        # reply to it: the refusal is a tip, the one word that it shows whatever it waits for.
         self.assertNotIn(guide.Lessons, eve.kept)
-        self.turn(self.ask(0x341A, Wire().u32(guide.FORCED_GUIDE)), disk=self._FULL)
+        told = self.turn(self.ask(0x341A, Wire().u32(guide.FORCED_GUIDE)), disk=self._FULL)
         self.assertNotIn(guide.Lessons, eve.kept)
+        self.assertEqual([message_id for message_id, _, _ in told], [hooks.TIP])
+        self.assertIn(self._REFUSED.encode(), told[0][2])
         self.turn(the_realm.commit)
         saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[eve.id]
         self.assertEqual(set(saved.kept) - {guide.Lessons}, set(eve.kept) - {guide.Lessons})
