@@ -54,11 +54,13 @@ class Player(Keeper):
     def is_closing(self):
         return self._writer.is_closing()
 
-    def later(self, seconds, function, *arguments):
+    def later(self, seconds, function, *arguments, follows_the_turn=True):
         """Calls `function(*arguments)` then, if the player is still in the game. What it changes is nobody's request:
         where it cannot be written, as the arena's match that takes him to its court, he is told by a tip. A timer set
         by a request or a timer whose turn is refused never goes off: what it would have followed (a battle's scores,
-        a gift's credit, a guild's answer) did not happen."""
+        a gift's credit, a guild's answer) did not happen. One that follows nothing of its turn but looks again, as the
+        watch for visits, says so (`follows_the_turn=False`) and goes off all the same, or it would end at the first
+        refusal and never look again."""
 
         def call():
             if self in realm.players:
@@ -70,7 +72,8 @@ class Player(Keeper):
                     self.turn_began = None
 
         timer = asyncio.get_running_loop().call_later(seconds, call)
-        if self.turn_began and not self._query:  # a query's reply goes out whatever the disk does, and what follows it
+        # A query's reply goes out whatever the disk does, and so does what follows it.
+        if follows_the_turn and self.turn_began and not self._query:
             realm.undone_if_refused(timer.cancel)
 
     def leave_game(self):

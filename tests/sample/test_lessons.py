@@ -22,7 +22,7 @@ def guide_of_last_record(body):
 class LessonsTest(InGameTest):
     def setUp(self):
         super().setUp()
-        patcher = mock.patch.object(Player, "later", lambda *_: None)  # the watch for visits
+        patcher = mock.patch.object(Player, "later", lambda *_, **__: None)  # the watch for visits
         patcher.start()
         self.addCleanup(patcher.stop)
 

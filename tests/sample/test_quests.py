@@ -15,7 +15,8 @@ from sample.server.wire import Wire
 class ChainTest(InGameTest):
     def setUp(self):
         super().setUp()
-        patcher = mock.patch.object(Player, "later", lambda *_: None)  # the watch for visits, called again by hand
+        # The watch for visits, called again by hand.
+        patcher = mock.patch.object(Player, "later", lambda *_, **__: None)
         patcher.start()
         self.addCleanup(patcher.stop)
         self.enter_town()
@@ -60,6 +61,67 @@ class ChainTest(InGameTest):
                 self.assertEqual(change[-1], 0, "neither taken nor handed in by itself")
                 self.assertEqual(struct.unpack_from("<IB", change, 2 + 6 + 1), (number, 0))
         self.assertEqual(set(journal.progress) & {task.id for task in TASKS.values() if task.kind == MAIN}, set())
+
+
+class BountyBoardTest(InGameTest):
+    """The board of a day: what it tells done of what the day allows, and what it lets be taken."""
+
+    def setUp(self):
+        super().setUp()
+        patcher = mock.patch.object(Player, "later", lambda *_, **__: None)  # the watch for visits
+        patcher.start()
+        self.addCleanup(patcher.stop)
+        self.enter_town()
+
+    def send(self, message_id, body, at):
+        """The result and the reply of a request that the server reads at `at` on its clock."""
+        self.writer.frames.clear()
+        with mock.patch("time.time", return_value=at):
+            self.player.dispatch(request(message_id, body))
+        self.assertEqual(realm.faults, [])
+        reply_id = {0x2742: 0x2741}.get(message_id, message_id + 1)
+        return next((result, reply) for replied, result, reply in self.writer.frames if replied == reply_id)
+
+    def board(self, at):
+        """The bounties done and allowed that the board tells."""
+        _, reply = self.send(0x2740, Wire(), at)
+        return struct.unpack_from("<HH", reply)
+
+    def hand_in(self, task, at):
+        self.assertEqual(self.send(0x2743, Wire().u32(task.id), at)[0], 0)
+        self.player.role[Journal].progress[task.id] = task.count
+        self.assertEqual(self.send(0x2745, Wire().u32(task.id).u8(0), at)[0], 0)
+
+    def test_the_bounties_of_a_day_start_again_at_its_turn(self):
+        from sample.server.daily import DAY, today
+
+        midnight = (today() + 1) * DAY
+        board = self.player.role[quests.Board]
+        first, second = board.tasks[:2]
+        self.hand_in(first, midnight - 60)
+        self.assertEqual(self.board(midnight - 1), (1, quests.BOUNTIES_A_DAY))
+        self.assertEqual(self.send(0x2743, Wire().u32(first.id), midnight - 1)[0], 1, "handed in today")
+        # The next day: none done, and the board's tasks are on offer again.
+        self.assertEqual(self.board(midnight), (0, quests.BOUNTIES_A_DAY))
+        self.hand_in(first, midnight + 1)
+        self.hand_in(second, midnight + 2)
+        self.assertEqual(self.board(midnight + DAY - 1), (2, quests.BOUNTIES_A_DAY))
+
+
+    def test_no_more_bounties_are_taken_in_a_day_than_the_board_tells_it_allows(self):
+        from sample.server.daily import DAY, today
+
+        at, role = today() * DAY + 60, self.player.role
+        board = role[quests.Board]
+        for task in board.tasks:
+            self.hand_in(task, at)
+        role.diamonds = quests.REFRESH_PRICE
+        self.assertEqual(self.send(0x2742, Wire(), at)[0], 0)
+        fifth, sixth = [task for task in board.tasks if task.id not in board.handed_in][:2]
+        self.assertEqual(self.send(0x2743, Wire().u32(fifth.id), at)[0], 0, "the fifth, under way")
+        self.assertEqual(self.send(0x2743, Wire().u32(sixth.id), at), (1, Wire().str("No more bounties today.").data))
+        self.assertEqual(self.board(at), (quests.BOUNTIES_A_DAY - 1, quests.BOUNTIES_A_DAY))
+        self.assertEqual(self.send(0x2743, Wire().u32(sixth.id), at + DAY)[0], 0, "the next day")
 
 
 if __name__ == "__main__":

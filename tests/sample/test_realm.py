@@ -1151,10 +1151,13 @@ class FullDiskMapTest(unittest.TestCase):
         self.assertIn(self.player, the_realm.players)
         self.assertIs(self.player.hero.stage, open_stage(TOWN.id))
         self.assertIn(vip.Vip, eve.kept)
-        # The end of a lesson, which the world must keep, is refused; the records made stand.
+        # The end of a lesson, which the world must keep, is refused; the records made stand. The game waits for no
+        # reply to it: the refusal is a tip, the one word that it shows whatever it waits for.
         self.assertNotIn(guide.Lessons, eve.kept)
-        self.turn(self.ask(0x341A, Wire().u32(guide.FORCED_GUIDE)), disk=self._FULL)
+        told = self.turn(self.ask(0x341A, Wire().u32(guide.FORCED_GUIDE)), disk=self._FULL)
         self.assertNotIn(guide.Lessons, eve.kept)
+        self.assertEqual([message_id for message_id, _, _ in told], [hooks.TIP])
+        self.assertIn(self._REFUSED.encode(), told[0][2])
         self.turn(the_realm.commit)
         saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[eve.id]
         self.assertEqual(set(saved.kept) - {guide.Lessons}, set(eve.kept) - {guide.Lessons})
@@ -1271,6 +1274,30 @@ class FullDiskMapTest(unittest.TestCase):
             self.assertEqual(heard(told), [(0x5C22, 0)])
             self.assertEqual(self.stands()[0], 0)
         self.turn(the_realm.commit)
+
+    def test_the_watch_for_visits_goes_on_past_a_visit_that_the_disk_refused(self):
+        """A visit counted on a full disk is refused with its turn, but the watch that counts visits follows nothing
+        that was refused: it goes on, and counts the visit once the world can be written again."""
+        import time
+
+        from sample.server.features import quests
+
+        task = quests.TASKS[4]
+        self.assertEqual((task.verb, task.place[0].id), ("Visit", self.stands()[1]))
+        journal = self.role[quests.Journal]
+        journal.progress[task.id] = 0
+        self.turn(the_realm.commit)
+        self.player.hero.position = task.place[1].position
+        room_at = time.monotonic() + 0.75  # the watch's first look is refused, its third finds room
+
+        def disk(*_arguments, **_options):
+            if time.monotonic() < room_at:
+                raise self._FULL
+
+        told = self.turn(self.ask(0x271A), disk=disk, seconds=1.4)
+        self.assertIn(self._REFUSED.encode(), b"".join(body for message_id, _, body in told if message_id == hooks.TIP))
+        self.assertEqual(journal.progress[task.id], 1)
+        self.assertIn(0x271C, [message_id for message_id, _, _ in told])
 
     def test_what_a_refused_request_set_to_follow_it_never_comes(self):
         """An order of diamonds, refused on a full disk, is never credited a moment later, though the disk has room by

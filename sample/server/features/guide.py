@@ -21,7 +21,7 @@ def start_lessons(player):
         player.later(FIRST_LESSON_DELAY, lambda: player.send(0x3419, Wire().u32(FORCED_GUIDE)))
 
 
-@handles(0x341A)
+@handles(0x341A, unanswered=True)
 def guide_finished(player, request):
     guide = request.u32()
     player.role[Lessons].finished.add(guide)

@@ -84,7 +84,10 @@ class Journal:
 
 
 @dataclass
-class Board:
+class Board(Daily):
+    daily = ("done", "handed_in")
+    """The day's board: the bounties handed in from it, of the `BOUNTIES_A_DAY`, which a new day offers again."""
+
     first: int = 0
     handed_in: list = field(default_factory=list)
     done: U16 = 0
@@ -184,7 +187,7 @@ def _watch_for_visits(player):
         for here, spawn in (task.place for task in visits):
             if hero.stage and hero.stage.map is here and math.dist(hero.position, spawn.position) <= TALKING_DISTANCE:
                 _advance(player, "Visit", spawn.name)
-        player.later(0.5, lambda: _watch_for_visits(player))
+        player.later(0.5, _watch_for_visits, player, follows_the_turn=False)
 
 
 @on("gathered")
@@ -201,7 +204,7 @@ def count_kill(unit, killer):
 @handles(0x271A)
 def tasks(player, _request):
     journal = player.role[Journal]
-    player.later(0.5, lambda: _watch_for_visits(player))
+    player.later(0.5, _watch_for_visits, player, follows_the_turn=False)
     return Wire().list16(_record(player, TASKS[number]) for number in journal.progress)
 
 
@@ -284,6 +287,9 @@ def take_bounty(player, request):
     task, board, progress = TASKS.get(request.u32()), player.role[Board], player.role[Journal].progress
     if task not in board.tasks or task.id in progress or task.id in board.handed_in:
         raise Refused("That bounty is not on offer.")
+    # As many as the board tells that a day allows, those handed in and those under way.
+    if board.done + sum(TASKS[number].kind == BOUNTY for number in progress) >= BOUNTIES_A_DAY:
+        raise Refused("No more bounties today.")
     progress[task.id] = 0
     player.send(0x2744, _bounty(player, task))
     _announce(player, (ADDED, task))

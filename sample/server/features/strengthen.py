@@ -381,7 +381,10 @@ ALCHEMY_GOLD = 10_000
 
 
 @dataclass
-class Alchemy:
+class Alchemy(Daily):
+    """The role's, as the diamonds that its uses cost: a day's uses are spent once, whatever the logins of the day."""
+
+    daily = ("uses",)
     uses: Annotated[int, within(range(len(MULTIPLIERS) + 1))] = 0
     """The uses of today, which index `MULTIPLIERS`: all of them at its length."""
 
@@ -395,12 +398,12 @@ class Alchemy:
 
 @handles(0x6F00)
 def alchemy(player, _request):
-    return player[Alchemy].state(ALCHEMY_GOLD)
+    return player.role[Alchemy].state(ALCHEMY_GOLD)
 
 
 @handles(0x6F02)
 def transmute(player, _request):
-    today = player[Alchemy]
+    today = player.role[Alchemy]
     if today.uses == len(MULTIPLIERS):
         raise Refused("That was all for today.")
     multiplier = MULTIPLIERS[today.uses]

@@ -33,7 +33,10 @@ def _left(moment):
 
 
 @dataclass
-class Manor:
+class Manor(Daily):
+    daily = ("helped",)
+    """The friends helped today, of the `MOST_HELPS` that a day allows."""
+
     levels: dict = field(default_factory=lambda: dict.fromkeys(YIELDS, 1))
     ripe_at: dict = field(default_factory=lambda: {MINE: 0, FARM: time.time() + GROWING_SECONDS, POND: 0})
     upgraded_at: dict = field(default_factory=dict)

@@ -1,0 +1,38 @@
+"""What the sample server does with the help between friends' manors."""
+
+import struct
+import unittest
+from unittest import mock
+
+from in_game import InGameTest, request
+from sample.server.daily import DAY, today
+from sample.server.features import territory
+from sample.server.realm import realm
+from sample.server.wire import Wire
+
+
+class HelpOfADayTest(InGameTest):
+    def send(self, message_id, body, at):
+        """The result and the reply of a request that the server reads at `at` on its clock."""
+        self.writer.frames.clear()
+        with mock.patch("time.time", return_value=at):
+            self.player.dispatch(request(message_id, body))
+        self.assertEqual(realm.faults, [])
+        return next((result, reply) for replied, result, reply in self.writer.frames if replied == message_id + 1)
+
+    def helps(self, at):
+        """The helps given and allowed that the list of friends tells."""
+        _, reply = self.send(0xD046, Wire(), at)
+        return struct.unpack_from("<HH", reply)
+
+    def test_the_helps_of_a_day_start_again_at_its_turn(self):
+        midnight, friend = (today() + 1) * DAY, next(iter(territory.NEIGHBOURS))
+        self.assertEqual(self.send(0x6325, Wire().u8(territory.GIVE).u32(friend), midnight - 60)[0], 0)
+        self.assertEqual(self.helps(midnight - 1), (1, territory.MOST_HELPS))
+        self.assertEqual(self.helps(midnight), (0, territory.MOST_HELPS))
+        self.assertEqual(self.send(0x6325, Wire().u8(territory.GIVE).u32(friend), midnight + 1)[0], 0)
+        self.assertEqual(self.helps(midnight + DAY - 1), (1, territory.MOST_HELPS))
+
+
+if __name__ == "__main__":
+    unittest.main()
