@@ -7,6 +7,7 @@
 #include "Classes/arena/ArenaRematchRank.h"
 #include "Classes/arena/ArenaRematchSupport.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
@@ -42,7 +43,7 @@ constexpr engine::Point kChatPosition{10, 10};
 enum Phase : uint8_t { kSupporting = 0, kReady = 1, kLastPhase = 4 };
 
 constexpr TextId kLevel = arena::text(2);
-constexpr TextId kMatchBegins = arena::text(23);
+constexpr MarkupTextId kMatchBegins{TextTable::Arena, 23};
 constexpr TextId kNobodyYet = arena::text(100);
 constexpr TextId kNoPlace = arena::text(113);
 constexpr TextId kPickFirst = arena::text(121);
@@ -218,7 +219,7 @@ void ArenaFinals::updateTime(float) {
 
 bool ArenaFinals::popUpContentChange(float seconds, int, std::string& content, std::string&) {
     waitLeft_ -= seconds;
-    content = kMatchBegins.format(arena::getWaitTime(waitLeft_));
+    content = kMatchBegins.format(OutsideText{arena::getWaitTime(waitLeft_)}).text();
     return true;
 }
 

@@ -144,7 +144,7 @@ namespace {
 
 constexpr TextId kWaited = arena::text(5);
 constexpr TextId kTimeOverAction = arena::text(10);
-constexpr TextId kTimeOverNotice = arena::text(13);
+constexpr MarkupTextId kTimeOverNotice{TextTable::Arena, 13};
 constexpr TextId kWaitedAndExpected = arena::text(17);
 constexpr TextId kUnknownWait = arena::text(18);
 constexpr TextId kQueueTakenBack = arena::text(20);

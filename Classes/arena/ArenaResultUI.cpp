@@ -38,7 +38,7 @@ constexpr uint32_t kLoss = 0xFF000000 | UtilExt::kTextRed;
 constexpr int kRestartSeconds = 0;
 constexpr int kRestartLowLimit = 60;
 
-constexpr TextId kScoreLine = arena::text(12);
+constexpr MarkupTextId kScoreLine{TextTable::Arena, 12};
 constexpr TextId kYouWonAgainst = arena::text(14);
 constexpr TextId kYouLostTo = arena::text(15);
 
@@ -170,7 +170,7 @@ void ArenaResultUI::showScore() {
     const bool gained = scoreValue_ >= 0;
     TextShow* line = TextShow::node(static_cast<int>(holder->getContentSize().width));
     line->setXMLText(
-        GameMarkup(kScoreLine.format(battleScore_, gained ? kGain : kLoss, gained ? "+" : "", scoreValue_)));
+        kScoreLine.format(battleScore_, gained ? kGain : kLoss, OutsideText{gained ? "+" : ""}, scoreValue_));
     line->setAnchorPoint({0.5f, 0.5f});
     line->setPosition(holder->getContentSize().center());
     holder->addChild(line);

@@ -25,7 +25,7 @@ constexpr int kPlaceholderBorder = 8;
 
 constexpr TextId kRank = arena::text(1);
 constexpr TextId kLevel = arena::text(2);
-constexpr TextId kNobodyFirst = arena::text(16);
+constexpr MarkupTextId kNobodyFirst{TextTable::Arena, 16};
 
 const NativeScreen kRoute({ArenaUI::kFunction}, [](const ScreenRequest&) { return ArenaUI::create(); });
 

@@ -28,8 +28,8 @@ std::string clockText(float seconds) {
                                    kTimeUnitDay);
 }
 
-std::string diamonds(uint32_t amount) {
-    return vl::stringFormat("{0%s}<f>{1%s}</f>", UtilExt::getDiamondIconForText(), Money{amount}.text());
+GameMarkup diamonds(uint32_t amount) {
+    return UtilExt::priceForText(UtilExt::getDiamondIconForText(), Money{amount});
 }
 
 void setFrame(const ui::NamedComponents& layout, const std::string& name, const char* imageSet, int index) {

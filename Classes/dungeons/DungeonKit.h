@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/app/config/TextId.h"
+#include "Classes/gameui/text/GameMarkup.h"
 
 namespace engine {
 class Node;
@@ -25,7 +26,7 @@ constexpr TextId text(int id) {
 /// "0:02:05", or the bare seconds up to a minute.
 std::string clockText(float seconds);
 /// Rich text of the diamond's icon and an amount.
-std::string diamonds(uint32_t amount);
+GameMarkup diamonds(uint32_t amount);
 /// Makes an image of the game's atlas the frame of a component.
 void setFrame(const ui::NamedComponents& layout, const std::string& name, const char* imageSet, int index);
 /// Puts the difficulty's word into `wordBox`, and its frame over "ndk".

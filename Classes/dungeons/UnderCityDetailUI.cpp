@@ -21,7 +21,7 @@ constexpr int kTag = 1151;
 constexpr float kAwardGap = 10;
 constexpr TextId kPayToEnter = dungeon::text(608);
 constexpr TextId kPayToMopUp = dungeon::text(609);
-constexpr TextId kFeeQuestion = dungeon::text(615);
+constexpr MarkupTextId kFeeQuestion{TextTable::UnderCity, 615};
 constexpr TextId kFirstClear = dungeon::text(632);
 
 }  // namespace
@@ -153,12 +153,12 @@ bool UnderCityPowerFeeUI::createUI(NormalNetMsg* reply) {
 
     if (vl::UICompoment* content = getUENode("neikuang")) {
         TextShow* question = TextShow::node(content->getWidth());
-        question->setXMLText(GameMarkup(kFeeQuestion.format(dungeon::diamonds(fee))));
+        question->setXMLText(kFeeQuestion.format(dungeon::diamonds(fee)));
         content->addChild(question);
     }
     if (ui::UEPButton* button = getUEButton("but1")) {
         TextShow* price = TextShow::node(button->getWidth());
-        price->setXMLText(GameMarkup("<f>" + dungeon::diamonds(fee) + "</f>"), vl::TextAnchor::Center);
+        price->setXMLText(GameMarkup("<f>" + dungeon::diamonds(fee).text() + "</f>"), vl::TextAnchor::Center);
         price->setAnchorPoint({0, 1});
         price->setPosition(0, button->getContentSize().height / 2);
         button->addChild(price);

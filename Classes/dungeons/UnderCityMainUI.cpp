@@ -6,6 +6,7 @@
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
@@ -50,7 +51,7 @@ constexpr TextId kOpensAfter = dungeon::text(607);
 /// Plus a quality above 0.
 constexpr TextId kEasierDifficulty = dungeon::text(618);
 constexpr TextId kLevelInList = dungeon::text(624);
-constexpr TextId kLevelWarning = dungeon::text(639);
+constexpr MarkupTextId kLevelWarning{TextTable::UnderCity, 639};
 
 int playerLevel() {
     return hud::hero() ? hud::hero()->getLevel() : hud::record().getLevel();
@@ -377,8 +378,10 @@ std::string UnderCityMainUI::getUnlockInfo(const UnderCityChapterItemData& item,
     if (!item.getUnlockInfo().empty() && quality <= kHardest) {
         return kOpensAfter.format(quality == 0 ? item.getUnlockInfo() : (kEasierDifficulty + quality).text());
     }
-    return item.getUnlockLv() > playerLevel() ? (forList ? kLevelInList : kLevelWarning).format(item.getUnlockLv())
-                                              : "";
+    if (item.getUnlockLv() <= playerLevel()) {
+        return "";
+    }
+    return forList ? kLevelInList.format(item.getUnlockLv()) : kLevelWarning.format(item.getUnlockLv()).text();
 }
 
 void UnderCityMainUI::updateMopUpTxt(engine::Node* entry, const UnderCityChapterItemData& item) {

@@ -46,10 +46,10 @@ constexpr const char* kExit = "exit";
 constexpr const char* kLeave = "titleshow";
 constexpr const char* kLeaveBeside = "titleshow1";
 constexpr const char* kRecharge = "goRecharge";
-constexpr TextId kFreeTurn = dungeon::text(626);
-constexpr TextId kPaidTurn = dungeon::text(627);
+constexpr MarkupTextId kFreeTurn{TextTable::UnderCity, 626};
+constexpr MarkupTextId kPaidTurn{TextTable::UnderCity, 627};
 constexpr TextId kLeaveQuestion = dungeon::text(631);
-constexpr TextId kDiamondsInstead = dungeon::text(638);
+constexpr MarkupTextId kDiamondsInstead{TextTable::UnderCity, 638};
 constexpr TextId kFirstRefusal = dungeon::text(644);
 constexpr TextId kNeedsVip = dungeon::text(646);
 
@@ -196,11 +196,10 @@ void UnderCityRewardUI::showPrice() const {
     if (turn_ >= reward().getVipCardNum()) {
         text->addText(kNeedsVip.format(reward().getneedVip()), UtilExt::kTextRed, vl::TextAnchor::Center);
     } else if (const uint8_t price = reward().getCardType()[turn_]; price == kFree) {
-        text->setXMLText(GameMarkup(kFreeTurn.text()), vl::TextAnchor::Center);
+        text->setXMLText(kFreeTurn.format(), vl::TextAnchor::Center);
     } else {
-        const std::string icon = price == kGold ? UtilExt::getMoneyIconForText() : UtilExt::getDiamondIconForText();
-        text->setXMLText(GameMarkup(kPaidTurn.format(icon, Money{reward().getCardFee()[turn_]})),
-                         vl::TextAnchor::Center);
+        const GameMarkup icon = price == kGold ? UtilExt::getMoneyIconForText() : UtilExt::getDiamondIconForText();
+        text->setXMLText(kPaidTurn.format(icon, Money{reward().getCardFee()[turn_]}), vl::TextAnchor::Center);
     }
     text->setAnchorPoint({0.5f, 1});
     text->setPosition(box->getContentSize().width / 2, box->getContentSize().height);
@@ -230,7 +229,7 @@ bool UnderCityRewardUI::checkGold() {
     }
     if (const auto next = std::find(prices.begin() + turn_, prices.end(), kDiamonds); next != prices.end()) {
         turn_ = next - prices.begin();
-        confirm(kDiamondsInstead.format(dungeon::diamonds(reward().getCardFee()[turn_])), kUseDiamonds, "back");
+        confirm(kDiamondsInstead.format(dungeon::diamonds(reward().getCardFee()[turn_])).text(), kUseDiamonds, "back");
     }
     return false;
 }

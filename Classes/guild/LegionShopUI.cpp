@@ -46,7 +46,7 @@ uint16_t currencyFrame(uint8_t costType) {
     return costType == 0 ? kHonourFrame : costType == 2 ? kDiamondFrame : 0;
 }
 
-std::string currencyMarkup(uint8_t costType) {
+GameMarkup currencyMarkup(uint8_t costType) {
     switch (costType) {
         case 0:
             return UtilExt::getHornorIconForText();
@@ -55,7 +55,7 @@ std::string currencyMarkup(uint8_t costType) {
         case 2:
             return UtilExt::getDiamondIconForText();
         default:
-            return "";
+            return {};
     }
 }
 
@@ -290,13 +290,13 @@ void LegionShopUI::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* button,
     }
     const CorpsShopItemInfo* price =
         detail && detail->getDetailData() ? detail->getDetailData()->corpsShopInfo.get() : nullptr;
-    const std::string markup =
+    const GameMarkup markup =
         type == kItemBtnGuildBuy && price
-            ? vl::stringFormat(kBuyMarkup, currencyMarkup(price->getCostType()), Money{price->getCostPrice()}.text())
-            : "";
+            ? GameMarkup::format(kBuyMarkup, currencyMarkup(price->getCostType()), Money{price->getCostPrice()}.text())
+            : GameMarkup();
     TextShow* text = TextShow::node(button->getWidth(), 0, vl::COLOR_BLACK);
     text->setFont(kBuyFontSize, "song");
-    text->setXMLText(GameMarkup(markup), vl::TextAnchor::Center);
+    text->setXMLText(markup, vl::TextAnchor::Center);
     text->setPosition(0, button->getHeigh() * 0.5f);
     text->setAnchorPoint({0, 1});
     button->addChild(text);

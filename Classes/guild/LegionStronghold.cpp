@@ -44,7 +44,7 @@ constexpr TextId kThirdInfo = guild::text(156);
 constexpr TextId kGiveUpQuestion = guild::text(157);
 constexpr TextId kTooPoor = guild::text(160);
 constexpr TextId kOwnCaption = guild::text(161);
-constexpr TextId kHoldsNone = guild::text(162);
+constexpr MarkupTextId kHoldsNone{TextTable::Legion, 162};
 constexpr TextId kLost = guild::text(165);
 constexpr TextId kWon = guild::text(166);
 

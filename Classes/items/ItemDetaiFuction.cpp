@@ -53,7 +53,7 @@ constexpr int kLastFashionSlot = 17;
 
 constexpr TextId kCountWord{TextTable::Menu, 85};
 constexpr TextId kOnlyInTown{TextTable::TaskList, 59};
-constexpr TextId kDiscardQuestion{TextTable::Warning, 81};
+constexpr MarkupTextId kDiscardQuestion{TextTable::Warning, 81};
 constexpr TextId kFullyGrown{TextTable::MercenarySmelt, 21};
 
 const PropItemDetailCommonData& detailOf(const ItemDetailTempNetMsg* message) {
@@ -274,8 +274,8 @@ void ItemDetaiFuction::askToDiscard(ItemDetailTempNetMsg* message) {
         return;
     }
     const std::string count = vl::stringFormat("{0%d}{1%s}", detail.num, kCountWord.text());
-    const std::string color = "color=\"" + itemart::qualityColor(detail.quality) + "\"";
-    ask(formatMarkup(kDiscardQuestion, count, color, OutsideText{detail.name}), kDiscardAction, "cancel",
+    const GameMarkup color = GameMarkup::format("color=\"{0%s}\"", itemart::qualityColor(detail.quality));
+    ask(formatMarkup(kDiscardQuestion, OutsideText{count}, color, OutsideText{detail.name}), kDiscardAction, "cancel",
         std::make_unique<ItemCoreInfo>(item));
 }
 

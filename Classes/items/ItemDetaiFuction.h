@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/app/config/TextId.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextLinkListener.h"
 #include "Classes/items/ItemDetailFunctionSource.h"
 #include "Classes/items/TradeNumInput.h"
@@ -67,7 +68,7 @@ public:
     /// The one question before any purchase: the item in its quality's colour, how many, and the price with its
     /// currency's icon, such as "Buy Elixir for ◆20?".
     static std::string purchaseQuestion(const PropItemDetailCommonData& detail, int64_t count,
-                                        const std::string& currencyIcon, uint32_t price);
+                                        const GameMarkup& currencyIcon, uint32_t price);
     /// The question before a sale to an NPC, as the purchase's: how many, the item and the gold they bring, such as
     /// "Sell 5 × Elixir for ◎20?".
     static std::string saleQuestion(const PropItemDetailCommonData& detail, int count);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/items/ItemDetailFunctionSource.h"
 #include "Classes/items/records/ItemDetailMessages.h"
@@ -141,7 +142,7 @@ private:
         uint32_t sex;
     };
     static Viewer hero();
-    static std::string inQualityColor(const std::string& markup, int fontSize, int quality);
+    static GameMarkup inQualityColor(const GameMarkup& markup, int fontSize, int quality);
 
     void takeMercenary();
     void findWornCounterpart(const Packsack& grid, uint8_t part);

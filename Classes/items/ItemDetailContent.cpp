@@ -72,15 +72,15 @@ vl::UICompoment* ItemDetail::createSimpleItem(float) {
     const int64_t count = int64_t{detail.num} * (offer ? offer->getItemNum() : 1);
     ItemShow* cell = ItemShow::createFor(detail.icon, vl::clampTo<int>(count), detail.quality);
 
-    std::string markup = formatMarkup("<f>{0%s}</f>", OutsideText{detail.name});
+    GameMarkup markup = GameMarkup::format("<f>{0%s}</f>", OutsideText{detail.name});
     if (isEquipment() && detail.equip.strengLv > 0) {
         cell->setLv(detail.equip.strengLv);
         cell->setStarLv(detail.equip.starLv);
-        markup = stringFormat("<f>+{0%d}<p/></f>{1%s}", detail.equip.strengLv, markup);
+        markup = GameMarkup::format("<f>+{0%d}<p/></f>{1%s}", detail.equip.strengLv, markup);
     }
     if (isEquipment() && UtilExt::canRefiningRepair(static_cast<int>(detail.actionFlags))) {
-        markup = stringFormat("{0%s}<p/><f color=\"{1%s}\">({2%s})</f>", markup, UtilExt::kTextRed.markup(),
-                              kNeedsRepair.text());
+        markup = GameMarkup::format("{0%s}<p/><f color=\"{1%s}\">({2%s})</f>", markup, UtilExt::kTextRed.markup(),
+                                    kNeedsRepair);
     }
 
     const engine::Size cellSize = cell->getContentSize();
@@ -88,7 +88,7 @@ vl::UICompoment* ItemDetail::createSimpleItem(float) {
     // The name in its quality's colour is bordered as the game's other names are: the magenta of the fourth quality
     // sank into the dark picture of the window without it.
     TextShow* name = TextShow::node(static_cast<int>(column.width()), 1);
-    name->setUntrustedText(inQualityColor(markup, Section::kFontSize, detail.quality));
+    name->setUntrustedText(inQualityColor(markup, Section::kFontSize, detail.quality).text());
     column.add(name);
     column.addLabelAtRight(kindName(), detail.itemType == kHighlightedType ? Section::kYellow : Section::kWhite);
     column.skip(-Section::kLineGap);
@@ -104,9 +104,9 @@ vl::UICompoment* ItemDetail::createSimpleItem(float) {
     return block;
 }
 
-std::string ItemDetail::inQualityColor(const std::string& markup, int fontSize, int quality) {
-    return stringFormat("<f size=\"{0%d}\" color=\"{1%X}\">{2%s}</f>", fontSize, UtilExt::getTABLE_ITEMCOLOR(quality),
-                        markup);
+GameMarkup ItemDetail::inQualityColor(const GameMarkup& markup, int fontSize, int quality) {
+    return GameMarkup::format("<f size=\"{0%d}\" color=\"{1%X}\">{2%s}</f>", fontSize,
+                              UtilExt::getTABLE_ITEMCOLOR(quality), markup);
 }
 
 std::string ItemDetail::kindName() const {

@@ -188,7 +188,8 @@ void ItemDetail::showMercenaryTitle(const MercenaryEquipDetail& piece) {
         TextShow* name = TextShow::node(label->getWidth());
         const auto fontSize = static_cast<int>(label->getLabel()->getFontSize());
         name->setUntrustedText(
-            inQualityColor(formatMarkup("<f>{0%s}</f>", OutsideText{detail.name}), fontSize, detail.quality));
+            inQualityColor(GameMarkup::format("<f>{0%s}</f>", OutsideText{detail.name}), fontSize, detail.quality)
+                .text());
         label->removeChildByTag(kNameTag);
         label->addChild(name, 0, kNameTag);
     }

@@ -34,11 +34,11 @@ constexpr TextId kFirstSex{TextTable::UtilExt, 194};
 constexpr TextId kRecipe{TextTable::Warning, 95};
 
 /// A cell, with a name beside it and a count below that.
-void addIngredient(Section& section, ItemShow* cell, const std::string& markup, const std::string& count, bool enough) {
+void addIngredient(Section& section, ItemShow* cell, const GameMarkup& markup, const std::string& count, bool enough) {
     const engine::Size size = cell->getContentSize();
     Section texts(section.width() - size.width);
     TextShow* name = TextShow::node(static_cast<int>(texts.width()));
-    name->setUntrustedText(markup);
+    name->setUntrustedText(markup.text());
     texts.add(name);
     texts.addLabelAtRight(count, Section::metOrNot(enough));
     section.put(texts.finish(), size.width);
@@ -124,9 +124,9 @@ vl::UICompoment* ItemDetail::createMaterial() {
     section.addLabel(kMaterials.text());
 
     if (const CM_ITEM& target = recipe.target; recipe.hasTarget) {
-        std::string name = formatMarkup("<p/><f>{0%s}</f>", OutsideText{target.name});
+        GameMarkup name = GameMarkup::format("<p/><f>{0%s}</f>", OutsideText{target.name});
         if (target.strengLv != 0) {
-            name = stringFormat("{0%s}<p/><f>(+{1%d}{2%s})</f>", name, target.strengLv, kOrHigher.text());
+            name = GameMarkup::format("{0%s}<p/><f>(+{1%d}{2%s})</f>", name, target.strengLv, kOrHigher);
         }
         ItemShow* cell = ItemShow::createFor(target.icon, 0, target.quality);
         cell->setItemAction(0, this, "cmneed");
@@ -139,8 +139,8 @@ vl::UICompoment* ItemDetail::createMaterial() {
         cell->setTag(index);
         cell->setItemAction(index, this, "cmneedm");
         addIngredient(section, cell,
-                      inQualityColor(formatMarkup("<p/><f>{0%s}</f>", OutsideText{material.name}), Section::kFontSize,
-                                     material.quality),
+                      inQualityColor(GameMarkup::format("<p/><f>{0%s}</f>", OutsideText{material.name}),
+                                     Section::kFontSize, material.quality),
                       stringFormat("{0%d}/{1%d}", material.haveNum, material.needNum),
                       material.haveNum >= material.needNum);
     }

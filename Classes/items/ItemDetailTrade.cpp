@@ -20,9 +20,9 @@
 namespace velora {
 namespace {
 
-constexpr TextId kBuyOneQuestion{TextTable::Shop, 1};
-constexpr TextId kBuySeveralQuestion{TextTable::Shop, 2};
-constexpr TextId kSellQuestion{TextTable::NpcTrade, 2};
+constexpr MarkupTextId kBuyOneQuestion{TextTable::Shop, 1};
+constexpr MarkupTextId kBuySeveralQuestion{TextTable::Shop, 2};
+constexpr MarkupTextId kSellQuestion{TextTable::NpcTrade, 2};
 constexpr TextId kExchangeQuestion{TextTable::NpcTrade, 3};
 
 constexpr const char* kMallAction = "shopbuy";
@@ -86,29 +86,30 @@ void ItemDetaiFuction::shopBuyQuery(ItemDetailTempNetMsg* message) {
 
 namespace {
 
-std::string coloredName(const PropItemDetailCommonData& detail) {
-    return formatMarkup("<f color=\"{0%s}\">{1%s}</f>", itemart::qualityColor(detail.quality),
-                        OutsideText{detail.name});
+GameMarkup coloredName(const PropItemDetailCommonData& detail) {
+    return GameMarkup::format("<f color=\"{0%s}\">{1%s}</f>", itemart::qualityColor(detail.quality),
+                              OutsideText{detail.name});
 }
 
-std::string costText(const std::string& currencyIcon, const std::string& amount) {
-    return vl::stringFormat("<f>{0%s}<f>{1%s}</f></f>", currencyIcon, amount);
+GameMarkup costText(const GameMarkup& currencyIcon, const std::string& amount) {
+    return GameMarkup::format("<f>{0%s}<f>{1%s}</f></f>", currencyIcon, OutsideText{amount});
 }
 
 }  // namespace
 
 std::string ItemDetaiFuction::purchaseQuestion(const PropItemDetailCommonData& detail, int64_t count,
-                                               const std::string& currencyIcon, uint32_t price) {
-    const std::string name = coloredName(detail);
-    const std::string cost = costText(currencyIcon, Money{price}.text());
-    return count < 2 ? kBuyOneQuestion.format(name, cost) : kBuySeveralQuestion.format(count, name, cost);
+                                               const GameMarkup& currencyIcon, uint32_t price) {
+    const GameMarkup name = coloredName(detail);
+    const GameMarkup cost = costText(currencyIcon, Money{price}.text());
+    return (count < 2 ? kBuyOneQuestion.format(name, cost) : kBuySeveralQuestion.format(count, name, cost)).text();
 }
 
 std::string ItemDetaiFuction::saleQuestion(const PropItemDetailCommonData& detail, int count) {
     // What the quantity panel showed as the total: the unit price times the count, in a width that holds it.
     const uint64_t total = uint64_t{detail.price} * static_cast<uint64_t>(std::max(count, 0));
-    return kSellQuestion.format(count, coloredName(detail),
-                                costText(UtilExt::getMoneyIconForText(), std::to_string(total)));
+    return kSellQuestion
+        .format(count, coloredName(detail), costText(UtilExt::getMoneyIconForText(), std::to_string(total)))
+        .text();
 }
 
 void ItemDetaiFuction::shopBuy(ItemDetailTempNetMsg* message) {

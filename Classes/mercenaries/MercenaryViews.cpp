@@ -135,9 +135,9 @@ void showScrolledMarkup(ui::UEPScrollPan* pane, int tag, int border, const std::
     view->lookAt(0, 0, true);
 }
 
-std::string inQualityColor(const std::string& name, int fontSize, int quality) {
-    return vl::stringFormat("<f size=\"{0%d}\" color=\"{1%X}\">{2%s}</f>", fontSize,
-                            UtilExt::getTABLE_ITEMCOLOR(quality), vl::stringFormat("<f>{0%s}</f>", name));
+GameMarkup inQualityColor(OutsideText name, int fontSize, int quality) {
+    return GameMarkup::format("<f size=\"{0%d}\" color=\"{1%X}\"><f>{2%s}</f></f>", fontSize,
+                              UtilExt::getTABLE_ITEMCOLOR(quality), name);
 }
 
 void showIdentity(const ui::NamedComponents& page, const MercenaryBaseInfo& base, const MercenaryAttribute& values) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/app/config/TextId.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "ui/decoder/NamedComponents.h"
@@ -70,7 +71,8 @@ TextShow* emptyTextIn(engine::Node* holder, int tag = kTextTag, int border = kTe
 void showMarkup(engine::Node* holder, const std::string& markup, vl::TextAnchor anchor = vl::TextAnchor::Left);
 /// Replaces the rich text of a scroll pane, and scrolls to its top. The markup is the server's, as `showMarkup`'s.
 void showScrolledMarkup(ui::UEPScrollPan* pane, int tag, int border, const std::string& markup);
-std::string inQualityColor(const std::string& name, int fontSize, int quality);
+/// A name in its quality's colour, as the letters it holds.
+GameMarkup inQualityColor(OutsideText name, int fontSize, int quality);
 
 /// Name, profession, level and gear score.
 void showIdentity(const ui::NamedComponents& page, const MercenaryBaseInfo& base, const MercenaryAttribute& values);

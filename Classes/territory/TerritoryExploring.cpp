@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
@@ -34,7 +35,7 @@ constexpr const char* kOpenAction = "open";
 constexpr float kRowGap = 5;
 constexpr int kTemplateTag = -1;
 
-constexpr TextId kOpenQuestion = territoryText(1006);
+constexpr MarkupTextId kOpenQuestion{TextTable::Territory, 1006};
 constexpr TextId kWaiting = territoryText(1201);
 constexpr TextId kExploring = territoryText(1202);
 constexpr TextId kReturned = territoryText(1203);
@@ -225,7 +226,8 @@ void TerritoryExploring::actOnSlot(const std::string& button, const Slot& slot) 
 void TerritoryExploring::offerToOpenSlot() {
     if (const size_t index = currentRow_ - list_->levels.size(); index < list_->lockedLevels.size()) {
         const STerritoryExploreLevelLocked& slot = list_->lockedLevels[index];
-        confirm(kOpenQuestion.format(UtilExt::getDiamondIconForText(), Money{slot.openCost}), kOpenAction, "cancel")
+        confirm(kOpenQuestion.format(UtilExt::getDiamondIconForText(), Money{slot.openCost}).text(), kOpenAction,
+                "cancel")
             ->setOKActionData(std::make_unique<uint8_t>(slot.levelId));
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/app/MainController.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/hero/User.h"
@@ -37,7 +38,7 @@ constexpr const char* kHintButton = "tssk";
 constexpr const char* kFinishAction = "fastComplete";
 constexpr float kTopMargin = 5;
 
-constexpr TextId kFinishQuestion = territoryText(74);
+constexpr MarkupTextId kFinishQuestion{TextTable::Territory, 74};
 constexpr TextId kHint = territoryText(1010);
 /// Plus the building's type.
 constexpr TextId kNames = territoryText(1010);
@@ -280,7 +281,7 @@ void TerritoryList::offerToFinish(int position) {
         // The server's answer tells the player what is missing.
         finishChosenUpgrade();
     } else {
-        confirm(kFinishQuestion.format(UtilExt::getDiamondIconForText(), Money{fee}), kFinishAction, "cancel");
+        confirm(kFinishQuestion.format(UtilExt::getDiamondIconForText(), Money{fee}).text(), kFinishAction, "cancel");
     }
 }
 

@@ -251,6 +251,54 @@ std::string ownerOf(const std::string& name) {
             said[0], f"LanternUI::describe in {_FILE} is named in tools/markup-doors but fills in no span markup"
         )
 
+    def test_a_text_of_the_tables_that_holds_markup_fails_until_it_is_declared_a_markup_text(self):
+        tables = "enum class TextTable {\n    Shop = 4,\n    Friend = 29,\n    Legion = 33,\n};\n"
+        kit = "namespace velora::guild {\nconstexpr TextId text(int id) {\n    return {TextTable::Legion, id};\n}\n}\n"
+        texts = {
+            (4, 1): "<f>Buy\xa0</f>{0%s}<f>?</f>",
+            (4, 2): "Buy {0%d} of them?",
+            (4, 5): "<Instant> and <Passive> are words, not markup",
+            (4, 6): '<f size="20">{0%s}: none</f>',
+            (29, 71): "<color=0x6AA4EE|link=addfriend|{0%s}> would like to be your friend.",
+            (33, 48): 'Declare war with <f color="{0%X}">{1%s}</f>?',
+            (33, 60): "<br/>",
+        }
+        declared_plainly = """
+constexpr TextId kBuyQuestion{TextTable::Shop, 1};
+constexpr TextId kBuyMany{TextTable::Shop, 2};
+constexpr TextId kWords{TextTable::Shop, 5};
+constexpr MarkupTextId kNone{TextTable{4}, 6};
+constexpr MarkupTextId kInvitation{TextTable::Friend, 71};
+constexpr TextId kWarQuestion = guild::text(48);
+const std::string gap = guild::text(60).text();
+"""
+        declared_as_markup = """
+constexpr MarkupTextId kBuyQuestion{TextTable::Shop, 1};
+constexpr TextId kBuyMany{TextTable::Shop, 2};
+constexpr TextId kWords{TextTable::Shop, 5};
+constexpr MarkupTextId kNone{TextTable{4}, 6};
+constexpr SpanTextId kInvitation{TextTable::Friend, 71};
+constexpr MarkupTextId kWarQuestion{TextTable::Legion, 48};
+const GameMarkup gap = MarkupTextId{TextTable::Legion, 60}.format();
+"""
+
+        def check(code):
+            files = {"Classes/app/config/TextId.h": tables, "Classes/guild/GuildKit.h": kit, _FILE: code}
+            return tools_under_test.check_tree(markup_doors, files, {}, {}, texts)
+
+        status, said = check(declared_plainly)
+        self.assertEqual(status, 1)
+        self.assertEqual(
+            said[:-1],
+            [
+                f"{_FILE} names the text Shop 1, which holds markup, as a TextId: declare it a MarkupTextId",
+                f"{_FILE} names the text Friend 71, which holds span markup, as a MarkupTextId: declare it a SpanTextId",
+                f"{_FILE} names the text Legion 48, which holds markup, as a TextId: declare it a MarkupTextId",
+                f"{_FILE} names the text Legion 60, which holds markup, as a TextId: declare it a MarkupTextId",
+            ],
+        )
+        self.assertEqual(check(declared_as_markup), (0, ["0 places lay out markup past the door; not named: 0"]))
+
     def test_every_place_of_the_game_that_lays_out_markup_past_the_door_is_named(self):
         tools_under_test.assert_the_game_passes(self, markup_doors)
 

@@ -16,8 +16,8 @@ namespace {
 
 enum Tag { kMaskTag = 11, kIconTag = 12, kHintTag = 100, kLockTag = 200 };
 
-constexpr TextId kCanLearn{TextTable::SkillUi, 200};
-constexpr TextId kOpensAtLevel{TextTable::SkillUi, 402};
+constexpr MarkupTextId kCanLearn{TextTable::SkillUi, 200};
+constexpr MarkupTextId kOpensAtLevel{TextTable::SkillUi, 402};
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void SkillButton::updateFastCanLearn(int index) {
     lockBackdrop()->setVisible(locked);
 
     TextShow* hint = TextShow::node(static_cast<int>(container_->getContentSize().width), 8, vl::COLOR_BLACK);
-    hint->setXMLText(GameMarkup(locked ? kOpensAtLevel.format(learnLevel) : kCanLearn.text()), vl::TextAnchor{1});
+    hint->setXMLText(locked ? kOpensAtLevel.format(learnLevel) : kCanLearn.format(), vl::TextAnchor{1});
     hint->setScaleY(-1);
     hud::addCentred(container_, hint, 0, kHintTag);
     hint->setPositionY(hint->getPositionY() - 10);

@@ -33,15 +33,15 @@ constexpr const char* kResetAction = "reset";
 
 constexpr TextId kHeroTooLow{TextTable::SkillUi, 22};
 constexpr TextId kAtHighestLevel{TextTable::SkillUi, 23};
-constexpr TextId kNotLearnt{TextTable::SkillUi, 203};
+constexpr MarkupTextId kNotLearnt{TextTable::SkillUi, 203};
 constexpr TextId kResetQuestion{TextTable::SkillUi, 300};
-constexpr TextId kMastered{TextTable::SkillUi, 302};
-constexpr TextId kCoolDown{TextTable::SkillUi, 305};
-constexpr TextId kCost{TextTable::SkillUi, 306};
-constexpr TextId kEffect{TextTable::SkillUi, 307};
+constexpr MarkupTextId kMastered{TextTable::SkillUi, 302};
+constexpr MarkupTextId kCoolDown{TextTable::SkillUi, 305};
+constexpr MarkupTextId kCost{TextTable::SkillUi, 306};
+constexpr MarkupTextId kEffect{TextTable::SkillUi, 307};
 constexpr TextId kNoPoints{TextTable::SkillUi, 310};
 constexpr TextId kNoRune{TextTable::SkillUi, 400};
-constexpr TextId kLearntAtLevel{TextTable::SkillUi, 401};
+constexpr MarkupTextId kLearntAtLevel{TextTable::SkillUi, 401};
 
 constexpr Sound kLevelUpConfirmed{63};
 constexpr float kSlideSeconds = 0.2f;
@@ -72,7 +72,8 @@ std::string figuresOf(const SkillDetailData& detail) {
     const int cost = detail.detailValues[4];
     const std::string seconds =
         tenths % 10 == 0 ? std::to_string(tenths / 10) : vl::stringFormat("{0%.1f}", tenths / 10.0);
-    return kCoolDown.format(seconds) + (cost != 0 ? kCost.format(std::to_string(cost)) : "");
+    return kCoolDown.format(OutsideText{seconds}).text() +
+           (cost != 0 ? kCost.format(OutsideText{std::to_string(cost)}).text() : "");
 }
 
 }  // namespace
@@ -386,7 +387,7 @@ std::string SkillMenu_DetailList::showStatus(const SkillDetailData& detail, cons
     }
     if (skill.getLv() == 0 && heroLevel() < detail.nextRoleLevel) {
         offerLevelUp(false);
-        return kLearntAtLevel.format(detail.nextRoleLevel);
+        return kLearntAtLevel.format(detail.nextRoleLevel).text();
     }
     offerLevelUp(availablePoints_ > 0);
     return skill.getLv() == 0 ? kNotLearnt.text() : "";

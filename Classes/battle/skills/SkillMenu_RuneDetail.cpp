@@ -18,11 +18,11 @@ constexpr const char* kActivate = "jh";
 constexpr const char* kDeactivate = "gb";
 constexpr const char* kDescription = "nk1";
 
-constexpr TextId kNeedsLevel{TextTable::SkillUi, 11};
-constexpr TextId kRuneName{TextTable::SkillUi, 20};
+constexpr MarkupTextId kNeedsLevel{TextTable::SkillUi, 11};
+constexpr MarkupTextId kRuneName{TextTable::SkillUi, 20};
 
-constexpr const char* kIdleColor = "FFB4B4B4";
-constexpr const char* kActiveColors[] = {"FFF56200", "FFF9FD3C", "FF01F1FE"};
+constexpr uint32_t kIdleColor = 0xFFB4B4B4;
+constexpr uint32_t kActiveColors[] = {0xFFF56200, 0xFFF9FD3C, 0xFF01F1FE};
 
 /// `size` is the canvas's own, which a longer description of another rune may have grown.
 void showDescription(ui::UEPCanvas* canvas, const std::string& description, engine::Size size) {
@@ -41,14 +41,14 @@ void showDescription(ui::UEPCanvas* canvas, const std::string& description, engi
     canvas->addChild(text);
 }
 
-void showCaption(ui::UEPLabel* label, const std::string& markup) {
+void showCaption(ui::UEPLabel* label, const GameMarkup& markup) {
     if (!label) {
         return;
     }
     label->removeAllChildren();
-    if (!markup.empty()) {
+    if (!markup.text().empty()) {
         TextShow* text = TextShow::node(label->getWidth(), 8);
-        text->setUntrustedText(markup, vl::TextAnchor::Center);
+        text->setUntrustedText(markup.text(), vl::TextAnchor::Center);
         label->addChild(text);
     }
 }
@@ -60,8 +60,9 @@ void showRune(const ui::NamedComponents& row, SkillRuneData& rune, int index, en
     showDescription(row.getUECanvas(kDescription), rune.description, descriptionSize);
     row.setPicture("tx", vl::stringFormat("big_picture/jn/jn_{0%d}.png", locked ? index % 3 * 2 + 2 : color * 2 + 1));
     row.setShown("suo", locked);
-    showCaption(row.getUELabel("djms"), kRuneName.format(active ? kActiveColors[color] : kIdleColor, rune.name));
-    showCaption(row.getUELabel("djms1"), locked ? kNeedsLevel.format(rune.unlockLevel) : "");
+    showCaption(row.getUELabel("djms"),
+                kRuneName.format(active ? kActiveColors[color] : kIdleColor, OutsideText{rune.name}));
+    showCaption(row.getUELabel("djms1"), locked ? kNeedsLevel.format(rune.unlockLevel) : GameMarkup());
     for (const char* name : {kActivate, kDeactivate}) {
         if (engine::Node* button = row.getUENode(name)) {
             button->setUserObject(locked ? nullptr : &rune);

@@ -46,6 +46,10 @@ template <typename Argument>
 decltype(auto) asSpanLetters(const Argument& argument) {
     if constexpr (std::same_as<Argument, OutsideText>) {
         return spanLetters(argument.text);
+    } else if constexpr (std::same_as<Argument, GameMarkup>) {
+        return (argument.text());
+    } else if constexpr (std::same_as<Argument, TextId> || std::same_as<Argument, MarkupTextId>) {
+        return (argument.text());
     } else {
         return (argument);
     }
@@ -53,11 +57,29 @@ decltype(auto) asSpanLetters(const Argument& argument) {
 
 }  // namespace markup_detail
 
-/// The game's span markup `pattern` ("{0%s}" placeholders, as a text table's) filled in, each `OutsideText` laid in by
-/// `spanLetters`: "<color=0x6AA4EE|link=addfriend|{0%s}> would like to be your friend." with a player's name.
+/// A text of the tables in the span markup: "<color=0x6AA4EE|link=addfriend|{0%s}> would like to be your friend.".
+/// Declared beside its use as a `MarkupTextId` is; its `format` lays each `OutsideText` in by `spanLetters` and takes
+/// what `MarkupArgument` names, no plain string.
+struct SpanTextId {
+    TextTable table;
+    int id;
+
+    constexpr TextId textId() const { return {table, id}; }
+    const std::string& text() const { return textId().text(); }
+
+    template <typename... Arguments>
+    std::string format(const Arguments&... arguments) const {
+        markup_detail::checkMarkupArguments<Arguments...>();
+        return textId().format(markup_detail::asSpanLetters(arguments)...);
+    }
+
+    bool operator==(const SpanTextId&) const = default;
+};
+
+/// The game's span markup `pattern` filled in, as `SpanTextId::format`.
 template <typename... Arguments>
-std::string formatSpans(const TextId& pattern, const Arguments&... arguments) {
-    return pattern.format(markup_detail::asSpanLetters(arguments)...);
+std::string formatSpans(const SpanTextId& pattern, const Arguments&... arguments) {
+    return pattern.format(arguments...);
 }
 
 /// The colour of a span that has "id=type|id|", by that id.

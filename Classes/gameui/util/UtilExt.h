@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/gameui/text/GameMarkup.h"
 #include "platform/engine/base/Color.h"
 #include "platform/engine/base/Geometry.h"
 #include "velorasoft/graphics/values/Color.h"
@@ -170,18 +171,20 @@ public:
     static std::string getMoneyIconForPic() { return "txtimg/hb_2.png"; }
     static std::string getDiamondIconForPic() { return "txtimg/hb_1.png"; }
     static std::string getExpIconForPic() { return "txtimg/exp.png"; }
-    static std::string getCrystalIconForText() { return pictureForText(getCrystalIconForPic()); }
-    static std::string getExploitIconForText() { return pictureForText(getExploitIconForPic()); }
-    static std::string getHornorIconForText() { return pictureForText("txtimg/hb_3.png"); }
-    static std::string getMoneyIconForText() { return pictureForText(getMoneyIconForPic()); }
-    static std::string getDiamondIconForText() { return pictureForText(getDiamondIconForPic()); }
-    static std::string getExpIconForText() { return pictureForText(getExpIconForPic()); }
-    static std::string pictureForText(const std::string& path);
+    static GameMarkup getCrystalIconForText() { return pictureForText(getCrystalIconForPic()); }
+    static GameMarkup getExploitIconForText() { return pictureForText(getExploitIconForPic()); }
+    static GameMarkup getHornorIconForText() { return pictureForText("txtimg/hb_3.png"); }
+    static GameMarkup getMoneyIconForText() { return pictureForText(getMoneyIconForPic()); }
+    static GameMarkup getDiamondIconForText() { return pictureForText(getDiamondIconForPic()); }
+    static GameMarkup getExpIconForText() { return pictureForText(getExpIconForPic()); }
+    static GameMarkup pictureForText(const std::string& path);
+    /// A currency's picture and an amount of it after it, grouped: the game's markup of a price.
+    static GameMarkup priceForText(const GameMarkup& currencyIcon, Money amount);
 
     static std::string getElementAttributeForPic(int element);
     /// Relative to "ui_edit/res/".
     static std::string getElementAttributeForPic2(int element);
-    static std::string getElementAttributeForText(int element);
+    static GameMarkup getElementAttributeForText(int element);
     static std::string getMercenayIconInMainUI(int head);
     /// -1 and -2 stand for the player's own role.
     static std::string getMercenayIconInSmith(int head);
@@ -201,13 +204,13 @@ public:
     static std::string getWeatherImgForPicPath(int weather);
     static std::string getTimeRewardItemIconPath(const std::string& name);
     static std::string getNpcFuncIconForPic(uint32_t function);
-    static std::string getNpcFuncIconForText(uint32_t function);
+    static GameMarkup getNpcFuncIconForText(uint32_t function);
     static std::string getMapNameForPicPath(int mapId);
     static std::string getSmallMapForPicPath(int mapId);
 
     /// Qualities come in bands of ten steps.
     static std::string getMercenaryQualityStr(int quality);
-    static std::string getMercenaryQualityXMLStr(int quality);
+    static GameMarkup getMercenaryQualityXMLStr(int quality);
     static std::string getMercenaryQualityStrWithOutColor(int quality);
 
     /// `kind` is 1 to 3.

@@ -3,6 +3,7 @@
 
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/config/TextId.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
@@ -20,7 +21,7 @@ constexpr const char* kWorldMapFile = "newtxt/worldmap.ini";
 
 /// Each is the first of a run, by band.
 constexpr TextId kQualityName{TextTable::Mercenary, 200};
-constexpr TextId kColouredQuality{TextTable::MercenarySmelt, 12};
+constexpr MarkupTextId kColouredQuality{TextTable::MercenarySmelt, 12};
 constexpr TextId kPlainQuality{TextTable::MercenarySmelt, 30};
 
 struct Portrait {
@@ -77,8 +78,8 @@ string scriptPath(const char* folder, const string& name) {
 
 }  // namespace
 
-string UtilExt::pictureForText(const string& path) {
-    return stringFormat("<a img=\"{0%s}\">1</a>", path);
+GameMarkup UtilExt::pictureForText(const string& path) {
+    return GameMarkup::format("<a img=\"{0%s}\">1</a>", OutsideText{path});
 }
 
 string UtilExt::getElementAttributeForPic(int element) {
@@ -90,7 +91,11 @@ string UtilExt::getElementAttributeForPic2(int element) {
     return stringFormat("big_picture/cw/cwsh_{0%d}.png", kElementPictures[known ? static_cast<size_t>(element) : 0]);
 }
 
-string UtilExt::getElementAttributeForText(int element) {
+GameMarkup UtilExt::priceForText(const GameMarkup& currencyIcon, Money amount) {
+    return currencyIcon + GameMarkup::format("<f>{0%s}</f>", OutsideText{amount.text()});
+}
+
+GameMarkup UtilExt::getElementAttributeForText(int element) {
     return pictureForText(getElementAttributeForPic(element));
 }
 
@@ -155,8 +160,11 @@ string UtilExt::getNpcFuncIconForPic(uint32_t function) {
     return entry(kWorldMapFile, "npc_func_flag", function);
 }
 
-string UtilExt::getNpcFuncIconForText(uint32_t function) {
-    return GlobalConfig::addConfig(kWorldMapFile) ? pictureForText(getNpcFuncIconForPic(function)) : string();
+GameMarkup UtilExt::getNpcFuncIconForText(uint32_t function) {
+    if (!GlobalConfig::addConfig(kWorldMapFile)) {
+        return {};
+    }
+    return pictureForText(getNpcFuncIconForPic(function));
 }
 
 string UtilExt::getMapNameForPicPath(int mapId) {
@@ -171,7 +179,7 @@ string UtilExt::getMercenaryQualityStr(int quality) {
     return (kQualityName + bandOf(quality)).text();
 }
 
-string UtilExt::getMercenaryQualityXMLStr(int quality) {
+GameMarkup UtilExt::getMercenaryQualityXMLStr(int quality) {
     return (kColouredQuality + bandOf(quality)).format(stepOf(quality));
 }
 

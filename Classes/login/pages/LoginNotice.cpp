@@ -20,7 +20,7 @@ constexpr const char* kAgreementLayout = "denglu/ui_yonghuxieyi.gui.xml";
 constexpr const char* kAgreementPane = "xkk";
 constexpr const char* kAgreementPlaceholder = "bv";
 constexpr int kAgreementTag = 23;
-constexpr TextId kAgreement{TextTable::UserAgreement, 0};
+constexpr MarkupTextId kAgreement{TextTable::UserAgreement, 0};
 
 }  // namespace
 

@@ -37,7 +37,7 @@ constexpr float kGaugeSeconds = 0.3f;
 constexpr float kCelebrationSeconds = 3;
 
 constexpr TextId kSelectedCount = equipText(1);
-constexpr TextId kLevelPreview = equipText(4);
+constexpr MarkupTextId kLevelPreview{TextTable::MercenarySmelt, 4};
 constexpr TextId kEffectChange = equipText(5);
 constexpr TextId kSelectedExp = equipText(6);
 constexpr TextId kAtTopQuestion = equipText(7);
@@ -92,7 +92,7 @@ void MercenarySmeltMainUI::initItemName() const {
     if (ui::UEPLabel* label = getUELabel("xha2")) {
         const int fontSize = static_cast<int>(label->getLabel()->getFontSize());
         mercenary::emptyTextIn(label, kNameTag, 0)
-            ->setUntrustedText(mercenary::inQualityColor(item().name, fontSize, item().quality));
+            ->setUntrustedText(mercenary::inQualityColor(OutsideText{item().name}, fontSize, item().quality).text());
     }
 }
 
@@ -175,8 +175,8 @@ void MercenarySmeltMainUI::updatePreviewLvAndPower(const SmeltItemDetail* previe
         // Both levels are the server's: a preview below the piece's level, past the end of its table, is a loss,
         // not a difference wrapped to some four billion.
         const int change = vl::clampTo<int>(int64_t{preview->getLevel()} - int64_t{level});
-        text->setXMLText(GameMarkup(
-            kLevelPreview.format(std::to_string(level) + "  ", std::to_string(preview->getLevel()) + "  ", change)));
+        text->setXMLText(kLevelPreview.format(OutsideText{std::to_string(level) + "  "},
+                                              OutsideText{std::to_string(preview->getLevel()) + "  "}, change));
     } else if (text) {
         text->setXMLText(GameMarkup(vl::stringFormat("<f color = \"ffffff\" size = 22>{0%d}</f>", level)));
     }

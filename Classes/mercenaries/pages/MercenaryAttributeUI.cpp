@@ -31,7 +31,7 @@ constexpr const char* kBattleToggle = "zd";  // checked while the mercenary rest
 constexpr const char* kNoSummonButton = "zdds1";
 constexpr const char* kRestAction = "rest";
 constexpr const char* kReviveAction = "relive";
-constexpr TextId kReviveQuestion = mercenary::text(60);
+constexpr MarkupTextId kReviveQuestion{TextTable::Mercenary, 60};
 constexpr TextId kCannotSummonHere = mercenary::text(83);
 constexpr TextId kRestQuestion = mercenary::text(84);
 constexpr float kRefreshSeconds = 10;
@@ -41,10 +41,10 @@ struct AttackMode {
     uint8_t id;
     const char* button;  ///< switches to it
     TextId name;
-    TextId description;
+    MarkupTextId description;
 };
-constexpr AttackMode kAttackModes[] = {{4, "jnk", mercenary::text(13), mercenary::text(20)},
-                                       {5, "jnk1", mercenary::text(14), mercenary::text(21)}};
+constexpr AttackMode kAttackModes[] = {{4, "jnk", mercenary::text(13), MarkupTextId{TextTable::Mercenary, 20}},
+                                       {5, "jnk1", mercenary::text(14), MarkupTextId{TextTable::Mercenary, 21}}};
 
 const AttackMode* findMode(uint8_t id) {
     const auto* mode = std::ranges::find(kAttackModes, id, &AttackMode::id);
@@ -100,7 +100,7 @@ void MercenaryAttributeUI::setAttackMode() const {
     }
     if (mode && description) {
         description->getLayer()->setLineSpace(kModeLineSpace);
-        description->setXMLText(GameMarkup(mode->description.text()), vl::TextAnchor{1});
+        description->setXMLText(mode->description.format(), vl::TextAnchor{1});
     }
 }
 
@@ -203,9 +203,9 @@ void MercenaryAttributeUI::onTouchFromUEComp(const std::string& name, vl::UIComp
     } else if (name == "sxxq" && values_) {
         addComponent(MercenaryAttributeDetailUI::createAttributeDetailUI(sheet::touchedPoint(*touched), values_));
     } else if (name == "fh") {
-        const std::string price = vl::stringFormat("{0%s}<f>{1%s}</f>", UtilExt::getDiamondIconForText(),
-                                                   Money{base().getReliveDiamond()}.text());
-        confirm(kReviveQuestion.format(price), kReviveAction, "cancel");
+        const GameMarkup price =
+            UtilExt::priceForText(UtilExt::getDiamondIconForText(), Money{base().getReliveDiamond()});
+        confirm(kReviveQuestion.format(price).text(), kReviveAction, "cancel");
     }
     for (const AttackMode& mode : kAttackModes) {
         if (name == mode.button) {

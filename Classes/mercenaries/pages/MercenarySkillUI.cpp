@@ -30,8 +30,8 @@ constexpr TextId kCoolDown = skillText(8);
 constexpr TextId kAlwaysOn = skillText(13);
 constexpr TextId kInstant = skillText(14);
 constexpr TextId kNotLearned = skillText(21);
-constexpr TextId kQualityReached = skillText(100);
-constexpr TextId kQualityNeeded = skillText(101);
+constexpr MarkupTextId kQualityReached{TextTable::SkillUi, 100};
+constexpr MarkupTextId kQualityNeeded{TextTable::SkillUi, 101};
 constexpr TextId kLearned = skillText(103);
 
 void showIcon(engine::Node* holder, const MercenarySkillData& skill) {
@@ -147,7 +147,7 @@ void MercenarySkillUI::showSkillDetail(const MercenarySkillDetailData& detail) c
     mercenary::showScrolledMarkup(getUEScrollPan("ms1"), kDescriptionTag, 0, detail.description);
     const std::string quality =
         base().getQualityLV() < detail.needQualityLV
-            ? kQualityNeeded.format(UtilExt::getMercenaryQualityXMLStr(static_cast<int>(detail.needQualityLV)))
+            ? kQualityNeeded.format(UtilExt::getMercenaryQualityXMLStr(static_cast<int>(detail.needQualityLV))).text()
             : kQualityReached.text();
     mercenary::showMarkup(getUENode("xxts1"), quality, vl::TextAnchor{1});
 }

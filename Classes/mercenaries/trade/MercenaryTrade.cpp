@@ -32,7 +32,7 @@ constexpr int kCellTag = 100;
 constexpr int kIntroLineSpace = 2;
 
 constexpr TextId kDismissQuestion = mercenary::tradeText(1);
-constexpr TextId kHireQuestion = mercenary::tradeText(2);
+constexpr MarkupTextId kHireQuestion{TextTable::MercenaryTrade, 2};
 constexpr TextId kVipNeeded = mercenary::tradeText(3);
 constexpr TextId kLevelNeeded = mercenary::tradeText(6);
 constexpr TextId kItemMissing = mercenary::tradeText(8);
@@ -226,11 +226,11 @@ void MercenaryTradeUI::offerToHire() {
     if (!missingItem_.empty()) {
         warn(kItemMissing.format(missingItem_));
     } else if (selected_->getNeedDiamond() != 0) {
-        confirm(kHireQuestion.format(UtilExt::getDiamondIconForText(), Money{selected_->getNeedDiamond()}), kHireAction,
-                "back");
+        confirm(kHireQuestion.format(UtilExt::getDiamondIconForText(), Money{selected_->getNeedDiamond()}).text(),
+                kHireAction, "back");
     } else {
-        confirm(kHireQuestion.format(UtilExt::getMoneyIconForText(), Money{selected_->getNeedMoney()}), kHireAction,
-                "back");
+        confirm(kHireQuestion.format(UtilExt::getMoneyIconForText(), Money{selected_->getNeedMoney()}).text(),
+                kHireAction, "back");
     }
 }
 

@@ -14,8 +14,8 @@ namespace velora {
 namespace {
 
 constexpr TextId kVipNeeded = mercenary::tradeText(3);
-constexpr TextId kItemNeeded = mercenary::tradeText(4);
-constexpr TextId kLevelNeeded = mercenary::tradeText(5);
+constexpr MarkupTextId kItemNeeded{TextTable::MercenaryTrade, 4};
+constexpr MarkupTextId kLevelNeeded{TextTable::MercenaryTrade, 5};
 constexpr int kItemFontSize = 22;
 
 void showPrice(const ui::NamedComponents& row, const MercenaryTradeMember& candidate) {
@@ -37,12 +37,14 @@ void showRequirements(const ui::NamedComponents& row, MercenaryTradeMember& cand
     const bool lacksLevel = mercenary::heroLevel() < candidate.getNeedLV();
     std::string markup;
     if (!isHired && lacksLevel) {
-        markup = kLevelNeeded.format(candidate.getNeedLV());
+        markup = kLevelNeeded.format(candidate.getNeedLV()).text();
     } else if (!isHired && !candidate.getItemNeed().empty()) {
         const auto& item = candidate.getItemNeed().front();
-        markup = kItemNeeded.format(
-            mercenary::inQualityColor(markupLetters(OutsideText{item.getItemName()}), kItemFontSize, item.getQuality()),
-            item.getNeedNum());
+        markup =
+            kItemNeeded
+                .format(mercenary::inQualityColor(OutsideText{item.getItemName()}, kItemFontSize, item.getQuality()),
+                        item.getNeedNum())
+                .text();
     }
     mercenary::showMarkup(row.getUENode("mms"), markup);
     row.setShown("mq", !isHired && !lacksLevel);

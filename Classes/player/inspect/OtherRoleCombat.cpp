@@ -23,18 +23,18 @@ constexpr TextId kPet{TextTable::Attribute, 202};
 constexpr TextId kMountSkin{TextTable::Attribute, 203};
 constexpr TextId kAnyMercenary{TextTable::Attribute, 204};
 constexpr TextId kAnyMountSkin{TextTable::Attribute, 206};
-constexpr TextId kOwnPower{TextTable::Attribute, 207};
-constexpr TextId kActiveSource{TextTable::Attribute, 208};
-constexpr TextId kMissingSource{TextTable::Attribute, 209};
+constexpr MarkupTextId kOwnPower{TextTable::Attribute, 207};
+constexpr MarkupTextId kActiveSource{TextTable::Attribute, 208};
+constexpr MarkupTextId kMissingSource{TextTable::Attribute, 209};
 
 enum Row { kPlayerRow, kMercenaryRow, kPetRow, kMountRow };
 
-void getTextShow(const std::string& markup, ui::UEPLabel* label) {
+void getTextShow(const GameMarkup& markup, ui::UEPLabel* label) {
     if (!label) {
         return;
     }
     TextShow* text = TextShow::node(label->getWidth(), 1);
-    text->setUntrustedText(markup);
+    text->setUntrustedText(markup.text());
     text->setAnchorPoint({0.5f, 0.5f});
     text->setPosition({label->getContentSize().width / 2, label->getContentSize().height / 2});
     label->removeAllChildren();
@@ -49,12 +49,14 @@ void drawQualityColor(const ui::NamedComponents& row, uint32_t quality) {
     row.setTextColor(kName, bands[band < std::size(bands) ? band : 0]);
 }
 
-std::string mountSkinMarkup(const OtherRoleCombatInfo& info) {
+GameMarkup mountSkinMarkup(const OtherRoleCombatInfo& info) {
     // The skin's name takes the colour of an item of its quality, whose blue and orange are lighter than the deep
     // 0x3D84DC and 0xEB6100 it was meant in.
     constexpr int kHighest = 5;  // a quality above the table's takes its last colour
     const uint32_t color = UtilExt::getTABLE_ITEMCOLOR(std::min<int>(info.getHorseQuality(), kHighest));
-    return vl::stringFormat("<f size=\"{0%d}\" color=\"{1%X}\">{2%s}</f>", 26, color, info.getSitRideSkinName());
+    // The skin's name is the server's, as the player's, the mercenary's and the pet's are: laid in as its letters.
+    return GameMarkup::format("<f size=\"{0%d}\" color=\"{1%X}\">{2%s}</f>", 26, color,
+                              OutsideText{info.getSitRideSkinName()});
 }
 
 }  // namespace
@@ -88,14 +90,14 @@ void OtherRoleCombat::updataShow(OtherRoleCombatInfo* info) {
     getSurface()->setVisible(true);
     const auto addSource = [this](Row row, bool active, TextId kind, TextId missing, const std::string& name,
                                   uint32_t power) {
-        addOneItem(row, active ? kActiveSource.format(kind.text()) : kMissingSource.format(missing.text()),
-                   active ? name : "", power);
+        addOneItem(row, active ? kActiveSource.format(kind) : kMissingSource.format(missing), active ? name : "",
+                   power);
     };
-    addOneItem(kPlayerRow, kOwnPower.format(info->getOtherRoleName()), "", info->getOtherCombat());
+    addOneItem(kPlayerRow, kOwnPower.format(OutsideText{info->getOtherRoleName()}), "", info->getOtherCombat());
     addSource(kMercenaryRow, info->getIsActiceMercenary(), kMercenary, kAnyMercenary, info->getMercenaryName(),
               info->getMercenaryCombat());
     addSource(kPetRow, info->getIsActiceElves(), kPet, kPet, info->getElvesName(), info->getElvesCombat());
-    addSource(kMountRow, info->getIsActiceSitRideSkin(), kMountSkin, kAnyMountSkin, mountSkinMarkup(*info),
+    addSource(kMountRow, info->getIsActiceSitRideSkin(), kMountSkin, kAnyMountSkin, info->getSitRideSkinName(),
               info->getSitRideSkinCombat());
     if (!appear_) {
         growFromTouch();
@@ -119,7 +121,7 @@ vl_uiedit::UEComponent* OtherRoleCombat::rowAt(int index) const {
     return row;
 }
 
-void OtherRoleCombat::addOneItem(int index, const std::string& text, const std::string& name, uint32_t combat) const {
+void OtherRoleCombat::addOneItem(int index, const GameMarkup& text, const std::string& name, uint32_t combat) const {
     vl_uiedit::UEComponent* node = rowAt(index);
     if (!node) {
         return;
@@ -136,7 +138,10 @@ void OtherRoleCombat::addOneItem(int index, const std::string& text, const std::
         row.setText(kName, name);
         drawQualityColor(row, combatInfo_->getMercenaryQuality());
     } else if (named) {
-        getTextShow("<f>" + name + "</f>", row.getUELabel(kName));  // a pet's name is plain text
+        // A pet's name is plain text, a mount skin's takes the colour of its quality: the server's names, as letters.
+        getTextShow(
+            index == kMountRow ? mountSkinMarkup(*combatInfo_) : GameMarkup::format("<f>{0%s}</f>", OutsideText{name}),
+            row.getUELabel(kName));
     }
     if (engine::Node* digits = sheet::showPower(row, combat)) {
         digits->setAnchorPoint({1, 1});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/player/inspect/OtherRoleRecords.h"
 
@@ -21,7 +22,7 @@ private:
     /// Made when it is first asked for. Null if the layout lacks what it takes.
     vl_uiedit::UEComponent* rowAt(int index) const;
     /// Without a name, the text has the whole row.
-    void addOneItem(int index, const std::string& text, const std::string& name, uint32_t combat) const;
+    void addOneItem(int index, const GameMarkup& text, const std::string& name, uint32_t combat) const;
 
     engine::Ref<OtherRoleCombatInfo> combatInfo_;
     uint32_t roleId_ = 0;

@@ -60,17 +60,17 @@ constexpr int kLineWithCoin = 1;
 constexpr int kDomainFont = 22;
 
 constexpr TextId kTravelTime{TextTable::Trade, 4};
-constexpr TextId kRobbed{TextTable::Trade, 23};
-constexpr TextId kRobberBeaten{TextTable::Trade, 24};
+constexpr MarkupTextId kRobbed{TextTable::Trade, 23};
+constexpr MarkupTextId kRobberBeaten{TextTable::Trade, 24};
 constexpr TextId kNoRunsLeft{TextTable::Trade, 30};
 constexpr TextId kNoRobberiesLeft{TextTable::Trade, 34};
-constexpr TextId kSetOut{TextTable::Trade, 41};
-constexpr TextId kCameIn{TextTable::Trade, 42};
-constexpr TextId kLostInAll{TextTable::Trade, 43};
-constexpr TextId kEarned{TextTable::Trade, 44};
-constexpr TextId kDomainBonus{TextTable::Trade, 111};
-constexpr TextId kNoDomain{TextTable::Trade, 112};
-constexpr TextId kLogTime{TextTable::Trade, 120};
+constexpr MarkupTextId kSetOut{TextTable::Trade, 41};
+constexpr MarkupTextId kCameIn{TextTable::Trade, 42};
+constexpr MarkupTextId kLostInAll{TextTable::Trade, 43};
+constexpr MarkupTextId kEarned{TextTable::Trade, 44};
+constexpr MarkupTextId kDomainBonus{TextTable::Trade, 111};
+constexpr MarkupTextId kNoDomain{TextTable::Trade, 112};
+constexpr MarkupTextId kLogTime{TextTable::Trade, 120};
 constexpr TextId kEscorting{TextTable::Trade, 121};
 constexpr TextId kArrivesIn{TextTable::Trade, 122};
 constexpr TextId kArrived{TextTable::Trade, 123};
@@ -188,10 +188,9 @@ void TradeMainUI::setTaskNum() const {
 void TradeMainUI::setDomainInfo() const {
     if (auto* area = quests::emptied(*this, "xts")) {
         TextShow* line = TextShow::node(area->getWidth());
-        line->setXMLText(
-            GameMarkup(data_->getDomainCount() == 0
-                           ? kNoDomain.format(kDomainFont)
-                           : kDomainBonus.format(kDomainFont, data_->getDomainCount(), data_->getDomainAddition())));
+        line->setXMLText(data_->getDomainCount() == 0
+                             ? kNoDomain.format(kDomainFont)
+                             : kDomainBonus.format(kDomainFont, data_->getDomainCount(), data_->getDomainAddition()));
         line->setAnchorPoint({0, 0.5f});
         line->setPosition({0, area->getContentSize().height / 2});
         area->addChild(line);
@@ -316,13 +315,13 @@ void TradeMainUI::addLineTexts(engine::Node& holder, float leftRise) {
     }
 }
 
-void TradeMainUI::writeLine(const engine::Node& line, const std::string& left, const std::string& right) {
+void TradeMainUI::writeLine(const engine::Node& line, const GameMarkup& left, const GameMarkup& right) {
     for (const auto& [side, markup, anchor] :
          {std::tuple{kLeftText, &left, vl::TextAnchor::Left}, std::tuple{kRightText, &right, vl::TextAnchor::Right}}) {
         if (auto* text = line.getChildByTag<TextShow>(side)) {
             text->clearText();
-            if (!markup->empty()) {
-                text->setUntrustedText(*markup, anchor);
+            if (!markup->text().empty()) {
+                text->setUntrustedText(markup->text(), anchor);
             }
         }
     }
@@ -334,15 +333,15 @@ void TradeMainUI::fillLogLine(engine::Node& line, int index) const {
     }
     const RobInfoData* robbery = robberyOnLine(index);
     if (!robbery) {
-        writeLine(line, kSetOut.format(kLogFont), kLogTime.format(kLogFont, data_->getStartTime()));
+        writeLine(line, kSetOut.format(kLogFont), kLogTime.format(kLogFont, OutsideText{data_->getStartTime()}));
     } else if (robbery->getLostMoney() == 0) {
-        writeLine(line, formatMarkup(kRobberBeaten, kLogFont, OutsideText{robbery->getName()}),
-                  kLogTime.format(kLogFont, robbery->getTime()));
+        writeLine(line, kRobberBeaten.format(kLogFont, OutsideText{robbery->getName()}),
+                  kLogTime.format(kLogFont, OutsideText{robbery->getTime()}));
     } else {
         writeLine(line,
-                  formatMarkup(kRobbed, kLogFont, OutsideText{robbery->getName()}, UtilExt::getMoneyIconForText(),
-                               Money{robbery->getLostMoney()}),
-                  kLogTime.format(kLogFont, robbery->getTime()));
+                  kRobbed.format(kLogFont, OutsideText{robbery->getName()}, UtilExt::getMoneyIconForText(),
+                                 Money{robbery->getLostMoney()}),
+                  kLogTime.format(kLogFont, OutsideText{robbery->getTime()}));
     }
 }
 
@@ -358,15 +357,15 @@ engine::Ref<engine::Node> TradeMainUI::makeSummary(const vl::UIScrollView& log) 
         summary->addChild(separator, 0, kSummaryTag);
         y = std::trunc(y + separator->getContentSize().height + kGap + kLogFont);
     }
-    const std::string coin = UtilExt::getMoneyIconForText();
+    const GameMarkup coin = UtilExt::getMoneyIconForText();
     // More left than set out with is nothing lost, not a loss of nearly 2^32.
     const uint32_t lost = data_->getTotleCoin() - std::min(data_->getLeftCoin(), data_->getTotleCoin());
-    for (const std::string& words : {kCameIn.format(kLogFont), kLostInAll.format(kLogFont, coin, Money{lost}),
-                                     kEarned.format(kLogFont, coin, Money{data_->getLeftCoin()})}) {
+    for (const GameMarkup& words : {kCameIn.format(kLogFont), kLostInAll.format(kLogFont, coin, Money{lost}),
+                                    kEarned.format(kLogFont, coin, Money{data_->getLeftCoin()})}) {
         engine::Node* line = ui::UIComponent::create(log.getWidth(), static_cast<uint16_t>(kLineHeight));
         line->setPosition({0, y});
         addLineTexts(*line, 0);
-        writeLine(*line, words, "");
+        writeLine(*line, words, {});
         summary->addChild(line, 0, kSummaryTag);
         y += kLineHeight;
     }

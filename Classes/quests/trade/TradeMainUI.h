@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/net/requests/UnansweredWatch.h"
@@ -64,7 +65,7 @@ private:
     /// Gives a line of the log its two texts, the left one `leftRise` higher.
     static void addLineTexts(engine::Node& holder, float leftRise);
     /// Shows the markup in a line's texts, whatever they showed before; an empty one shows nothing.
-    static void writeLine(const engine::Node& line, const std::string& left, const std::string& right);
+    static void writeLine(const engine::Node& line, const GameMarkup& left, const GameMarkup& right);
     void fillLogLine(engine::Node& line, int index) const;
     /// The lines that follow the log once the caravan has arrived, in a node as high as they are.
     engine::Ref<engine::Node> makeSummary(const vl::UIScrollView& log) const;

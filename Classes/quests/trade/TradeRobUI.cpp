@@ -24,7 +24,7 @@ constexpr Sound kRobberyWon{44};
 constexpr Sound kRobberyLost{45};
 
 constexpr TextId kNoFriend{TextTable::Trade, 14};
-constexpr TextId kEscort{TextTable::Trade, 29};
+constexpr MarkupTextId kEscort{TextTable::Trade, 29};
 
 /// The result of a robbery that is showing, if any.
 engine::Weak<TradeRobResult>& showingResult() {

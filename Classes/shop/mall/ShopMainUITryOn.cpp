@@ -2,6 +2,7 @@
 
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
@@ -25,7 +26,7 @@ constexpr const char* kVipAction = "viplv";
 constexpr const char* kBack = "back";
 constexpr const char* kCellTemplate = "a1";
 
-constexpr TextId kBuyQuestion{TextTable::Shop, 3};
+constexpr MarkupTextId kBuyQuestion{TextTable::Shop, 3};
 constexpr TextId kVipTooLow{TextTable::Shop, 4};
 
 constexpr float kSlideSeconds = 0.3f;
@@ -113,9 +114,8 @@ void ShopMainUI::buyTryOnQuery() {
         showVipLvInfo(level);
         return;
     }
-    const std::string price = vl::stringFormat("<f>{0%s}<f>{1%s}</f></f>", UtilExt::getDiamondIconForText(),
-                                               Money{tryOn_->getTotalPrice()}.text());
-    PopUpUI* question = PopUpUI::createPopUpUI(kBuyAction, kBack, kBuyQuestion.format(price), this, 0);
+    const GameMarkup price = UtilExt::priceForText(UtilExt::getDiamondIconForText(), Money{tryOn_->getTotalPrice()});
+    PopUpUI* question = PopUpUI::createPopUpUI(kBuyAction, kBack, kBuyQuestion.format(price).text(), this, 0);
     question->createUI();
     layOutPurchase(question);
     addChild(question);

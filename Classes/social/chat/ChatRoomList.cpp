@@ -37,12 +37,12 @@ constexpr float kVoiceIndent = 17;
 constexpr int kSystemContentColor = 0xF9DB06;
 constexpr int kDungeonScreen = 1100;
 
-constexpr TextId kWorldHeader{TextTable::Chat, 129};
-constexpr TextId kLocalHeader{TextTable::Chat, 130};
-constexpr TextId kPrivateHeader{TextTable::Chat, 131};
-constexpr TextId kLegionHeader{TextTable::Chat, 132};
-constexpr TextId kWorldHeaderWithArea{TextTable::Chat, 133};
-constexpr TextId kSystemHeader{TextTable::Chat, 134};
+constexpr MarkupTextId kWorldHeader{TextTable::Chat, 129};
+constexpr MarkupTextId kLocalHeader{TextTable::Chat, 130};
+constexpr MarkupTextId kPrivateHeader{TextTable::Chat, 131};
+constexpr MarkupTextId kLegionHeader{TextTable::Chat, 132};
+constexpr MarkupTextId kWorldHeaderWithArea{TextTable::Chat, 133};
+constexpr MarkupTextId kSystemHeader{TextTable::Chat, 134};
 
 ChatChannel channelOf(const ChatData& line) {
     return ChatManager::getChannelIndex(line.getChannelId());
@@ -57,7 +57,7 @@ std::string headerOf(const ChatData& line, int size) {
         case kChannelPrivate:
             return formatMarkup(kPrivateHeader, color, size, OutsideText{ChatManager::getPrivateHeader(line)});
         case kChannelSystem:
-            return kSystemHeader.format(size);
+            return kSystemHeader.format(size).text();
         case kChannelWorld:
             return line.getAreaName().empty() ? formatMarkup(kWorldHeader, color, size, line.getVipLev(), name)
                                               : formatMarkup(kWorldHeaderWithArea, color, size,

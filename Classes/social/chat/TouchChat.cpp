@@ -42,7 +42,7 @@ constexpr uint16_t kPressedButtonClip = 90;
 constexpr uint16_t kBadgeClip = 21;
 constexpr Point kBadgePosition{20, -15};
 
-constexpr TextId kTempleProgress{TextTable::UnderCity, 2005};
+constexpr MarkupTextId kTempleProgress{TextTable::UnderCity, 2005};
 
 engine::Weak<TouchChat> instance;
 

@@ -27,7 +27,7 @@
 namespace velora {
 namespace {
 
-constexpr TextId kFriendInvitation{TextTable::Friend, 71};
+constexpr SpanTextId kFriendInvitation{TextTable::Friend, 71};
 constexpr Sound kNewMail{66};
 constexpr int kInvitationPriority = 1;
 

@@ -11,7 +11,7 @@ texts(
     21,
     {
         11: '<f size="18" color="fff0705c">Level {0%d}</f>',
-        20: '<f size="22" color="{0%s}">{1%s}</f>',
+        20: '<f size="22" color="{0%08X}">{1%s}</f>',
         22: ["Your level is too low for that.", "That skill is at its highest level."],
         203: line("Not learnt yet", "86d66f"),
         300: "Take back all skill points for {0%d} diamonds?",

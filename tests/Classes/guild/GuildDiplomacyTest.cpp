@@ -27,6 +27,8 @@ struct Terms {
     uint8_t earlyItemNeeded = 1;
     uint16_t declareItems = 0;
     uint16_t stopItems = 0;
+    std::string stopItem = "Peace Token";
+    std::string declareItem = "War Banner";
 };
 
 Wire list(const std::vector<Wire>& guilds, const Terms& terms = {}) {
@@ -35,7 +37,7 @@ Wire list(const std::vector<Wire>& guilds, const Terms& terms = {}) {
         body.add(row);
     }
     body.u32(terms.requests).u8(terms.alliances).u8(2).u32(static_cast<uint32_t>(terms.freeWarIn));
-    body.str("Peace Token").u8(terms.stopItemNeeded).u8(2).str("War Banner").u8(terms.earlyItemNeeded).u8(3);
+    body.str(terms.stopItem).u8(terms.stopItemNeeded).u8(2).str(terms.declareItem).u8(terms.earlyItemNeeded).u8(3);
     return body.u16(terms.declareItems).u16(50).u16(terms.stopItems).u16(30);
 }
 
@@ -166,6 +168,34 @@ TEST_F(GuildDiplomacyTest, AnEarlyWarNeedsTheBannerOrThePrice) {
         frame_->setClosedNoAppear();
         settle();
     }
+}
+
+// A guild's and an item's names are the server's: markup, brackets and the signs of the span markup in them are their
+// letters, shown as written in the questions that name them beside the questions' own colour.
+TEST_F(GuildDiplomacyTest, TheQuestionsShowTheNamesOfGuildsAndItemsAsWritten) {
+    const std::string guildName = "R<f size=\"3000\">av</f>ens";
+    Terms terms{.freeWarIn = 100, .declareItems = 2, .stopItems = 2};
+    terms.declareItem = "War [Banner] <b>";
+    terms.stopItem = "Peace|link=x|<color=0xff>";
+    LegionDiplomatic* window = openDiplomacy(list({guild(1, guildName, 0)}, terms));
+    ASSERT_TRUE(window);
+    select(0);
+    choose("Declare war");
+    server.expect(0x3878, handle(6, 1, 0));
+    server.reply(0x3879, Wire().u64(1).u8(0));
+    frames(2);
+    EXPECT_THAT(text("PopUpUI"), testing::HasSubstr("Declare war early with\u00a0" + terms.declareItem + "? " +
+                                                    guildName + " will be told."));
+    frame_->setClosedNoAppear();
+    settle();
+
+    window = openDiplomacy(list({guild(1, guildName, 1, 90)}, terms));
+    ASSERT_TRUE(window);
+    select(0);
+    choose("Make peace");
+    frames(2);
+    EXPECT_THAT(text("PopUpUI"),
+                testing::HasSubstr("Make peace with " + guildName + "? It takes\u00a0" + terms.stopItem + "."));
 }
 
 TEST_F(GuildDiplomacyTest, StoppingAWarPaysOnlyWhenAnItemIsNeeded) {

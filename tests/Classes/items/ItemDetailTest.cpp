@@ -83,6 +83,19 @@ TEST_F(ItemDetailTest, TheServersEffectsShowNoLargerThanAChatLineAndANameShowsAs
     }
 }
 
+// A mercenary's piece's name is the server's: markup, brackets and the signs of the span markup in it are its letters,
+// shown as written in the piece's title at the title's own size.
+TEST_F(ItemDetailTest, APiecesTitleShowsItsNameAsWritten) {
+    const std::string name = "<f size=\"30\">[Po|x]</f><br/>";
+    detail->itemType = kItemMercenaryEquipment;
+    detail->name = name;
+    detail->mercenaryEquip = std::make_unique<MercenaryEquipDetail>();
+    detail->mercenaryEquip->setMaxExp(100);
+    openDetail();
+    EXPECT_THAT(text("ItemDetail"), HasSubstr(name));
+    EXPECT_LE(*rig::letterSizes(*node("ItemDetail")).rbegin(), 24);
+}
+
 /// The first view of scrolled components below `node`, or null.
 vl::UIScrollView* listIn(engine::Node* node) {
     if (auto* view = dynamic_cast<vl::UIScrollView*>(node)) {

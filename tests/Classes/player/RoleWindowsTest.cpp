@@ -11,6 +11,7 @@
 #include "Classes/player/records/UserData.h"
 #include "desktop/probe/Probe.h"
 #include "tests/support/game/ItemWire.h"
+#include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
@@ -292,6 +293,24 @@ TEST_F(RoleWindowsTest, CombatPowerListsEverySourceAndClosesOnARefusal) {
     server.refuse(0x2223, "Gone");
     settle();
     EXPECT_FALSE(sees("OtherRoleCombat"));
+}
+
+// The player's, the pet's and the mount skin's names are the server's: markup, brackets and the signs of the span
+// markup in them are their letters, shown as written in their rows at the rows' own size.
+TEST_F(RoleWindowsTest, CombatPowerShowsTheNamesAsWritten) {
+    const std::string player = "Ann<f size=\"3000\">X</f>";
+    const std::string pet = "[Cinder]|<b>";
+    const std::string skin = "Wind</f><f size=\"3000\">Y";
+    open(OtherRoleCombat::create(7));
+    server.expect(0x2222, Wire().u32(7));
+    server.reply(
+        0x2223,
+        Wire().str(player).u32(9).u8(0).str("").u32(8).u8(1).str(pet).u32(7).u8(1).str(skin).u32(6).u32(15).u32(0).u32(
+            99));
+    settle();
+    EXPECT_THAT(texts("zms"), testing::Contains(player));
+    EXPECT_THAT(texts("zms2"), testing::UnorderedElementsAre(pet, skin));
+    EXPECT_LE(*rig::letterSizes(*node("OtherRoleCombat")).rbegin(), 26);
 }
 
 }  // namespace
