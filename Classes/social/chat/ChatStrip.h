@@ -23,8 +23,6 @@ public:
     void build(engine::Node* canvas, int width, engine::Point position, engine::Point anchor, int linkSize);
     void newMessage(ChatData* line);
 
-    TextShow* getText() const { return text_; }
-
 private:
     /// Cuts the shown line to what fits, marking the cut with dots of that colour: the line was `wholeLength`
     /// characters long.
