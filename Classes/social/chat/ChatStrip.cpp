@@ -53,6 +53,11 @@ void ChatStrip::build(engine::Node* canvas, int width, engine::Point position, e
     if (!canvas) {
         return;
     }
+    // No wider than the canvas: the rematch's strip was as wide as the screen, and a long line ran on past its canvas,
+    // under the queue's button and out of the window.
+    if (const int room = static_cast<int>(canvas->getContentSize().width); room > 0) {
+        width = width > 0 ? std::min(width, room) : room;
+    }
     TextShow* text = TextShow::node(width, 0, vl::COLOR_BLACK);
     text->setPosition(position);
     text->setAnchorPoint(anchor);

@@ -17,12 +17,11 @@ class TextShow;
 /// delegate. The owner passes on what the chat manager tells it.
 class ChatStrip {
 public:
-    /// Adds the text to the canvas; without the canvas the strip shows nothing. `linkSize` is the size that the link to
-    /// the speaker sets on the line.
+    /// Adds the text to the canvas; without the canvas the strip shows nothing. The text is `width` wide, or as wide as
+    /// the canvas with 0, and never wider than the canvas. `linkSize` is the size that the link to the speaker sets on
+    /// the line.
     void build(engine::Node* canvas, int width, engine::Point position, engine::Point anchor, int linkSize);
     void newMessage(ChatData* line);
-
-    TextShow* getText() const { return text_; }
 
 private:
     /// Cuts the shown line to what fits, marking the cut with dots of that colour: the line was `wholeLength`

@@ -13,6 +13,7 @@
 #include "ui/Layout.h"
 #include "ui/components/UEPCanvas.h"
 #include "velorasoft/text/TextLayer.h"
+#include "velorasoft/text/TextLayerLine.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -130,7 +131,8 @@ protected:
     }
 
     /// What the strip shows after a world line of Ann's.
-    static const TextShow* chatStrip(ArenaRematchUI& window, const std::string& content) {
+    template <typename Window>
+    static const TextShow* chatStrip(Window& window, const std::string& content) {
         ChatData line;
         line.setChannelId(kChatChannels[kChannelWorld].flags);
         line.setSendName("Ann");
@@ -289,6 +291,26 @@ TEST_F(TournamentTest, ANewLineTakesThePlaceOfAllThatTheStripShowed) {
 
     shown = chatStrip(*window, "and then");
     EXPECT_EQ(shown->getLayer()->getText().toString(), "Ann:and then\n");
+}
+
+// The rematch's strip was as wide as the screen: a line longer than its canvas ran on past it, under the queue's button
+// and out of the window. The finals' is as wide as its canvas.
+TEST_F(TournamentTest, AChatLineWiderThanItsStripWrapsWithinItsCanvas) {
+    ArenaRematchUI* rematchWindow = openRematch(rematch(1, 0, 2));
+    ArenaFinals* finalsWindow = openFinals(twoFinalists(0));
+    const std::pair<MenuController*, const TextShow*> strips[] = {
+        {rematchWindow, chatStrip(*rematchWindow, words(120))},
+        {finalsWindow, chatStrip(*finalsWindow, words(120))},
+    };
+    for (const auto& [window, shown] : strips) {
+        ASSERT_TRUE(shown);
+        const vl::TextLayer& layer = *shown->getLayer();
+        ASSERT_EQ(layer.getLineCount(), 1);
+        EXPECT_LE(layer.getLine(0)->getX() + layer.getLine(0)->getW(),
+                  window->getUECanvas("dw2")->getContentSize().width);
+        EXPECT_THAT(layer.getText().toString(), testing::StartsWith("Ann:word word"));
+        EXPECT_THAT(layer.getText().toString(), testing::EndsWith("..."));
+    }
 }
 
 TEST_F(TournamentTest, AnotherPlayersMarkupInTheChatStripNamesNoFile) {
