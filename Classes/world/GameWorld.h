@@ -57,6 +57,8 @@ struct WorldTexts {
     /// Where their letters lie on the screen: so many boxes of the frame's list from the first.
     size_t first = 0;
     size_t count = 0;
+    /// Then so many more, where the pictures that stand with the names lie, as an NPC's badge.
+    size_t besides = 0;
 };
 
 /// The world layer of the game scene. It owns the map, the hero and every unit in view, turns the server's messages

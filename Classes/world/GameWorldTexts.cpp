@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "Classes/app/GameScene.h"
@@ -15,6 +16,8 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/CharMapLabel.h"
+#include "ui/controls/UIContainer.h"
+#include "velorasoft/ui/PanelContainer.h"
 #include "velorasoft/ui/UICompoment.h"
 #include "velorasoft/ui/UILayerRect.h"
 
@@ -55,42 +58,86 @@ bool paints(const vl::UICompoment& component) {
     }
 }
 
-/// Where the visible pictures under `root` lie on the screen: the HUD's or a window's frames, panels and icons, and the
-/// pictures of the controls that are drawn on no frame of a layout, as the joystick's ring and the skills' buttons.
-/// With `ofAWindow`, only those that a name gives way to, as `GameWorld::namesGiveWayTo` says.
-void gatherPictures(const engine::Node& root, const engine::Rect& screen, std::vector<engine::Rect>& pictures,
-                    bool ofAWindow = false) {
+/// What a walk of the HUD's or of a window's tree gathers: where their pictures and their words lie on the screen.
+struct PartsWalk {
+    const engine::Rect& screen;
+    std::vector<engine::Rect>& pictures;
+    std::vector<engine::Rect>& texts;
+    /// A window's: only the pictures that a name gives way to, as `GameWorld::namesGiveWayTo` says, and none that lies
+    /// within its frame, the largest of its boxes gathered so far, which hides every name that they would.
+    bool ofAWindow = false;
+    engine::Rect frame;
+};
+
+bool hasArea(const engine::Rect& box) {
+    return box.size.width > 0 && box.size.height > 0;
+}
+
+bool within(const engine::Rect& inner, const engine::Rect& outer) {
+    return hasArea(outer) && inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
+/// Where on the screen a component keeps what it and all below it draw, if it clips them: a list's view, a scissored
+/// container.
+std::optional<engine::Rect> clipOf(const engine::Node& node) {
+    const auto* component = dynamic_cast<const vl::UICompoment*>(&node);
+    const auto* container = dynamic_cast<const ui::UIContainer*>(&node);
+    if ((component && component->isClipBounds()) || (container && container->getIsScissor())) {
+        return decorations::boxOnScreen(node);
+    }
+    return std::nullopt;
+}
+
+void gatherPart(std::vector<engine::Rect>& parts, const engine::Rect& box, std::optional<engine::Rect> clip,
+                PartsWalk& walk, bool framing) {
+    const engine::Rect seen = clip ? clip->intersection(box) : box;
+    if (!hasArea(seen) || (walk.ofAWindow && within(seen, walk.frame))) {
+        return;
+    }
+    parts.push_back(seen);
+    if (walk.ofAWindow && framing &&
+        seen.size.width * seen.size.height > walk.frame.size.width * walk.frame.size.height) {
+        walk.frame = seen;
+    }
+}
+
+/// Gathers where the visible pictures and texts under `root` lie on the screen, as much of them as the views that
+/// clip them leave in view: the HUD's or a window's frames, panels, icons and words, and the pictures of the controls
+/// that are drawn on no frame of a layout, as the joystick's ring and the skills' buttons. A list's rows scrolled out
+/// of its view hide nothing, and a view whose whole lies within a window's frame is not walked: it hides no name that
+/// the frame does not.
+void gatherParts(const engine::Node& root, PartsWalk& walk, std::optional<engine::Rect> clip = std::nullopt) {
     if (!isShown(root)) {
         return;
+    }
+    const bool text = isText(root);
+    if (text) {
+        gatherPart(walk.texts, decorations::inkOnScreen(root), clip, walk, false);
     }
     const auto* component = dynamic_cast<const vl::UICompoment*>(&root);
     // A text's letters are a picture too, gathered with the texts.
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&root);
-    if ((component && component->getLayerRect()) || (sprite && sprite->getTexture() && !isText(root))) {
-        if (const engine::Rect box = decorations::boxOnScreen(root);
-            box.size.width > 0 && box.size.height > 0 && (!ofAWindow || GameWorld::namesGiveWayTo(root, screen))) {
-            pictures.push_back(box);
+    if (((component && component->getLayerRect()) || (sprite && sprite->getTexture() && !text)) &&
+        (!walk.ofAWindow || GameWorld::namesGiveWayTo(root, walk.screen))) {
+        gatherPart(walk.pictures, decorations::boxOnScreen(root), clip, walk, true);
+    }
+    if (const std::optional<engine::Rect> own = clipOf(root)) {
+        clip = clip ? clip->intersection(*own) : *own;
+        if (!hasArea(*clip) || (walk.ofAWindow && within(*clip, walk.frame))) {
+            return;
         }
     }
+    // A list's panel draws only the rows that meet its view: those it has scrolled away are not walked.
+    const auto* panel = dynamic_cast<const vl::PanelContainer*>(&root);
     for (const engine::Node* child : root.getChildren()) {
-        gatherPictures(*child, screen, pictures, ofAWindow);
+        if (!panel || panel->drawsChild(*child)) {
+            gatherParts(*child, walk, clip);
+        }
     }
 }
 
-/// Where the visible texts under `root` lie on the screen.
-void gatherTexts(const engine::Node& root, std::vector<engine::Rect>& texts) {
-    if (!isShown(root)) {
-        return;
-    }
-    if (isText(root)) {
-        texts.push_back(decorations::inkOnScreen(root));
-    }
-    for (const engine::Node* child : root.getChildren()) {
-        gatherTexts(*child, texts);
-    }
-}
-
-/// Where the visible texts under `root` lie on the screen, as `gatherTexts` finds them, and how much of the most drawn
+/// Where the visible texts under `root` lie on the screen, as `gatherParts` finds them, and how much of the most drawn
 /// of them is drawn.
 float gatherWords(const engine::Node& root, std::vector<engine::Rect>& texts) {
     if (!isShown(root)) {
@@ -107,27 +154,48 @@ float gatherWords(const engine::Node& root, std::vector<engine::Rect>& texts) {
     return most;
 }
 
-/// What stands over a unit with its texts and says nothing without them: an NPC's round badge, which gives way whole
-/// with his name rather than stay alone where the name would lie.
-bool isBadge(const engine::Node& node) {
-    return node.getTag() == Npc::kIconTag && dynamic_cast<const Npc*>(node.getParent());
+/// What stands over a unit with its names and says nothing without them: an NPC's round badge, and a boss's health
+/// bar in a title's place. It shows only with the names: where they give way, hidden or faded, it goes with them. It
+/// never costs them their place: where it alone lies on a window, the HUD or another's name, it gives way alone, and
+/// the names, clear, still show, as the smith's under the hero's panel that his badge reaches.
+bool standsWithTheNames(const engine::Node& node) {
+    const engine::Node* holder = node.getParent();
+    return (node.getTag() == Npc::kIconTag && dynamic_cast<const Npc*>(holder)) ||
+           (node.getTag() == Unit::kTitleTag && dynamic_cast<const Monster*>(holder) && !isText(node));
 }
 
-/// What goes with the texts over a unit or portal where they give way, hidden or faded: the texts and the badge.
+/// Calls `each` with each picture that one of them draws: itself, as the bar's frame, and its children that show, as
+/// the bar's fill or the badge's round icon.
+template <class Picture, class Each>
+void forPicturesOf(Picture& beside, const Each& each) {
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&beside); sprite && sprite->getTexture()) {
+        each(beside);
+    }
+    for (const engine::Ref<engine::Node>& child : beside.getChildren()) {
+        if (child->isVisible()) {
+            each(*child);
+        }
+    }
+}
+
+/// What goes with the texts over a unit or portal where they give way, hidden or faded: the texts, and what stands
+/// with the names.
 bool givesWayWithTheTexts(const engine::Node& node) {
-    return isText(node) || isBadge(node);
+    return isText(node) || standsWithTheNames(node);
 }
 
-void hideTexts(engine::Node& holder, std::vector<engine::Weak<engine::Node>>& hidden) {
+/// Hides the texts over `holder`, and with them what stands with the names; only that with `wholly` false.
+void hideTexts(engine::Node& holder, std::vector<engine::Weak<engine::Node>>& hidden, bool wholly = true) {
     for (engine::Node* child : holder.getChildren()) {
-        if (child->isVisible() && givesWayWithTheTexts(*child)) {
+        if (child->isVisible() && (wholly ? givesWayWithTheTexts(*child) : standsWithTheNames(*child))) {
             child->setVisible(false);
             hidden.emplace_back(child);
         }
     }
 }
 
-/// Calls `giveWay` with each unit or portal under `node` of which one of the texts over it lies on any of `parts`.
+/// Calls `giveWay(holder, true)` with each unit or portal under `node` of which one of the texts over it lies on any of
+/// `parts`, and `giveWay(holder, false)` with each of which only what stands with the names does.
 template <class GiveWay>
 void forTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> parts,
                    const GiveWay& giveWay) {
@@ -137,20 +205,22 @@ void forTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const
     const auto meetsAPart = [&](const engine::Rect& box) {
         return std::ranges::any_of(parts, [&](const engine::Rect& part) { return decorations::textsMeet(box, part); });
     };
-    // A badge that a part cuts takes the texts with it, as they take the badge: neither stands half under the HUD.
-    const auto underAPart = [&](const engine::Node* child) {
-        if (!child->isVisible() || !givesWayWithTheTexts(*child)) {
-            return false;
-        }
-        if (isText(*child)) {
-            return meetsAPart(decorations::inkOnScreen(*child));
-        }
-        return std::ranges::any_of(child->getChildren(), [&](const engine::Node* picture) {
-            return picture->isVisible() && meetsAPart(decorations::boxOnScreen(*picture));
-        });
+    const auto textUnderAPart = [&](const engine::Node* child) {
+        return child->isVisible() && isText(*child) && meetsAPart(decorations::inkOnScreen(*child));
     };
-    if (std::ranges::any_of(node.getChildren(), underAPart)) {
-        giveWay(node);
+    const auto besideUnderAPart = [&](const engine::Node* child) {
+        bool meets = false;
+        if (child->isVisible() && standsWithTheNames(*child)) {
+            forPicturesOf(*child, [&](const engine::Node& picture) {
+                meets = meets || meetsAPart(decorations::boxOnScreen(picture));
+            });
+        }
+        return meets;
+    };
+    if (std::ranges::any_of(node.getChildren(), textUnderAPart)) {
+        giveWay(node, true);
+    } else if (std::ranges::any_of(node.getChildren(), besideUnderAPart)) {
+        giveWay(node, false);
     }
     for (engine::Node* child : node.getChildren()) {
         forTextsUnder(*child, hero, parts, giveWay);
@@ -163,12 +233,12 @@ void forTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const
 /// say nothing alone.
 void hideTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> parts,
                     std::vector<engine::Weak<engine::Node>>& hidden) {
-    forTextsUnder(node, hero, parts, [&](engine::Node& holder) { hideTexts(holder, hidden); });
+    forTextsUnder(node, hero, parts, [&](engine::Node& holder, bool wholly) { hideTexts(holder, hidden, wholly); });
 }
 
-/// Draws the texts over each unit or portal under `node` of which one lies on any of `words`, and the badge that goes
-/// with them, at `share` of how much they are drawn, and keeps in `faded` how much each was drawn: a text's opacity, a
-/// badge's pictures' alpha. What can be drawn neither more nor less is hidden instead.
+/// Draws the texts over each unit or portal under `node` of which one lies on any of `words`, and what stands with the
+/// names, at `share` of how much they are drawn, and keeps in `faded` how much each was drawn: a text's opacity, a
+/// picture's alpha. What can be drawn neither more nor less is hidden instead.
 void fadeTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> words, float share,
                     std::vector<std::pair<engine::Weak<engine::Node>, float>>& faded,
                     std::vector<engine::Weak<engine::Node>>& hidden) {
@@ -185,17 +255,24 @@ void fadeTextsUnder(engine::Node& node, const engine::Node* hero, std::span<cons
         }
         return false;
     };
-    const auto fadePicture = [&](engine::Node* picture) { return fade(*picture); };
-    forTextsUnder(node, hero, words, [&](engine::Node& holder) {
+    forTextsUnder(node, hero, words, [&](engine::Node& holder, bool wholly) {
         for (engine::Node* child : holder.getChildren()) {
-            if (!child->isVisible() || !givesWayWithTheTexts(*child)) {
+            if (!child->isVisible() || !(wholly ? givesWayWithTheTexts(*child) : standsWithTheNames(*child))) {
                 continue;
             }
-            // A badge holds its pictures, each drawn in an alpha of its own.
-            const auto& pictures = child->getChildren();
-            const bool fades =
-                isBadge(*child) ? !pictures.empty() && std::ranges::all_of(pictures, fadePicture) : fade(*child);
-            if (!fades) {
+            // A badge or a bar is drawn as its pictures, each in an alpha of its own.
+            bool fades = true;
+            bool any = false;
+            if (standsWithTheNames(*child)) {
+                forPicturesOf(*child, [&](engine::Node& picture) {
+                    any = true;
+                    fades = fade(picture) && fades;
+                });
+            } else {
+                any = true;
+                fades = fade(*child);
+            }
+            if (!any || !fades) {
                 child->setVisible(false);
                 hidden.emplace_back(child);
             }
@@ -264,8 +341,16 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
         }
     }
     if (firstText) {
-        gathering.groups.push_back(
-            {&node, standingOf(node, *firstText, gathering), gathering.order, first, gathering.inks.size() - first});
+        const size_t count = gathering.inks.size() - first;
+        for (const engine::Node* child : node.getChildren()) {
+            if (child->isVisible() && standsWithTheNames(*child)) {
+                forPicturesOf(*child, [&](const engine::Node& picture) {
+                    gathering.inks.push_back(decorations::boxOnScreen(picture));
+                });
+            }
+        }
+        gathering.groups.push_back({&node, standingOf(node, *firstText, gathering), gathering.order, first, count,
+                                    gathering.inks.size() - first - count});
     }
     for (engine::Node* child : node.getChildren()) {
         gatherGroups(*child, gathering);
@@ -274,26 +359,35 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
 
 /// Where the texts over two units or portals would lie on each other, those that the player needs less give way, or,
 /// of two alike, those drawn first, behind the other: a stroller's name on the smith's, a helper's on a monster's.
-/// A portal's names give way to none. The texts that stay are added to `shown`.
+/// A portal's names give way to none. The pictures that stand with the names, as the smith's badge, are weighed with
+/// them: a lesser name gives way to them as to his name, and where they alone lie on a firmer name, they alone give
+/// way. What stays is added to `shown`.
 void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks, std::vector<engine::Rect>& shown,
              std::vector<engine::Weak<engine::Node>>& hidden) {
     std::ranges::sort(groups, [](const WorldTexts& a, const WorldTexts& b) {
         return a.standing != b.standing ? a.standing > b.standing : a.order > b.order;
     });
+    const auto meetsAShown = [&](std::span<const engine::Rect> lines) {
+        return std::ranges::any_of(lines, [&](const engine::Rect& line) {
+            return std::ranges::any_of(shown,
+                                       [&](const engine::Rect& other) { return decorations::textsMeet(line, other); });
+        });
+    };
     for (const WorldTexts& group : groups) {
         const std::span<const engine::Rect> lines = inks.subspan(group.first, group.count);
-        const bool meets =
-            group.standing < kPortal && std::ranges::any_of(
-                                            lines,
-                                            [&](const engine::Rect& line) {
-                                                return std::ranges::any_of(shown, [&](const engine::Rect& other) {
-                                                    return decorations::textsMeet(line, other);
-                                                });
-                                            });
-        if (meets) {
+        const std::span<const engine::Rect> besides = inks.subspan(group.first + group.count, group.besides);
+        const bool yields = group.standing < kPortal;
+        if (yields && meetsAShown(lines)) {
             hideTexts(*group.holder, hidden);
+            continue;
+        }
+        // Weighed against the others only: a bar may well lie on its own boss's name.
+        const bool besidesYield = yields && meetsAShown(besides);
+        shown.insert(shown.end(), lines.begin(), lines.end());
+        if (besidesYield) {
+            hideTexts(*group.holder, hidden, false);
         } else {
-            shown.insert(shown.end(), lines.begin(), lines.end());
+            shown.insert(shown.end(), besides.begin(), besides.end());
         }
     }
 }
@@ -326,8 +420,12 @@ void GameWorld::keepTextsClear(float seconds) {
             const auto* player = dynamic_cast<const Player*>(text->getParent());
             const int tag = text->getTag();
             const bool headLine = tag == Unit::kNameTag || tag == Unit::kTitleTag || tag == Unit::kLegionTag;
-            // A player's head lines are shown as the settings say; any other text is shown whenever it exists.
-            text->setVisible(!player || !headLine || Player::isHeadLineWanted(tag));
+            // A player's head lines are shown as the settings say, and a boss's bar while he lives; any other text
+            // is shown whenever it exists.
+            const auto* boss = dynamic_cast<const Monster*>(text->getParent());
+            const bool bar = boss && tag == Unit::kTitleTag;
+            text->setVisible(bar ? boss->getHP() >= 1 && boss->getMaxHP() >= 1
+                                 : !player || !headLine || Player::isHeadLineWanted(tag));
         }
     }
     room.wasHidden.clear();
@@ -347,8 +445,8 @@ void GameWorld::keepTextsClear(float seconds) {
     room.hudTexts.clear();
     room.hudParts.clear();
     if (const MainUI* hud = MainUI::current()) {
-        gatherTexts(*hud, room.hudTexts);
-        gatherPictures(*hud, screen, room.hudParts);
+        PartsWalk walk{screen, room.hudParts, room.hudTexts, false, {}};
+        gatherParts(*hud, walk);
     }
     room.hudParts.insert(room.hudParts.end(), room.hudTexts.begin(), room.hudTexts.end());
     // The open windows and dialogs lie in front of the world as the HUD does, and so do the top layer's dialogs and
@@ -358,8 +456,8 @@ void GameWorld::keepTextsClear(float seconds) {
     if (const GameScene* scene = GameScene::getInstance()) {
         scene->windowsOnScreen(room.windows);
         for (const engine::Node* window : room.windows) {
-            gatherPictures(*window, screen, room.hudParts, true);
-            gatherTexts(*window, room.hudParts);
+            PartsWalk walk{screen, room.hudParts, room.hudParts, true, {}};
+            gatherParts(*window, walk);
         }
     }
     // The banner that greets the player on a map passes over the world for a few seconds: the names that its words
@@ -403,6 +501,11 @@ void GameWorld::keepTextsClear(float seconds) {
     // longer than it has stood there, so that a pet beside a unit hides nothing and wings that beat across a name do
     // not make it blink: the same for every unit, the hero too. The hero's figure counts wherever he is drawn, since
     // a name in front of him lies across him. A portal's names are no unit's, and move clear of the hero instead.
+    // The rule still holds though the words are now drawn above the whole scene, lest a tree or a unit's own weapon
+    // cut them: a unit's words stand at its depth, and in the order in which the world layer draws what stands on it,
+    // a figure in front of the unit lies over them. Drawn above it, they would lie across that nearer figure instead,
+    // the hero's among them; giving way keeps the figure whole, as that order shows it, and nothing in front cuts the
+    // name now, so that it shows whole or not at all.
     figureCovers_.beginFrame(room.units, user.get());
     std::erase_if(room.groups, [&](const WorldTexts& group) {
         const auto* unit = dynamic_cast<const Unit*>(group.holder);

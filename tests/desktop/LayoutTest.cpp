@@ -30,6 +30,7 @@
 #include "Classes/social/RollingNotice.h"
 #include "Classes/social/chat/TouchChat.h"
 #include "Classes/units/Decorations.h"
+#include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Pet.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/map/CCellWorld.h"
@@ -2058,6 +2059,29 @@ TEST_F(LayoutInTheGameTest, NoObjectOfTheSceneIsDrawnOverANameOfTheWorld) {
     ASSERT_TRUE(velora::decorations::inkOnScreen(*name).intersectsRect(tree));
     EXPECT_TRUE(name->isVisible());
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("drawn over \"Snik the Peddler\""))));
+}
+
+// The world's names and an NPC's badge. A stroller's name that lies on the smith's badge, the smith's name clear of it,
+// is named, as a name on his name would be, until the world hides it.
+TEST_F(LayoutInTheGameTest, ANameOnAnNpcsBadgeIsNamedUntilTheWorldHidesIt) {
+    constexpr uint64_t kSmith = rig::entity(0, 1);
+    constexpr uint64_t kCass = rig::entity(3, 803);
+    auto* smith = spawn<velora::Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    ASSERT_NE(smith, nullptr);
+    smith->setFunctionFlag(2 | 1 << 25);
+    world().getGameMap()->setSpiritPosition(smith, hero().getPosition() + engine::Point(250, 0));
+    (void)passUntil([] { return false; }, 1);
+    const engine::Node* badge = smith->getChildByTag(velora::Npc::kIconTag);
+    engine::Node* name = world().getSpFromId(kCass)->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_TRUE(badge && name && !badge->getChildren().empty());
+    putNameAt(kCass, velora::decorations::boxOnScreen(*badge->getChildren().front()).center());
+    name->setVisible(true);
+    EXPECT_THAT(layoutFaults(), Contains("the badge of \"Smith Brandt\" lies on \"Cass\""));
+    (void)passUntil([] { return false; }, 0.2f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Cass"))));
 }
 
 // Texts on pictures. A text without an outline on a picture, or on nothing of one colour, is read against what the

@@ -106,6 +106,20 @@ void PanelContainer::visit() {
     g->setAlpha(outerAlpha);
 }
 
+bool PanelContainer::drawsChild(const engine::Node& child) const {
+    const engine::Ref<UIScrollView> owner = owner_.get();
+    if (!owner || !owner->isClipBounds()) {
+        return true;
+    }
+    if (!owner->isDrawChildren()) {
+        return false;
+    }
+    const Rectangle2D view = owner->getViewPortRect();
+    const engine::Point at = child.getPosition();
+    const engine::Size size = child.getContentSize();
+    return Math::intersectRectWH(at.x, at.y, size.width, size.height, view.x, view.y, view.width, view.height);
+}
+
 void PanelContainer::_visit() {
     const engine::Ref<UIScrollView> owner = owner_.get();
     if (!isVisible() || !owner) {
@@ -114,19 +128,14 @@ void PanelContainer::_visit() {
     pushAndTransform();
     draw();
     owner->renderedChildren_ = 0;
-    if (owner->isDrawChildren()) {
-        const Rectangle2D view = owner->getViewPortRect();
-        forEachChild([&](engine::Node* child) {
-            const engine::Point at = child->getPosition();
-            const engine::Size size = child->getContentSize();
-            if (Math::intersectRectWH(at.x, at.y, size.width, size.height, view.x, view.y, view.width, view.height)) {
-                if (willVisitVisiableNode(child)) {
-                    child->visit();
-                }
-                ++owner->renderedChildren_;
+    forEachChild([&](engine::Node* child) {
+        if (drawsChild(*child)) {
+            if (willVisitVisiableNode(child)) {
+                child->visit();
             }
-        });
-    }
+            ++owner->renderedChildren_;
+        }
+    });
     drawAfter();
     popTransform();
 }

@@ -34,6 +34,10 @@ public:
     /// A width or height above 1 replaces the measured one.
     virtual void setMaxBounds(const Rectangle2D& bounds);
 
+    /// Whether a visit draws the child: while the owner clips, none unless it draws its children, and then only those
+    /// that meet its view.
+    bool drawsChild(const engine::Node& child) const;
+
     void visit() override;
     void pushAndTransform() override;
     void popTransform() override;

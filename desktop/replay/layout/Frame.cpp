@@ -233,15 +233,16 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
         placeOf(node) == Place::Hud && !isEmpty(boundsOf(*node))) {
         hudPictures_.push_back({boundsOf(*node), node, nullptr, Place::Hud, order_, false});
     }
+    // What a view has scrolled away, whole or in part, is not there: a picture covers only what the view shows of it,
+    // and a button is not there to tap.
+    const Rect shown = clip ? common(boundsOf(*node), *clip) : boundsOf(*node);
     if (component) {
         // The parts of a result or of the sunshine of a level-up are what it draws, read as the notice that it is.
         const bool inAnEffect = !effects_.empty() && isWithin(node, effects_.back().node);
-        if (component->getLayerRect() && !isEmpty(boundsOf(*node)) && !inAnEffect) {
-            covers_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, isOverlay(node)});
+        if (component->getLayerRect() && !isEmpty(shown) && !inAnEffect) {
+            covers_.push_back({shown, node, windowOf(node), placeOf(node), order_, isOverlay(node)});
         }
-        // A button that a view has scrolled away, whole or in part, is not there to tap.
-        if (const Rect shown = clip ? common(boundsOf(*node), *clip) : boundsOf(*node);
-            dynamic_cast<const vl_uiedit::UEButton*>(node) && component->isEnable() && !isEmpty(shown)) {
+        if (dynamic_cast<const vl_uiedit::UEButton*>(node) && component->isEnable() && !isEmpty(shown)) {
             buttons_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
         }
     }
@@ -251,8 +252,7 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
     }
     // Whatever the game's own hit test says a touch at its middle stops at is a control, but for a modal layout's
     // root, which takes what its parts do not, and what stands in the world, which moves under the HUD.
-    if (const Rect shown = clip ? common(boundsOf(*node), *clip) : boundsOf(*node);
-        component && !isEmpty(shown) && !dynamic_cast<const ui::UESurfaceNode*>(node) &&
+    if (component && !isEmpty(shown) && !dynamic_cast<const ui::UESurfaceNode*>(node) &&
         placeOf(node) != Place::World && takesTouchAt(node, shown.center())) {
         controls_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
     }

@@ -1,4 +1,5 @@
 #include "Classes/player/hero/User.h"
+#include "Classes/units/kinds/Npc.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "desktop/replay/layout/Frame.h"
@@ -14,6 +15,23 @@ bool isDrawnAboveTheScene(const Node& text) {
     const Node* container = holder ? holder->getParent() : nullptr;
     return container && dynamic_cast<const velora::CCellWorldLayer*>(container->getParent()) &&
            velora::CCellWorldLayer::isDrawnAboveTheScene(text);
+}
+
+/// Calls `each` with where each picture of the badge of the NPC whose name `text` is lies on the screen, while it
+/// shows.
+template <class Each>
+void forBadgeOf(const Shown& text, const Each& each) {
+    const auto* npc = dynamic_cast<const velora::Npc*>(unitOf(text.node));
+    const Node* badge =
+        npc && text.node->getTag() == velora::Unit::kNameTag ? npc->getChildByTag(velora::Npc::kIconTag) : nullptr;
+    if (!badge || !badge->isVisible()) {
+        return;
+    }
+    for (const Node* picture : badge->getChildren()) {
+        if (picture->isVisible()) {
+            each(boundsOf(*picture));
+        }
+    }
 }
 
 }  // namespace
@@ -41,6 +59,16 @@ void Check::compareTheWorldsNames() {
             if ((words.place == Place::Window || words.place == Place::Top) && words.order > text.order &&
                 overlaps(text.ink, words.ink) && !isHidden(words)) {
                 fault("\"" + words.text + "\" lies on \"" + text.text + "\"");
+            }
+        }
+        // An NPC's badge is weighed with his name: where it shows on another's name, one of the two has not given way.
+        for (const Shown& npc : shown_) {
+            if (npc.place == Place::World && unitOf(npc.node) != unit) {
+                forBadgeOf(npc, [&](const Rect& badge) {
+                    if (overlaps(text.ink, badge)) {
+                        fault("the badge of \"" + npc.text + "\" lies on \"" + text.text + "\"");
+                    }
+                });
             }
         }
         if (isDrawnAboveTheScene(*text.node)) {

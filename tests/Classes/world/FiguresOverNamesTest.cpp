@@ -9,6 +9,7 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/player/hero/User.h"
@@ -28,6 +29,8 @@
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPCanvas.h"
+#include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEComponent.h"
 
 namespace velora {
 namespace {
@@ -64,6 +67,29 @@ protected:
         place(unit, layer->convertToNodeSpace(screen - offset));
         (void)passUntil([] { return false; }, 0.05f);
         return name;
+    }
+
+    /// Moves an open window by so many points of the screen.
+    static void moveWindow(engine::Node& window, Point by) {
+        const engine::Node* windows = window.getParent();
+        window.setPosition(window.getPosition() + windows->convertToNodeSpace(by) - windows->convertToNodeSpace({}));
+    }
+
+    /// Opens a dialog of a plain backdrop of that size on the screen, its lower left corner at that point; the
+    /// backdrop, null if its picture is missing.
+    static engine::Sprite* openBackdrop(engine::Size size, Point corner) {
+        engine::Sprite* backdrop = engine::Sprite::create("fonts/13.png");
+        if (!backdrop || backdrop->getContentSize().width * backdrop->getContentSize().height <= 0) {
+            return nullptr;
+        }
+        backdrop->setAnchorPoint({0, 0});
+        backdrop->setScaleX(size.width / backdrop->getContentSize().width);
+        backdrop->setScaleY(size.height / backdrop->getContentSize().height);
+        auto* dialog = engine::Node::create();
+        dialog->addChild(backdrop);
+        openWindow(dialog);
+        moveWindow(*dialog, corner - decorations::boxOnScreen(*backdrop).origin);
+        return backdrop;
     }
 
     /// Calls the hero's mercenary Bran to the tile and waits until her figure has loaded; null if she does not come.
@@ -407,23 +433,10 @@ TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogCutsGivesWayWhole) {
     ASSERT_GT(ink.getMinX(), clear.getMaxX());
 
     // The dialog's backdrop stands right of Cass's name, its top edge across the middle of the smith's.
-    engine::Sprite* backdrop = engine::Sprite::create("fonts/13.png");
+    const float height = ink.size.height * 4;
+    engine::Sprite* backdrop =
+        openBackdrop({ink.getMaxX() - clear.getMaxX() + 40, height}, {clear.getMaxX() + 4, ink.getMidY() - height});
     ASSERT_NE(backdrop, nullptr);
-    backdrop->setAnchorPoint({0, 0});
-    const engine::Size size = backdrop->getContentSize();
-    ASSERT_GT(size.width * size.height, 0);
-    backdrop->setScaleX((ink.getMaxX() - clear.getMaxX()) / size.width + 1);
-    backdrop->setScaleY(ink.size.height * 4 / size.height);
-    auto* dialog = engine::Node::create();
-    dialog->addChild(backdrop);
-    openWindow(dialog);
-    // Moves the dialog on the screen so that its backdrop begins just right of Cass's name, its top at the
-    // middle of the smith's name.
-    const engine::Rect before = decorations::boxOnScreen(*backdrop);
-    const engine::Point shift(clear.getMaxX() + 4 - before.getMinX(), ink.getMidY() - before.getMaxY());
-    const engine::Node* windows = dialog->getParent();
-    ASSERT_NE(windows, nullptr);
-    dialog->setPosition(dialog->getPosition() + windows->convertToNodeSpace(shift) - windows->convertToNodeSpace({}));
     (void)passUntil([] { return false; }, 1);
     const engine::Rect box = decorations::boxOnScreen(*backdrop);
     ASSERT_GT(box.getMaxY(), ink.getMinY());
@@ -431,53 +444,207 @@ TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogCutsGivesWayWhole) {
     EXPECT_FALSE(name->isVisible());
     EXPECT_TRUE(other->isVisible());
 
-    dialog->removeFromParent();
+    backdrop->getParent()->removeFromParent();
     (void)passUntil([] { return false; }, 1);
     EXPECT_TRUE(name->isVisible());
 }
 
-// An NPC's badge stands over his name: a window whose lower edge cuts the badge, the name below it clear, takes the
-// name with the badge rather than leave the badge half under the window's edge.
-TEST_F(FiguresOverNamesTest, ABadgeThatTheEdgeOfADialogCutsGivesWayWithItsName) {
+// An NPC's badge stands over his name and never costs him his name: where a window's edge, one of the HUD's pictures or
+// the words of the banner that greets the player on a map cut the badge and leave the name below it clear, as the
+// hero's panel cut the smith's badge in town, the badge alone gives way and the name still shows; once the badge is
+// clear, it shows again.
+TEST_F(FiguresOverNamesTest, ABadgeThatAWindowTheHudOrTheBannerCutsGivesWayAloneAndHisNameStays) {
     auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     ASSERT_NE(smith, nullptr);
+    smith->setFunctionFlag(2 | 1 << 25);
+    const Point spot = hero().getPosition() + Point(250, 0);
+    place(smith, spot);
+    (void)passUntil([] { return false; }, 1);
+    const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
+    const engine::Node* badge = smith->getChildByTag(Npc::kIconTag);
+    ASSERT_TRUE(name && badge && !badge->getChildren().empty() && name->isVisible() && badge->isVisible());
+    const engine::Node& mark = *badge->getChildren().front();
+    ASSERT_GT(decorations::boxOnScreen(mark).getMidY(), decorations::inkOnScreen(*name).getMaxY());
+    // Moves the smith so that the middle of his badge lies at that point of the screen.
+    const auto standBadgeAt = [&](Point screen) {
+        const engine::Node* layer = world().getGameMap()->getMap()->getCurrentLayer();
+        const Point offset = decorations::boxOnScreen(mark).center() - onScreen(smith->getPosition());
+        place(smith, layer->convertToNodeSpace(screen - offset));
+    };
+
+    struct Case {
+        const char* what;
+        /// Shows what cuts the badge and stands the smith under its lower edge; where that edge lies.
+        std::function<engine::Rect()> cut;
+        std::function<void()> clear;
+    };
+    engine::Sprite* backdrop = nullptr;
+    engine::Sprite* icon = nullptr;
+    const Case cases[] = {
+        {"a window's edge",
+         [&] {
+             // Its lower edge across the middle of the badge.
+             const engine::Rect box = decorations::boxOnScreen(mark);
+             backdrop = openBackdrop({box.size.width + 40, box.size.height * 4}, {box.getMinX() - 20, box.getMidY()});
+             return backdrop ? decorations::boxOnScreen(*backdrop) : engine::Rect();
+         },
+         [&] { backdrop->getParent()->removeFromParent(); }},
+        {"a picture of the HUD",
+         [&] {
+             // Where the HUD shows an icon of its own, right of the hero.
+             icon = engine::Sprite::create("fonts/13.png");
+             icon->setAnchorPoint({0, 0});
+             MainUI::current()->addChild(icon);
+             const engine::Rect box = decorations::boxOnScreen(*icon);
+             const Point at = onScreen(spot) + Point(0, 150);
+             icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(at - box.origin) -
+                               icon->getParent()->convertToNodeSpace({}));
+             const engine::Rect placed = decorations::boxOnScreen(*icon);
+             standBadgeAt({placed.getMidX(), placed.getMinY()});
+             return placed;
+         },
+         [&] { icon->removeFromParent(); }},
+        {"the banner's words",
+         [&] {
+             MainController::userData->setMapPromptStr1("Emberwatch");
+             MainController::userData->setMapPromptStr2("");
+             GameScene::getInstance()->showChangeMapPrompt(1);
+             settle();
+             const engine::Node* words = node("PassMapPrompt/\"Emberwatch\"");
+             const engine::Rect box = words ? decorations::inkOnScreen(*words) : engine::Rect();
+             standBadgeAt({box.getMidX(), box.getMinY()});
+             return box;
+         },
+         [&] { place(smith, spot); }},
+    };
+    for (const Case& test : cases) {
+        const engine::Rect edge = test.cut();
+        ASSERT_GT(edge.size.width * edge.size.height, 0) << test.what;
+        (void)passUntil([] { return false; }, 0.2f);
+        const engine::Rect box = decorations::boxOnScreen(mark);
+        const engine::Rect ink = decorations::inkOnScreen(*name);
+        ASSERT_LT(edge.getMinY(), box.getMaxY()) << test.what;
+        ASSERT_GT(edge.getMinY(), box.getMinY()) << test.what;
+        ASSERT_GT(edge.getMinY(), ink.getMaxY()) << test.what;
+        EXPECT_FALSE(badge->isVisible()) << test.what;
+        EXPECT_TRUE(name->isVisible()) << test.what;
+
+        test.clear();
+        (void)passUntil([] { return false; }, 0.2f);
+        EXPECT_TRUE(badge->isVisible()) << test.what;
+        EXPECT_TRUE(name->isVisible()) << test.what;
+    }
+}
+
+// Where a lesser name would lie on an NPC's badge, it gives way to the badge as to his name: a stroller's over the
+// smith's badge is hidden, and the smith's name and badge show.
+TEST_F(FiguresOverNamesTest, ANameThatWouldLieOnAnNpcsBadgeGivesWayToIt) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    auto* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    ASSERT_TRUE(smith && cass);
     smith->setFunctionFlag(2 | 1 << 25);
     place(smith, hero().getPosition() + Point(250, 0));
     (void)passUntil([] { return false; }, 1);
     const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
     const engine::Node* badge = smith->getChildByTag(Npc::kIconTag);
-    ASSERT_TRUE(name && badge && !badge->getChildren().empty() && name->isVisible() && badge->isVisible());
-    const engine::Rect ink = decorations::inkOnScreen(*name);
+    ASSERT_TRUE(name && badge && !badge->getChildren().empty());
     const engine::Rect mark = decorations::boxOnScreen(*badge->getChildren().front());
-    ASSERT_GT(mark.getMidY(), ink.getMaxY());
 
-    // The backdrop's lower edge across the middle of the badge, well above the name.
-    engine::Sprite* backdrop = engine::Sprite::create("fonts/13.png");
-    ASSERT_NE(backdrop, nullptr);
-    backdrop->setAnchorPoint({0, 0});
-    const engine::Size size = backdrop->getContentSize();
-    ASSERT_GT(size.width * size.height, 0);
-    backdrop->setScaleX((mark.size.width + 40) / size.width);
-    backdrop->setScaleY(mark.size.height * 4 / size.height);
-    auto* dialog = engine::Node::create();
-    dialog->addChild(backdrop);
-    openWindow(dialog);
-    const engine::Rect before = decorations::boxOnScreen(*backdrop);
-    const engine::Point shift(mark.getMinX() - 20 - before.getMinX(), mark.getMidY() - before.getMinY());
-    const engine::Node* windows = dialog->getParent();
-    ASSERT_NE(windows, nullptr);
-    dialog->setPosition(dialog->getPosition() + windows->convertToNodeSpace(shift) - windows->convertToNodeSpace({}));
-    (void)passUntil([] { return false; }, 1);
-    const engine::Rect box = decorations::boxOnScreen(*backdrop);
-    ASSERT_GT(box.getMinY(), ink.getMaxY());
-    ASSERT_LT(box.getMinY(), mark.getMaxY());
-    EXPECT_FALSE(badge->isVisible());
-    EXPECT_FALSE(name->isVisible());
-
-    dialog->removeFromParent();
-    (void)passUntil([] { return false; }, 1);
-    EXPECT_TRUE(badge->isVisible());
+    const engine::Node* other = standNameAt(cass, mark.center());
+    ASSERT_NE(other, nullptr);
+    (void)passUntil([] { return false; }, 0.2f);
+    ASSERT_TRUE(decorations::textsMeet(decorations::inkOnScreen(*other),
+                                       decorations::boxOnScreen(*badge->getChildren().front())));
+    ASSERT_FALSE(decorations::textsMeet(decorations::inkOnScreen(*other), decorations::inkOnScreen(*name)));
+    EXPECT_FALSE(other->isVisible());
     EXPECT_TRUE(name->isVisible());
+    EXPECT_TRUE(badge->isVisible());
+
+    place(cass, hero().getPosition() + Point(-250, 0));
+    (void)passUntil([] { return false; }, 0.2f);
+    EXPECT_TRUE(other->isVisible());
+}
+
+// A boss's health bar, over his name in a title's place, goes with his name where the edge of a window cuts the name,
+// and comes back with it once the window has closed.
+TEST_F(FiguresOverNamesTest, ABosssHealthBarGivesWayWithHisNameUnderTheEdgeOfADialog) {
+    auto* boss = spawn<Monster>({.id = kGoblin, .tile = {30, 20}, .name = "Goblin King", .hostile = true});
+    ASSERT_NE(boss, nullptr);
+    boss->setTemplateType(3);
+    boss->setMaxHP(100);
+    boss->setHP(100);
+    boss->showHP();
+    engine::Node* bar = boss->getChildByTag(Unit::kTitleTag);
+    ASSERT_NE(bar, nullptr);
+    bar->setVisible(true);
+    place(boss, hero().getPosition() + Point(250, 0));
+    (void)passUntil([] { return false; }, 0.2f);
+    const engine::Node* name = boss->getChildByTag(Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->isVisible());
+    ASSERT_TRUE(bar->isVisible());
+
+    server.push(0xD00D, Wire().u32(1001).str("Ann"));
+    settle();
+    const PopUpUIBase* dialog = TopLayer::getInstance()->getPopUp();
+    ASSERT_NE(dialog, nullptr);
+    (void)passUntil([] { return false; }, 1);
+    const auto* frame = firstShown<ui::UEPCanvas>(*dialog);
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect box = decorations::boxOnScreen(*frame);
+    ASSERT_EQ(standNameAt(boss, {box.getMidX(), box.getMaxY()}), name);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_FALSE(bar->isVisible());
+
+    TopLayer::getInstance()->getPopUp()->doClose();
+    (void)passUntil([] { return false; }, 1);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_TRUE(bar->isVisible());
+}
+
+// The rows of a window's list that its view has scrolled away are not drawn and hide no name: Cass's, where the
+// second row would stand below the view, shows, and the smith's, under the row in view, gives way.
+TEST_F(FiguresOverNamesTest, ARowThatItsListHasScrolledOutOfViewHidesNoName) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    auto* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    ASSERT_TRUE(smith && cass);
+    auto* view = engine::make<vl::UIScrollView>(300, 60);
+    view->setEnableScrollH(false);
+    std::vector<const engine::Node*> rows;
+    for (int row = 0; row < 2; ++row) {
+        auto* part = engine::make<vl_uiedit::UEComponent>();
+        part->setContentSize({300, 60});
+        part->setPosition({0, 60.0f * static_cast<float>(row)});
+        engine::Sprite* picture = engine::Sprite::create("fonts/13.png");
+        ASSERT_NE(picture, nullptr);
+        const engine::Size size = picture->getContentSize();
+        ASSERT_GT(size.width * size.height, 0);
+        picture->setAnchorPoint({0, 0});
+        picture->setScaleX(300 / size.width);
+        picture->setScaleY(60 / size.height);
+        part->addChild(picture);
+        view->addComponent(part);
+        rows.push_back(picture);
+    }
+    openWindow(view);
+    // The view right of the hero, well above his head.
+    const engine::Rect before = decorations::boxOnScreen(*view);
+    moveWindow(*view, onScreen(hero().getPosition()) + Point(260, 160) - before.center());
+    (void)passUntil([] { return false; }, 0.1f);
+    const engine::Rect clip = decorations::boxOnScreen(*view);
+    const engine::Rect inView = decorations::boxOnScreen(*rows[0]);
+    const engine::Rect scrolledAway = decorations::boxOnScreen(*rows[1]);
+    ASSERT_TRUE(decorations::textsMeet(inView, clip));
+    ASSERT_FALSE(decorations::textsMeet(scrolledAway, clip));
+
+    const engine::Node* name = standNameAt(smith, inView.center());
+    const engine::Node* other = standNameAt(cass, scrolledAway.center());
+    ASSERT_TRUE(name && other);
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(decorations::textsMeet(decorations::inkOnScreen(*other), scrolledAway));
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_TRUE(other->isVisible());
 }
 
 // The top layer's dialogs lie in front of the world as the windows do: a name that the edge of a friend's invitation
