@@ -71,7 +71,7 @@ def _privileges(level):
     cards = cards_allowed(level)
     lines = [("Gift bag", f"The bag of VIP {level}, claimed once")]
     if goods:
-        lines.append(("Mall goods", f"{goods} for VIP {level} or less"))
+        lines.append(("Mall goods", f"{goods} offer{'s' * (goods != 1)} open to VIP {level}"))
     lines.append(("Dungeon cards", f"{cards} of a run's cards to turn"))
     return Wire().list8(Wire().str(title, text) for title, text in lines)
 
