@@ -1327,6 +1327,22 @@ class FullDiskMapTest(unittest.TestCase):
         tips = [body for message_id, _, body in told if message_id == hooks.TIP]
         self.assertEqual([self._REFUSED.encode() in body for body in tips], [True], "the potion's refusal alone")
 
+    def test_a_match_that_the_disk_took_the_queue_of_goes_on_beside_a_refused_purchase(self):
+        from sample.server.features import arena
+
+        duelling = self.role[arena.Duelling]
+        duelling.queued, duelling.queues = True, duelling.queues + 1
+        self.turn(the_realm.commit)
+        diamonds, buy = self.role.diamonds, self.ask(self._BUY, Wire().u16(3 * 100 + 1, 1))
+        match = self.later(lambda player: arena._match(player, duelling.queues))
+        # The purchase is read as the match's timer goes off: one write for both.
+        told = self.turn(match, lambda: asyncio.get_running_loop().call_soon(buy), disk=self._FULL, seconds=0.05)
+        self.assertEqual((self.game_map(), self.stands()[0]), ((arena.ARENA, self.stands()[1]), arena.ARENA))
+        self.assertIn(0x5C31, [message_id for message_id, _, _ in told])
+        self.assertEqual(self.role.diamonds, diamonds)
+        self.assertIn((self._BUY + 1, 1), [frame[:2] for frame in told])
+        self.turn(self.ask(0x5C2B))
+
     def test_what_a_refused_request_set_to_follow_it_never_comes(self):
         """An order of diamonds, refused on a full disk, is never credited a moment later, though the disk has room by
         then; with room, it is."""
