@@ -25,6 +25,8 @@ class Player(Keeper):
         """The id of the reply to the request that is being handled."""
         self._query = False
         """Whether that request asks for nothing to change."""
+        self._told_refused = set()
+        """The watches whose last look the world could not keep, and which said so."""
         self.turn_began = None
         """While a request or a timer of the connection's is handled, what puts back what it kept before: a change of
         map that is refused with its turn puts that back too (`stage._WayBack`)."""
@@ -64,7 +66,8 @@ class Player(Keeper):
 
         def call():
             if self in realm.players:
-                realm.once_saved(lambda: None, lambda text: self._write_now(hooks.TIP, *_refusal(hooks.TIP, text)))
+                realm.turn_begins()
+                realm.once_saved(*self._told_of_timer(function, follows_the_turn))
                 self.turn_began = self.as_it_is()
                 try:
                     function(*arguments)
@@ -75,6 +78,19 @@ class Player(Keeper):
         # A query's reply goes out whatever the disk does, and so does what follows it.
         if follows_the_turn and self.turn_began and not self._query:
             realm.undone_if_refused(timer.cancel)
+
+    def _told_of_timer(self, function, follows_the_turn):
+        """What a timer's turn does once the world is written, and what where it cannot be: a tip that says why. A
+        watch that looks again (`follows_the_turn=False`) says so once, not at each look, until a look of its stands:
+        the disk had room again, or the look found nothing to change, as when the player moved off."""
+
+        def refused(text):
+            if follows_the_turn or function not in self._told_refused:
+                self._write_now(hooks.TIP, *_refusal(hooks.TIP, text))
+            if not follows_the_turn:
+                self._told_refused.add(function)
+
+        return lambda: self._told_refused.discard(function), refused
 
     def leave_game(self):
         if self in realm.players:
@@ -90,6 +106,7 @@ class Player(Keeper):
         """A `garbled` request that cannot be read is refused like any other, but is no fault of the client's."""
         handler = hooks.handlers.get(request.id)
         reply = self._answering = handler.reply if handler else request.id + 1
+        realm.turn_begins()
         self._query, self.turn_began = bool(handler and handler.query), self.as_it_is()
         try:
             if not handler:

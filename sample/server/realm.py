@@ -136,6 +136,10 @@ class Realm:
         self._ways_back = []
         """What the turn did beside the world that the waiting frames tell of, as a change of map: a function each that
         puts it back where the turn is refused before any write has taken it."""
+        self._turns = []
+        """Where each request or timer began that shares the write under way with one before it: the world then, and
+        how much of what waits and of the ways back came before it, so that a write that fails refuses each turn for
+        what it changed itself, not for another's change."""
         self.secrets, self.passwords = set(), set()
         """The passwords, signs and codes of this run, which the client must never log; and the passwords alone, which
         it must never keep in the clear either."""
@@ -232,6 +236,8 @@ class Realm:
                 # the next write that can be made.
                 self._told = data
                 return self._confirmed()
+            if then is not None and self._turns:
+                return self._refuse_by_turn(told, data, failure)
             if then is not None:
                 then = record.decode(told)
                 _put_back(self.saved, _with_figures_of_play(then, self.saved, missing_only=True))
@@ -241,7 +247,7 @@ class Realm:
             for _, refusal in waiting:
                 if refusal:
                     refusal(str(failure))
-            ways_back, self._ways_back = self._ways_back, []
+            ways_back, self._ways_back, self._turns = self._ways_back, [], []
             for way_back in reversed(ways_back):
                 way_back()
             raise failure from None
@@ -250,10 +256,45 @@ class Realm:
         self._kept, self._failing, self._told = data, None, None
         self._confirmed()
 
+    def _refuse_by_turn(self, told, data, failure):
+        """A write that several turns share has failed: each turn that changed only the figures of play stands, with
+        its replies and the timers that it set, and each that changed more is refused alone, its frames going out as
+        refusals and what it set to follow it undone; the world is the one last told with the figures of play of the
+        turns that stand. Raises `failure` unless no turn was refused."""
+        marks = [(told, 0, 0), *self._turns, (data, len(self._waiting), len(self._ways_back))]
+        world = record.decode(told)
+        outcomes, refused = [], False
+        for (before, waits, backs), (after, waits_to, backs_to) in zip(marks, marks[1:]):
+            plays = record.encode(_with_figures_of_play(record.decode(before), record.decode(after))) == after
+            if plays:
+                _played_between(world, record.decode(before), record.decode(after))
+            refused = refused or not plays
+            outcomes.append((plays, self._waiting[waits:waits_to], self._ways_back[backs:backs_to]))
+        self._waiting, self._ways_back, self._turns = [], [], []
+        _put_back(self.saved, _with_figures_of_play(world, self.saved, missing_only=True))
+        self._told = record.encode(self.saved)
+        for plays, waiting, _ in outcomes:
+            for action, refusal in waiting:
+                if plays:
+                    action()
+                elif refusal:
+                    refusal(str(failure))
+        for plays, _, ways_back in reversed(outcomes):
+            for way_back in reversed(ways_back if not plays else []):
+                way_back()
+        if refused:
+            raise failure from None
+
+    def turn_begins(self):
+        """A request or a timer begins: where another's frames wait for the same write, the world as it is now marks
+        where this one's changes begin, so that a failed write refuses each for its own."""
+        if self._waiting:
+            self._turns.append((record.encode(self.saved), len(self._waiting), len(self._ways_back)))
+
     def _confirmed(self):
         """The turns until now stand as the world now is on the disk: what waits to go out goes, and nothing that they
         did is put back any more, whichever write it was that took them, a reply's, a form's or the timer's."""
-        waiting, self._waiting, self._ways_back = self._waiting, [], []
+        waiting, self._waiting, self._ways_back, self._turns = self._waiting, [], [], []
         for action, _ in waiting:
             action()
 
@@ -313,6 +354,43 @@ def _with_figures_of_play(then, now, missing_only=False):
         _in_order_of(earlier, role)
     _in_order_of(then, now)
     return then
+
+
+def _played_between(world, before, after):
+    """Gives `world` what one turn changed of the figures of play, from `before` to `after`, and nothing that another
+    turn changed of them: a refused potion's healing stays refused though a blow of the next turn stands."""
+    _made_on_first_use(world, after)
+    for role_id, role in after.roles.items():
+        kept, earlier = world.roles.get(role_id), before.roles.get(role_id)
+        if kept is None or earlier is None:
+            continue
+        _made_on_first_use(kept, role)
+        for name in Role.changed_by_play:
+            if getattr(earlier, name) != getattr(role, name):
+                setattr(kept, name, getattr(role, name))
+        had, has = vars(earlier).get("kept", {}), vars(kept).get("kept", {})
+        for kind, figures in vars(role).get("kept", {}).items():
+            play, then = getattr(kind, "changed_by_play", False), had.get(kind)
+            if not play or (then is not None and record.encode(then) == record.encode(figures)):
+                continue
+            if callable(play):
+                if kind in has:
+                    play(figures, has[kind])
+            elif then is None:
+                vars(kept[kind]).update(vars(figures))
+            else:
+                ours = vars(kept[kind])
+                for name, value in vars(figures).items():
+                    if (was := vars(then).get(name)) != value:
+                        ours[name] = _moved_by(ours.get(name), was, value)
+
+
+def _moved_by(ours, was, now):
+    """A figure that a turn moved from `was` to `now`, as it stands where another turn's change of it was refused: a
+    count moves by as much (a blow takes its damage from what is left), anything else takes its new value."""
+    if all(type(each) is int for each in (ours, was, now)):
+        return max(0, ours + now - was)
+    return now
 
 
 def _made_on_first_use(then, now):

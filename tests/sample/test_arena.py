@@ -1,18 +1,25 @@
 """The sample server's duels: a new player's first queue, the opponent on the court who fights back, the result that
 follows the fight, and the grade and place on the ladder that follow the score."""
 
+import contextlib
+import errno
+import io
 import itertools
 import struct
+import tempfile
 import unittest
+from pathlib import Path
 from unittest import mock
+
+from sample.files import Folder
 
 from sample.server import record
 from sample.server.features import arena, combat, inspection  # noqa: F401, the opponent is looked at
 from sample.server.features.duelling import Duelling, grade_for, grade_name
 from sample.server.features.login import PING_SECONDS
-from sample.server.hooks import emit
+from sample.server.hooks import TIP, emit
 from sample.server.player import Player
-from sample.server.realm import Role, realm
+from sample.server.realm import Role, Saved, realm
 from sample.server.stage import Hero, Vitals
 from sample.server.wire import Request, Wire
 from in_game import Writer, request
@@ -170,6 +177,28 @@ class DuelTest(unittest.TestCase):
             self.assertTrue(self.strike(rival))
         (result,) = self.sent(0xD099)
         return result
+
+    def test_on_a_full_disk_the_duel_won_shows_its_result_and_its_score_is_written_with_the_next_write(self):
+        """The score follows the fight as his hit points do: where the world cannot be written it stands, and the result
+        screen comes, rather than a tip and no result."""
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        realm.load(Path(scratch.name))
+        self.addCleanup(lambda: (realm.folder.close(), setattr(realm, "folder", None), realm.roles.clear()))
+        realm.roles[self.player.role.id] = self.player.role
+        realm.commit()
+        before, rival = self.player.role[Duelling].score, self.fight()
+        full = OSError(errno.ENOSPC, "No space left on device")
+        with mock.patch.object(Folder, "write", side_effect=full), contextlib.redirect_stderr(io.StringIO()):
+            while rival.hp:
+                self.assertTrue(self.strike(rival))
+            self.assertEqual(self.result()[:2], (before + arena.WON, arena.WON))
+        self.assertEqual(self.player.role[Duelling].score, before + arena.WON)
+        self.assertFalse([body for body in self.sent(TIP) if b"cannot save" in body])
+        with contextlib.redirect_stderr(io.StringIO()):
+            realm.commit()
+        world = record.decode(realm.folder.read(realm.world), Saved)
+        self.assertEqual(world.roles[self.player.role.id][Duelling].score, before + arena.WON)
 
     def test_the_count_down_that_the_game_counts_from_its_loading_ends_as_the_fight_begins(self):
         # The game counts the count-down from the moment it began to load the court, which it may load slowly behind

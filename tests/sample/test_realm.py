@@ -1064,10 +1064,10 @@ class FullDiskMapTest(unittest.TestCase):
                 "guild.leave_stronghold",
             },
         )
+        # A purchase that another request of the same read asked for is refused alone: the move is its own turn.
         self.assertEqual(
             {name for (name, bought), went in outcomes.items() if went and bought},
-            {"arena._battlefield"},
-            "only a timer's change of map, which its own turn follows the purchase's, went with a purchase",
+            {name for (name, bought), went in outcomes.items() if went and not bought},
         )
 
     def test_the_pet_stays_beside_the_hero_on_the_map_where_the_game_shows_them(self):
@@ -1288,16 +1288,60 @@ class FullDiskMapTest(unittest.TestCase):
         journal.progress[task.id] = 0
         self.turn(the_realm.commit)
         self.player.hero.position = task.place[1].position
-        room_at = time.monotonic() + 0.75  # the watch's first look is refused, its third finds room
+        room_at = time.monotonic() + 1.75  # the watch's first three looks are refused, its fourth finds room
 
         def disk(*_arguments, **_options):
             if time.monotonic() < room_at:
                 raise self._FULL
 
-        told = self.turn(self.ask(0x271A), disk=disk, seconds=1.4)
-        self.assertIn(self._REFUSED.encode(), b"".join(body for message_id, _, body in told if message_id == hooks.TIP))
+        told = self.turn(self.ask(0x271A), disk=disk, seconds=2.4)
+        tips = [body for message_id, _, body in told if message_id == hooks.TIP]
+        self.assertEqual([self._REFUSED.encode() in body for body in tips], [True], "told once, not at every look")
         self.assertEqual(journal.progress[task.id], 1)
         self.assertIn(0x271C, [message_id for message_id, _, _ in told])
+
+    def test_a_turn_refused_beside_others_undoes_only_what_it_did_itself(self):
+        """Turns that share one write on a full disk: a potion's, which uses up the potion and heals, is refused with
+        what it set to follow it; the opponent's blow beside it stands, with his next blow, and a duel's count-down
+        that changed nothing goes off too."""
+        hero, followed = self.player.hero, []
+        hero.hp = 100
+        self.turn(the_realm.commit)
+        gold = self.role.gold
+
+        def potion(player):
+            player.role.gold -= 1
+            player.hero.hp += 50
+            player.later(0, lambda: followed.append("healed"))
+
+        def blow(player):
+            player.hero.hp -= 10
+            player.later(0, lambda: followed.append("next blow"))
+
+        def count_down(player):
+            player.later(0, lambda: followed.append("fight"))
+
+        told = self.turn(self.later(potion), self.later(blow), self.later(count_down), disk=self._FULL, seconds=0.05)
+        self.assertEqual(sorted(followed), ["fight", "next blow"])
+        self.assertEqual((self.role.gold, hero.hp), (gold, 90))
+        tips = [body for message_id, _, body in told if message_id == hooks.TIP]
+        self.assertEqual([self._REFUSED.encode() in body for body in tips], [True], "the potion's refusal alone")
+
+    def test_a_match_that_the_disk_took_the_queue_of_goes_on_beside_a_refused_purchase(self):
+        from sample.server.features import arena
+
+        duelling = self.role[arena.Duelling]
+        duelling.queued, duelling.queues = True, duelling.queues + 1
+        self.turn(the_realm.commit)
+        diamonds, buy = self.role.diamonds, self.ask(self._BUY, Wire().u16(3 * 100 + 1, 1))
+        match = self.later(lambda player: arena._match(player, duelling.queues))
+        # The purchase is read as the match's timer goes off: one write for both.
+        told = self.turn(match, lambda: asyncio.get_running_loop().call_soon(buy), disk=self._FULL, seconds=0.05)
+        self.assertEqual((self.game_map(), self.stands()[0]), ((arena.ARENA, self.stands()[1]), arena.ARENA))
+        self.assertIn(0x5C31, [message_id for message_id, _, _ in told])
+        self.assertEqual(self.role.diamonds, diamonds)
+        self.assertIn((self._BUY + 1, 1), [frame[:2] for frame in told])
+        self.turn(self.ask(0x5C2B))
 
     def test_what_a_refused_request_set_to_follow_it_never_comes(self):
         """An order of diamonds, refused on a full disk, is never credited a moment later, though the disk has room by

@@ -26,9 +26,13 @@ class Duelling:
         written it stands, and goes to the disk with the next write, since the game, told that it queues, waits for
         the match and hears no word that ends its wait but the match itself. Joining a queue is kept as any change is,
         so a queue that cannot be written is refused in its own reply. A queue that the disk still holds as waiting,
-        as after a kill, waits for nothing: the next queue sets it again. `then` takes it from `now`."""
+        as after a kill, waits for nothing: the next queue sets it again. The score and its grade, which the end of
+        a duel's fight alone changes, as its blows change his hit points: the result screen comes on a full disk too,
+        the score kept meanwhile and written with the next write, since the result push has no word for a refusal.
+        `then` takes them from `now`."""
         if then.queued and not now.queued and now.queues == then.queues:
             then.queued = False
+        then.score, then.grade = now.score, now.grade
 
 
 def grade_name(grade):

@@ -293,12 +293,13 @@ def _clear(player, court):
     cards = Wire().u32(CARD_SECONDS, 0).u8(len(CARD_KINDS))
     for kind, fee in zip(CARD_KINDS, CARD_FEES):
         cards.u8(kind).u32(fee)
-    cards.u8(_cards_allowed(player.role), CARDS_VIP)
+    cards.u8(cards_allowed(player.role.vip), CARDS_VIP)
     player.send(0x4308, Wire().u32(court.number).u8(0).add(result).u8(True).add(cards))
 
 
-def _cards_allowed(role):
-    return VIP_CARDS if role.vip >= CARDS_VIP else 1
+def cards_allowed(vip):
+    """How many of a result's cards a VIP level lets him turn, as its privileges tell."""
+    return VIP_CARDS if vip >= CARDS_VIP else 1
 
 
 NORMAL_ARRIVAL, HARD_ARRIVAL = 11, 12
@@ -371,7 +372,7 @@ def leave(player, _request):
 @handles(0x4309)
 def turn_card(player, request):
     index, finds, delve = request.u8(), _finds(player), player[Delve]
-    if delve.turns >= min(len(CARD_KINDS), _cards_allowed(player.role)):
+    if delve.turns >= min(len(CARD_KINDS), cards_allowed(player.role.vip)):
         raise Refused("No more cards can be turned.")
     kind, fee = CARD_KINDS[delve.turns], CARD_FEES[delve.turns]
     pay(player, gold=fee if kind == IN_GOLD else 0, diamonds=fee if kind > IN_GOLD else 0)

@@ -34,8 +34,9 @@ def _left(moment):
 
 @dataclass
 class Manor(Daily):
-    daily = ("helped",)
-    """The friends helped today, of the `MOST_HELPS` that a day allows."""
+    daily = ("helped", "offers")
+    """The friends helped today, of the `MOST_HELPS` that a day allows, and the helps that friends offer to the
+    player's own manor, which a day offers again once taken."""
 
     levels: dict = field(default_factory=lambda: dict.fromkeys(YIELDS, 1))
     ripe_at: dict = field(default_factory=lambda: {MINE: 0, FARM: time.time() + GROWING_SECONDS, POND: 0})

@@ -62,9 +62,17 @@ def _announce_gifts(player):
 
 
 def _privileges(level):
-    lines = [("Daily diamonds", f"{10 * level} a day"), ("Mall discount", f"{2 * level}% off")]
-    if level >= 3:
-        lines.append(("Free teleports", "Travel without scrolls"))
+    """What the level gives, as the server gives it: its gift bag, the goods of the mall that ask for it, and the cards
+    of a dungeon's result that it lets him turn. No line tells of what nothing gives, as diamonds paid every day."""
+    from sample.server.features.dungeons import cards_allowed
+    from sample.server.features.shop import OFFERS
+
+    goods = sum(1 for offers in OFFERS.values() for offer in offers if 0 < offer.vip <= level)
+    cards = cards_allowed(level)
+    lines = [("Gift bag", f"The bag of VIP {level}, claimed once")]
+    if goods:
+        lines.append(("Mall goods", f"{goods} offer{'s' * (goods != 1)} open to VIP {level}"))
+    lines.append(("Dungeon cards", f"{cards} of a run's cards to turn"))
     return Wire().list8(Wire().str(title, text) for title, text in lines)
 
 
