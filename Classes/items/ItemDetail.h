@@ -112,6 +112,7 @@ public:
     virtual vl::UICompoment* createValue();
     virtual vl::UICompoment* createRefineAttr();
     virtual vl::UICompoment* createProSexLimit();
+    /// What a recipe makes and takes. The detail reply never carries that block, so no screen shows this.
     vl::UICompoment* createMaterial();
 
     /// A whole-screen detail leaves by a touch beside its card. One beside another window has no way out of its own:

@@ -82,6 +82,8 @@ atlas_frames("zi", {109: draw.lettering("Go")})
 
 texts(0, {85: " ×", 141: ["Buy", "Not now"]})
 texts(1, {16: "damaged", 21: ["Consumable", "Gem", "Material", "Quest item", "Other"], 62: "Cool-down", 149: "Recipe"})
+# A recipe's materials: what it makes (a piece of that strength or better), what it takes and its fee.
+texts(1, {158: ["It takes:", " or better", "Fee:\u00a0"]})
 texts(3, {10: ["Strength", "Skill", "Speed", "Endurance"]})
 texts(3, {125: ["It holds:", "Use it to charge it.", "Each use adds {0%d}."]})
 texts(
@@ -94,7 +96,7 @@ texts(
     },
 )
 texts(5, {59: "You can only do that in town."})
-texts(6, {74: "This slot is not open yet.", 81: "Throw away {0%s}\u00a0<f {1%s}>{2%s}</f><f>?</f>"})
+texts(6, {74: "This slot is not open yet.", 95: "Recipe", 81: "Throw away {0%s}\u00a0<f {1%s}>{2%s}</f><f>?</f>"})
 texts(22, {36: "You wear no {0%s}."})
 texts(
     36,

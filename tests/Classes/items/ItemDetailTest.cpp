@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/items/ItemShow.h"
 #include "platform/engine/scene/Director.h"
@@ -94,6 +95,42 @@ TEST_F(ItemDetailTest, APiecesTitleShowsItsNameAsWritten) {
     openDetail();
     EXPECT_THAT(text("ItemDetail"), HasSubstr(name));
     EXPECT_LE(*rig::letterSizes(*node("ItemDetail")).rbegin(), 24);
+}
+
+// A recipe's materials are a section of its own that the detail leaves out: the detail reply never lists them. Built
+// alone, it names the target and each material as written, with what the player has of each against what it needs.
+TEST_F(ItemDetailTest, ARecipesMaterialsAreASectionThatTheDetailLeavesOut) {
+    const std::string blade = "<f size=\"40\">Ember</f> Blade";
+    detail->itemType = kItemComposeMaterial;
+    detail->name = "Blade Recipe";
+    COMPOSE_MATERIAL& recipe = detail->compose;
+    recipe.hasTarget = true;
+    recipe.target = {.icon = 3, .quality = 2, .name = blade, .strengLv = 5};
+    recipe.itemMaterials = {{.icon = 4, .quality = 1, .name = "[Iron|Ore]", .haveNum = 2, .needNum = 3},
+                            {.icon = 5, .quality = 1, .name = "Coal", .haveNum = 4, .needNum = 4}};
+    recipe.money = 250;
+    ItemDetail* window = openDetail();
+    EXPECT_THAT(text("ItemDetail"), testing::Not(HasSubstr("Coal")));
+
+    vl::UICompoment* section = window->createMaterial();
+    ASSERT_NE(section, nullptr);
+    window->addChild(section);
+    const std::string shown = text("ItemDetail");
+    for (const std::string& part :
+         {blade, std::string("[Iron|Ore]"), std::string("Coal"), std::string("250"), std::string("It takes:")}) {
+        EXPECT_THAT(shown, HasSubstr(part));
+    }
+    EXPECT_LE(*rig::letterSizes(*section).rbegin(), 24);
+    const auto colour = [](const char* count) {
+        return node<engine::Label>(std::string("ItemDetail/\"") + count + "\"")->getColor().toRGB();
+    };
+    // No piece of gear is listed to become the target, nor enough ore; of coal there is enough.
+    EXPECT_EQ(colour("0/1"), UtilExt::kTextRed.rgb);
+    EXPECT_EQ(colour("2/3"), UtilExt::kTextRed.rgb);
+    EXPECT_EQ(colour("4/4"), 0xFFFFFFu);
+
+    detail->itemType = 2;
+    EXPECT_EQ(window->createMaterial(), nullptr);
 }
 
 /// The first view of scrolled components below `node`, or null.
