@@ -49,7 +49,9 @@ def _answer(request):
 
 
 def _answer_saved(request):
-    """The answer, once what it confirms is on the disk."""
+    """The answer, once what it confirms is on the disk. A request of the service is a turn of its own: where the
+    write fails that it shares with the game's turns, it is refused for its own change, and theirs for theirs."""
+    realm.turn_begins()
     answer = _answer(request)
     try:
         realm.commit()

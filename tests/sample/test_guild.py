@@ -1,12 +1,15 @@
-"""A guild's invitation on the sample server."""
+"""A guild's invitation and its skills on the sample server."""
+
+import re
 
 from sample.server.features import guild
 from sample.server.features.role import Standing
 from sample.server.realm import realm
-from sample.server.wire import Wire
+from sample.server.wire import Request, Wire
 from in_game import InGameTest, request
 
 INVITE, INVITED, INVITATION, ANSWER = 0x381D, 0x381E, 0x38F7, 0x384C
+SKILLS, RAISE = 0x3852, 0x3866
 RAVENS = 7001
 
 
@@ -62,3 +65,50 @@ class InvitationTest(InGameTest):
         self.rook.dispatch(request(ANSWER, Wire().u64(RAVENS).u32(self.player.role.id).u8(1)))
         self.assertEqual(self.rook_writer.frames[-1][:2], (ANSWER + 1, 1))
         self.assertFalse(self.rook.role[Standing].guild_id)
+
+
+class SkillsTest(InGameTest):
+    """The guild's skills are raised with contribution and kept, and act in nothing: what the window tells of each is
+    its level, which lasts, and no bonus or heal by the day."""
+
+    def setUp(self):
+        super().setUp()
+        members = realm[guild.Guilds].by_id[RAVENS].members
+        me = self.player.role
+        self.me = members[me.id] = guild.Member(me.id, me.name, me.level, me.profession, me.sex, guild.ELDER)
+        self.addCleanup(members.pop, me.id)
+        me[Standing].guild_id = RAVENS
+
+    def reply(self, message_id, body=Wire()):
+        self.writer.frames.clear()
+        self.player.dispatch(request(message_id, body))
+        ((_, result, body),) = [frame for frame in self.writer.frames if frame[0] == message_id + 1]
+        self.assertEqual(result, 0)
+        return Request.of(0, body)
+
+    def skills(self):
+        """By id: level, cycle and description, as the list tells them."""
+        reader, told = self.reply(SKILLS), {}
+        reader.u32()
+        for _ in range(reader.u8()):
+            skill_id, _icon, _name = reader.u32(), reader.u32(), reader.str()
+            level, _kind, cycle = reader.u8(), reader.u8(), reader.u8()
+            told[skill_id] = level, cycle, reader.str()
+            reader.u32(), reader.u8()
+        return told
+
+    def test_each_skill_tells_its_lasting_level_and_no_effect_that_never_comes(self):
+        self.me.contribution = 10_000
+        self.addCleanup(self.player.role[guild.GuildSkills].levels.clear)
+        before = self.skills()
+        self.assertEqual(set(before), set(guild.SKILLS))
+        raised = self.reply(RAISE, Wire().u32(3))
+        _contribution, skill_id = raised.u32(), raised.u32()
+        _kind, cycle, level, words = raised.u8(), raised.u8(), raised.u8(), raised.str()
+        self.assertEqual((skill_id, cycle, level), (3, 0, before[3][0] + 1))
+        self.assertIn(f"Rank {level} ", words)
+        for skill_id, (level, cycle, words) in self.skills().items():
+            with self.subTest(skill=guild.SKILLS[skill_id][0]):
+                self.assertEqual(cycle, 0, "a skill that acts by the day or the week")
+                self.assertIn(f"Rank {level} ", words)
+                self.assertFalse(re.search(r"percent|%|a day|daily|week|rises", words, re.IGNORECASE), words)

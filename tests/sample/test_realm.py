@@ -1343,6 +1343,33 @@ class FullDiskMapTest(unittest.TestCase):
         self.assertIn((self._BUY + 1, 1), [frame[:2] for frame in told])
         self.turn(self.ask(0x5C2B))
 
+    def test_a_form_of_the_account_service_is_refused_for_its_own_change_beside_a_blow(self):
+        """A form posted to the account service after the opponent's blow shares its write: the new account is refused
+        with status 2, and the blow stands with his next blow."""
+        from sample.server import http
+
+        hero, followed, answers = self.player.hero, [], []
+        hero.hp, accounts = 100, dict(the_realm[Accounts])
+        self.turn(the_realm.commit)
+
+        def blow(player):
+            player.hero.hp -= 10
+            player.later(0, lambda: followed.append("next blow"))
+
+        def form():
+            answers.append(http._answer_saved(http.HttpRequest("POST", "/", "", {}, b"type=46")))
+
+        def after_the_blow():
+            # The form is read after the blow's timer went off and before their write.
+            loop = asyncio.get_running_loop()
+            loop.call_soon(loop.call_soon, form)
+
+        self.turn(self.later(blow), after_the_blow, disk=self._FULL, seconds=0.05)
+        self.assertEqual((followed, hero.hp), (["next blow"], 90))
+        ((_, _, body),) = answers
+        self.assertIn(b"<status>2</status>", body)
+        self.assertEqual(dict(the_realm[Accounts]), accounts, "the guest's account was kept")
+
     def test_what_a_refused_request_set_to_follow_it_never_comes(self):
         """An order of diamonds, refused on a full disk, is never credited a moment later, though the disk has room by
         then; with room, it is."""

@@ -145,12 +145,14 @@ class Invitations:
 
 
 SKILLS = {
-    1: ("Rallying Cry", 1, 1, 0, "The guild's attack rises by {0} percent."),
-    2: ("Stone Wall", 2, 0, 0, "Your defence rises by {0} percent."),
-    3: ("Field Dressing", 3, 0, 1, "Once a day, heal {0} percent at once."),
-    4: ("Quick Step", 4, 0, 2, "Your speed rises by {0} percent each week."),
+    1: ("Rallying Cry", 1, 0, 0, "Rank {0} of the guild's war cry: it shows your service and adds nothing in battle."),
+    2: ("Stone Wall", 2, 0, 0, "Rank {0} of the guild's shield drill: it shows your service and adds no defence."),
+    3: ("Field Dressing", 3, 0, 0, "Rank {0} of the guild's healing lore: it shows your service and heals nothing."),
+    4: ("Quick Step", 4, 0, 0, "Rank {0} of the guild's marching drill: it shows your service and adds no speed."),
 }
-"""By id: name, icon, kind, cycle and description."""
+"""By id: name, icon, kind, cycle and description. A skill's level is the player's own and lasts, raised with his
+contribution; none acts in play, since nothing that the game sends or is sent says when one would, and its words say so
+rather than tell of a bonus or a heal by the day that never comes."""
 GOODS = [
     kind(2951, "Guild Potion", "great_health_potion", type=2, quality=1, description="Brewed for the guild's own."),
     kind(2952, "Guild Elixir", "purple_potion", type=2, quality=2, description="The guild's strongest brew."),
@@ -512,7 +514,7 @@ def _skill(player, guild, skill_id):
     name, icon, kind_of, cycle, words = SKILLS[skill_id]
     level = player.role[GuildSkills].levels.get(skill_id, 1)
     status = 3 if level >= guild.level + 2 else 0
-    markup = f'<font color="FFE8DCC8" size="20">{words.format(level * 2)}</font>'
+    markup = f'<font color="FFE8DCC8" size="20">{words.format(level)}</font>'
     return name, icon, kind_of, cycle, markup, level, status, 50 * (level + 1)
 
 
