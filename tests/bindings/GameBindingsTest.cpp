@@ -6,8 +6,10 @@
 #include "Classes/app/script/ScriptModules.h"
 #include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/widgets/TextInputUI.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/script/LuaClass.h"
 #include "platform/engine/script/LuaEngine.h"
 #include "platform/engine/text/Label.h"
@@ -16,7 +18,10 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/NetTest.h"
+#include "ui/controls/UIButtonControl.h"
+#include "ui/controls/UIComponent.h"
 #include "velorasoft/text/TextEditing.h"
+#include "velorasoft/ui/UILayerRect.h"
 
 namespace {
 
@@ -130,6 +135,53 @@ TEST_F(GameFilesBindingsTest, AScriptsLabelsAreDrawnInTheReadableFormOfTheirColo
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getColor().toRGB(), expected[index - 1]) << "label " << index;
     }
+}
+
+// A script's label, a button's caption in its selected colour and an input's letters, coloured before they lie on a
+// panel, pass the same door once they lie on one: pure red on a dark panel is drawn in the readable red. Each is judged
+// again from the colour it was given whenever its ground changes: moved onto a pale panel, the label is drawn as given.
+TEST_F(GameFilesBindingsTest, AScriptsTextsColouredBeforeTheyLieOnAPanelAreJudgedThereAndAgainWhenTheyMove) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    for (const auto& [tag, face] : {std::pair(7400, vl::COLOR_BLACK), std::pair(7401, vl::COLOR_WHITE)}) {
+        auto* panel = engine::make<ui::UIComponent>();
+        panel->setLayerRect(vl::UILayerRect::createWithColor(face, face));
+        scene->addChild(panel, 0, tag);
+    }
+    ASSERT_EQ(runLua(R"(require "VeloraCom"
+                        local scene = engine.Director:instance():getRunningScene()
+                        local dark = scene:getChildByTag(7400)
+                        label = engine.Label:create("Hit", "", 18)
+                        label:setColor(engine.Color3B(255, 0, 0))
+                        local button = UIButtonControl:create()
+                        button:setText("Go", engine.Color3B(255, 255, 255), 18, "")
+                        button:setSelectColor(engine.Color3B(255, 0, 0))
+                        local input = TextInputUI:node("Name", engine.Size(200, 40))
+                        input:setStyle(engine.Color3B(255, 0, 0), "", 18, engine.TextAlignment.Left, "")
+                        local area = TextInputAreaUI:node(200, 80)
+                        area:setStyle(Color(1, 0, 0, 1), "", 18, TextAnchor.Left)
+                        for index, text in ipairs({label, button, input, area}) do dark:addChild(text, 0, index) end
+                        button:selected())"),
+              "");
+    const auto* label = scene->getChildByTag(7400)->getChildByTag<engine::Label>(1);
+    EXPECT_EQ(label->getColor().toRGB(), 0xFF0000u) << "as given before it lay on the panel";
+    frames();
+    const engine::Node& dark = *scene->getChildByTag(7400);
+    EXPECT_EQ(label->getColor().toRGB(), velora::UtilExt::kTextRed.rgb);
+    const auto& caption = dynamic_cast<const engine::Label&>(*dark.getChildByTag<ui::UIButtonControl>(2)->getLabel());
+    EXPECT_EQ(caption.getColor().toRGB(), velora::UtilExt::kTextRed.rgb);
+    EXPECT_EQ(dark.getChildByTag<velora::TextInputUI>(3)->getTextField()->getColor().toRGB(),
+              velora::UtilExt::kTextRed.rgb);
+    EXPECT_EQ(dark.getChildByTag<velora::TextInputAreaUI>(4)->getTextAttribute().color.toARGB() & 0xFFFFFF,
+              velora::UtilExt::kTextRed.rgb);
+
+    ASSERT_EQ(runLua(R"(local scene = engine.Director:instance():getRunningScene()
+                        label:retain()
+                        label:removeFromParent(false)
+                        scene:getChildByTag(7401):addChild(label, 0, 1)
+                        label:release())"),
+              "");
+    frames();
+    EXPECT_EQ(scene->getChildByTag(7401)->getChildByTag<engine::Label>(1)->getColor().toRGB(), 0xFF0000u);
 }
 
 // A script's text may hold what a frame brought: what it lays out as markup is kept to a chat line's letters.

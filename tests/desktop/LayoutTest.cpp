@@ -2117,5 +2117,39 @@ TEST_F(LayoutTest, ATextWithoutAnOutlineIsReadOnThePictureUnderIt) {
     EXPECT_THAT(layoutFaults(), IsEmpty());
 }
 
+// Rich texts' colours. The door of texts' colours draws a rich text readable on a ground that it knows, judged again
+// whenever that ground changes: a text written on a dark panel and moved onto a pale one is not named. On a picture the
+// door does not judge, and what can still sink there is named as the frame shows it: pure red on dark stone.
+TEST_F(LayoutTest, ARichTextIsNamedForItsColourOnlyWhereTheDoorCannotJudgeIt) {
+    const auto panel = [this](engine::Point at, const vl::Color& face) {
+        vl_uiedit::UEComponent* holder = box(at, {300, 40});
+        holder->setLayerRect(vl::UILayerRect::createWithColor(face, face));
+        return holder;
+    };
+    auto* moved = velora::TextShow::node(300);
+    panel({40, 560}, vl::COLOR_BLACK)->addChild(moved);
+    moved->setText("Gold", 0xFFFF00);
+    const engine::Ref<velora::TextShow> kept(moved);
+    moved->removeFromParent();
+    panel({40, 500}, vl::COLOR_WHITE)->addChild(moved);
+    vl_uiedit::UEComponent* turning = panel({400, 560}, vl::COLOR_BLACK);
+    auto* onTurning = velora::TextShow::node(300);
+    turning->addChild(onTurning);
+    onTurning->setText("Silver", 0xFFFF00);
+    turning->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_WHITE, vl::COLOR_WHITE));
+
+    engine::ColorLayer* stone = engine::ColorLayer::create(engine::Color4B::fromARGB(0xFF2A241E), 400, 60);
+    stone->setPosition({0, 300});
+    show(stone);
+    auto* onStone = velora::TextShow::node(300);
+    onStone->setUntrustedText("<f color=\"ffff0000\">Ruined Court</f>");
+    box({20, 310}, {300, 40})->addChild(onStone);
+    frames();
+    keepFrameForLayout();
+    EXPECT_THAT(
+        layoutFaults(),
+        UnorderedElementsAre("\"Ruined Court\" is too near in colour (#ff0000) to the picture it lies on (#2a241e)"));
+}
+
 }  // namespace
 }  // namespace desktop

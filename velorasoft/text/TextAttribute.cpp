@@ -31,6 +31,7 @@ bool TextAttribute::isValid() const {
 void TextAttribute::combine(const TextAttribute& other, bool replaceLink) {
     if (other.color.A != 0) {
         color = other.color;
+        givenColor = other.givenColor;
     }
     if (other.size != 0) {
         size = other.size;

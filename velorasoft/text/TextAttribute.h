@@ -20,6 +20,10 @@ struct TextAttribute {
     static TextAttribute combine(const TextAttribute& base, const TextAttribute& overlay);
 
     Color color{0, 0, 0, 0};
+    /// Where the text's owner draws the character in another colour than it was given, so that it reads on its
+    /// ground, the colour it was given, kept to judge again on another ground; transparent otherwise. Setting a colour
+    /// over it clears it.
+    Color givenColor{0, 0, 0, 0};
     float size = 0;
     std::string face;
     std::string image;  ///< A picture file that is drawn in place of the glyph.

@@ -46,7 +46,6 @@ bool TextShow::init(const engine::Size& size, int borderWidth, const vl::Color& 
 
 void TextShow::createLayer(float width) {
     layer_ = std::make_unique<vl::TextLayer>(width, vl::TextAnchor::Left);
-    unjudged_ = false;
     if (borderWidth_ != 0) {
         layer_->setBorder(borderWidth_, borderColor_);
     }
@@ -94,29 +93,33 @@ std::optional<uint32_t> TextShow::groundOfLetters() const {
 
 namespace {
 
-/// The text with each colour that cannot be read on the ground drawn in the readable form of its hue; none where every
-/// colour stands as it was sent. A colour that repeats is judged once; a colour left unset is the layer's.
+/// The text with each character in the colour that it was given, or in the readable form of that colour where it cannot
+/// be read on the ground; none where every character already stands so. A character keeps the colour it was given
+/// beside the one drawn, so that it is judged again from that and never from a colour of the door's own. A colour that
+/// repeats is judged once; a colour left unset is the layer's.
 std::optional<vl::AttributedString> inReadableColours(const vl::AttributedString& text, size_t length,
                                                       std::optional<uint32_t> ground) {
     std::optional<vl::AttributedString> readable;
-    uint32_t lastSent = 0;
+    uint32_t lastGiven = 0;
     uint32_t lastShown = 0;
     for (size_t index = 0; index < length; ++index) {
         const vl::TextAttribute& style = text.getAttributes()[index];
-        const uint32_t argb = style.color.toARGB();
-        if (argb >> 24 == 0) {
+        const uint32_t drawn = style.color.toARGB();
+        const uint32_t given = style.givenColor.A != 0 ? style.givenColor.toARGB() : drawn;
+        if (given >> 24 == 0) {
             continue;
         }
-        if (argb != lastSent) {
-            lastSent = argb;
-            lastShown = UtilExt::colourToShow(argb, ground);
+        if (given != lastGiven) {
+            lastGiven = given;
+            lastShown = UtilExt::colourToShow(given, ground);
         }
-        if (lastShown != argb) {
+        if (lastShown != drawn) {
             if (!readable) {
                 readable = text;
             }
             vl::TextAttribute fixed = style;
             fixed.color = vl::Color::fromARGB(lastShown);
+            fixed.givenColor = lastShown != given ? vl::Color::fromARGB(given) : vl::Color{0, 0, 0, 0};
             readable->setAttribute(static_cast<uint16_t>(index), 1, fixed);
         }
     }
@@ -132,10 +135,8 @@ void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnc
     layer_->setAnchor(anchor);
     // Every text reaches the layer here, whatever colours its markup, the server or a script gave it: one that cannot
     // be read on its ground, as pure red on a black outline, is drawn in the readable form of its hue, and every other
-    // colour, or any on a ground that is not known, as it was sent.
-    const std::optional<uint32_t> ground = groundOfLetters();
-    // A text is mostly written before it is laid on its panel: what it lies on is judged again when it is shown.
-    unjudged_ = unjudged_ || !ground;
+    // colour, or any on a ground that is not known, as it was given.
+    const std::optional<uint32_t> ground = judgeOnGround();
     const size_t length = std::min<size_t>(text->length(), kMostAdded);
     const std::optional<vl::AttributedString> readable = inReadableColours(*text, length, ground);
     const vl::AttributedString& shown = readable ? *readable : *text;
@@ -149,21 +150,25 @@ void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnc
     resetLayer();
 }
 
+std::optional<uint32_t> TextShow::judgeOnGround() {
+    const std::optional<uint32_t> ground = groundOfLetters();
+    // A text is mostly written before it is laid on its panel, and moved, or its panel's face changed, after: whenever
+    // what it lies on is another, every colour is judged again from the one it was given, as if written there.
+    if (ground == judgedOn_) {
+        return ground;
+    }
+    judgedOn_ = ground;
+    const vl::AttributedString& text = layer_->getText();
+    if (std::optional<vl::AttributedString> readable = inReadableColours(text, text.length(), ground)) {
+        layer_->setString(*readable);
+        resetLayer();
+    }
+    return ground;
+}
+
 void TextShow::onEnter() {
     ui::UIComponent::onEnter();
-    // Colours written before the text lay on anything were drawn as sent: on the one-coloured panel that it now lies
-    // on, those that sink into it are drawn in their readable form, as if they had been written there.
-    if (!unjudged_) {
-        return;
-    }
-    if (const std::optional<uint32_t> ground = groundOfLetters()) {
-        unjudged_ = false;
-        const vl::AttributedString& text = layer_->getText();
-        if (std::optional<vl::AttributedString> readable = inReadableColours(text, text.length(), ground)) {
-            layer_->setString(*readable);
-            resetLayer();
-        }
-    }
+    judgeOnGround();
 }
 
 void TextShow::clearText() {
@@ -236,6 +241,7 @@ void TextShow::draw() {
     if (layer_->getHeight() < 0) {
         return;
     }
+    judgeOnGround();
     const engine::Rect box = drawRect();
     const float alpha = vl::Graphics2D::getGobal()->getAlpha();
     vl::Graphics2D g;

@@ -95,7 +95,7 @@ public:
     const std::string& getString() const override;
 
     void draw() override;
-    /// Judges again the colours written before the text lay on a panel, on the panel that it lies on now.
+    /// Judges the colours again where the text lies on another ground than they were judged on.
     void onEnter() override;
     /// Only on the drawn text.
     bool takesTouch(const vl::TouchEvent& event) const override;
@@ -107,6 +107,9 @@ private:
     /// What the letters are drawn on, 0xRRGGBB: their outline, their backing, or else the one-coloured face of the
     /// panel that holds them; none where that is not known.
     std::optional<uint32_t> groundOfLetters() const;
+    /// Judges every colour again, from the one each character was given, where the ground is not the one that they
+    /// were judged on last. Gives the ground.
+    std::optional<uint32_t> judgeOnGround();
     engine::Rect drawRect() const { return {drawPosition_, getContentSize()}; }
 
     std::unique_ptr<vl::TextLayer> layer_;
@@ -120,8 +123,8 @@ private:
     engine::Weak<TextLinkListener> linkListener_;
     engine::Point touchBegin_;
     bool resetsSize_ = false;
-    /// Whether a colour was written where what the letters lie on was not known.
-    bool unjudged_ = false;
+    /// The ground that the colours in the layer were judged on; none where it was not known.
+    std::optional<uint32_t> judgedOn_;
     mutable std::string plainText_;
 };
 

@@ -21,6 +21,7 @@ namespace vl {
 class AttributedString;
 class FileData;
 class IniSimpleToolA;
+class SimpleTextInputArea;
 class UILayerRect;
 }  // namespace vl
 namespace ui {
@@ -118,8 +119,12 @@ public:
     /// holds it, where that is one colour; none where that panel is a picture, or where there is none.
     static std::optional<uint32_t> groundUnder(const engine::Node* holder);
     /// Passes the colour that a label was given through `colourToShow`, on its outline if it has one, else on the
-    /// panel that holds it: every binding that gives a script's label a colour ends here.
+    /// panel that holds it, and again, from that colour, whenever the ground under it changes or another colour is set
+    /// on it, as a button's caption takes when it is selected: every binding that gives a script's label a colour ends
+    /// here.
     static void showReadable(engine::Label& label);
+    /// The same for the letters that an input's style draws, on its face or else on the panel that holds it.
+    static void showReadable(vl::SimpleTextInputArea& input);
     /// Below a fifth of the most, the readable red (not pure red, which sank into the figure's outline); below two
     /// fifths yellow; else white.
     static vl::Color getHpValueViewTextColor(uint32_t value, uint32_t maximum);

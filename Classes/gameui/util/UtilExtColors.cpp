@@ -7,6 +7,7 @@
 #include "platform/engine/text/Label.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/core/text/StringNumber.h"
+#include "velorasoft/text/SimpleTextInputArea.h"
 #include "velorasoft/ui/UICompoment.h"
 #include "velorasoft/ui/UILayerRect.h"
 
@@ -113,13 +114,79 @@ std::optional<uint32_t> UtilExt::groundUnder(const engine::Node* holder) {
     return std::nullopt;
 }
 
-void UtilExt::showReadable(engine::Label& label) {
-    const std::optional<uint32_t> ground =
-        label.isBordered() ? std::optional(label.getStyle().borderColor & 0xFFFFFF) : groundUnder(label.getParent());
-    const uint32_t sent = label.getColor().toRGB();
-    if (const uint32_t shown = colourToShow(0xFF000000 | sent, ground) & 0xFFFFFF; shown != sent) {
-        label.setColor(engine::Color3B::fromRGB(shown));
+namespace {
+
+/// A text's readable colour is kept by a timer of its own, which runs while it is shown.
+constexpr const char* kReadableColour = "readable colour";
+
+/// What the letters of a label are read on: its outline, else the panel that holds it.
+std::optional<uint32_t> groundOf(const engine::Label& label) {
+    return label.isBordered() ? std::optional(label.getStyle().borderColor & 0xFFFFFF)
+                              : UtilExt::groundUnder(label.getParent());
+}
+uint32_t colourOf(const engine::Label& label) {
+    return label.getColor().toRGB();
+}
+void paint(engine::Label& label, uint32_t rgb) {
+    label.setColor(engine::Color3B::fromRGB(rgb));
+}
+
+/// An input's letters are drawn on its own face, else on the panel that holds it.
+std::optional<uint32_t> groundOf(const vl::SimpleTextInputArea& input) {
+    return UtilExt::groundUnder(&input);
+}
+uint32_t colourOf(const vl::SimpleTextInputArea& input) {
+    return input.getTextAttribute().color.toARGB() & 0xFFFFFF;
+}
+void paint(vl::SimpleTextInputArea& input, uint32_t rgb) {
+    vl::TextAttribute style = input.getTextAttribute();
+    style.color = vl::Color::fromARGB(0xFF000000 | rgb);
+    input.setTextStyle(style);
+}
+
+/// The colour, 0xRRGGBB, that a text was given, and what it was drawn in on which ground.
+template <class Text>
+struct JudgedColour {
+    uint32_t given = 0;
+    uint32_t shown = 0;
+    std::optional<uint32_t> ground;
+
+    void judge(Text& text) {
+        ground = groundOf(text);
+        shown = UtilExt::colourToShow(0xFF000000 | given, ground) & 0xFFFFFF;
+        if (shown != colourOf(text)) {
+            paint(text, shown);
+        }
     }
+
+    /// A colour set since, by whatever sets it, is the one given now; else the one given stays, judged again where the
+    /// ground is another, never from a colour of the door's own.
+    void follow(Text& text) {
+        if (const uint32_t drawn = colourOf(text); drawn != shown) {
+            given = drawn;
+        } else if (groundOf(text) == ground) {
+            return;
+        }
+        judge(text);
+    }
+};
+
+template <class Text>
+void keepReadable(Text& text) {
+    JudgedColour<Text> judged{colourOf(text), 0, std::nullopt};
+    judged.judge(text);
+    // A text is mostly coloured before it lies on its panel, and moved, or its panel's face changed, after.
+    text.schedule(kReadableColour, 0, [&text, judged](float) mutable { judged.follow(text); });
+}
+
+}  // namespace
+
+void UtilExt::showReadable(engine::Label& label) {
+    keepReadable(label);
+}
+
+void UtilExt::showReadable(vl::SimpleTextInputArea& input) {
+    keepReadable(input);
 }
 
 vl::Color UtilExt::getHpValueViewTextColor(uint32_t value, uint32_t maximum) {

@@ -1,12 +1,15 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "Classes/gameui/text/TextShowParse.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/base/Ref.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
 #include "tests/support/engine/Logged.h"
@@ -287,6 +290,82 @@ TEST_F(TextTest, AColourWrittenBeforeTheTextLiesOnAPanelIsJudgedOnThatPanelOnceS
         EXPECT_EQ(label->getLayer()->getText().getAttributes().at(0).color.toARGB() & 0xFFFFFF, each.shown);
         EXPECT_EQ(label->getString(), "Foe\n");
         holder->removeFromParent();
+    }
+}
+
+// Whenever the ground under a text changes, as when it is moved from a dark panel onto a pale one or its panel's face
+// turns pale, each colour is judged again from the one that it was given, never from one that the door drew: it stands
+// as if written on the new ground, and on a picture as given.
+TEST_F(TextTest, AColourIsJudgedAgainFromTheOneGivenWheneverTheGroundUnderTheTextChanges) {
+    enum class Change { MovedTo, FaceTurns };
+    struct Step {
+        Change change;
+        std::optional<vl::Color> face;
+    };
+    struct Case {
+        const char* name;
+        uint32_t given;
+        std::vector<Step> steps;
+        std::optional<uint32_t> shown;
+    };
+    const std::optional<vl::Color> dark = vl::COLOR_BLACK, pale = vl::COLOR_WHITE, picture;
+    const Case cases[] = {
+        {"yellow moved from a dark panel onto a pale one", 0xFFFF00, {{Change::MovedTo, pale}}, std::nullopt},
+        {"yellow on a panel whose face turns pale", 0xFFFF00, {{Change::FaceTurns, pale}}, std::nullopt},
+        {"a dark red moved from a dark panel onto a pale one", 0x6B1010, {{Change::MovedTo, pale}}, 0x6B1010},
+        {"a dark red on a panel whose face turns pale", 0x6B1010, {{Change::FaceTurns, pale}}, 0x6B1010},
+        {"pure red moved from a dark panel onto a picture", 0xFF0000, {{Change::MovedTo, picture}}, 0xFF0000},
+        {"pure red moved onto a pale panel and back",
+         0xFF0000,
+         {{Change::MovedTo, pale}, {Change::MovedTo, dark}},
+         UtilExt::kTextRed.rgb},
+        {"pure red whose panel turns pale and dark again",
+         0xFF0000,
+         {{Change::FaceTurns, pale}, {Change::FaceTurns, dark}},
+         UtilExt::kTextRed.rgb},
+    };
+    const auto faced = [](const std::optional<vl::Color>& face) {
+        return face ? vl::UILayerRect::createWithColor(*face, *face)
+                    : std::make_unique<vl::UILayerRect>(vl::UILAYER_STYLE_IMAGE_BACK_4);
+    };
+    std::vector<engine::Node*> panels;
+    const auto panel = [&](const std::optional<vl::Color>& face) {
+        auto* holder = engine::make<ui::UIComponent>();
+        holder->setLayerRect(faced(face));
+        panels.push_back(show(holder));
+        return holder;
+    };
+    const auto drawn = [](const TextShow& text) {
+        return text.getLayer()->getText().getAttributes().at(0).color.toARGB() & 0xFFFFFF;
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TextShow* label = TextShow::node(300);
+        ui::UIComponent* holder = panel(dark);
+        holder->addChild(label);
+        label->setText("Foe", static_cast<int>(each.given));
+        // What a text written straight on the last ground shows.
+        TextShow* written = TextShow::node(300);
+        panel(each.steps.back().face)->addChild(written);
+        written->setText("Foe", static_cast<int>(each.given));
+        for (const Step& step : each.steps) {
+            if (step.change == Change::MovedTo) {
+                const engine::Ref<TextShow> kept(label);
+                label->removeFromParent();
+                panel(step.face)->addChild(label);
+            } else {
+                holder->setLayerRect(faced(step.face));
+            }
+            frames();
+        }
+        EXPECT_EQ(drawn(*label), each.shown.value_or(drawn(*written))) << std::hex << drawn(*label);
+        if (!each.shown) {
+            EXPECT_NE(drawn(*label), each.given) << "judged on the pale ground";
+        }
+        EXPECT_EQ(label->getString(), "Foe\n");
+        for (engine::Node* each : std::exchange(panels, {})) {
+            each->removeFromParent();
+        }
     }
 }
 

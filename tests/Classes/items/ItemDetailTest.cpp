@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/items/ItemShow.h"
@@ -11,6 +12,7 @@
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
 #include "ui/Layout.h"
+#include "velorasoft/text/TextLayer.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -195,6 +197,37 @@ TEST_F(ItemDetailTest, ADetailThatItsListHoldsWholeShowsNoBar) {
     ASSERT_NE(list, nullptr);
     ASSERT_LE(list->getEdgeOfBottom(), 0);
     EXPECT_FALSE(list->isShowSlider());
+}
+
+/// The rich text under `node` that shows `words`, or null.
+const TextShow* richTextShowing(const engine::Node& node, const std::string& words) {
+    if (const auto* text = dynamic_cast<const TextShow*>(&node); text && text->getString() == words) {
+        return text;
+    }
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        if (const TextShow* found = richTextShowing(*child, words)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The item's name lies on the detail's dark picture, which the colour door cannot judge: in every quality's colour it
+// is drawn as the table gives it, inside an outline that it reads on, as the game's other names are. Without it the
+// magenta of the fourth quality sank into the picture.
+TEST_F(ItemDetailTest, TheNameInItsQualitysColourIsDrawnInAnOutlineThatItReadsOn) {
+    for (int quality = 0; quality <= 5; ++quality) {
+        SCOPED_TRACE(quality);
+        detail->quality = static_cast<uint8_t>(quality);
+        const ItemDetail* window = openDetail();
+        const TextShow* name = richTextShowing(*window, "Potion");
+        ASSERT_NE(name, nullptr);
+        const vl::TextLayer& layer = *name->getLayer();
+        ASSERT_GT(layer.getBorderWidth(), 0) << "drawn without an outline";
+        const uint32_t letters = layer.getText().getAttributes().at(0).color.toARGB() & 0xFFFFFF;
+        EXPECT_EQ(letters, UtilExt::getTABLE_ITEMCOLOR(quality) & 0xFFFFFF) << std::hex << letters;
+        EXPECT_GE(vl::readingContrast(letters, layer.getBorderColor().toARGB() & 0xFFFFFF), vl::kLeastReadingContrast);
+    }
 }
 
 TEST_F(ItemDetailTest, AttributesAreListedRangeFirstAndThenByValue) {
