@@ -85,6 +85,18 @@ protected:
         return map;
     }
 
+    /// The hero's map that the window asked for does not come: the player is told so, and the window, open and in use,
+    /// stays on the map that it showed, to be chosen from again.
+    void expectToStayOnTheOtherMapWhenTheWaitRunsOut(const engine::Weak<WorldMapDetailUI>& map) {
+        pass(kPastTheWait);
+        settle();
+        EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+        EXPECT_EQ(warning(), kNoAnswer);
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map->getCurMapId(), kOtherMap);
+        EXPECT_TRUE(gameScene().isOpenUI());
+    }
+
     /// Chooses the peddler on another map: the window asks for the hero's map.
     engine::Weak<WorldMapDetailUI> chooseAnEntryOnAnotherMap() {
         const engine::Weak<WorldMapDetailUI> map = openAnotherMap();
@@ -342,17 +354,10 @@ TEST_F(UnansweredWindowTest, AWorldMapTurningBackToTheHerosMapWaitsForItUnderThe
     EXPECT_NE(warning(), kNoAnswer);
 }
 
-// When the hero's map does not come the player is told so, and the window, open and in use, stays on the map that it
-// showed, to be chosen from again.
+// When the hero's map does not come the player is told so, and the window stays.
 TEST_F(UnansweredWindowTest, AWorldMapTurningBackToTheHerosMapSaysWhenItDoesNotComeAndStays) {
     const engine::Weak<WorldMapDetailUI> map = chooseAnEntryOnAnotherMap();
-    pass(kPastTheWait);
-    settle();
-    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
-    EXPECT_EQ(warning(), kNoAnswer);
-    ASSERT_TRUE(map);
-    EXPECT_EQ(map->getCurMapId(), kOtherMap);
-    EXPECT_TRUE(gameScene().isOpenUI());
+    expectToStayOnTheOtherMapWhenTheWaitRunsOut(map);
 }
 
 // The window's turn back to the hero's map is its own question and waits as one, whether or not a run started from the
@@ -364,12 +369,7 @@ TEST_F(UnansweredWindowTest, AWorldMapTurningBackToTheHerosMapWaitsOfItsOwnWithN
     map->reqLocalMapDetail();
     EXPECT_EQ(server.expectAmongOthers(0x3B00).body, Wire().u32(kHerosMap));
     EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the spinner shows that his map is asked for";
-    pass(kPastTheWait);
-    settle();
-    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
-    EXPECT_EQ(warning(), kNoAnswer);
-    ASSERT_TRUE(map);
-    EXPECT_EQ(map->getCurMapId(), kOtherMap);
+    expectToStayOnTheOtherMapWhenTheWaitRunsOut(map);
 }
 
 // The skill windows ask the skill book, which asks the server for what it lacks: a window that heard only the book's
