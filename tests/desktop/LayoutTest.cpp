@@ -436,6 +436,18 @@ protected:
 
     static constexpr engine::Point kOpenGround{300, 260};
 
+    /// Shows the timed gift's icon with its word "Claim" under it, clear of the reward list's icons, as the HUD lays
+    /// them out.
+    void showTheTimedGift() {
+        velora::MainUIRewardIcons* icons = velora::hudPart(&velora::MainUI::getRewardIcons);
+        icons->setVisible(true);
+        icons->showJiaNianHua(true);
+        server.push(0x532A, rig::Wire().u8(1).u32(0).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(0).u32(0));
+        ASSERT_TRUE(passUntil([] { return sees("\"Claim\""); }));
+        settle();
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Claim\""))));
+    }
+
     /// Has the overlay tell of a potion's use on the line at the height of `where`, lets a frame pass, and returns the
     /// line as the check names it.
     std::string potionsLineAt(engine::Point where) {
@@ -1920,13 +1932,7 @@ TEST_F(LayoutTest, ATextUnderOrAgainstTheBarOfItsListIsNamedButNotOneClearOfIt) 
 // The timed gift's word stands under its own icon, on its picture's foot by design, and clear of the reward list's
 // icon under it; laid back where it touched that icon without lying on it, it is named.
 TEST_F(LayoutInTheGameTest, AHudTextThatTouchesAnotherIconIsNamedButNotOneOnItsOwn) {
-    velora::MainUIRewardIcons* icons = velora::hudPart(&velora::MainUI::getRewardIcons);
-    icons->setVisible(true);
-    icons->showJiaNianHua(true);
-    server.push(0x532A, rig::Wire().u8(1).u32(0).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(0).u32(0));
-    ASSERT_TRUE(passUntil([] { return sees("\"Claim\""); }));
-    settle();
-    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Claim\""))));
+    ASSERT_NO_FATAL_FAILURE(showTheTimedGift());
 
     // Where the icon below stood before, its top a line's gap higher.
     engine::Node* below = node("MainUIRewardIcons/bt3");
@@ -1944,13 +1950,7 @@ TEST_F(LayoutInTheGameTest, TheGapThatAHudTextKeepsIsTheSameShareOfTheHudOnEvery
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         resizeWindow(width, height);
         settle();
-        velora::MainUIRewardIcons* icons = velora::hudPart(&velora::MainUI::getRewardIcons);
-        icons->setVisible(true);
-        icons->showJiaNianHua(true);
-        server.push(0x532A, rig::Wire().u8(1).u32(0).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(0).u32(0));
-        ASSERT_TRUE(passUntil([] { return sees("\"Claim\""); }));
-        settle();
-        ASSERT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Claim\""))));
+        ASSERT_NO_FATAL_FAILURE(showTheTimedGift());
         // The icon below is raised a point of the design at a time, until the check names it.
         engine::Node* below = node("MainUIRewardIcons/bt3");
         const engine::Point home = below->getParent()->convertToWorldSpace(below->getPosition());
@@ -1962,7 +1962,7 @@ TEST_F(LayoutInTheGameTest, TheGapThatAHudTextKeepsIsTheSameShareOfTheHudOnEvery
         ASSERT_LT(raised, 40);
         namedAt.push_back(raised);
         below->setPosition(below->getParent()->convertToNodeSpace(home));
-        icons->showJiaNianHua(false);
+        velora::hudPart(&velora::MainUI::getRewardIcons)->showJiaNianHua(false);
     }
     EXPECT_EQ(namedAt.front(), namedAt.back());
 }

@@ -210,9 +210,10 @@ void TouchHeroIcon::finishBar(engine::Weak<ChargeUI>& bar) {
 
 void TouchHeroIcon::updatePlayerPortraitInfo(const User& hero) {
     if (hero.getHP() != shownHp_ || hero.getMaxHP() != shownMaxHp_) {
-        // Only a blow hurts: a maximum that falls, as when a piece or a blessing that gives hit points goes, takes
-        // the hit points down with it, which no one struck.
-        const bool hurt = hero.getHP() < shownHp_ && hero.getMaxHP() >= shownMaxHp_;
+        // Only a blow hurts: a maximum that falls, as when a piece or a blessing that gives hit points goes, pulls the
+        // hit points down to it, which no one struck. A fall below the new maximum is a blow, though, also one that
+        // lands in the frame in which the maximum falls, as when the blow itself lays on a curse.
+        const bool hurt = hero.getHP() < std::min(shownHp_, hero.getMaxHP());
         shownHp_ = hero.getHP();
         shownMaxHp_ = hero.getMaxHP();
         hud::showHitPoints(*surface_, kHpText, shownHp_, shownMaxHp_);

@@ -404,9 +404,9 @@ TEST_F(HudTest, TheDangerOfAHurtHeroEndsWithEveryFightsResult) {
     EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 1);
 }
 
-// Only a blow is a new danger behind a result: a maximum that falls and takes the hit points down with it, as when a
-// blessing that gave hit points ends, leaves the edge off, and the next blow warns.
-TEST_F(HudTest, AFallingMaximumThatTakesTheHitPointsDownIsNoBlow) {
+// Only a blow is a new danger behind a result: a maximum that falls leaves the edge off, and a blow warns, also one
+// that lands as the maximum falls.
+TEST_F(HudTest, AFallingMaximumIsNoBlowButABlowThatLandsAsItFallsIs) {
     GameSetData::getInstance()->setBloodAlertSwitch(true);
     hurtBelowTheWarningsShare();
     hero().setHP(150);
@@ -415,16 +415,13 @@ TEST_F(HudTest, AFallingMaximumThatTakesTheHitPointsDownIsNoBlow) {
     server.push(0x5C48, Wire().str("Brannoc"));
     frames(2);
     ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 0);
-    const std::pair<int, int> falls[] = {{800, 120}, {750, 100}};  // the same share, then a lesser one at that level
-    for (const auto& [maximum, hp] : falls) {
-        hero().setMaxHP(maximum);
-        hero().setHP(hp);
-        frames(2);
-        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0) << maximum;
-    }
-    hero().setHP(55);
+    hero().setMaxHP(800);
     frames(2);
-    EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 3);
+    EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0) << "the maximum fell, no one struck";
+    hero().setMaxHP(700);
+    hero().setHP(120);
+    frames(2);
+    EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 2) << "struck as the maximum fell";
 }
 
 // While the fight goes on, a blow that leaves the level as it was does not start the pulse anew: it beats on, in its

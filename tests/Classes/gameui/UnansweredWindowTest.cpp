@@ -6,6 +6,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/shop/mall/ShopMainUI.h"
 #include "Classes/world/navigation/WorldMapCookie.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
 #include "tests/Classes/gameui/WindowsThatAsk.h"
 #include "tests/support/game/WorldTest.h"
 
@@ -63,9 +64,8 @@ protected:
         EXPECT_EQ(warning(), kNoAnswer);
     }
 
-    /// Opens the world map on a map other than the hero's, which the cache has seen, and chooses the peddler listed
-    /// there: the window asks for the hero's map.
-    engine::Weak<WorldMapDetailUI> chooseAnEntryOnAnotherMap() {
+    /// Opens the world map on a map other than the hero's, which the cache has seen and which lists the peddler.
+    engine::Weak<WorldMapDetailUI> openAnotherMap() {
         CookiePool::instance()->pushAllCookies();
         WorldMapDetailData other;
         other.mapId = kOtherMap;
@@ -82,6 +82,24 @@ protected:
         settle();
         EXPECT_EQ(map->getCurMapId(), kOtherMap);
         server.takeRequests();
+        return map;
+    }
+
+    /// The hero's map that the window asked for does not come: the player is told so, and the window, open and in use,
+    /// stays on the map that it showed, to be chosen from again.
+    void expectToStayOnTheOtherMapWhenTheWaitRunsOut(const engine::Weak<WorldMapDetailUI>& map) {
+        pass(kPastTheWait);
+        settle();
+        EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+        EXPECT_EQ(warning(), kNoAnswer);
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map->getCurMapId(), kOtherMap);
+        EXPECT_TRUE(gameScene().isOpenUI());
+    }
+
+    /// Chooses the peddler on another map: the window asks for the hero's map.
+    engine::Weak<WorldMapDetailUI> chooseAnEntryOnAnotherMap() {
+        const engine::Weak<WorldMapDetailUI> map = openAnotherMap();
         tap("WorldMapDetailUI/\"Snik\"");
         EXPECT_EQ(server.expectAmongOthers(0x3B00).body, Wire().u32(kHerosMap));
         EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the spinner shows that his map is asked for";
@@ -336,17 +354,22 @@ TEST_F(UnansweredWindowTest, AWorldMapTurningBackToTheHerosMapWaitsForItUnderThe
     EXPECT_NE(warning(), kNoAnswer);
 }
 
-// When the hero's map does not come the player is told so, and the window, open and in use, stays on the map that it
-// showed, to be chosen from again.
+// When the hero's map does not come the player is told so, and the window stays.
 TEST_F(UnansweredWindowTest, AWorldMapTurningBackToTheHerosMapSaysWhenItDoesNotComeAndStays) {
     const engine::Weak<WorldMapDetailUI> map = chooseAnEntryOnAnotherMap();
-    pass(kPastTheWait);
-    settle();
-    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
-    EXPECT_EQ(warning(), kNoAnswer);
-    ASSERT_TRUE(map);
-    EXPECT_EQ(map->getCurMapId(), kOtherMap);
-    EXPECT_TRUE(gameScene().isOpenUI());
+    expectToStayOnTheOtherMapWhenTheWaitRunsOut(map);
+}
+
+// The window's turn back to the hero's map is its own question and waits as one, whether or not a run started from the
+// map is under way, whose reopening on arrival also waits: with no run, the player still sees the map asked for and is
+// told when it does not come.
+TEST_F(UnansweredWindowTest, AWorldMapTurningBackToTheHerosMapWaitsOfItsOwnWithNoRunUnderWay) {
+    const engine::Weak<WorldMapDetailUI> map = openAnotherMap();
+    WorldMapWrap::setNeedAutoOpen(false);
+    map->reqLocalMapDetail();
+    EXPECT_EQ(server.expectAmongOthers(0x3B00).body, Wire().u32(kHerosMap));
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the spinner shows that his map is asked for";
+    expectToStayOnTheOtherMapWhenTheWaitRunsOut(map);
 }
 
 // The skill windows ask the skill book, which asks the server for what it lacks: a window that heard only the book's
