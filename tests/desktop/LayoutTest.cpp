@@ -2084,6 +2084,45 @@ TEST_F(LayoutInTheGameTest, ANameOnAnNpcsBadgeIsNamedUntilTheWorldHidesIt) {
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Cass"))));
 }
 
+// A picture of a list covers only what its view shows of it: a name under the part of a row that the view has
+// scrolled away is not named, and the world shows it, while one across the edge of the part in view, though it lies
+// within the whole row, is named until the world hides it.
+TEST_F(LayoutInTheGameTest, APictureThatItsViewHasScrolledAwayInPartCoversOnlyWhatTheViewShows) {
+    constexpr uint64_t kPeddler = rig::entity(0, 9);
+    spawn({.id = kPeddler, .tile = {30, 20}, .name = "Snik the Peddler"});
+    engine::Node* name = world().getSpFromId(kPeddler)->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    // A view 40 points high beside the hero, whose one row runs 80 points on past one of its edges.
+    ui::UESurfaceNode* window = open(ui::UESurfaceNode::create());
+    const engine::Point at = onScreen(hero().getPosition());
+    auto* list = partOver(window, engine::make<vl::UIScrollView>(300, 40), {at.x + 40, at.y + 100, 300, 40});
+    list->setEnableScrollH(false);
+    auto* row = engine::make<vl_uiedit::UEComponent>();
+    row->setContentSize({300, 120});
+    row->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_RED, vl::COLOR_RED));
+    list->addComponent(row);
+    // Drawn once, so that the check knows what the view clips.
+    frames(1);
+    const engine::Rect view = velora::screenBoxOf(*list);
+    const engine::Rect whole = velora::screenBoxOf(*row);
+    ASSERT_GT(whole.size.height, view.size.height * 2);
+    const bool awayBelow = whole.getMinY() < view.getMinY();
+    const float edge = awayBelow ? view.getMinY() : view.getMaxY();
+    const float away = awayBelow ? (whole.getMinY() + edge) / 2 : (whole.getMaxY() + edge) / 2;
+
+    putNameAt(kPeddler, {view.getMidX(), away});
+    name->setVisible(true);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Snik the Peddler"))));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(name->isVisible());
+
+    putNameAt(kPeddler, {view.getMidX(), edge});
+    name->setVisible(true);
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr("cuts \"Snik the Peddler\"")));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(name->isVisible());
+}
+
 // Texts on pictures. A text without an outline on a picture, or on nothing of one colour, is read against what the
 // frame drawn before the check shows under its letters, as a reader sees it: a reddish chapter on light stone is
 // named, the same red on dark stone beside it and a dark one on the light stone are not. The letters' own pixels are

@@ -604,7 +604,8 @@ TEST_F(FiguresOverNamesTest, ABosssHealthBarGivesWayWithHisNameUnderTheEdgeOfADi
 }
 
 // The rows of a window's list that its view has scrolled away are not drawn and hide no name: Cass's, where the
-// second row would stand below the view, shows, and the smith's, under the row in view, gives way.
+// second row would stand below the view, shows, and the smith's, under the row in view, gives way until the list
+// draws no rows at all.
 TEST_F(FiguresOverNamesTest, ARowThatItsListHasScrolledOutOfViewHidesNoName) {
     auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     auto* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
@@ -644,6 +645,12 @@ TEST_F(FiguresOverNamesTest, ARowThatItsListHasScrolledOutOfViewHidesNoName) {
     (void)passUntil([] { return false; }, 0.1f);
     ASSERT_TRUE(decorations::textsMeet(decorations::inkOnScreen(*other), scrolledAway));
     EXPECT_FALSE(name->isVisible());
+    EXPECT_TRUE(other->isVisible());
+
+    // A list told to draw none of its rows draws none, the one in view too, and so hides no name.
+    view->setDrawChildren(false);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(name->isVisible());
     EXPECT_TRUE(other->isVisible());
 }
 
