@@ -39,6 +39,24 @@ bool needsFetching(const PropItemDetailCommonData* detail) {
     return !detail || detail->isRecycled;
 }
 
+/// Whether a piece shown in a grid of this kind is one the hero would put on himself: his bag's, and a store's that
+/// he is offered, whatever it is paid with. Its figures are then told against what he wears on that part, as what
+/// wearing it would change; told against nothing, a store's blade said "+460" where wearing it added 180. Another
+/// player's gear, a mercenary's and what the hero already wears are not his to put on, and compare with nothing of his.
+bool heroWouldWear(tEPackBagType type) {
+    switch (type) {
+        case Bag:
+        case NpcStore:
+        case NpcBuyBack:
+        case BraveShop:
+        case PvpShop:
+        case ExchangeShop:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 ItemDetail* ItemDetail::create(Packsack* grid, ItemDataAndItemDetail* entry, ItemDetailFunctionSource* source,
@@ -121,7 +139,7 @@ void ItemDetail::findWornCounterpart(const Packsack& grid, uint8_t part) {
     if (const Packsack* bound = grid.getBindPacksack(); bound && bound->getPackType() == MercenaryEquipment) {
         const MercenaryData* mercenary = MercenaryList::getInstance()->getMercenaryDataByID(controlId_);
         worn = mercenary ? mercenary->getMercenaryInfo()->getMercenaryEquip()->getPack() : nullptr;
-    } else if (grid.getPackType() == Bag) {
+    } else if (heroWouldWear(grid.getPackType())) {
         worn = MainController::userData->getEquipPack();
     } else if (grid.getPackType() == FashionBag) {
         worn = MainController::userData->getEquipFashionPack();

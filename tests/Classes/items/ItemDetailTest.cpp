@@ -7,10 +7,13 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/items/ItemShow.h"
+#include "Classes/items/Packsack.h"
+#include "Classes/player/records/UserData.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
+#include "tests/support/game/Messages.h"
 #include "ui/Layout.h"
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -254,6 +257,50 @@ TEST_F(ItemDetailTest, AnEquipmentsPowerOfPartsBeyondWhatASumHoldsShowsAsTheMost
     detail->equip.extraPower = 0x60000000;
     openDetail();
     EXPECT_THAT(text("ItemDetail"), HasSubstr("Gear score: 4294967295"));
+}
+
+/// A blade of the gear score given, on the weapon's part, in slot 0 of a grid of the kind given, its detail at hand.
+engine::Ref<Pack> bladeIn(tEPackBagType type, uint64_t uId, uint32_t score) {
+    const rig::WireItem blade{.uId = uId, .name = "Blade", .itemType = kItemEquipment};
+    const engine::Ref<Pack> pack =
+        Pack::createWithFullPackage(rig::receivedPackage(0, rig::fullBag(12, 12, {blade})).get(), type);
+    ItemDataAndItemDetail* entry = pack->getItemAndDetail(0);
+    pack->searchItemDetail(entry);
+    const auto detail = engine::makeRef<PropItemDetailCommonData>();
+    detail->name = "Blade";
+    detail->itemType = kItemEquipment;
+    detail->equip.basePower = score;
+    entry->getPropItemDetailMsg()->setDetailCommonData(detail);
+    return pack;
+}
+
+// The hero wears a blade of 280. One of 460 that he is offered, in a store of any kind, or that lies in his bag, tells
+// what wearing it adds: 180. Another's or a mercenary's blade is not told against what the hero wears.
+TEST_F(ItemDetailTest, APieceTheHeroWouldWearTellsItsScoreAgainstTheOneHeWears) {
+    using enum tEPackBagType;
+    rig::player().setEquipPack(bladeIn(WornEquipment, 1, 280));
+    const struct {
+        tEPackBagType grid;
+        const char* told;
+    } cases[] = {
+        {Bag, "+180"},          {NpcStore, "+180"},     {NpcBuyBack, "+180"},     {BraveShop, "+180"},
+        {PvpShop, "+180"},      {ExchangeShop, "+180"}, {OtherEquipment, "+460"}, {MercenaryBag, "+460"},
+        {WornEquipment, "460"},
+    };
+    for (const auto& [type, told] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const engine::Ref<Pack> pack = bladeIn(type, 2, 460);
+        const auto grid = engine::makeRef<Packsack>(nullptr, nullptr, nullptr);
+        grid->setPackData(pack.get(), 0);
+        ItemDetail* popup = open(ItemDetail::create(grid.get(), pack->getItemAndDetail(0), &buttons, ""));
+        settle();
+        const std::string shown = text("ItemDetail");
+        EXPECT_THAT(shown, HasSubstr("Gear score: 460"));
+        EXPECT_THAT(shown, HasSubstr(told));
+        EXPECT_EQ(shown.find(told == std::string("+180") ? "+460" : "+180"), std::string::npos) << shown;
+        popup->removeFromParent();
+        settle();
+    }
 }
 
 TEST_F(ItemDetailTest, APowerItemChargesWithoutAMaximumAndHoldsAtTheMostItsBarShows) {
