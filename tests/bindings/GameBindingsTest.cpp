@@ -184,6 +184,40 @@ TEST_F(GameFilesBindingsTest, AScriptsTextsColouredBeforeTheyLieOnAPanelAreJudge
     EXPECT_EQ(scene->getChildByTag(7401)->getChildByTag<engine::Label>(1)->getColor().toRGB(), 0xFF0000u);
 }
 
+// A button's selected and unselected colours are set on a caption that may already be drawn in the door's readable
+// red: they are only taken when the button turns, so the caption is still judged from the colour it was given, and
+// moved onto a pale panel it is drawn as given, not in the red of the dark one.
+TEST_F(GameFilesBindingsTest, AButtonsSelectedColoursLeaveItsCaptionJudgedFromTheColourItWasGiven) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    for (const auto& [tag, face] : {std::pair(7410, vl::COLOR_BLACK), std::pair(7411, vl::COLOR_WHITE)}) {
+        auto* panel = engine::make<ui::UIComponent>();
+        panel->setLayerRect(vl::UILayerRect::createWithColor(face, face));
+        scene->addChild(panel, 0, tag);
+    }
+    ASSERT_EQ(runLua(R"(require "VeloraCom"
+                        local scene = engine.Director:instance():getRunningScene()
+                        button = UIButtonControl:create()
+                        button:setText("Go", engine.Color3B(255, 0, 0), 18, "")
+                        scene:getChildByTag(7410):addChild(button, 0, 1))"),
+              "");
+    frames();
+    const auto caption = [&](int panel) -> const engine::Label& {
+        return dynamic_cast<const engine::Label&>(
+            *scene->getChildByTag(panel)->getChildByTag<ui::UIButtonControl>(1)->getLabel());
+    };
+    ASSERT_EQ(caption(7410).getColor().toRGB(), velora::UtilExt::kTextRed.rgb);
+    ASSERT_EQ(runLua(R"(local scene = engine.Director:instance():getRunningScene()
+                        button:setSelectColor(engine.Color3B(255, 255, 255))
+                        button:setUnSelectColor(engine.Color3B(255, 0, 0))
+                        button:retain()
+                        button:removeFromParent(false)
+                        scene:getChildByTag(7411):addChild(button, 0, 1)
+                        button:release())"),
+              "");
+    frames();
+    EXPECT_EQ(caption(7411).getColor().toRGB(), 0xFF0000u) << std::hex << caption(7411).getColor().toRGB();
+}
+
 // A script's text may hold what a frame brought: what it lays out as markup is kept to a chat line's letters.
 TEST_F(GameFilesBindingsTest, AScriptsMarkupShowsNoLargerThanAChatLine) {
     ASSERT_EQ(runLua(R"(local shown = TextShow:node(400)

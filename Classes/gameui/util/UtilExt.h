@@ -125,6 +125,9 @@ public:
     static void showReadable(engine::Label& label);
     /// The same for the letters that an input's style draws, on its face or else on the panel that holds it.
     static void showReadable(vl::SimpleTextInputArea& input);
+    /// For a colour that a label only takes later, as a button's caption its selected one: starts `showReadable` where
+    /// it does not yet run, and else leaves it to follow, so that a colour the door drew is never taken as given.
+    static void followReadable(engine::Label& label);
     /// Below a fifth of the most, the readable red (not pure red, which sank into the figure's outline); below two
     /// fifths yellow; else white.
     static vl::Color getHpValueViewTextColor(uint32_t value, uint32_t maximum);

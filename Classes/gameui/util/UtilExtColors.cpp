@@ -189,6 +189,12 @@ void UtilExt::showReadable(vl::SimpleTextInputArea& input) {
     keepReadable(input);
 }
 
+void UtilExt::followReadable(engine::Label& label) {
+    if (!label.isScheduled(kReadableColour)) {
+        keepReadable(label);
+    }
+}
+
 vl::Color UtilExt::getHpValueViewTextColor(uint32_t value, uint32_t maximum) {
     const float percent = static_cast<float>(value) / static_cast<float>(std::max(maximum, 1u)) * 100;
     return percent < 20 ? UtilExt::kTextRed : percent < 40 ? vl::COLOR_YELLOW : vl::COLOR_WHITE;
