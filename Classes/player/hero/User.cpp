@@ -270,12 +270,16 @@ void User::updateGathering(float dt) {
         gather_ = {};
         isFinishGather_ = false;
     } else if ((gather_.left -= dt) <= 0) {
-        // Cleared first, or the server would hear that the finished gathering was broken off.
-        gather_ = {};
-        isFinishGather_ = true;
-        cancelFollowAndSkill(false);
-        removeAim();
+        finishGathering();
     }
+}
+
+void User::finishGathering() {
+    // Cleared first, or the server would hear that the finished gathering was broken off.
+    gather_ = {};
+    isFinishGather_ = true;
+    cancelFollowAndSkill(false);
+    removeAim();
 }
 
 void User::setARL(uint32_t mask) {

@@ -167,6 +167,9 @@ public:
     // Gathering.
 
     void setGathering(const InteractMetiral* material);
+    /// Ends a gathering that ran to its end, by the hero's own count or by the server's word that the material is
+    /// taken: the bar fills and goes, and the hero lets go of the material.
+    void finishGathering();
     bool getIsFinishGather() const { return isFinishGather_; }
     void setIsFinishGather(bool finished) { isFinishGather_ = finished; }
 

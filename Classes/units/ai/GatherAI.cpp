@@ -4,6 +4,7 @@
 
 #include "Classes/player/hero/User.h"
 #include "Classes/quests/records/TaskData.h"
+#include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/motion/FollowTarget.h"
 #include "Classes/world/GameWorld.h"
 
@@ -33,6 +34,19 @@ void GatherAI::update(float dt) {
     // take away is still there, and the hero gathers it again.
     if (hero && hero->getGatherTime() > 0) {
         delay_ = std::max(delay_, hero->getGatherTime() + kPauseAfterGathering);
+        if (!gathering_) {
+            gathering_ = dynamic_cast<InteractMetiral*>(hero->getAim());
+        }
+    } else if (gathering_) {
+        // Only a gathering that ran to its end is one whose material the server takes away; one that a step broke off
+        // is not.
+        if (hero && hero->getIsFinishGather()) {
+            unanswered_ = gathering_;
+        }
+        gathering_.reset();
+    }
+    if (unanswered_ && !unanswered_->isInteract()) {
+        unanswered_.reset();
     }
     if (delay_ > 0) {
         delay_ -= dt;
@@ -48,6 +62,12 @@ void GatherAI::update(float dt) {
             world->stopGatherAI();
         }
     } else if (hero->getAim()->getUnitType() == EntityId::kMaterial) {
+        // The pause is not always enough: where the game's clock runs ahead of the server's, the material that was
+        // just gathered is still there when it ends. Until the server takes it away it is not gathered again, or the
+        // hero gathers once more for a task that the first gathering has done, and that bar stands over its hand-in.
+        if (hero->getAim() == unanswered_.get()) {
+            return;
+        }
         world->doOk(false, false);
         delay_ = hero->getGatherTime() + kPauseAfterGathering;
     }

@@ -4,6 +4,7 @@
 
 namespace velora {
 
+class InteractMetiral;
 struct TaskData;
 
 /// Makes the hero gather one material after another until none is left in reach. The game world owns it. One that the
@@ -20,6 +21,10 @@ private:
     float delay_ = 0;
     bool forTask_ = false;
     engine::Weak<TaskData> task_;
+    /// The material that the hero is gathering now, and the last one whose gathering ran to its end while the server
+    /// has not yet taken it away.
+    engine::Weak<InteractMetiral> gathering_;
+    engine::Weak<InteractMetiral> unanswered_;
 };
 
 }  // namespace velora

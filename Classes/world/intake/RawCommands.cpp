@@ -336,8 +336,16 @@ private:
 
     void spendMaterial() {
         if (auto* material = world_.findUnit<InteractMetiral>(body_.popUnitId())) {
+            // The server's word ends a gathering of this material that the hero's own count, which may run behind
+            // the server's clock, still shows: its bar would stand on under the windows that the gathering brings.
+            // Asked before the material hides, which takes every aim off it.
+            const bool underWay = hero_.getAim() == material && hero_.getGatherTime() > 0;
             material->setHide(body_.popI16());
-            hero_.setIsFinishGather(true);
+            if (underWay) {
+                hero_.finishGathering();
+            } else {
+                hero_.setIsFinishGather(true);
+            }
         }
     }
 

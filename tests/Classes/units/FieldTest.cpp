@@ -23,6 +23,16 @@ class FieldTest : public rig::WorldTest {
 protected:
     Monster* spawnGoblin(Tile tile) { return spawn<Monster>({.id = entity(1, 1), .tile = tile}); }
 
+    /// A herb beside the hero that takes a second to gather, and an accepted task under way that gathers it.
+    InteractMetiral* startGatheringForTask(TaskData& task) {
+        auto* herb = spawn<InteractMetiral>({.id = entity(5, 1), .tile = {17, 28}});
+        herb->setInteractTime(1);
+        task.taskAccept = TaskData::kAccepted;
+        task.taskState = TaskData::kUnderWay;
+        world().startGatherAI(&task);
+        return herb;
+    }
+
     /// Lets time pass until the client sends a request of that type.
     std::optional<rig::ClientFrame> awaitRequest(uint16_t type, float seconds = 10) {
         for (float waited = 0; waited < seconds; waited += 0.1f) {
@@ -267,15 +277,13 @@ TEST_F(FieldTest, AGatheringReachedOnFootIsFollowedByThePauseToo) {
 // again, as any gathering goes on while something is in reach; once the task's targets are met the hero gathers no
 // more, though the herb is there again, and no bar of a gathering comes up under the windows that follow.
 TEST_F(FieldTest, AGatheringThatATaskBeganEndsWithTheTask) {
-    auto* herb = spawn<InteractMetiral>({.id = entity(5, 1), .tile = {17, 28}});
-    herb->setInteractTime(1);
     TaskData task;
-    task.taskAccept = TaskData::kAccepted;
-    task.taskState = TaskData::kUnderWay;
-    world().startGatherAI(&task);
+    const InteractMetiral* herb = startGatheringForTask(task);
     for (int gathering = 1; gathering <= 2; ++gathering) {
         ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; })) << "gathering " << gathering;
         ASSERT_TRUE(passUntil([] { return hero().getGatherTime() <= 0; })) << "gathering " << gathering;
+        // The server takes the herb away, and it grows again a second later.
+        server.push(0x9010, Wire().u64(herb->getUnitId()).u16(1));
     }
     task.taskState = TaskData::kTargetsMet;
     for (float waited = 0; waited < 5; waited += 0.1f) {
@@ -283,6 +291,49 @@ TEST_F(FieldTest, AGatheringThatATaskBeganEndsWithTheTask) {
         ASSERT_LE(hero().getGatherTime(), 0) << "gathered again after " << waited << " s";
     }
     EXPECT_FALSE(world().isGather());
+}
+
+// The game's clock may run ahead of the server's: the hero's count of a gathering ends, and the pause after it passes,
+// before the server says that the herb is taken. The herb is not gathered again meanwhile, and once the server's word
+// has come and the task is done, nothing more is gathered for it.
+TEST_F(FieldTest, AHerbIsNotGatheredAgainBeforeTheServerTakesIt) {
+    TaskData task;
+    const InteractMetiral* herb = startGatheringForTask(task);
+    ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }));
+    ASSERT_TRUE(passUntil([] { return hero().getIsFinishGather(); }));
+    server.takeRequests();
+    for (float waited = 0; waited < 6; waited += 0.1f) {
+        pass(0.1f);
+        ASSERT_LE(hero().getGatherTime(), 0) << "gathered again after " << waited << " s, unanswered";
+    }
+    server.push(0x9010, Wire().u64(herb->getUnitId()).u16(1));
+    task.taskState = TaskData::kTargetsMet;
+    for (float waited = 0; waited < 5; waited += 0.1f) {
+        pass(0.1f);
+        ASSERT_LE(hero().getGatherTime(), 0) << "gathered again after " << waited << " s, the task done";
+    }
+    for (const rig::ClientFrame& frame : server.takeRequests()) {
+        EXPECT_NE(frame.type, 0x910E) << "asked to gather it again";
+    }
+    EXPECT_FALSE(world().isGather());
+}
+
+// Where the server's word comes first, it ends the gathering that the hero's count still shows: the bar, which stands
+// while the gathering has a length, goes with it, and the herb is let go.
+TEST_F(FieldTest, TheServersWordThatAHerbIsTakenEndsItsGathering) {
+    auto* herb = spawn<InteractMetiral>({.id = entity(5, 1), .tile = {17, 28}});
+    herb->setInteractTime(30);
+    world().startGatherAI();
+    ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }));
+    server.push(0x9010, Wire().u64(herb->getUnitId()).u16(20));
+    ASSERT_TRUE(passUntil([] { return hero().getIsFinishGather(); }, 1));
+    EXPECT_LE(hero().getGatherTime(), 0);
+    EXPECT_EQ(hero().getGatherTimeMax(), 0);
+    EXPECT_TRUE(hero().getIsFinishGather());
+    EXPECT_NE(hero().getAim(), herb);
+    for (const rig::ClientFrame& frame : server.takeRequests()) {
+        EXPECT_NE(frame.type, 0x9113) << "told the server that a finished gathering was broken off";
+    }
 }
 
 // A run that the player set off, to a quest for example, is not taken over by a material that it passes.
