@@ -424,8 +424,7 @@ void GameWorld::keepTextsClear(float seconds) {
             // is shown whenever it exists.
             const auto* boss = dynamic_cast<const Monster*>(text->getParent());
             const bool bar = boss && tag == Unit::kTitleTag;
-            text->setVisible(bar ? boss->getHP() >= 1 && boss->getMaxHP() >= 1
-                                 : !player || !headLine || Player::isHeadLineWanted(tag));
+            text->setVisible(bar ? boss->livesForHisBar() : !player || !headLine || Player::isHeadLineWanted(tag));
         }
     }
     room.wasHidden.clear();

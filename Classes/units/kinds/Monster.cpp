@@ -65,7 +65,7 @@ void Monster::update(float dt) {
     UnitSprite::update(dt);
     if (isBoss_ && hpFill_) {
         updateHpFill();
-        if (getHP() < 1 || getMaxHP() < 1) {
+        if (!livesForHisBar()) {
             hpFill_->getParent()->setVisible(false);
             setShowName(false);
         }

@@ -30,6 +30,8 @@ public:
 
     /// Builds a boss's health bar, once the picture is loaded.
     void showHP();
+    /// A boss's health bar stands while he lives: the world's names ask this when they show it again.
+    bool livesForHisBar() const { return getHP() >= 1 && getMaxHP() >= 1; }
     void setShowName(bool show) override;
     void setSelectedEffect(bool on) override;
     void toDeath() override;
