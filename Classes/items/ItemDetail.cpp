@@ -178,13 +178,9 @@ void ItemDetail::createDetailUI() {
         }
     }
     // A description that runs on under the list's foot, as a piece's with its sockets and enchantment does over its
-    // buttons, is read by scrolling: the list's bar shows that there is more. A detail that the list holds whole has
-    // nothing to scroll, and shows no bar, as it opens or when dragged.
-    const bool runsOn = list_->getEdgeOfBottom() > 0;
-    list_->setShowSlider(runsOn);
-    if (runsOn) {
-        list_->setScrollFadeTime(kBarHeldFrames);
-    }
+    // buttons, is read by scrolling: the list's bar shows, for a while as the detail opens, that there is more. A
+    // detail that the list holds whole shows none, as no list does.
+    list_->setScrollFadeTime(kBarHeldFrames);
     if (const Alignment alignment = std::exchange(pendingAlignment_, kAlignModal); alignment != kAlignModal) {
         setModal(alignment == kAlignMiddle);
         movePanel(alignment);

@@ -52,6 +52,7 @@
 #include "ui/controls/UIContainer.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/decoder/UESurfaceNode.h"
+#include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/graphics/sprite/WorldNodes.h"
 #include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -1927,6 +1928,47 @@ TEST_F(LayoutTest, ATextUnderOrAgainstTheBarOfItsListIsNamedButNotOneClearOfIt) 
     EXPECT_THAT(layoutFaults(), UnorderedElementsAre("\"Material\" lies under the bar of the list \"UIScrollView\"",
                                                      "\"Weapon\" touches the bar of the list \"UIScrollView\"",
                                                      "\"Level 3\" lies under the bar of the list \"UIScrollView\""));
+}
+
+// ---- The bar of a list of the widget layer: only where it has more than it shows, and read at rest.
+
+// A widget list shows its bar only where it holds more than it shows: a text against the strip of one that holds all
+// it has is clear, and one against the strip of a list that runs on is named, but not while its window shrinks as it
+// closes, when the text and the bar are read once they rest, as the letters' sizes are.
+TEST_F(LayoutTest, ABarIsNamedOnlyOnAListThatRunsOnAndOnlyAtRest) {
+    const auto window = [&](engine::Point at) {
+        auto* holder = engine::make<engine::Node>();
+        holder->setScaleY(-1);
+        holder->setPosition({at.x, engine::Director::instance().getScreenRect().getMaxY() - at.y});
+        show(holder);
+        return holder;
+    };
+    const auto list = [&](engine::Node* holder, const char* words, int rows) {
+        auto* view = ui::UIScrollViewExt::create(300, 130);
+        view->setEnableScrollH(false);
+        holder->addChild(view);
+        for (int i = 0; i < rows; ++i) {
+            auto* row = engine::make<vl_uiedit::UEComponent>();
+            row->setContentSize({300, 40});
+            row->setPosition({0, 42 * static_cast<float>(i)});
+            view->addComponent(row);
+            // The first row's words end at the list's right edge; the others' stand clear of it.
+            engine::Label* line = text(row, i == 0 ? words : "Healer Wynn", {4, 8});
+            if (i == 0) {
+                line->setPosition({300 - line->getContentSize().width, 8});
+            }
+        }
+    };
+    list(window({40, 40}), "Shelves bare", 1);
+    list(window({40, 200}), "Goblins prowl", 5);
+    engine::Node* closing = window({500, 40});
+    list(closing, "Bring the herb", 5);
+    closing->setScaleX(0.5f);
+    closing->setScaleY(-0.5f);
+    closing->runAction(engine::act::scaleTo(0.3f, 0));
+    frames(1);
+    EXPECT_THAT(layoutFaults(),
+                UnorderedElementsAre("\"Goblins prowl\" lies under the bar of the list \"UIScrollViewExt\""));
 }
 
 // The timed gift's word stands under its own icon, on its picture's foot by design, and clear of the reward list's

@@ -213,6 +213,23 @@ TEST_F(ListTest, AViewReportsDragsAndItsPageButtons) {
     EXPECT_EQ(dragged, Point(-30, 15));
 }
 
+// A view shows its bar only along a way it has more to show than fits: a list that holds all it shows in view has no
+// bar, and one whose bars are switched off, as a bag that turns pages by buttons, never has one.
+TEST_F(ListTest, AViewShowsItsBarOnlyWhereItHoldsMoreThanItShows) {
+    for (const auto& [height, showSlider, shows] :
+         {std::tuple(80.0f, true, false), {100.0f, true, false}, {300.0f, true, true}, {300.0f, false, false}}) {
+        auto* view = hang(ui::UIScrollViewExt::create(200, 100));
+        view->setShowSlider(showSlider);
+        auto* content = engine::ColorLayer::create({0, 0, 0, 255}, 150, height);
+        content->setAnchorPoint({0, 0});
+        view->addComponent(content);
+        EXPECT_EQ(view->showsBarAlong(true), shows) << height << " " << showSlider;
+        EXPECT_FALSE(view->showsBarAlong(false)) << "nothing runs past the view across";
+        EXPECT_EQ(pixel({196, 640 - 15}) != 0, shows) << height << " " << showSlider;
+        view->getParent()->removeFromParent();
+    }
+}
+
 TEST_F(ListTest, ACarouselMagnifiesWhatEntersItsPageArea) {
     auto* view = hang(ui::UIScrollViewExt::create(600, 300));
     view->setEnableScrollV(false);

@@ -32,6 +32,30 @@ vl::PanelContainer* UIScrollViewExt::createPanelContainer() const {
     return engine::make<PanelContainerExt>();
 }
 
+bool UIScrollViewExt::showsBarAlong(bool vertical) const {
+    if (!isShowSlider() || !(vertical ? isEnableScrollV() : isEnableScrollH())) {
+        return false;
+    }
+    // Half a point of rounding in the content's bounds is nothing to scroll.
+    constexpr float kRounding = 0.5f;
+    const vl::Rectangle2D& content = getLocalBounds();
+    const vl::Rectangle2D view = getViewPortRect();
+    return vertical ? content.height > view.height + kRounding : content.width > view.width + kRounding;
+}
+
+void UIScrollViewExt::drawSlider(vl::Graphics2D* g) {
+    // The view draws a bar along each way it scrolls: for this one frame it scrolls only where a bar shows. Its fade
+    // goes on all the same, as though a bar were drawn, so that content added later does not bring back a bar that
+    // had long faded.
+    const bool across = isEnableScrollH();
+    const bool down = isEnableScrollV();
+    setEnableScrollH(showsBarAlong(false));
+    setEnableScrollV(showsBarAlong(true));
+    UIScrollView::drawSlider(g);
+    setEnableScrollH(across);
+    setEnableScrollV(down);
+}
+
 void UIScrollViewExt::setPageButtonCallBack(PageButtonCallback begin, PageButtonCallback end) {
     onBegin_ = std::move(begin);
     onEnd_ = std::move(end);

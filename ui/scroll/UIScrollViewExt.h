@@ -50,6 +50,11 @@ public:
     void setPageViewRect(vl::Rectangle2D area, float scale);
     float getPageScale() const { return pageScale_; }
 
+    /// Whether the bar along the way the view scrolls down (`vertical`) or across shows when the player drags it: only
+    /// where the content runs past the view, so that a list that shows all it holds shows no bar, and never when the
+    /// bars are switched off, as a bag that turns its pages by buttons does.
+    bool showsBarAlong(bool vertical) const;
+
     void addComponent(engine::Node* node) override;
     void removeAllComponent(bool cleanup = true) override;
 
@@ -60,6 +65,7 @@ public:
 
 protected:
     vl::PanelContainer* createPanelContainer() const override;
+    void drawSlider(vl::Graphics2D* g) override;
 
 private:
     float beginButtonHeight() const { return beginButton_ ? beginButton_->getHeigh() : 0; }

@@ -1,13 +1,25 @@
 #include "desktop/replay/layout/Frame.h"
+#include "ui/scroll/UIScrollViewExt.h"
 
 namespace desktop::layout {
+
+/// Whether the list's bar along that way shows when the player drags it, as the list itself tells.
+bool barShowsAlong(const vl::UIScrollView& list, bool vertical) {
+    if (const auto* ext = dynamic_cast<const ui::UIScrollViewExt*>(&list)) {
+        return ext->showsBarAlong(vertical);
+    }
+    return list.isShowSlider() && (vertical ? list.isEnableScrollV() : list.isEnableScrollH());
+}
 
 /// A list shows its bar over what it holds whenever the player drags it, and for a moment after, as an item's detail
 /// does as it opens: a text of the list, or of its window beneath it, that runs into the strip where the bar lies, or
 /// up to it, has its end under the bar then, as the kind beside an item's name had. A text that a window in front hides
-/// there does not count.
+/// there does not count, nor does a list whose window opens or closes, whose texts and bar are read once it rests.
 void Check::compareWithTheBars() {
     for (const Cover& bar : bars_) {
+        if (isGrowing(*bar.node)) {
+            continue;
+        }
         // Across the way the bar runs, a text must end short of it; along it, the bar reaches the list's ends.
         const bool upright = bar.area.size.height > bar.area.size.width;
         const Rect near(bar.area.getMinX() - (upright ? kSlack : 0), bar.area.getMinY() - (upright ? 0 : kSlack),

@@ -274,12 +274,12 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
     }
     // A list's bar is drawn after all that it holds, along its right edge or, for one that scrolls across, its foot,
     // wherever the player drags it to: the whole strip is where it may lie.
-    if (const auto* list = dynamic_cast<const vl::UIScrollView*>(component); list && list->isShowSlider()) {
+    if (const auto* list = dynamic_cast<const vl::UIScrollView*>(component)) {
         const Size size = list->getContentSize();
         constexpr float bar = vl::UIScrollView::kSliderThickness;
         for (const auto& [scrolls, strip] :
-             {std::pair(list->isEnableScrollV(), Rect(size.width - bar, 0, bar, size.height)),
-              std::pair(list->isEnableScrollH(), Rect(0, size.height - bar, size.width, bar))}) {
+             {std::pair(barShowsAlong(*list, true), Rect(size.width - bar, 0, bar, size.height)),
+              std::pair(barShowsAlong(*list, false), Rect(0, size.height - bar, size.width, bar))}) {
             const Rect shown = clip ? common(onScreen(*list, strip), *clip) : onScreen(*list, strip);
             if (scrolls && !isEmpty(shown)) {
                 bars_.push_back({shown, list, windowOf(list), placeOf(list), ++order_, false});

@@ -13,6 +13,10 @@ namespace engine {
 class Label;
 }
 
+namespace vl {
+class UIScrollView;
+}
+
 namespace velora {
 class TextShow;
 class Unit;
@@ -29,6 +33,8 @@ namespace layout {
 const Screenshot* frameKept();
 
 bool isWithin(const Node* node, const Node* ancestor);
+/// Whether a list's bar along that way shows when the player drags it.
+bool barShowsAlong(const vl::UIScrollView& list, bool vertical);
 
 /// Whether the node, or one that holds it, is one of `Kinds`.
 template <class... Kinds>

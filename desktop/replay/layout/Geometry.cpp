@@ -1,10 +1,24 @@
 #include "desktop/replay/layout/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/scene/Node.h"
 
 namespace desktop::layout {
+
+/// Whether the node, or one that holds it, is growing or shrinking: a window that opens out of a point or closes into
+/// it, whose letters are read once it rests. One that rests small is read as it is.
+bool isGrowing(const Node& node) {
+    for (const Node* part = &node; part; part = part->getParent()) {
+        // An action that never ends, as a pulse repeated forever, brings it to no rest: it is read as it stands.
+        const bool smaller = std::abs(part->getScaleX()) < 1 || std::abs(part->getScaleY()) < 1;
+        if (smaller && part->numberOfRunningActions() > 0 && !part->runsAnEndlessAction()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 /// Where a rectangle of the node's own space lies on the screen, in GL points.
 Rect onScreen(const Node& node, const Rect& local) {

@@ -25,6 +25,9 @@ constexpr float kClearance = 6;
 
 /// Where a rectangle of the node's own space lies on the screen, in GL points.
 Rect onScreen(const Node& node, const Rect& local);
+/// Whether the node, or one that holds it, is growing or shrinking: a window that opens out of a point or closes into
+/// it, which is read once it rests. One that rests small is read as it is.
+bool isGrowing(const Node& node);
 
 Rect boundsOf(const Node& node);
 

@@ -77,19 +77,6 @@ float pixelsOnTheSmallestScreen(const Node& node, float size) {
     return std::hypot(up.x, up.y) * scale;
 }
 
-/// Whether the node, or one that holds it, is growing or shrinking: a window that opens out of a point or closes into
-/// it, whose letters are read once it rests. One that rests small is read as it is.
-bool isGrowing(const Node& node) {
-    for (const Node* part = &node; part; part = part->getParent()) {
-        // An action that never ends, as a pulse repeated forever, brings it to no rest: it is read as it stands.
-        const bool smaller = std::abs(part->getScaleX()) < 1 || std::abs(part->getScaleY()) < 1;
-        if (smaller && part->numberOfRunningActions() > 0 && !part->runsAnEndlessAction()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// What a reader sees the letters drawn in `letters` (0xRRGGBB) on where they lie on a picture, or on nothing of one
 /// colour, 0xRRGGBB: the pixels of the kept frame where its letters are, the letters' own left out. Those are the half
 /// of the pixels nearest in colour to the letters, edges and all, as the letters of a line cover less than half of

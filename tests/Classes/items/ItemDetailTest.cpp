@@ -15,6 +15,7 @@
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
 #include "ui/Layout.h"
+#include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -166,7 +167,7 @@ TEST_F(ItemDetailTest, TheKindBesideTheNameEndsShortOfTheListsPaleBar) {
     ASSERT_THAT(text("ItemDetail"), HasSubstr("Weapon"));
     const vl::UIScrollView* list = listIn(popup);
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->isShowSlider()) << "there is more to read below";
+    EXPECT_TRUE(dynamic_cast<const ui::UIScrollViewExt&>(*list).showsBarAlong(true)) << "there is more to read below";
     const auto toScreen = [&](engine::Point point) {
         return engine::Director::instance().convertToUI(list->convertToWorldSpace(point));
     };
@@ -199,7 +200,7 @@ TEST_F(ItemDetailTest, ADetailThatItsListHoldsWholeShowsNoBar) {
     const vl::UIScrollView* list = listIn(const_cast<ItemDetail*>(popup));
     ASSERT_NE(list, nullptr);
     ASSERT_LE(list->getEdgeOfBottom(), 0);
-    EXPECT_FALSE(list->isShowSlider());
+    EXPECT_FALSE(dynamic_cast<const ui::UIScrollViewExt&>(*list).showsBarAlong(true));
 }
 
 /// The rich text under `node` that shows `words`, or null.
