@@ -292,7 +292,7 @@ void LegionShopUI::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* button,
         detail && detail->getDetailData() ? detail->getDetailData()->corpsShopInfo.get() : nullptr;
     const GameMarkup markup =
         type == kItemBtnGuildBuy && price
-            ? GameMarkup::format(kBuyMarkup, currencyMarkup(price->getCostType()), Money{price->getCostPrice()}.text())
+            ? GameMarkup::format(kBuyMarkup, currencyMarkup(price->getCostType()), Money{price->getCostPrice()})
             : GameMarkup();
     TextShow* text = TextShow::node(button->getWidth(), 0, vl::COLOR_BLACK);
     text->setFont(kBuyFontSize, "song");

@@ -5,8 +5,8 @@
 
 namespace velora::itemart {
 
-std::string qualityColor(int quality) {
-    return vl::stringFormat("{0%X}", UtilExt::getTABLE_ITEMCOLOR(quality));
+GameMarkup qualityColor(int quality) {
+    return GameMarkup::format("{0%X}", UtilExt::getTABLE_ITEMCOLOR(quality));
 }
 
 }  // namespace velora::itemart

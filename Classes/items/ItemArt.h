@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Classes/gameui/text/GameMarkup.h"
+
 /// The pictures and texts that the item windows share.
 namespace velora::itemart {
 
@@ -17,6 +19,6 @@ inline constexpr const char* kGameSet = "game_1";
 inline constexpr const char* kCaptionSet = "dongtai";
 
 /// The colour of a quality as rich text takes it: "FF6AA4EE".
-std::string qualityColor(int quality);
+GameMarkup qualityColor(int quality);
 
 }  // namespace velora::itemart

@@ -79,8 +79,8 @@ vl::UICompoment* ItemDetail::createSimpleItem(float) {
         markup = GameMarkup::format("<f>+{0%d}<p/></f>{1%s}", detail.equip.strengLv, markup);
     }
     if (isEquipment() && UtilExt::canRefiningRepair(static_cast<int>(detail.actionFlags))) {
-        markup = GameMarkup::format("{0%s}<p/><f color=\"{1%s}\">({2%s})</f>", markup, UtilExt::kTextRed.markup(),
-                                    kNeedsRepair);
+        markup = GameMarkup::format("{0%s}<p/><f color=\"{1%s}\">({2%s})</f>", markup,
+                                    GameMarkup(UtilExt::kTextRed.markup()), kNeedsRepair);
     }
 
     const engine::Size cellSize = cell->getContentSize();

@@ -63,7 +63,7 @@ void showPrice(ui::UEPButton& button, uint32_t price) {
     TextShow* line = TextShow::node(button.getWidth());
     line->setFont(20, "song");
     line->setXMLText(
-        GameMarkup::format("<f size = 22>{0%s}<f>{1%s}</f></f>", UtilExt::getMoneyIconForText(), Money{price}.text()));
+        GameMarkup::format("<f size = 22>{0%s}<f>{1%s}</f></f>", UtilExt::getMoneyIconForText(), Money{price}));
     line->setAnchorPoint({0, 1});
     line->setPosition(0, button.getContentSize().height / 2);
     button.removeChildByTag(kPriceTag);

@@ -96,6 +96,17 @@ decltype(auto) escaped(const Argument& argument) {
     }
 }
 
+/// An argument of a pattern written out in the code, which knows no amount of `Money`: its grouped figure, digits and
+/// commas only.
+template <typename Argument>
+decltype(auto) inLiteral(const Argument& argument) {
+    if constexpr (std::same_as<Argument, Money>) {
+        return argument.text();
+    } else {
+        return escaped(argument);
+    }
+}
+
 template <typename... Arguments>
 constexpr void checkMarkupArguments() {
     static_assert((MarkupArgument<Arguments> && ...),
@@ -106,13 +117,16 @@ constexpr void checkMarkupArguments() {
 }  // namespace markup_detail
 
 /// The game's markup `pattern` ("{0%s}" placeholders, as a text table's) filled in, each `OutsideText` escaped: for a
-/// text that another side lays out through the door for untrusted markup, as a chat line's header.
+/// text that another side lays out through the door for untrusted markup, as a chat line's header. A pattern written
+/// in the code takes what a `MarkupTextId` takes, no plain string, as a text of the tables does.
 template <typename... Arguments>
 std::string formatMarkup(std::string_view pattern, const Arguments&... arguments) {
-    return vl::stringFormat(pattern, markup_detail::escaped(arguments)...);
+    markup_detail::checkMarkupArguments<Arguments...>();
+    return vl::stringFormat(pattern, markup_detail::inLiteral(arguments)...);
 }
 template <typename... Arguments>
 std::string formatMarkup(const TextId& pattern, const Arguments&... arguments) {
+    markup_detail::checkMarkupArguments<Arguments...>();
     return pattern.format(markup_detail::escaped(arguments)...);
 }
 template <typename... Arguments>

@@ -231,7 +231,7 @@ void NpcTradeUI::showPrices() const {
         TextShow* price = TextShow::node(static_cast<int>(size.width), 1, vl::COLOR_BLACK);
         price->setFont(kPriceFontSize, "song");
         price->setXMLText(GameMarkup::format("<f size = {0%d}>{1%s}<f>{2%s}</f></f>", kPriceFontSize,
-                                             UtilExt::getMoneyIconForText(), Money{detail->price}.text()),
+                                             UtilExt::getMoneyIconForText(), Money{detail->price}),
                           vl::TextAnchor::Center);
         price->setAnchorPoint({0, 1});
         price->setPosition(0, size.height - kPriceMargin);

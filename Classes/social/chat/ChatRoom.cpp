@@ -288,8 +288,7 @@ void ChatRoom::selectItem(PropItemDetailCommonData* detail, bool fromBag) {
         warn(kOneItemOnly);
     } else if (detail && hasRoomForCode()) {
         item_ = {.color = static_cast<int>(UtilExt::getTABLE_ITEMCOLOR(detail->quality) & 0xFFFFFF),
-                 .name = formatMarkup("{0%s}{1%s}<f>{2%s}</f>", kBeforeItem.text(), OutsideText{detail->name},
-                                      kAfterItem.text()),
+                 .name = formatMarkup("{0%s}{1%s}<f>{2%s}</f>", kBeforeItem, OutsideText{detail->name}, kAfterItem),
                  .id = std::to_string(detail->uId),
                  .uiType = !fromBag};
         appendCode(kItemFace);

@@ -33,7 +33,10 @@ constexpr TextId kFirstChannelRefusal{TextTable::Chat, 10};
 constexpr TextId kFirstPrivateRefusal{TextTable::Chat, 17};
 constexpr int kLastPrivateRefusal = 6;
 
-constexpr const char* kVoiceIcon = "<a img=\"face/mu330.png\">1</a>";
+/// The picture of a voice line, after its speaker.
+GameMarkup voiceIcon() {
+    return GameMarkup(R"(<a img="face/mu330.png">1</a>)");
+}
 
 constexpr std::string_view kVoiceFileKey = "<voice FileName=*_v";
 constexpr std::string_view kVoiceSecondsKey = "TimeSeconds=*_1";
@@ -259,7 +262,7 @@ std::unique_ptr<vl::AttributedString> ChatManager::buildStripLine(const ChatData
     const std::string speaker = getSpeaker(line);
     std::string body;
     if (line.isVoice()) {
-        body = formatMarkup("{0%s}:{1%s}", OutsideText{speaker}, kVoiceIcon);
+        body = formatMarkup("{0%s}:{1%s}", OutsideText{speaker}, voiceIcon());
     } else if (speaker.empty()) {
         body = line.getContent();
     } else {

@@ -198,9 +198,9 @@ void MercenaryUnit::showNamePlate() {
     TextShow* plate = decorations::addRichLine(this, kNameTag, decorations::kTextZOrder);
     plate->setScale(plate->getScale() / kScale);
     plate->setPosition(0, getPictureTop() - kNameGap);
-    plate->setXMLText(
-        GameMarkup::format(kNameMarkup, MercenaryList::getMercenaryColorString(getLevel()), OutsideText{getUnitName()}),
-        vl::TextAnchor::Center);
+    plate->setXMLText(GameMarkup::format(kNameMarkup, GameMarkup(MercenaryList::getMercenaryColorString(getLevel())),
+                                         OutsideText{getUnitName()}),
+                      vl::TextAnchor::Center);
 }
 
 }  // namespace velora

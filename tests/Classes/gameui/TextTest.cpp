@@ -76,6 +76,19 @@ TEST(SpanMarkupTest, AnOutsideTextIsShownAsItsLettersInsideItsSpan) {
     EXPECT_EQ(item[1].link, "a|b");
 }
 
+// A pattern written in the code takes what a text of the tables that holds markup takes: an outside text as its
+// letters, an amount of money grouped, the game's own markup and its texts as they stand. (A plain string does not
+// compile.)
+TEST(SpanMarkupTest, APatternInTheCodeLaysInOutsideTextAsLettersAndMoneyGrouped) {
+    const GameMarkup icon = GameMarkup::format("<a img=\"{0%s}\">1</a>", OutsideText{"a\"b.png"});
+    EXPECT_EQ(icon.text(), "<a img=\"a&quot;b.png\">1</a>");
+    EXPECT_EQ(GameMarkup::format("<f>{0%s}{1%s}</f><f>{2%d} {3%s}</f>", icon, Money{2000200}, 7,
+                                 OutsideText{"<f size=\"3000\">&</f>"})
+                  .text(),
+              "<f><a img=\"a&quot;b.png\">1</a>2,000,200</f><f>7 &lt;f size=&quot;3000&quot;&gt;&amp;&lt;/f&gt;</f>");
+    EXPECT_EQ(formatMarkup("{0%s}:", OutsideText{"<Ann>"}), "&lt;Ann&gt;:");
+}
+
 TEST(SpanMarkupTest, DeepNestingDoesNotExhaustTheStack) {
     EXPECT_EQ(parseSpans(std::string(30000, '<') + "x" + std::string(30000, '>'), 0).size(), 1);
 }

@@ -33,9 +33,10 @@ Wire head(uint8_t state) {
     return Wire().u32(3).u32(3).u32(0).u32(0).u32(0).u8(state);
 }
 
-Wire caravan(uint8_t state, uint32_t secondsLeft, const std::string& robber = "Hanna") {
+Wire caravan(uint8_t state, uint32_t secondsLeft, const std::string& robber = "Hanna",
+             const std::string& robbedAt = "09:10", const std::string& setOutAt = "09:00") {
     Wire body = head(state).u32(secondsLeft).u32(700).u32(800).u32(5);
-    return body.u16(1).str(robber).u32(100).str("09:10").u32(0).str("09:00").str("10:00").str("Fish").u8(4);
+    return body.u16(1).str(robber).u32(100).str(robbedAt).u32(0).str(setOutAt).str("10:00").str("Fish").u8(4);
 }
 
 TEST(TradeMessagesTest, RequestsPutTheirFieldsInTheServersOrder) {
@@ -68,6 +69,16 @@ TEST_F(TradeTest, ARobbersNameInTheLogShowsAsWrittenInTheLogsOwnStyle) {
     show(caravan(1, 2, name));
     EXPECT_EQ(rig::letterSizes(*node("nk1")), (std::set<float>{20}));
     EXPECT_THAT(text("nk1"), testing::HasSubstr(name));
+}
+
+// The times of the log are the server's words too: the time it set out and the time of a robbery show as written.
+TEST_F(TradeTest, TheTimesInTheLogShowAsWrittenInTheLogsOwnStyle) {
+    const std::string robbedAt = "<f size=\"3000\">09:10</f>";
+    const std::string setOutAt = "<f size=\"3000\">09:00</f>";
+    show(caravan(1, 2, "Hanna", robbedAt, setOutAt));
+    EXPECT_EQ(rig::letterSizes(*node("nk1")), (std::set<float>{20}));
+    EXPECT_THAT(text("nk1"), testing::HasSubstr(robbedAt));
+    EXPECT_THAT(text("nk1"), testing::HasSubstr(setOutAt));
 }
 
 TEST_F(TradeTest, ACaravanCountsDownArrivesAndIsCollectedOnce) {
