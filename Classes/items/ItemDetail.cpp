@@ -39,13 +39,16 @@ bool needsFetching(const PropItemDetailCommonData* detail) {
     return !detail || detail->isRecycled;
 }
 
-/// Whether a piece shown in a grid of this kind is one the hero would put on himself: his bag's, and a store's that
-/// he is offered, whatever it is paid with. Its figures are then told against what he wears on that part, as what
-/// wearing it would change; told against nothing, a store's blade said "+460" where wearing it added 180. Another
-/// player's gear, a mercenary's and what the hero already wears are not his to put on, and compare with nothing of his.
+/// Whether a piece shown in a grid of this kind is one the hero would put on himself: his bag's, his warehouse's, and
+/// a store's that he is offered, whatever it is paid with. Its figures are then told against what he wears on that
+/// part, as what wearing it would change; told against nothing, a store's blade said "+460" where wearing it added 180.
+/// The warehouse takes in only what the bag puts into it, never the fashion bag's pieces, so its pieces are told
+/// against the worn equipment as the bag's are. Another player's gear, a mercenary's and what the hero already wears
+/// are not his to put on, and compare with nothing of his.
 bool heroWouldWear(tEPackBagType type) {
     switch (type) {
         case Bag:
+        case Warehouse:
         case NpcStore:
         case NpcBuyBack:
         case BraveShop:

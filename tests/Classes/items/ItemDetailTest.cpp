@@ -275,8 +275,8 @@ engine::Ref<Pack> bladeIn(tEPackBagType type, uint64_t uId, uint32_t score) {
     return pack;
 }
 
-// The hero wears a blade of 280. One of 460 that he is offered, in a store of any kind, or that lies in his bag, tells
-// what wearing it adds: 180. Another's or a mercenary's blade is not told against what the hero wears.
+// The hero wears a blade of 280. One of 460 that he is offered, in a store of any kind, or that lies in his bag or his
+// warehouse, tells what wearing it adds: 180. Another's or a mercenary's blade is not told against what the hero wears.
 TEST_F(ItemDetailTest, APieceTheHeroWouldWearTellsItsScoreAgainstTheOneHeWears) {
     using enum tEPackBagType;
     rig::player().setEquipPack(bladeIn(WornEquipment, 1, 280));
@@ -284,9 +284,9 @@ TEST_F(ItemDetailTest, APieceTheHeroWouldWearTellsItsScoreAgainstTheOneHeWears) 
         tEPackBagType grid;
         const char* told;
     } cases[] = {
-        {Bag, "+180"},          {NpcStore, "+180"},     {NpcBuyBack, "+180"},     {BraveShop, "+180"},
-        {PvpShop, "+180"},      {ExchangeShop, "+180"}, {OtherEquipment, "+460"}, {MercenaryBag, "+460"},
-        {WornEquipment, "460"},
+        {Bag, "+180"},          {Warehouse, "+180"},    {NpcStore, "+180"},     {NpcBuyBack, "+180"},
+        {BraveShop, "+180"},    {PvpShop, "+180"},      {ExchangeShop, "+180"}, {OtherEquipment, "+460"},
+        {MercenaryBag, "+460"}, {WornEquipment, "460"},
     };
     for (const auto& [type, told] : cases) {
         SCOPED_TRACE(static_cast<int>(type));
