@@ -52,7 +52,9 @@ public:
 
     /// Whether the bar along the way the view scrolls down (`vertical`) or across shows when the player drags it: only
     /// where the content runs past the view, so that a list that shows all it holds shows no bar, and never when the
-    /// bars are switched off, as a bag that turns its pages by buttons does.
+    /// bars are switched off, as a bag that turns its pages by buttons does. The framework's view draws a bar along
+    /// every way it scrolls, even one with nothing more to show; this view keeps to the ways that have more, lest a
+    /// one-line list stand with a bar that promises a scroll that moves nothing.
     bool showsBarAlong(bool vertical) const;
 
     void addComponent(engine::Node* node) override;
