@@ -13,6 +13,9 @@ namespace {
 
 constexpr uint32_t kSearchRange = 640;
 constexpr float kPauseAfterGathering = 2.5f;
+// How long a gathered material is held back for the server's word that it is taken. A server that refuses the
+// gathering, or loses it, never says so; after this the material is gathered again, as it would be without the hold.
+constexpr float kAnswerWait = 10;
 
 }  // namespace
 
@@ -42,10 +45,11 @@ void GatherAI::update(float dt) {
         // is not.
         if (hero && hero->getIsFinishGather()) {
             unanswered_ = gathering_;
+            unansweredFor_ = 0;
         }
         gathering_.reset();
     }
-    if (unanswered_ && !unanswered_->isInteract()) {
+    if (unanswered_ && (!unanswered_->isInteract() || (unansweredFor_ += dt) > kAnswerWait)) {
         unanswered_.reset();
     }
     if (delay_ > 0) {

@@ -25,6 +25,7 @@ private:
     /// has not yet taken it away.
     engine::Weak<InteractMetiral> gathering_;
     engine::Weak<InteractMetiral> unanswered_;
+    float unansweredFor_ = 0;
 };
 
 }  // namespace velora

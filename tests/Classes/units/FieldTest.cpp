@@ -318,6 +318,16 @@ TEST_F(FieldTest, AHerbIsNotGatheredAgainBeforeTheServerTakesIt) {
     EXPECT_FALSE(world().isGather());
 }
 
+// A server that never says the herb is taken (it refused the gathering, or lost it) holds the hero back only for a
+// while: the herb is gathered again, rather than the hero standing aimed at it for good.
+TEST_F(FieldTest, AHerbThatTheServerNeverTakesIsGatheredAgain) {
+    TaskData task;
+    startGatheringForTask(task);
+    ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }));
+    ASSERT_TRUE(passUntil([] { return hero().getIsFinishGather(); }));
+    EXPECT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }, 15)) << "still waiting on a silent server";
+}
+
 // Where the server's word comes first, it ends the gathering that the hero's count still shows: the bar, which stands
 // while the gathering has a length, goes with it, and the herb is let go.
 TEST_F(FieldTest, TheServersWordThatAHerbIsTakenEndsItsGathering) {
