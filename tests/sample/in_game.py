@@ -3,6 +3,7 @@ the game on it."""
 
 import struct
 import unittest
+from unittest import mock
 
 from sample.server.features.maps import open_stage
 from sample.server.player import Player
@@ -30,6 +31,18 @@ class Writer:
 
 def request(message_id, body):
     return Request.of(message_id, body)
+
+
+def answer_at(test, message_id, body, at, reply_id=None):
+    """The result and the reply of a request that the server reads at `at` on its clock, from the test's player and
+    writer; the server may complain of nothing meanwhile. The reply comes under the id after the request's unless
+    `reply_id` names another."""
+    test.writer.frames.clear()
+    with mock.patch("time.time", return_value=at):
+        test.player.dispatch(request(message_id, body))
+    test.assertEqual(realm.faults, [])
+    reply_id = message_id + 1 if reply_id is None else reply_id
+    return next((result, reply) for replied, result, reply in test.writer.frames if replied == reply_id)
 
 
 class InGameTest(unittest.TestCase):

@@ -21,7 +21,7 @@ from sample.server import record
 from sample.server.realm import Role, Saved, realm
 from sample.server.wire import Wire
 from sample.world import RUINED_COURT
-from in_game import InGameTest, Writer, request
+from in_game import InGameTest, Writer, answer_at, request
 
 COURT = 1
 SUMMON, REST = 0, 1
@@ -45,12 +45,7 @@ class FinishMopUpTest(unittest.TestCase):
         realm.faults = self.faults
 
     def send(self, message_id, body, at):
-        """The reply to a request that the server reads at `at` on its clock."""
-        self.writer.frames.clear()
-        with mock.patch("time.time", return_value=at):
-            self.player.dispatch(request(message_id, body))
-        self.assertEqual(realm.faults, [])
-        return next((result, reply) for replied, result, reply in self.writer.frames if replied == message_id + 1)
+        return answer_at(self, message_id, body, at)
 
     def mop_up(self, runs):
         result, reply = self.send(0x430F, Wire().u32(COURT).u8(0).u64(0).u8(runs).u8(0), STARTED)

@@ -4,7 +4,7 @@ import struct
 import unittest
 from unittest import mock
 
-from in_game import InGameTest, request
+from in_game import InGameTest, answer_at, request
 from sample.server.features import quests
 from sample.server.features.quests import MAIN, TASKS, Journal
 from sample.server.player import Player
@@ -74,13 +74,8 @@ class BountyBoardTest(InGameTest):
         self.enter_town()
 
     def send(self, message_id, body, at):
-        """The result and the reply of a request that the server reads at `at` on its clock."""
-        self.writer.frames.clear()
-        with mock.patch("time.time", return_value=at):
-            self.player.dispatch(request(message_id, body))
-        self.assertEqual(realm.faults, [])
-        reply_id = {0x2742: 0x2741}.get(message_id, message_id + 1)
-        return next((result, reply) for replied, result, reply in self.writer.frames if replied == reply_id)
+        # The board's bounties are answered under the id before the request's.
+        return answer_at(self, message_id, body, at, {0x2742: 0x2741}.get(message_id))
 
     def board(self, at):
         """The bounties done and allowed that the board tells."""

@@ -4,21 +4,15 @@ import struct
 import unittest
 from unittest import mock
 
-from in_game import InGameTest, request
+from in_game import InGameTest, answer_at, request
 from sample.server.daily import DAY, today
 from sample.server.features import territory
-from sample.server.realm import realm
 from sample.server.wire import Wire
 
 
 class HelpOfADayTest(InGameTest):
     def send(self, message_id, body, at):
-        """The result and the reply of a request that the server reads at `at` on its clock."""
-        self.writer.frames.clear()
-        with mock.patch("time.time", return_value=at):
-            self.player.dispatch(request(message_id, body))
-        self.assertEqual(realm.faults, [])
-        return next((result, reply) for replied, result, reply in self.writer.frames if replied == message_id + 1)
+        return answer_at(self, message_id, body, at)
 
     def helps(self, at):
         """The helps given and allowed that the list of friends tells."""

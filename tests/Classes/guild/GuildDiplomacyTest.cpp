@@ -67,6 +67,15 @@ protected:
         settle();
     }
 
+    /// Declares war on the guild of that row, the server's check answering whether the two are allied.
+    void declareWar(int row, uint64_t id, uint8_t allied) {
+        select(row);
+        choose("Declare war");
+        server.expect(0x3878, handle(6, id, 0));
+        server.reply(0x3879, Wire().u64(id).u8(allied));
+        frames(2);
+    }
+
     LegionInfoMainUI* frame_ = nullptr;
 };
 
@@ -112,11 +121,7 @@ TEST_F(GuildDiplomacyTest, WithoutTheRightOnlyTheLeaderCanBeViewedAndTheClockIsL
 TEST_F(GuildDiplomacyTest, DeclaringWarChecksFirstAndAsksOnceMoreForAnAlly) {
     LegionDiplomatic* window = openDiplomacy(list({guild(1, "Ravens", 0), guild(3, "Falcons", 2, 3600)}));
     ASSERT_TRUE(window);
-    select(1);
-    choose("Declare war");
-    server.expect(0x3878, handle(6, 3, 0));
-    server.reply(0x3879, Wire().u64(3).u8(1));
-    frames(2);
+    declareWar(1, 3, 1);
     EXPECT_TRUE(sees("\"Your guilds are allied. Break the alliance and declare war?\""));
     tap("but1");
     frames(2);
@@ -128,11 +133,7 @@ TEST_F(GuildDiplomacyTest, DeclaringWarChecksFirstAndAsksOnceMoreForAnAlly) {
     server.reply(0xD06F, list({guild(1, "Ravens", 0), guild(3, "Falcons", 1, 95)}));
     settle();
 
-    select(0);
-    choose("Declare war");
-    server.expect(0x3878, handle(6, 1, 0));
-    server.reply(0x3879, Wire().u64(1).u8(0));
-    frames(2);
+    declareWar(0, 1, 0);
     EXPECT_TRUE(sees("\"Declare war on Ravens?\""));
 }
 
@@ -150,11 +151,7 @@ TEST_F(GuildDiplomacyTest, AnEarlyWarNeedsTheBannerOrThePrice) {
         LegionDiplomatic* window = openDiplomacy(list({guild(1, "Ravens", 0)}, one.terms));
         ASSERT_TRUE(window);
         EXPECT_TRUE(sees("LegionDiplomatic/tz1"));
-        select(0);
-        choose("Declare war");
-        server.expect(0x3878, handle(6, 1, 0));
-        server.reply(0x3879, Wire().u64(1).u8(0));
-        frames(2);
+        declareWar(0, 1, 0);
         if (one.terms.earlyItemNeeded == 0) {
             EXPECT_EQ(warning(), one.said);
         } else {
@@ -179,11 +176,7 @@ TEST_F(GuildDiplomacyTest, TheQuestionsShowTheNamesOfGuildsAndItemsAsWritten) {
     terms.stopItem = "Peace|link=x|<color=0xff>";
     LegionDiplomatic* window = openDiplomacy(list({guild(1, guildName, 0)}, terms));
     ASSERT_TRUE(window);
-    select(0);
-    choose("Declare war");
-    server.expect(0x3878, handle(6, 1, 0));
-    server.reply(0x3879, Wire().u64(1).u8(0));
-    frames(2);
+    declareWar(0, 1, 0);
     EXPECT_THAT(text("PopUpUI"), testing::HasSubstr("Declare war early with\u00a0" + terms.declareItem + "? " +
                                                     guildName + " will be told."));
     frame_->setClosedNoAppear();

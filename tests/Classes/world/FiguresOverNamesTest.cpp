@@ -69,6 +69,16 @@ protected:
         return name;
     }
 
+    /// Smith Brandt, an NPC with his badge, and Cass beside him, as the tests of names by a window's edge want them.
+    struct SmithAndCass {
+        Npc* smith;
+        Unit* cass;
+    };
+    SmithAndCass spawnSmithAndCass() {
+        return {spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"}),
+                spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"})};
+    }
+
     /// Moves an open window by so many points of the screen.
     static void moveWindow(engine::Node& window, Point by) {
         const engine::Node* windows = window.getParent();
@@ -419,8 +429,7 @@ TEST_F(FiguresOverNamesTest, EveryTextOverAUnitGivesWayToAFigureInFrontOfItAndCo
 // A window or dialog lies in front of the world as the HUD does: a name that the edge of an NPC's dialog cuts gives way
 // whole rather than stand half over it, and one clear of the dialog still shows.
 TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogCutsGivesWayWhole) {
-    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
-    auto* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
     place(smith, hero().getPosition() + Point(250, 0));
     place(cass, hero().getPosition() + Point(-250, 0));
@@ -539,8 +548,7 @@ TEST_F(FiguresOverNamesTest, ABadgeThatAWindowTheHudOrTheBannerCutsGivesWayAlone
 // Where a lesser name would lie on an NPC's badge, it gives way to the badge as to his name: a stroller's over the
 // smith's badge is hidden, and the smith's name and badge show.
 TEST_F(FiguresOverNamesTest, ANameThatWouldLieOnAnNpcsBadgeGivesWayToIt) {
-    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
-    auto* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
     smith->setFunctionFlag(2 | 1 << 25);
     place(smith, hero().getPosition() + Point(250, 0));
@@ -607,8 +615,7 @@ TEST_F(FiguresOverNamesTest, ABosssHealthBarGivesWayWithHisNameUnderTheEdgeOfADi
 // second row would stand below the view, shows, and the smith's, under the row in view, gives way until the list
 // draws no rows at all.
 TEST_F(FiguresOverNamesTest, ARowThatItsListHasScrolledOutOfViewHidesNoName) {
-    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
-    auto* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
     auto* view = engine::make<vl::UIScrollView>(300, 60);
     view->setEnableScrollH(false);
@@ -657,8 +664,7 @@ TEST_F(FiguresOverNamesTest, ARowThatItsListHasScrolledOutOfViewHidesNoName) {
 // The top layer's dialogs lie in front of the world as the windows do: a name that the edge of a friend's invitation
 // cuts gives way whole, one clear of it still shows, and the hero's own name, which the player watches, stays.
 TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogOfTheTopLayerCutsGivesWayWhole) {
-    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
-    auto* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
     server.push(0xD00D, Wire().u32(1001).str("Ann"));
     settle();
@@ -729,8 +735,7 @@ TEST_F(FiguresOverNamesTest, ANameThatTheOverlaysWarningCutsGivesWayWholeAndItsC
 // The NPC's talk screen, as the player meets it: the smith's name across the top edge of its backdrop gives way whole,
 // Cass's above it still shows, and so does the hero's, the one whom the player watches, as his own rule has it.
 TEST_F(FiguresOverNamesTest, OnTheTalkScreenANameThatItsEdgeCutsGivesWayAndOneClearOfItShows) {
-    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
-    auto* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
     auto* talk = NpcMenu::createNpcMenu(kSmith, 0, "Smith Brandt");
     openWindow(talk);
