@@ -93,6 +93,14 @@ class Player(Keeper):
         return lambda: self._told_refused.discard(function), refused
 
     def leave_game(self):
+        """The connection closed, or the server stops. The leave is no turn of its own: where a request read just
+        before it waits for the same write and the disk refuses that request, what the leave changed of the world goes
+        back with it, and nothing of it is lost that the player could see. That is the figures of play alone (the
+        duel's court left and his mana and soul energy kept from it, the mercenary who stood aside for it back in
+        battle), which the next entry to the game makes again: she is called back as he enters a map, and he comes back
+        with the figures that he had before the duel, as after a server stopped in the middle of one. Marking it apart
+        would copy the whole world once more for every connection that closes, in a server that stops with
+        many."""
         if self in realm.players:
             realm.players.remove(self)
             hooks.emit("left_game", self)

@@ -1432,6 +1432,31 @@ class FullDiskMapTest(unittest.TestCase):
         saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][mercenaries.Roster]
         self.assertEqual((saved[wren.id].state, saved[wren.id].aside), (mercenaries.IN_BATTLE, False))
 
+    def test_a_timer_of_the_servers_read_beside_a_refused_purchase_stands_for_its_own_turn(self):
+        """The server's own timers (the monsters' turns, the pets', the strollers') share a write with the requests
+        read just before them: the goblin's blow stands and is told though the purchase before it is refused."""
+        from sample.server import service
+        from sample.server.features import combat
+        from sample.server.features.maps import open_stage
+        from sample.server.stage import Monster
+        from sample.world import FIELD
+
+        open_stage(FIELD.id).admit(self.player, FIELD.monsters[0].position)
+        hero = self.player.hero
+        goblin = min(hero.stage.all(Monster), key=hero.distance_to)
+        goblin.position, goblin.enemy = hero.position, hero
+        self.turn(the_realm.commit)
+        hp, diamonds = hero.hp, self.role.diamonds
+        buy = self.ask(self._BUY, Wire().u16(3 * 100 + 1, 1))
+        told = self.turn(buy, lambda: service._timer_goes_off(combat.move_fighters), disk=self._FULL)
+        self.assertIn((self._BUY + 1, 1), [frame[:2] for frame in told])
+        self.assertEqual(self.role.diamonds, diamonds)
+        self.assertLess(hero.hp, hp)
+        self.assertIn(0x9104, [message_id for message_id, _, _ in told], "the blow is told")
+        self.turn(the_realm.commit)
+        kept = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id]
+        self.assertEqual(kept.kept[type(hero.vitals)].hp, hero.hp)
+
     def test_every_way_from_map_to_map_is_played_here(self):
         """Each function of the server that takes a hero to another map, found in its code."""
         moving = set()

@@ -1,10 +1,9 @@
 """What the VIP window's privileges tell of each level: only what the server gives at it."""
 
-import re
 import unittest
 
 from in_game import InGameTest, request
-from sample.server.features import dungeons, shop, vip
+from sample.server.features import vip  # noqa: F401, the handlers asked
 from sample.server.realm import realm
 from sample.server.wire import Request, Wire
 
@@ -23,15 +22,17 @@ class PrivilegesTest(InGameTest):
         return levels
 
     def test_each_level_tells_what_it_gives_and_nothing_paid_by_the_day(self):
-        levels = self.privileges()
-        self.assertEqual(sorted(levels), list(range(1, vip.HIGHEST_VIP + 1)))
-        for level, lines in levels.items():
-            with self.subTest(level=level):
-                told = dict(lines)
-                self.assertFalse([text for text in told.values() if "a day" in text or "daily" in text.lower()])
-                self.assertEqual(int(re.match(r"\d+", told["Dungeon cards"])[0]), dungeons.cards_allowed(level))
-                goods = [offer for offers in shop.OFFERS.values() for offer in offers if 0 < offer.vip <= level]
-                self.assertTrue(told.get("Mall goods", "0").startswith(str(len(goods))), told)
+        # The sample's mall has one offer that asks for a VIP level, the Gilded Plate of its second area, open from
+        # VIP 1; a dungeon's result lets one card be turned below VIP 2 and three from it.
+        expected = {
+            level: [
+                ("Gift bag", f"The bag of VIP {level}, claimed once"),
+                ("Mall goods", f"1 offer open to VIP {level}"),
+                ("Dungeon cards", f"{1 if level < 2 else 3} of a run's cards to turn"),
+            ]
+            for level in range(1, 11)
+        }
+        self.assertEqual(self.privileges(), expected)
 
 
 if __name__ == "__main__":

@@ -271,6 +271,9 @@ constexpr MarkupTextId kNone{TextTable{4}, 6};
 constexpr MarkupTextId kInvitation{TextTable::Friend, 71};
 constexpr TextId kWarQuestion = guild::text(48);
 const std::string gap = guild::text(60).text();
+const std::string none = (kBuyMany + 4).text();
+const std::string twice = (kWarQuestion + 12).text();
+const std::string unread = (kBuyMany + 1 + count).text();
 """
         declared_as_markup = """
 constexpr MarkupTextId kBuyQuestion{TextTable::Shop, 1};
@@ -280,6 +283,8 @@ constexpr MarkupTextId kNone{TextTable{4}, 6};
 constexpr SpanTextId kInvitation{TextTable::Friend, 71};
 constexpr MarkupTextId kWarQuestion{TextTable::Legion, 48};
 const GameMarkup gap = MarkupTextId{TextTable::Legion, 60}.format();
+const GameMarkup none = (kBuyQuestion + 5).format();
+const std::string many = (kBuyMany + 3).text();
 """
 
         def check(code):
@@ -294,6 +299,8 @@ const GameMarkup gap = MarkupTextId{TextTable::Legion, 60}.format();
                 f"{_FILE} names the text Shop 1, which holds markup, as a TextId: declare it a MarkupTextId",
                 f"{_FILE} names the text Friend 71, which holds span markup, as a MarkupTextId: declare it a SpanTextId",
                 f"{_FILE} names the text Legion 48, which holds markup, as a TextId: declare it a MarkupTextId",
+                f"{_FILE} names the text Legion 60, which holds markup, as a TextId: declare it a MarkupTextId",
+                f"{_FILE} names the text Shop 6, which holds markup, as a TextId: declare it a MarkupTextId",
                 f"{_FILE} names the text Legion 60, which holds markup, as a TextId: declare it a MarkupTextId",
             ],
         )

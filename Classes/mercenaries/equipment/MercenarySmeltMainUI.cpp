@@ -192,9 +192,14 @@ void MercenarySmeltMainUI::updateShowItemEffect(const SmeltItemDetail* preview) 
     if (ui::UEPScrollPan* pane = getUEScrollPan("wsxz6")) {
         pane->getUIScrollView()->setEnableScrollH(false);
         pane->getUIScrollView()->setEnableScrollV(true);
-        mercenary::showScrolledMarkup(pane, kEffectTag, mercenary::kTextBorder,
-                                      "<f><f size = 22>" + effect + "</f><f>");
+        mercenary::showScrolledMarkup(pane, kEffectTag, mercenary::kTextBorder, effectMarkup(effect));
     }
+}
+
+std::string MercenarySmeltMainUI::effectMarkup(const std::string& effect) {
+    // Both elements opened are closed: an element left open at the end, "<f>" where the outer one's "</f>" belongs,
+    // laid out the same only because the reader closes what is left open.
+    return "<f><f size = 22>" + effect + "</f></f>";
 }
 
 std::vector<std::string> MercenarySmeltMainUI::getItemEffectCompareStr(const std::string& current,

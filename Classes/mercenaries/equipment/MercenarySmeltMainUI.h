@@ -19,6 +19,8 @@ public:
     }
     /// One text for each of the current values, which are separated by "|", with its change.
     static std::vector<std::string> getItemEffectCompareStr(const std::string& current, const std::string& previewed);
+    /// The effect text, the server's, as the effect pane lays it out: in the window's letters, every element closed.
+    static std::string effectMarkup(const std::string& effect);
 
     using MenuController::init;
     bool init(ItemDetailTempNetMsg* target, uint64_t mercenaryId, tEPacksackFrom from);

@@ -135,6 +135,12 @@ TEST_F(MercenarySmeltTest, ThePiecesNameAndEffectsShowNoLargerThanAChatLineBesid
     EXPECT_THAT(text("MercenarySmeltMainUI"), testing::HasSubstr("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
 }
 
+// The pane's wrapper opens two elements round the server's effect text and closes both: a third left open at its end
+// was laid out only because the reader forgives it.
+TEST(MercenarySmeltEffect, TheEffectIsLaidOutInTheWindowsLettersWithEveryElementClosed) {
+    EXPECT_EQ(MercenarySmeltMainUI::effectMarkup("Attack +2, speed +4"), "<f><f size = 22>Attack +2, speed +4</f></f>");
+}
+
 TEST_F(MercenarySmeltTest, AMarkLeftByAnEarlierWindowIsNotSmeltedUncounted) {
     bag->getItem(1)->smeltSelected = true;
     openSmelting();
