@@ -483,6 +483,25 @@ TEST_F(HudTest, BlowsAtTheLevelThatBeatsLeaveThePulseInItsTime) {
     EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 2);
 }
 
+// The alert switched off and on again while the hero stays low puts the edge out, and it beats again as his hit points
+// change, at the level that it beat at, though no blow lands and the level stays: the portrait hands the same level on
+// again, which the edge ignores while it beats.
+TEST_F(HudTest, TheEdgeSwitchedOffAndOnAgainBeatsAgainAsTheHitPointsChange) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    hero().setHP(150);
+    frames(2);
+    ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 2);
+    GameSetData::getInstance()->setBloodAlertSwitch(false);
+    frames(2);
+    ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 0);
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    for (const int hp : {160, 170, 180}) {
+        hero().setHP(hp);
+        frames(2);
+    }
+    EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 2);
+}
+
 // Every fight that shows a clock stops it at its result, whatever shows the result: the time stands where the fight
 // was decided rather than run on behind the result. The brave halls' result is taken by their script.
 TEST_F(HudTest, EveryFightsClockStandsStillAtItsResult) {
