@@ -146,6 +146,11 @@ void outlineOnce(const ui::NamedComponents& layout, const std::string& name) {
 void showHitPoints(const ui::NamedComponents& layout, const std::string& label, int32_t hp, int32_t maximum) {
     outlineOnce(layout, label);
     layout.setText(label, vl::stringFormat("{0%d}/{1%d}", hp, maximum), UtilExt::getHpValueViewTextColor(hp, maximum));
+    // The share's colour is the one given; what it is drawn in is the colour door's word on the figure's ground, the
+    // outline that a layout gave it or ours.
+    if (const ui::UEPLabel* figure = layout.getUELabel(label); figure && figure->getLabel()) {
+        UtilExt::showReadable(*figure->getLabel());
+    }
 }
 
 void showElement(const ui::NamedComponents& layout, uint8_t element) {

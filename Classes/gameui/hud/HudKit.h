@@ -67,7 +67,7 @@ engine::ProgressTimer* replaceByBar(engine::Node* box, const std::string& pictur
 /// 0 without a maximum.
 float percentOf(int64_t value, int64_t maximum);
 /// "120/300", outlined, in the colour that the share calls for: the red of a low share lighter, to be read over an
-/// emptied bar.
+/// emptied bar. That colour passes the colour door on the figure's outline, as every unit frame's figure does.
 void showHitPoints(const ui::NamedComponents& layout, const std::string& label, int32_t hp, int32_t maximum);
 /// Fills the element's frame of a portrait, or hides it for element 0.
 void showElement(const ui::NamedComponents& layout, uint8_t element);

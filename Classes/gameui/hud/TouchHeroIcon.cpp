@@ -245,6 +245,9 @@ void TouchHeroIcon::updateAlert(bool hurt) {
     const uint8_t level = isAtMost(shownHp_, shownMaxHp_, 10) ? 3 : isAtMost(shownHp_, shownMaxHp_, 20) ? 2 : 1;
     const bool alerts = heroLow_ && GameSetData::getInstance()->isOpenBloodAlert();
     const bool changed = alerts && level != alertLevel_;
+    // A level handed on is forgotten at the next change of hit points, so that the one after hands it on again: the
+    // edge ignores it while it beats at that level, and takes it up where something else put it out meanwhile, as the
+    // alert switched off and on again. Kept, the level would leave that edge out until the next blow.
     alertLevel_ = changed ? level : 0;
     // Unlike the level, which is handed on only when it changes, a blow is handed on at every level: the warning puts
     // itself out when a fight ends, and a hurt after that is a new danger even at the level that it beat at, which a

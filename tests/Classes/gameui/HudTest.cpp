@@ -202,6 +202,47 @@ TEST_F(HudTest, ALowTargetsFigureIsARedThatCanBeReadOverItsEmptyBarAndTheFrameGo
     EXPECT_FALSE(sees("MonsterTargetUI"));
 }
 
+// Every unit frame draws its figure of hit points in what the colour door makes of its share's colour on the figure's
+// outline: on the black one that the HUD gives a figure, the red, yellow and white of the shares as they are; on one
+// that a layout gave it, as a pale one, in a form that can be read there, where white stayed white on it.
+TEST_F(HudTest, EveryUnitFramesFigureIsDrawnReadableOnItsOutline) {
+    hero().setMaxHP(1000);
+    const auto figureOf = [this](UnitSprite& unit, const std::string& figure) {
+        const auto colourAt = [&](int hp) {
+            unit.setHP(hp);
+            frames(2);
+            return node<ui::UEPLabel>(figure)->getLabel()->getColor().toRGB();
+        };
+        EXPECT_EQ(colourAt(100), UtilExt::kTextRed.rgb);
+        EXPECT_EQ(colourAt(300), 0xFFFF00u);
+        EXPECT_EQ(colourAt(900), 0xFFFFFFu);
+
+        engine::Label& label = *node<ui::UEPLabel>(figure)->getLabel();
+        engine::TextStyle pale = label.getStyle();
+        pale.borderColor = 0xFFF0E0C0;
+        label.initWithString(label.getString(), pale);
+        for (const int hp : {950, 300, 100}) {
+            const uint32_t colour = colourAt(hp);
+            EXPECT_GE(desktop::probe::readingContrast(colour, 0xF0E0C0), desktop::probe::kLeastReadingContrast)
+                << hp << std::hex << " #" << colour;
+        }
+    };
+    {
+        SCOPED_TRACE("the hero's frame");
+        figureOf(hero(), "TouchHeroIcon/xue1");
+    }
+    for (const uint8_t kind : {0, 4}) {
+        SCOPED_TRACE(kind == 4 ? "a field boss's frame" : "a monster's frame");
+        const uint64_t id = entity(1, 5 + kind);
+        auto* monster = spawn<Monster>({.id = id, .tile = {17, 28}, .name = "Ogre", .hp = 1000});
+        monster->setTemplateType(kind);
+        tapUnit(monster);
+        figureOf(*monster, "MonsterTargetUI/xue3");
+        world().spRemove(id);
+        frames(2);
+    }
+}
+
 TEST_F(HudTest, AFieldBossStacksItsHealthOnceALayerIsKnown) {
     const uint64_t id = entity(1, 9);
     auto* ogre = spawn<Monster>({.id = id, .tile = {17, 28}, .name = "Ogre", .hp = 20000});
@@ -438,6 +479,25 @@ TEST_F(HudTest, BlowsAtTheLevelThatBeatsLeaveThePulseInItsTime) {
         hero().setHP(hp);
         frames(1);
         EXPECT_LE(edge.getOpacity(), before) << hp;
+    }
+    EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 2);
+}
+
+// The alert switched off and on again while the hero stays low puts the edge out, and it beats again as his hit points
+// change, at the level that it beat at, though no blow lands and the level stays: the portrait hands the same level on
+// again, which the edge ignores while it beats.
+TEST_F(HudTest, TheEdgeSwitchedOffAndOnAgainBeatsAgainAsTheHitPointsChange) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    hero().setHP(150);
+    frames(2);
+    ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 2);
+    GameSetData::getInstance()->setBloodAlertSwitch(false);
+    frames(2);
+    ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 0);
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    for (const int hp : {160, 170, 180}) {
+        hero().setHP(hp);
+        frames(2);
     }
     EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 2);
 }
