@@ -43,6 +43,11 @@ class Player(Keeper):
             refusal = lambda text: self._write_now(message_id, *_refusal(message_id, text))
             if self._query:
                 refusal = lambda _: send()  # it told of nothing that the player asked to change
+        elif realm.timer_told is not None and self not in realm.timer_told:
+            # A server's timer that changed what the world must keep, as a helper's blow that clears a dungeon and
+            # gives its reward, is refused whole: what it would have told him goes unsent, and he hears why.
+            realm.timer_told.add(self)
+            refusal = lambda text: self._write_now(hooks.TIP, *_refusal(hooks.TIP, text))
         realm.once_saved(send, refusal)
 
     def _write_refusal(self, message_id, text):

@@ -140,6 +140,9 @@ class Realm:
         """Where each request or timer began that shares the write under way with one before it: the world then, and
         how much of what waits and of the ways back came before it, so that a write that fails refuses each turn for
         what it changed itself, not for another's change."""
+        self.timer_told = None
+        """While a timer of the server's own goes off (`@every`), the connections that it has told something: where its
+        turn is refused, each is told why instead, once."""
         self.secrets, self.passwords = set(), set()
         """The passwords, signs and codes of this run, which the client must never log; and the passwords alone, which
         it must never keep in the clear either."""

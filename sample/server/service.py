@@ -129,18 +129,22 @@ async def _repeat(seconds, function):
 
 def _timer_goes_off(function):
     """One turn of a timer of the server's own (`@every`: the monsters' and the champions' turns, the pets' and the
-    strollers' walks, the world's write every 30 s). None of them changes more of the world than the figures of play
-    (a blow's hit points, a duel's score when the hero falls to it) or anything of it at all (a walk), so on its own it
-    always stands, the disk full or not; but it is a turn apart from the requests read before it, with which it shares
-    a write, or a purchase that the disk refused would take the monster's blow and the pet's walk with it, told to
-    nobody while the stage goes on with them."""
+    strollers' walks, the world's write every 30 s). Most change no more of the world than the figures of play (a
+    blow's hit points, a duel's score when the hero falls to it) or nothing of it at all (a walk), and stand on a full
+    disk; a helper's blow that fells a dungeon's last foe gives the run's reward, and is refused, each player whom it
+    told something told why by a tip instead. It is a turn apart from the requests read before it, with which it
+    shares a write, or a purchase that the disk refused would take the monster's blow and the pet's walk with it, told
+    to nobody while the stage goes on with them."""
     realm.turn_begins()
+    realm.timer_told = set()
     try:
         function()
     except WorldUnsaved:
         pass  # said when it first failed so
     except Exception:
         realm.fault(traceback.format_exc())
+    finally:
+        realm.timer_told = None
 
 
 @contextlib.asynccontextmanager

@@ -326,6 +326,7 @@ class _WayBack:
     before it; and what the connection keeps (`player[Kind]`, a robbery or a dungeon under way) as it was before the
     request or the timer that moved him, whose own timers never go off (`Player.later`). Nobody is told of it again:
     all that the turn told went unsent. One whose entry to the game is refused so is not in the game: his hero stood nowhere.
+    One whose connection closed after the move leaves the game again, from where he is put back.
     """
 
     def __init__(self, player, stage):
@@ -335,6 +336,7 @@ class _WayBack:
         self.put_back_kept = player.turn_began or player.as_it_is()
 
     def take(self):
+        left = self.player not in realm.players
         for stage, units, _ in self.stages:
             for unit in stage.units.values():
                 if unit.id not in units:
@@ -353,3 +355,9 @@ class _WayBack:
             realm.players.discard(self.player)
             self.player.role = None
         self.put_back_kept()
+        if left and hero.stage:
+            # The connection closed after the move, in the same read: the move goes back, the leave does not. He
+            # leaves again from where the move is put back, or his hero would stand there with nobody playing him.
+            self.player.role = hero.role
+            realm.players.add(self.player)
+            self.player.leave_game()

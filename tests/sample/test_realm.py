@@ -1457,6 +1457,47 @@ class FullDiskMapTest(unittest.TestCase):
         kept = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id]
         self.assertEqual(kept.kept[type(hero.vitals)].hp, hero.hp)
 
+    def test_a_hero_whose_connection_closed_beside_a_refused_change_of_map_stands_on_no_map(self):
+        """The hard dungeon's entry, whose fee the disk refuses, and the connection lost in the same read: the move is
+        put back, but the player has gone, and his hero is not put back on the town for nobody to play."""
+        from sample.server.features import pets
+        from sample.server.features.maps import open_stage
+        from sample.world import TOWN
+
+        town, hero = open_stage(TOWN.id), self.player.hero
+        card = self.role[pets.Pets].cards[0]
+        card.on_altar = True
+        self.turn(self.ask(0x6606, Wire().u64(card.id).u8(1)))
+        self.assertIn(self.player[pets.Following].pet.id, town.units)
+        enter = self.ask(0x4304, Wire().u32(1).u8(1).u32(0).u8(1))
+        self.turn(enter, self.player.leave_game, disk=self._FULL)
+        self.assertNotIn(self.player, the_realm.players)
+        his = [unit for unit in town.units.values() if unit is hero or getattr(unit, "owner", None) is hero]
+        self.assertEqual(his, [], "a hero whom nobody plays stands in the town with his pet")
+        self.assertIsNone(hero.stage)
+
+    def test_a_helpers_blow_that_clears_a_dungeon_on_a_full_disk_is_refused_and_says_why(self):
+        """A timer of the server's own that gives what the world must keep, as the run's reward when a helper fells the
+        last foe, is refused whole on a full disk: the player hears why rather than nothing."""
+        from sample.server import service
+        from sample.server.features import combat
+        from sample.server.features.friends import BORIN
+        from sample.server.stage import Monster
+
+        for disk, cleared in ((None, True), (self._FULL, False)):
+            with self.subTest(full=bool(disk)):
+                self.turn(self.ask(0x4304, Wire().u32(1).u8(0).u32(BORIN.id).u8(0)))
+                court = self.player.hero.stage
+                (helper,) = court.all(combat.Companion)
+                first, second = court.all(Monster)
+                first.hp, second.hp, second.position, helper.enemy = 0, 1, helper.position, second
+                gold = self.role.gold
+                told = self.turn(lambda: service._timer_goes_off(combat.move_fighters), disk=disk)
+                self.assertEqual(self.role.gold > gold, cleared)
+                self.assertEqual(0x4308 in [message_id for message_id, _, _ in told], cleared, "the run's result")
+                tips = [body for message_id, _, body in told if message_id == hooks.TIP]
+                self.assertEqual([self._REFUSED.encode() in body for body in tips], [] if cleared else [True])
+
     def test_every_way_from_map_to_map_is_played_here(self):
         """Each function of the server that takes a hero to another map, found in its code."""
         moving = set()
