@@ -124,9 +124,14 @@ public:
     /// Keeps every text of the world readable where it would lie on another: hides, while they lie there, the texts
     /// under the HUD or the banner of the map, those over any unit, the hero too, that a figure drawn after it covers
     /// once it has stood there for a moment, those over a unit that lie on the texts over a unit that the player needs
-    /// more, or that stands in front, and the hero's head texts that lie on another text; and raises a portal's names
-    /// above the hero who stands at it.
+    /// more, or that stands in front, and the hero's head texts that lie on another text; those that the screen's edge
+    /// cuts as the world scrolls, as `isCutByTheScreen` says; and raises a portal's names above the hero who stands at
+    /// it.
     void keepTextsClear(float seconds);
+    /// Whether the edge of `screen` cuts a text of the world whose letters lie at `ink`, so that the world hides it as
+    /// at a window's edge: one that shows only in part would read as other words, as "atch" for the way to Emberwatch.
+    /// A badge is weighed so too, and gives way alone.
+    static bool isCutByTheScreen(const engine::Rect& ink, const engine::Rect& screen);
     /// Whether a name of the world that a picture of a window, a dialog or the overlay meets gives way to it: the
     /// picture paints there, and has an edge on `screen` to cut the name with, unlike a layer that only catches touches
     /// or a shade over the whole screen. Texts are not asked: their letters always cut.

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -194,17 +196,14 @@ void hideTexts(engine::Node& holder, std::vector<engine::Weak<engine::Node>>& hi
     }
 }
 
-/// Calls `giveWay(holder, true)` with each unit or portal under `node` of which one of the texts over it lies on any of
-/// `parts`, and `giveWay(holder, false)` with each of which only what stands with the names does.
-template <class GiveWay>
-void forTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> parts,
-                   const GiveWay& giveWay) {
-    if (!node.isVisible() || &node == hero || parts.empty()) {
+/// Calls `giveWay(holder, true)` with each unit or portal under `node` of which one of the texts over it lies where
+/// `meetsAPart` says that something lies in front, and `giveWay(holder, false)` with each of which only what stands
+/// with the names does.
+template <class Meets, class GiveWay>
+void forTextsWhere(engine::Node& node, const engine::Node* hero, const Meets& meetsAPart, const GiveWay& giveWay) {
+    if (!node.isVisible() || &node == hero) {
         return;
     }
-    const auto meetsAPart = [&](const engine::Rect& box) {
-        return std::ranges::any_of(parts, [&](const engine::Rect& part) { return decorations::textsMeet(box, part); });
-    };
     const auto textUnderAPart = [&](const engine::Node* child) {
         return child->isVisible() && isText(*child) && meetsAPart(decorations::inkOnScreen(*child));
     };
@@ -223,8 +222,21 @@ void forTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const
         giveWay(node, false);
     }
     for (engine::Node* child : node.getChildren()) {
-        forTextsUnder(*child, hero, parts, giveWay);
+        forTextsWhere(*child, hero, meetsAPart, giveWay);
     }
+}
+
+/// As `forTextsWhere`, for the texts that lie on any of `parts`.
+template <class GiveWay>
+void forTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> parts,
+                   const GiveWay& giveWay) {
+    if (parts.empty()) {
+        return;
+    }
+    const auto meetsAPart = [&](const engine::Rect& box) {
+        return std::ranges::any_of(parts, [&](const engine::Rect& part) { return decorations::textsMeet(box, part); });
+    };
+    forTextsWhere(node, hero, meetsAPart, giveWay);
 }
 
 /// Hides the texts over each unit or portal under `node` of which one lies on any of `parts`, and keeps them in
@@ -405,6 +417,29 @@ bool GameWorld::namesGiveWayTo(const engine::Node& picture, const engine::Rect& 
              box.getMaxX() >= screen.getMaxX() && box.getMaxY() >= screen.getMaxY());
 }
 
+namespace {
+
+/// What lies beyond each of the four edges of `screen`, as deep as the screen.
+std::array<engine::Rect, 4> beyondTheEdgesOf(const engine::Rect& screen) {
+    const float left = screen.getMinX();
+    const float bottom = screen.getMinY();
+    const float width = screen.size.width;
+    const float height = screen.size.height;
+    // The side strips reach past the corners, so that a name beyond a corner lies beyond an edge too.
+    return {engine::Rect(left - width, bottom - height, width, 3 * height),
+            engine::Rect(screen.getMaxX(), bottom - height, width, 3 * height),
+            engine::Rect(left, bottom - height, width, height), engine::Rect(left, screen.getMaxY(), width, height)};
+}
+
+}  // namespace
+
+bool GameWorld::isCutByTheScreen(const engine::Rect& ink, const engine::Rect& screen) {
+    // Shown in part: on the screen, and past one of its edges. One wholly off the screen is cut by none.
+    return decorations::textsMeet(ink, screen) &&
+           std::ranges::any_of(beyondTheEdgesOf(screen),
+                               [&](const engine::Rect& beyond) { return decorations::textsMeet(ink, beyond); });
+}
+
 void GameWorld::keepTextsClear(float seconds) {
     if (!user) {
         return;
@@ -477,6 +512,14 @@ void GameWorld::keepTextsClear(float seconds) {
     }
     // The HUD and the windows lie in front of the world.
     hideTextsUnder(*this, user.get(), room.hudParts, hiddenUnderTheHud_);
+    // The screen's edges cut the names as the world scrolls under them: a name that would show only in part gives way
+    // whole, as at a window's edge, until the world has brought it in whole, and a badge that alone reaches past gives
+    // way alone. A name keeps its place over its unit rather than slide along the edge, where it would stand over
+    // another's; only a portal's has slid in, as far as keeps it over the portal, and gives way where that was not far
+    // enough.
+    const auto cutByTheScreen = [&](const engine::Rect& box) { return isCutByTheScreen(box, screen); };
+    forTextsWhere(*this, user.get(), cutByTheScreen,
+                  [&](engine::Node& holder, bool wholly) { hideTexts(holder, hiddenUnderTheHud_, wholly); });
     if (bannerShown >= 1) {
         hideTextsUnder(*this, user.get(), room.banner, hiddenUnderTheHud_);
     } else {
@@ -522,8 +565,9 @@ void GameWorld::keepTextsClear(float seconds) {
     figureCovers_.endFrame();
     room.others.clear();
     giveWay(room.groups, room.inks, room.others, hiddenUnderTheHud_);
-    // The hero gives way to them all: the portrait names him.
+    // The hero gives way to them all, and each of his lines to the screen's edge that cuts it: the portrait names him.
     room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
+    std::ranges::copy_if(room.heroTexts, std::back_inserter(room.others), cutByTheScreen);
     room.others.insert(room.others.end(), room.banner.begin(), room.banner.end());
     if (heroCovered) {
         room.others.push_back(user->headAreaOnScreen());

@@ -1702,6 +1702,71 @@ TEST_F(LayoutInTheGameTest, APortalThatStandsAtTheEdgeOfTheScreenShowsItsNameWho
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("leaves the screen"))));
 }
 
+// The screen's edge cuts the names of the world as it scrolls under them: the check names a name that it cuts, an
+// NPC's at the top or at the right as a portal's whose middle lies just off the screen, too far for its names to slide
+// in whole, and an NPC's badge that it cuts above his name, until the world hides it whole, by the next frame; the
+// badge alone, and his name stays. The map's bounds are no edge of the screen: each of these lies well within the map.
+TEST_F(LayoutInTheGameTest, AWorldNameThatTheScreensEdgeCutsIsNamedUntilTheWorldHidesIt) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    constexpr uint64_t kSmith = rig::entity(0, 1);
+    auto* smith = spawn<velora::Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    smith->setFunctionFlag(2 | 1 << 25);
+    const engine::Point clear(screen.getMidX(), screen.getMidY() + 150);
+    putNameAt(kSmith, clear);
+    (void)passUntil([] { return false; }, 0.1f);
+    const engine::Node* name = smith->getChildByTag(velora::Unit::kNameTag);
+    const engine::Node* badge = smith->getChildByTag(velora::Npc::kIconTag);
+    ASSERT_TRUE(name && badge && !badge->getChildren().empty() && badge->isVisible());
+    const engine::Rect ink = velora::decorations::inkOnScreen(*name);
+    const float markAbove = velora::decorations::boxOnScreen(*badge->getChildren().front()).getMidY() - ink.getMidY();
+    ASSERT_GT(markAbove, ink.size.height / 2);
+
+    struct Case {
+        const char* where;
+        /// Where the middle of his name stands on the screen.
+        engine::Point at;
+        const char* fault;
+        bool nameHides;
+    };
+    const Case cases[] = {
+        {"his name across the top",
+         {screen.getMidX(), screen.getMaxY() - ink.size.height / 4},
+         "\"Smith Brandt\" leaves the screen",
+         true},
+        {"his name across the right",
+         {screen.getMaxX() - ink.size.width / 4, screen.getMidY()},
+         "\"Smith Brandt\" leaves the screen",
+         true},
+        {"his badge across the top",
+         {screen.getMidX(), screen.getMaxY() - markAbove},
+         "the screen's edge cuts the badge of \"Smith Brandt\"",
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.where);
+        putNameAt(kSmith, clear);
+        (void)passUntil([] { return false; }, 0.1f);
+        ASSERT_TRUE(name->isVisible() && badge->isVisible());
+        putNameAt(kSmith, test.at);
+        EXPECT_THAT(layoutFaults(), Contains(test.fault));
+        (void)passUntil([] { return false; }, 0.1f);
+        EXPECT_EQ(name->isVisible(), !test.nameHides);
+        EXPECT_FALSE(badge->isVisible());
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Smith Brandt"))));
+    }
+
+    putNameAt(kSmith, clear);
+    const engine::Point at = hero().getPosition();
+    const float pointsPerUnit = onScreen(at + engine::Point(1, 0)).x - onScreen(at).x;
+    ASSERT_GT(pointsPerUnit, 0);
+    const engine::Point portal = at + engine::Point((screen.getMaxX() + 10 - onScreen(at).x) / pointsPerUnit, 0);
+    world().getGameMap()->addPortalEffect(portal, "Goblin Meadow", "(Players may fight)", velora::UtilExt::kTextRed);
+    EXPECT_THAT(layoutFaults(), Contains("\"(Players may fight)\" leaves the screen"));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("leaves the screen"))));
+}
+
 // The panel of a fortress's defence laid over the hero's portrait hides it from the player, who taps the panel's words
 // and opens the main menu through it: the portrait still takes the touch there. Where the panel's button lies on the
 // portrait, the button takes the touch, and the portrait is hidden from the finger as from the eye.

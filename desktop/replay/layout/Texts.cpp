@@ -6,6 +6,7 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Unit.h"
 #include "Classes/units/UnitListeners.h"
+#include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "desktop/host/TextLines.h"
@@ -132,8 +133,9 @@ void Check::look(Node& node, const std::string& text, const std::optional<Rect>&
         }
         if (const std::optional<Rect> map = mapOf(node); map && !within(ink, *map)) {
             fault("\"" + text + "\" leaves the map");
-        } else if (isPortalName(node) && screen_.containsPoint(node.getParent()->convertToWorldSpace({0, 0}))) {
-            // A portal that stands on the screen says where it leads whole.
+        } else if (velora::GameWorld::isCutByTheScreen(ink, screen_)) {
+            // The world lets a text that the screen's edge cuts give way whole, over a unit or a portal alike, the
+            // portal's once it has slid in as far as it may.
             fault("\"" + text + "\" leaves the screen");
         }
     } else if (!within(ink, screen_)) {

@@ -61,6 +61,12 @@ void Check::compareTheWorldsNames() {
                 fault("\"" + words.text + "\" lies on \"" + text.text + "\"");
             }
         }
+        // His badge gives way alone where the screen's edge cuts it, as the world weighs a cut.
+        forBadgeOf(text, [&](const Rect& badge) {
+            if (velora::GameWorld::isCutByTheScreen(badge, screen_)) {
+                fault("the screen's edge cuts the badge of \"" + text.text + "\"");
+            }
+        });
         // An NPC's badge is weighed with his name: where it shows on another's name, one of the two has not given way.
         for (const Shown& npc : shown_) {
             if (npc.place == Place::World && unitOf(npc.node) != unit) {

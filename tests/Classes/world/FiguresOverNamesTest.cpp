@@ -12,6 +12,7 @@
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/Decorations.h"
@@ -23,6 +24,7 @@
 #include "Classes/units/kinds/Robot.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
@@ -111,7 +113,17 @@ protected:
     }
 };
 
-/// The first node under `root` that shows and is a `Kind`, `root` itself first; null if none.
+//// Gathers the names of the map's portals under `node`.
+void gatherPortalsNames(const GameMap& map, engine::Node& node, std::vector<engine::Node*>& names) {
+    for (engine::Node* child : node.getChildren()) {
+        if (map.isPortalName(*child)) {
+            names.push_back(child);
+        }
+        gatherPortalsNames(map, *child, names);
+    }
+}
+
+// The first node under `root` that shows and is a `Kind`, `root` itself first; null if none.
 template <class Kind>
 const Kind* firstShown(const engine::Node& root) {
     if (!root.isVisible()) {
@@ -456,6 +468,89 @@ TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogCutsGivesWayWhole) {
     backdrop->getParent()->removeFromParent();
     (void)passUntil([] { return false; }, 1);
     EXPECT_TRUE(name->isVisible());
+}
+
+// The screen's edge cuts the names of the world as it scrolls under them: a name that would show only in part, its rest
+// reading as other words ("atch"), gives way whole at any edge, at its place over its unit, and shows again once it is
+// whole on the screen; an NPC's badge that alone reaches past the top gives way alone and his name stays. A portal's
+// names slide in as far as keeps them over it, and show whole; where that is not far enough, as for a portal whose
+// middle lies just off the screen, they give way whole.
+TEST_F(FiguresOverNamesTest, ANameThatTheScreensEdgeCutsGivesWayWholeAndAPortalsSlidesInWhileItCan) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    smith->setFunctionFlag(2 | 1 << 25);
+    place(smith, hero().getPosition() + Point(250, 0));
+    (void)passUntil([] { return false; }, 1);
+    const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
+    const engine::Node* badge = smith->getChildByTag(Npc::kIconTag);
+    ASSERT_TRUE(name && badge && !badge->getChildren().empty() && name->isVisible() && badge->isVisible());
+    const engine::Node& mark = *badge->getChildren().front();
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    const float markAbove = decorations::boxOnScreen(mark).getMidY() - ink.getMidY();
+    ASSERT_GT(markAbove, ink.size.height / 2);
+    const float width = ink.size.width;
+    const float height = ink.size.height;
+
+    struct Case {
+        const char* where;
+        /// Where the middle of the smith's name stands on the screen.
+        Point at;
+        bool nameShows;
+        bool badgeShows;
+    };
+    const Case cases[] = {
+        {"across the top edge", {screen.getMidX(), screen.getMaxY() - height / 4}, false, false},
+        {"across the right edge", {screen.getMaxX() - width / 4, screen.getMidY()}, false, false},
+        {"across the left edge", {screen.getMinX() + width / 4, screen.getMidY()}, false, false},
+        {"its badge alone across the top edge", {screen.getMidX(), screen.getMaxY() - markAbove}, true, false},
+        {"whole, just inside the right edge", {screen.getMaxX() - width / 2 - 4, screen.getMidY()}, true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.where);
+        standNameAt(smith, test.at);
+        (void)passUntil([] { return false; }, 0.1f);
+        EXPECT_EQ(name->isVisible(), test.nameShows);
+        EXPECT_EQ(badge->isVisible(), test.badgeShows);
+        if (test.nameShows) {
+            EXPECT_LT(decorations::inkOnScreen(*name).getMaxY(), screen.getMaxY());
+        }
+    }
+    standNameAt(smith, {screen.getMidX(), screen.getMidY() + 150});
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_TRUE(badge->isVisible());
+
+    // A portal on the hero's row, its middle so far inside the right edge of the screen.
+    GameMap& map = *world().getGameMap();
+    const Point at = hero().getPosition();
+    const float pointsPerUnit = onScreen(at + Point(1, 0)).x - onScreen(at).x;
+    ASSERT_GT(pointsPerUnit, 0);
+    std::vector<engine::Node*> before;
+    gatherPortalsNames(map, world(), before);
+    struct PortalCase {
+        const char* where;
+        float inside;
+        bool shows;
+    };
+    for (const PortalCase& test : {PortalCase{"its middle inside the edge", 30, true},
+                                   PortalCase{"its middle just off the screen", -10, false}}) {
+        SCOPED_TRACE(test.where);
+        map.addPortalEffect(at + Point((screen.getMaxX() - test.inside - onScreen(at).x) / pointsPerUnit, 0),
+                            "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
+        (void)passUntil([] { return false; }, 0.1f);
+        std::vector<engine::Node*> names;
+        gatherPortalsNames(map, world(), names);
+        std::erase_if(names, [&](const engine::Node* name) { return std::ranges::find(before, name) != before.end(); });
+        ASSERT_EQ(names.size(), 2U);
+        for (const engine::Node* line : names) {
+            EXPECT_EQ(line->isVisible(), test.shows);
+            if (test.shows) {
+                EXPECT_LE(decorations::inkOnScreen(*line).getMaxX(), screen.getMaxX() + 0.5f);
+            }
+        }
+        names.front()->getParent()->removeFromParent();
+    }
 }
 
 // An NPC's badge stands over his name and never costs him his name: where a window's edge, one of the HUD's pictures or
