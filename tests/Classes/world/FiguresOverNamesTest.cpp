@@ -472,9 +472,9 @@ TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogCutsGivesWayWhole) {
 
 // The screen's edge cuts the names of the world as it scrolls under them: a name that would show only in part, its rest
 // reading as other words ("atch"), gives way whole at any edge, at its place over its unit, and shows again once it is
-// whole on the screen; an NPC's badge that alone reaches past the top gives way alone and his name stays. A portal's
-// names slide in as far as keeps them over it, and show whole; where that is not far enough, as for a portal whose
-// middle lies just off the screen, they give way whole.
+// whole on the screen, the hero's as any other's; an NPC's badge that alone reaches past the top gives way alone and
+// his name stays. A portal's names slide in as far as keeps them over it, and show whole; where that is not far enough,
+// as for a portal whose middle lies just off the screen, they give way whole.
 TEST_F(FiguresOverNamesTest, ANameThatTheScreensEdgeCutsGivesWayWholeAndAPortalsSlidesInWhileItCan) {
     auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     ASSERT_NE(smith, nullptr);
@@ -551,6 +551,18 @@ TEST_F(FiguresOverNamesTest, ANameThatTheScreensEdgeCutsGivesWayWholeAndAPortals
         }
         names.front()->getParent()->removeFromParent();
     }
+
+    // The hero's own name too, where the camera is held still and he walks to the top of the screen.
+    world().setAutoCamera(false);
+    const engine::Node* heros = hero().getChildByTag(Unit::kNameTag);
+    ASSERT_NE(heros, nullptr);
+    const float heroHigh = decorations::inkOnScreen(*heros).size.height;
+    standNameAt(&hero(), {screen.getMidX(), screen.getMaxY() - heroHigh / 4});
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(heros->isVisible());
+    standNameAt(&hero(), {screen.getMidX(), screen.getMaxY() - heroHigh * 2});
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(heros->isVisible());
 }
 
 // An NPC's badge stands over his name and never costs him his name: where a window's edge, one of the HUD's pictures or
