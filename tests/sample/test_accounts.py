@@ -3,7 +3,7 @@
 import unittest
 from unittest import mock
 
-from sample.server.features import accounts, arena, friends, guild, login, mercenaries, trade
+from sample.server.features import accounts, guild, login, mercenaries, roster, trade
 from sample.server.http import HttpRequest
 from sample.server.player import Player
 from sample.server.realm import Role, Saved, realm
@@ -78,7 +78,7 @@ class ProposedNameTest(unittest.TestCase):
         # arena's ladder, the mercenaries for hire, the guilds' members and the caravans' robbers. Role creation
         # refuses each, so no proposal can be one.
         people = {spawn.name.split()[-1] for place in MAPS.values() for spawn in place.npcs}
-        people |= {role.name for role in friends.TOWNSFOLK} | {entry[0] for entry in arena.LADDER}
+        people |= {role.name for role in roster.PLAYERS}
         people |= {name for name, *_ in mercenaries.CANDIDATES.values()}
         people |= {member.name for each in guild.Guilds().by_id.values() for member in each.members.values()}
         people |= {name for name, *_ in guild.FOUNDERS_COMPANY} | set(trade.ROBBERS)

@@ -467,7 +467,7 @@ class DuelTest(unittest.TestCase):
     def test_the_splash_shows_the_figures_of_the_ladder_and_of_the_hero(self):
         self.player.role[Duelling].score = 1500
         standings, _own, _grade, _line = self.ladder()
-        score_of = {entry[0]: entry[3] for entry in arena.LADDER} | {"Dee": 1500}
+        score_of = {role.name: score for role, score in arena.LADDER} | {"Dee": 1500}
         self.writer.frames.clear()
         self.queue()
         self.run_later()
@@ -538,3 +538,69 @@ class DuelTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class FinalsTest(unittest.TestCase):
+    """The finals tell one story: the bouts fought so far, the final still to come and so no champion yet."""
+
+    def finals(self, at):
+        writer = Writer()
+        player = Player(writer)
+        player.role = Role(1, "a", 1, "Dee", profession=1, sex=0)
+        faults, realm.faults = realm.faults, []
+        self.addCleanup(setattr, realm, "faults", faults)
+        with mock.patch("time.time", return_value=at):
+            player.dispatch(request(0x5C3E, Wire()))
+        self.assertEqual(realm.faults, [])
+        ((result, body),) = [(result, body) for sent, result, body in writer.frames if sent == 0x5C3F]
+        self.assertEqual(result, 0)
+        reader = Request.of(0, body)
+        _notice, seconds, number, phase, stage = reader.str(), reader.u32(), reader.u32(), reader.u8(), reader.u8()
+        reader.str()
+        rows = []
+        for _ in range(reader.u32()):
+            reader.u32(), reader.str(), reader.u32(), reader.u32(), reader.u32(), reader.str(), reader.u8()
+            name, _level, _profession, _value, is_self = (
+                reader.str(),
+                reader.u16(),
+                reader.u8(),
+                reader.u32(),
+                reader.u8(),
+            )
+            reader.u8(), reader.u32(), reader.u32(), reader.u8()
+            bouts = [(reader.u8(), reader.u8(), reader.u8()) for _ in range(reader.u8())]
+            rows.append((name, is_self, bouts))
+        return seconds, number, phase, stage, rows
+
+    def test_each_stage_holds_its_own_bouts_and_nobody_is_champion_while_the_final_is_to_come(self):
+        midnight = 20_000 * arena.DAY
+        seconds, number, phase, stage, (champion, *finalists) = self.finals(midnight - 3600)
+        # Nobody is champion while the final is to come: the first row, which names him, has no name.
+        self.assertEqual(champion, ("", 0, []))
+        self.assertEqual(number, len(finalists))
+        self.assertNotIn(1, [is_self for _name, is_self, _bouts in finalists], "the player fought no bout")
+        # The last stage is the round to come, at the turn of the day: the screen waits for it, and the support of
+        # a finalist is open until then.
+        self.assertEqual((stage, phase, seconds), (arena.FOR_THIRD, arena.SUPPORT, 3600))
+
+        def stage_of(number):
+            matches = {}
+            for name, _is_self, bouts in finalists:
+                for bout_stage, match, result in bouts:
+                    if bout_stage == number:
+                        matches.setdefault(match, []).append((name, result))
+            return matches
+
+        field = {name for name, _is_self, _bouts in finalists}
+        for number, matches in ((arena.LAST_EIGHT, 4), (arena.LAST_FOUR, 2)):
+            bouts = stage_of(number)
+            self.assertEqual(len(bouts), matches)
+            self.assertEqual({name for pair in bouts.values() for name, _ in pair}, field, number)
+            for pair in bouts.values():
+                self.assertEqual(sorted(result for _name, result in pair), [arena.BEATEN, arena.WINS], pair)
+            beaten = {name for pair in bouts.values() for name, result in pair if result == arena.BEATEN}
+            field -= beaten
+        final, for_third = stage_of(arena.FINAL), stage_of(arena.FOR_THIRD)
+        self.assertEqual({name for name, _ in final[0]}, field, "the final is between the last four's winners")
+        self.assertEqual({name for name, _ in for_third[0]}, beaten, "third place is for its two beaten")
+        self.assertEqual({result for _name, result in [*final[0], *for_third[0]]}, {arena.TO_COME})

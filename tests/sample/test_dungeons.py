@@ -9,6 +9,7 @@ from sample.server.features import combat, dungeons, hud, login  # hud: a fallen
 from sample.looks import MercenaryLook
 from sample.server.features.friends import BORIN
 from sample.server.features.dungeons import DUNGEONS
+from sample.server.features.rewards import FIRST_ACTIVITY
 from sample.server.features.mercenaries import CANDIDATES, IN_BATTLE, Mercenary, Roster
 from sample.server.features.role import Standing
 from sample.server.hooks import emit
@@ -24,6 +25,8 @@ from sample.world import RUINED_COURT
 from in_game import InGameTest, Writer, answer_at, request
 
 COURT = 1
+HOT_MEAL = FIRST_ACTIVITY
+"""The inn's meal of the activity window, the first of its list."""
 SUMMON, REST = 0, 1
 STARTED = 1_000_000.0
 """The server's clock when the mop-up starts."""
@@ -175,15 +178,20 @@ class FinishMopUpTest(unittest.TestCase):
         self.assertEqual(self.send(0x430F, Wire().u32(COURT).u8(1).u64(0).u8(5).u8(0), midnight - 60)[0], 0)
         for _ in range(dungeons.TOP_UPS):
             self.assertEqual(self.send(0x431B, Wire().u8(1), midnight - 50)[0], 0)
-        self.assertEqual(self.send(0x3C05, Wire().u32(1), midnight - 40)[0], 0)
+        # The inn's meal, which is served at every hour, is had once a day.
+        self.assertEqual(self.send(0x3C05, Wire().u32(HOT_MEAL), midnight - 40)[0], 0)
 
         def day(at):
-            """What is left then: the runs of Hard, the stamina to buy, and whether lunch may be taken again."""
+            """What is left then: the runs of Hard, the stamina to buy, and whether the inn's meal may be had again."""
             _, detail = self.send(0x4302, Wire().u32(COURT).u8(1), at)
             reader = Request.of(0, detail)
             reader.u32(), reader.str(), reader.str()
             runs = reader.u16()
-            return runs, self.send(0x431B, Wire().u8(1), at)[0] == 0, self.send(0x3C05, Wire().u32(1), at)[0] == 0
+            return (
+                runs,
+                self.send(0x431B, Wire().u8(1), at)[0] == 0,
+                self.send(0x3C05, Wire().u32(HOT_MEAL), at)[0] == 0,
+            )
 
         self.assertEqual(day(midnight - 1), (0, False, False), "a day's last second")
         self.assertEqual(day(midnight), (dungeons.TICKETS, True, True), "the next day's first")
@@ -311,6 +319,55 @@ class StaminaTest(InGameTest):
         self.assertEqual(self.power(STARTED + 650), (112, 120, 250, 1))
         self.assertEqual(self.power(STARTED + 50 + 300 * 10), (120, 120, 0, 1), "and no further than the most")
         self.assertEqual(self.power(STARTED + 10_000), (120, 120, 0, 1))
+
+
+class MealsTest(InGameTest):
+    """Lunch and supper are offered and had only in their hours by the server's clock, once a day each."""
+
+    DAY_START = 20_000 * 24 * 3600
+
+    def at(self, hours):
+        return self.DAY_START + hours * 3600
+
+    def offers(self, hours):
+        """By meal: whether it is ready now or had (the cover hidden), whether it was had, and its words."""
+        result, body = answer_at(self, 0x431B, Wire().u8(0), self.at(hours))
+        self.assertEqual(result, 0)
+        reader = Request.of(0, body)
+        reader.u8(), [reader.u16() for _ in range(6)], reader.u32(), reader.u32()
+        return {reader.u32(): (reader.u32(), reader.u32(), reader.str()) for _ in range(reader.u32())}
+
+    def claim(self, meal, hours):
+        result, body = answer_at(self, 0x3C05, Wire().u32(meal), self.at(hours))
+        return result, body
+
+    def test_a_meal_is_offered_and_given_only_in_its_hours(self):
+        lunch, supper = 1, 2
+        self.player.role[Standing].stamina = 120  # at its most, where none comes back
+        at_eight = self.offers(8)
+        self.assertEqual(
+            at_eight,
+            {
+                lunch: (0, 0, "Lunch (12:00 to 14:00): 20 stamina"),
+                supper: (0, 0, "Supper (18:00 to 20:00): 20 stamina"),
+            },
+        )
+        for meal, hours in ((lunch, 8), (supper, 8), (lunch, 11.99), (lunch, 14), (supper, 17.5), (supper, 20)):
+            with self.subTest(meal=meal, hours=hours):
+                result, words = self.claim(meal, hours)
+                self.assertEqual(result, 1)
+                self.assertIn(b"is served from", words)
+        self.assertEqual(self.player.role[Standing].stamina, 120, "no meal out of its hours")
+
+        self.assertEqual(self.offers(12)[lunch][:2], (1, 0))
+        self.assertEqual(self.offers(12)[supper][:2], (0, 0))
+        self.assertEqual(self.claim(lunch, 13.99), (0, bytes(Wire().u8(20, 140, 120).data)))
+        self.assertEqual(self.offers(15)[lunch][:2], (1, 1), "had, as it says out of its hours too")
+        self.assertEqual(self.claim(lunch, 13.99)[0], 1, "once a day")
+        self.assertEqual(self.offers(19)[supper][:2], (1, 0))
+        self.assertEqual(self.claim(supper, 18)[0], 0)
+        self.assertEqual(self.claim(99, 18)[0], 1, "no meal of another number")
+        self.assertEqual(self.player.role[Standing].stamina, 160)
 
 
 class HelperTest(InGameTest):

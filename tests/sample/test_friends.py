@@ -1,10 +1,13 @@
-"""A friend's invitation on the sample server, and its answer."""
+"""A friend's invitation on the sample server, its answer, and a friend made already."""
+
+from unittest import mock
 
 from sample.server.features import friends
-from sample.server.wire import Wire
+from sample.server.player import Player
+from sample.server.wire import Request, Wire
 from in_game import InGameTest, request
 
-ADD, INVITATION, ANSWER = 0x2200, 0xD00D, 0x2216
+ADD, INVITATION, ANSWER, HELPERS = 0x2200, 0xD00D, 0x2216, 0x430D
 ACCEPT, DECLINE = 3, 0
 
 
@@ -49,3 +52,53 @@ class FriendAnswerTest(InGameTest):
         self.assertEqual(self.answer(self.player.role.id, DECLINE), (ANSWER + 1, 0))
         self.assertEqual(self.answer(self.player.role.id), (ANSWER + 1, 1))
         self.assertEqual(self.rook.role[friends.Circle].friends, [])
+
+
+class FriendMadeAlreadyTest(InGameTest):
+    """Dee asks those who are his friends already, and Ann, who is not yet."""
+
+    def setUp(self):
+        super().setUp()
+        self.with_rook()
+        self.player.role[friends.Circle].friends = [self.rook.role.id, friends.BORIN.id]
+        self.rook.role[friends.Circle].friends = [self.player.role.id]
+        self.later = []
+        patcher = mock.patch.object(Player, "later", lambda _, _seconds, *call: self.later.append(call))
+        patcher.start()
+        self.addCleanup(patcher.stop)
+
+    def ask(self, other):
+        self.writer.frames.clear()
+        self.player.dispatch(request(ADD, Wire().u8(0).u32(other.id).str("").u8(friends.FRIENDS)))
+        ((result, words),) = [(result, body) for sent, result, body in self.writer.frames if sent == ADD + 1]
+        self.assertEqual(result, 0)
+        return Request.of(0, words).str()
+
+    def helpers(self):
+        """The dungeon's helpers by name, and whether each is a friend, as the game records it when he is picked."""
+        self.writer.frames.clear()
+        self.player.dispatch(request(HELPERS, Wire()))
+        (body,) = [body for sent, _result, body in self.writer.frames if sent == HELPERS + 1]
+        reader, marked = Request.of(0, body), {}
+        for _ in range(reader.u8()):
+            reader.u32(), reader.u8(), reader.u16(), reader.u8()
+            name = reader.str()
+            marked[name] = reader.u8()
+            reader.u16()
+        return marked
+
+    def test_a_friend_made_already_is_asked_nothing_and_asks_nothing_in_return(self):
+        for other in (self.rook.role, friends.BORIN):
+            self.assertEqual(self.ask(other), f"{other.name} is your friend already.")
+        self.assertEqual(self.rook_writer.frames, [])
+        self.assertEqual(self.later, [], "no townsman asks in return")
+        # Ann, who is not his friend yet, is asked and asks in return; once friends, the helpers mark her as one.
+        self.assertEqual(self.helpers()["Ann"], 0)
+        self.assertEqual(self.ask(friends.ANN), "You have invited Ann.")
+        ((invite, _player, ann),) = self.later
+        invite(_player, ann)
+        self.player.dispatch(request(ANSWER, Wire().u8(ACCEPT).u32(friends.ANN.id)))
+        self.addCleanup(friends.ANN[friends.Circle].friends.remove, self.player.role.id)
+        self.assertEqual(self.helpers()["Ann"], 1)
+        self.assertEqual(self.ask(friends.ANN), "Ann is your friend already.")
+        self.assertEqual(len(self.later), 1)

@@ -163,9 +163,11 @@ def run_count():
 def top_up():
     def gift(number, claim, words):
         taken = image(f"thm{number}", draw.lettering("Claimed", 20))
+        # Over the state, outside the meal's hours: it is not ready then.
+        closed = button(f"hss{number}", "Not now", w=110)
         return row(
             label(words),
-            stack(image(f"tllm{number}", draw.lettering("Ready", 20)), taken),
+            stack(image(f"tllm{number}", draw.lettering("Ready", 20)), taken, closed),
             button(claim, "Claim", w=100),
         )
 

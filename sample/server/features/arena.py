@@ -12,8 +12,9 @@ then finds nobody."""
 
 import time
 
+from sample.server.daily import DAY
 from sample.server.features.chat import WORLD, tell
-from sample.server.features.friends import ANN
+from sample.server.features.roster import ANN, DUELLISTS, named
 from sample.server.features.duelling import FIRST_GRADE, Duelling, add_score, grade_for, grade_name, still_to_go
 from sample.server.features.maps import go_back
 from sample.server.kit import *
@@ -27,24 +28,17 @@ OPEN_TO_FIGHT = Wire().u16(3).str("").u8(0)
 
 BATTLEFIELD = 3
 """A map type; an arena's court is of `ARENA`."""
-LADDER = (
-    ("Edda", 1, 1, 2400, 47),
-    ("Brannoc", 11, 0, 1500, 44),
-    ("Ysolde", 1, 1, 1440, 46),
-    ("Tamsin", 21, 1, 1380, 43),
-    ("Garrick", 11, 0, 1160, 44),
-    ("Corwin", 21, 0, 1100, 42),
-)
-"""The others who duel: names, professions, sexes, scores and levels."""
-RIVALS = tuple(entry[:3] for entry in LADDER[1:])
-"""Names, professions and sexes of those below the first."""
+SCORES = (2400, 1500, 1440, 1380, 1160, 1100)
+"""The scores of the duellists, the first of the ladder first."""
+LADDER = tuple(zip(DUELLISTS, SCORES))
+"""The others who duel, with their scores."""
 WON, LOST, DRAWN = 24, -16, 0
 """The points of a duel won, lost, and ended by the clock with both standing."""
 TIERS = (53, 52, 51, 48, 47, 46, 74)
 AVERAGE_WAIT, GIVE_UP_AFTER, MATCHED_AFTER = 45, 6, 3
-OPPONENT = LADDER[1]
+OPPONENT, OPPONENT_SCORE = LADDER[1]
 """Whom every queue finds."""
-OPPONENT_ID = 3001
+OPPONENT_ID = OPPONENT.id
 OPPONENT_STANDS = cell(11, 9)
 """A few steps east of where the player comes in."""
 COUNT_DOWN, FIGHT_SECONDS = 4, 120
@@ -91,7 +85,7 @@ def _rank_row(rank, name, profession, sex, score, level, is_self=False):
 
 def standings(role):
     """Everyone on the ladder by score, the player below those who reached the same score first."""
-    others = [(*entry, False) for entry in LADDER]
+    others = [(other.name, other.profession, other.sex, score, other.level, False) for other, score in LADDER]
     mine = (role.name, role.profession, role.sex, role[Duelling].score, role.level, True)
     return [_rank_row(rank, *entry) for rank, entry in enumerate(sorted([*others, mine], key=_above), 1)]
 
@@ -101,15 +95,9 @@ def _above(entry):
     return -score, is_self
 
 
-@on("people")
-def _duellists():
-    return [entry[0] for entry in LADDER]
-
-
 def opponent():
     """The opponent as the ladder shows him."""
-    name, profession, sex, _score, level = OPPONENT
-    return Role(OPPONENT_ID, "", 0, name, profession=profession, sex=sex, level=level)
+    return OPPONENT
 
 
 @on("stranger")
@@ -161,7 +149,7 @@ def _match(player, queue):
     duelling.queued = False
     court = Stage(WALLED_COURT, map_type=ARENA, prompt=OPEN_TO_FIGHT)
     rival = Rival(opponent(), OPPONENT_STANDS)
-    player.send(0x5C31, _fighter(player.hero, duelling.score).add(_fighter(rival, OPPONENT[3])))
+    player.send(0x5C31, _fighter(player.hero, duelling.score).add(_fighter(rival, OPPONENT_SCORE)))
     court.admit(player)
     _refresh(player.hero)
     player.hero.fight_apart()
@@ -297,7 +285,7 @@ def _end(player, points):
     after = grade_for(duelling.score)
     body = Wire().u32(duelling.score, duelling.score - before, FIRST_GRADE + after).str(grade_name(after))
     body.u32(FIRST_GRADE + grade_before).str(grade_name(grade_before)).u8(after != grade_before)
-    player.send(0xD099, body.str(OPPONENT[0]).u32(OPPONENT_ID))
+    player.send(0xD099, body.str(OPPONENT.name).u32(OPPONENT_ID))
 
 
 @handles(0x5C2B)
@@ -328,21 +316,30 @@ def duel_clock(_player, _request):
 # The rematch
 
 
-def _player_row(role_id, name, profession, sex, rank, tier, is_self=False):
-    body = Wire().u32(role_id).str(SERVER).u32(0, rank, tier).str("").u8(sex).str(f"{SERVER}.{name}")
-    return body.u16(40 + rank % 10).u8(profession).u32(0).u8(is_self)
+def _player_row(role, rank, tier, is_self=False):
+    """A player of the rematch's or the finals' list, with the figures that he has everywhere."""
+    body = Wire().u32(role.id).str(SERVER).u32(0, rank, tier).str("").u8(role.sex).str(f"{SERVER}.{role.name}")
+    return body.u16(role.level).u8(role.profession).u32(0).u8(is_self)
 
 
-def _field(player):
-    """The champion's row, which the lists do not draw, then the others, the player fourth."""
-    role = player.role
-    names = [("Ysolde", 1, 1), *RIVALS[:3], (role.name, role.profession, role.sex), *RIVALS[3:], ("Edda", 1, 1)]
-    return [(3000 + rank, *entry, rank, TIERS[rank % len(TIERS)], rank == 4) for rank, entry in enumerate(names)]
+def _nobody_row():
+    """The first row of a list, which the lists do not draw: in the finals it names the champion, and its empty name
+    says that there is none yet."""
+    return Wire().u32(0).str("").u32(0, 0, 0).str("").u8(0).str("").u16(0).u8(0).u32(0).u8(0)
+
+
+REMATCH = ("Brannoc", "Ysolde", "Tamsin", None, "Garrick", "Corwin", "Edda")
+"""Who is in the rematch, by place; None is the player."""
+
+
+def _rematch_field(player):
+    roles = [named(name) if name else player.role for name in REMATCH]
+    return [(role, rank, TIERS[rank % len(TIERS)], role is player.role) for rank, role in enumerate(roles, 1)]
 
 
 @handles(0x5C3C)
 def rematch(player, _request):
-    rows = [_player_row(*entry).u32(900 - 40 * entry[4]) for entry in _field(player)]
+    rows = [_nobody_row().u32(0)] + [_player_row(*entry).u32(900 - 40 * entry[1]) for entry in _rematch_field(player)]
     player.later(0.5, tell, player, WORLD, "Who is still in the rematch? Good luck to all of you!", ANN)
     body = Wire().str("The best 32 of the season fight for a place in the finals.").u32(3661).u8(1)
     return body.list32(rows)
@@ -363,43 +360,62 @@ def quit_other_queue(_player, request):
 @handles(0x5C4A)
 def past_seasons(_player, _request):
     def season(finalists, fights, supporters, placed):
-        entries = [Wire().u8(place).str(name).u8(profession) for place, (name, profession, _sex) in enumerate(placed)]
+        entries = [Wire().u8(place).str(role.name).u8(role.profession) for place, role in enumerate(placed)]
         return Wire().u32(finalists, fights, supporters).list8(entries)
 
-    return Wire().list8([season(32, 31, 410, RIVALS[:3]), season(32, 31, 388, RIVALS[2:5]), season(16, 15, 95, [])])
+    seasons = [season(32, 31, 410, DUELLISTS[1:4]), season(32, 31, 388, DUELLISTS[3:6]), season(16, 15, 95, [])]
+    return Wire().list8(seasons)
 
 
 # The finals
 
-STAGE_MATCHES = {1: 4, 2: 2, 3: 1}
-"""How many matches of each stage the sample's eight finalists fill."""
+LAST_EIGHT, LAST_FOUR, FOR_THIRD, FINAL = 3, 4, 5, 6
+"""The stages of the sample's eight finalists: their first two are the brackets of the last eight and the last four;
+the last stage holds the final and the bout for third place, between the two beaten in the last four."""
+WINS, BEATEN, TO_COME = 3, 1, 4
+"""A bout's outcome for one of its two; one to come shows neither a win nor a loss."""
+FINALISTS = ("Edda", "Corwin", "Tamsin", "Garrick", "Ysolde", "Ann", "Brannoc", "Borin")
+"""The eight, two to each match of the last eight in order, its winner first; the player is not among them."""
+SUPPORT, NO_ACTION = 0, 2
+"""The phase of the finals, as the screen's buttons follow it: the support of a finalist, or neither support nor the
+queue."""
 
 
-def _rounds(position):
-    """The bouts of finalist `position` (1 to 8): the winner of each match has the lower position."""
-    rounds, match = [], (position - 1) // 2
-    for stage in (1, 2, 3):
-        won = position - 1 == match * 2**stage
-        rounds.append((stage, match, 3 if won else 1))
-        if not won:
-            break
-        match //= 2
-    if position <= 2:
-        rounds.append((6, 0, 3 if position == 1 else 1))
-    elif position <= 4:
-        rounds.append((5, 0, 3 if position == 3 else 2))
-    return rounds
+def _bouts(finalists):
+    """By finalist: his bouts of the last eight and the last four, each won by the first of its pair, then the final
+    for their two winners and the bout for third place for the two beaten in the last four, both still to come."""
+    bouts = {role.id: [] for role in finalists}
+    field, beaten = list(finalists), []
+    for stage in (LAST_EIGHT, LAST_FOUR):
+        winners, beaten = field[0::2], field[1::2]
+        for match, (winner, loser) in enumerate(zip(winners, beaten)):
+            bouts[winner.id].append((stage, match, WINS))
+            bouts[loser.id].append((stage, match, BEATEN))
+        field = winners
+    for stage, pair in ((FINAL, field), (FOR_THIRD, beaten)):
+        for role in pair:
+            bouts[role.id].append((stage, 0, TO_COME))
+    return bouts
+
+
+def _finalists():
+    return [named(name) for name in FINALISTS]
 
 
 @handles(0x5C3E)
 def finals(player, _request):
-    support = realm[Support]
-    rows = []
-    for position, entry in enumerate(_field(player)):
-        body = _player_row(*entry).u8(0).u32(support.flowers.get(entry[0], 0), support.eggs.get(entry[0], 0)).u8(0)
-        bouts = [Wire().u8(*bout) for bout in _rounds(position)] if position else []
-        rows.append(body.list8(bouts))
-    body = Wire().str("Eight finalists fight it out; support yours with flowers.").u32(90, 8).u8(0, 5)
+    """The finals while their last stage is to come: no champion yet, the bouts fought until then, and the support of
+    a finalist until the final, which is fought at the turn of the server's day."""
+    support, finalists = realm[Support], _finalists()
+    bouts = _bouts(finalists)
+    rows = [_nobody_row().u8(0).u32(0, 0).u8(0).list8([])]
+    for rank, role in enumerate(finalists, 1):
+        body = _player_row(role, rank, TIERS[rank % len(TIERS)], role is player.role).u8(0)
+        body.u32(support.flowers.get(role.id, 0), support.eggs.get(role.id, 0)).u8(0)
+        rows.append(body.list8(Wire().u8(*bout) for bout in bouts[role.id]))
+    until_the_final = DAY - int(time.time()) % DAY
+    body = Wire().str("Eight finalists fight it out; support yours with flowers.")
+    body.u32(until_the_final, len(finalists)).u8(SUPPORT, FOR_THIRD)
     return body.str("Support ends at the final.").list32(rows)
 
 
@@ -418,11 +434,11 @@ def support_finalist(player, request):
         support.given = True
     elif kind == 2:
         support.eggs[role_id] = support.eggs.get(role_id, 0) + 1
-    entry = next((entry for entry in _field(player) if entry[0] == role_id), None)
-    if not entry:
+    finalist = next((role for role in _finalists() if role.id == role_id), None)
+    if not finalist:
         raise Refused("That player is not in the finals.")
-    _id, name, profession, sex, *_rest = entry
-    body = Wire().u32(role_id).u8(profession, sex).str(f"{SERVER}.{name}").u32(1).str(SERVER)
+    name = finalist.name
+    body = Wire().u32(role_id).u8(finalist.profession, finalist.sex).str(f"{SERVER}.{name}").u32(1).str(SERVER)
     body.u32(support.flowers.get(role_id, 0), support.eggs.get(role_id, 0), int(support.given), 0)
     lines = ["A flower costs 1000 gold.", "An egg costs 1000 gold.", f"{name} thanks every supporter."]
     return body.u8(1 if support.given else 2).list8(Wire().str(line) for line in lines)

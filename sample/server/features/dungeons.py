@@ -5,11 +5,13 @@ import time
 
 from sample.looks import ITEM_ICONS, MercenaryLook, MonsterLook, hero_portrait
 from sample.server.features.bags import FANG, GRAVE_DUST, POTION, Item, reward
+from sample.server.daily import DAY
 from sample.server.features.chat import SYSTEM, tell
 from sample.server.features.friends import find
 from sample.server.features.login import PING_SECONDS
 from sample.server.features.maps import go_back
 from sample.server.features.mercenaries import CANDIDATES, in_battle
+from sample.server.features.rewards import ACTIVITIES, FIRST_ACTIVITY
 from sample.server.features.role import MOST_STAMINA, Standing, gain_experience
 from sample.server.kit import *
 from sample.server.purse import CANNOT_AFFORD
@@ -37,7 +39,18 @@ CARD_SECONDS, CARD_KINDS, CARD_FEES, VIP_CARDS, CARDS_VIP = 60, (0, 1, 2, 2), (0
 price, how many turns a VIP level allows and the level that allows more."""
 IN_GOLD = 1
 TOP_UP, TOP_UP_PRICE, TOP_UPS = 20, 30, 3
-GIFTS = {1: "Lunch: 20 stamina", 2: "Supper: 20 stamina"}
+TOP_UP_MEALS = {1: ("Lunch", (12, 14)), 2: ("Supper", (18, 20))}
+"""The meals that the stamina top-up offers, by the number that claims each: its name and its hours by the server's
+clock (UTC), from the first to before the second."""
+MEALS = {
+    **TOP_UP_MEALS,
+    **{
+        number: (name, hours)
+        for number, (hours, _, name, *_, kind) in enumerate(ACTIVITIES, FIRST_ACTIVITY)
+        if kind == 3
+    },
+}
+"""Every meal, those of the activity window's list too; each is had once a day, and only in its hours."""
 RUBIES, SAPPHIRES, _EMERALDS = GEMS
 ABOUT = {
     1: ("The dead have risen here. Put them back to rest.", (POTION, GRAVE_DUST)),
@@ -453,15 +466,35 @@ def top_up(player, request):
         delving.top_ups -= 1
     body = Wire().u8(buys).u16(TOP_UP, standing.stamina, MOST_STAMINA, delving.top_ups, TOP_UPS, TOP_UP_PRICE)
     body.u32(*_recovery(player.role))
-    return body.list32(Wire().u32(gift, 1, gift in delving.claimed).str(words) for gift, words in GIFTS.items())
+    return body.list32(_meal_offer(delving, meal) for meal in TOP_UP_MEALS)
+
+
+def _served(meal):
+    """Whether the meal is served now, by the server's clock."""
+    start, end = MEALS[meal][1]
+    return start <= time.time() % DAY // 3600 < end
+
+
+def _meal_offer(delving, meal):
+    """A meal as the top-up shows it: with its hours, ready only while it is served and not yet had today, which the
+    cover of its state tells otherwise, and marked when it was had."""
+    name, (start, end) = MEALS[meal]
+    had = meal in delving.claimed
+    words = f"{name} ({start:02d}:00 to {end:02d}:00): {TOP_UP} stamina"
+    return Wire().u32(meal, int(had or _served(meal)), int(had)).str(words)
 
 
 @handles(0x3C05)
 def claim_gift(player, request):
     """Also the meal of the activity window."""
-    gift, claimed = request.u32(), player.role[Delving].claimed
-    if gift in claimed:
+    meal, claimed = request.u32(), player.role[Delving].claimed
+    if meal not in MEALS:
+        raise Refused("There is no such meal.")
+    name, (start, end) = MEALS[meal]
+    if meal in claimed:
         raise Refused("You have had that already.")
-    claimed.add(gift)
+    if not _served(meal):
+        raise Refused(f"{name} is served from {start:02d}:00 to {end:02d}:00.")
+    claimed.add(meal)
     player.role[Standing].stamina = _stamina(player.role) + TOP_UP
     return Wire().u8(TOP_UP, min(player.role[Standing].stamina, 255), MOST_STAMINA)

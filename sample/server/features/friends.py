@@ -1,19 +1,11 @@
 """Friends and the blacklist, among the players and a few townsfolk whom the server plays."""
 
+from sample.server.features import roster
+from sample.server.features.roster import ANN, BORIN, CASS, TOWNSFOLK
 from sample.server.kit import *
 
 FRIENDS, BLACKLIST = 0, 1
 ACCEPT = 3
-
-ANN = Role(801, "", 0, "Ann", profession=11, sex=1, level=42)
-BORIN = Role(802, "", 0, "Borin", profession=1, sex=0, level=51)
-CASS = Role(803, "", 0, "Cass", profession=21, sex=1, level=38)
-TOWNSFOLK = (ANN, BORIN, CASS)
-
-
-@on("people")
-def _townsfolk():
-    return [role.name for role in TOWNSFOLK]
 
 
 @dataclass
@@ -25,7 +17,8 @@ class Circle:
 
 
 def everybody():
-    return [*TOWNSFOLK, *(player.role for player in realm.players)]
+    """The realm's players whom the server plays, then those in the game."""
+    return [*roster.PLAYERS, *(player.role for player in realm.players)]
 
 
 def find(role_id=0, name=""):
@@ -58,6 +51,10 @@ def add_to_list(player, request):
     if which == BLACKLIST:
         player.role[Circle].blacklist.append(other.id)
         return Wire().str(f"{other.name} is on your blacklist.")
+    # A friend made already is asked nothing, and asks nothing in return: the game may offer to ask one whom it saw as
+    # no friend before, as its dungeon's helper picked before they became friends.
+    if other.id in player.role[Circle].friends:
+        return Wire().str(f"{other.name} is your friend already.")
     if invited := realm.player_of(other):
         invite(invited, player.role)
     else:
@@ -87,7 +84,8 @@ def nearby(player, _request):
         shunned = role.id in player.role[Circle].blacklist
         return Wire().u32(role.id).str(role.name).u16(role.level).u8(role.profession, role.sex).str("").u8(0, shunned)
 
-    return Wire().list16(line(role) for role in everybody() if role is not player.role)
+    about = [*TOWNSFOLK, *(other.role for other in realm.players)]
+    return Wire().list16(line(role) for role in about if role is not player.role)
 
 
 def caravan_helpers(player, _request):

@@ -8,6 +8,7 @@ from sample.looks import ITEM_ICONS
 from sample.server.features.arena import OPEN_TO_FIGHT
 from sample.server.features.bags import Bag, Item, kind
 from sample.server.features.friends import find
+from sample.server.features.roster import named
 from sample.server.features.role import Standing
 from sample.server.features.maps import go_back
 from sample.server.kit import *
@@ -81,15 +82,20 @@ NEIGHBOURS = ((3, "Falcons", 2, 4), (4, "Wolves", 3, 3), (5, "Stags", 5, 2))
 """The other guilds of the realm: id, name, emblem and level."""
 
 
+def _member(role, rank=MEMBER, online=True):
+    """A guild's member as he is: a player in the game, or one of the realm's, with the figures that he has
+    everywhere."""
+    return Member(role.id, role.name, role.level, role.profession, role.sex, rank, online)
+
+
 def _townsfolk(guild, *people):
-    for number, (name, rank, online) in enumerate(people):
-        guild.members[9100 + 10 * guild.icon + number] = Member(
-            9100 + 10 * guild.icon + number, name, 40 + number, (1, 21, 11)[number % 3], number % 2, rank, online
-        )
+    for name, rank, online in people:
+        role = named(name)
+        guild.members[role.id] = _member(role, rank, online)
 
 
 FOUNDERS_COMPANY = (("Tamsin", ELDER, True), ("Oswin", MEMBER, False), ("Brannoc", MEMBER, True))
-FIRST_APPLICANTS = {9201: "Garrick", 9202: "Hilda"}
+FIRST_APPLICANTS = {named(name).id: name for name in ("Garrick", "Hilda")}
 """Who is in a guild that the player founds, and who asks to join it, from the start."""
 
 
@@ -106,13 +112,6 @@ class Guilds:
         for other in others:
             _townsfolk(other, (f"{other.name[:-1]} Lord", LEADER, True))
         self.by_id.update({guild.id: guild for guild in (ravens, owls, *others)})
-
-
-@on("people")
-def _guildsfolk():
-    """The members of the realm's guilds as they begin, and those of a guild that the player founds."""
-    members = [member.name for guild in Guilds().by_id.values() for member in guild.members.values()]
-    return [*members, *(name for name, _rank, _online in FOUNDERS_COMPANY), *FIRST_APPLICANTS.values()]
 
 
 @dataclass
@@ -190,7 +189,7 @@ def _membership(guild, member):
 
 def _join(player, guild, rank):
     role = player.role
-    member = guild.members[role.id] = Member(role.id, role.name, role.level, role.profession, role.sex, rank)
+    member = guild.members[role.id] = _member(role, rank)
     standing = role[Standing]
     standing.guild_id, standing.guild_name = guild.id, guild.name
     standing.guild_rank, standing.guild_rights, standing.guild_rank_name = rank, RIGHTS[rank], RANKS[rank]
@@ -455,12 +454,18 @@ def answer_application(player, request):
     role_id, takes = request.u32(), request.u8() == 1
     if not RIGHTS[me.rank] & APPLICATIONS:
         raise Refused("You may not do that.")
-    name = guild.applicants.pop(role_id, None)
-    if name is None:
+    if role_id not in guild.applicants:
         raise Refused("That application has been withdrawn.")
-    if takes:
-        guild.members[role_id] = Member(role_id, name, 30, 1, 0)
-        guild.note(3, Wire().str(name).u8(len(guild.members) - 1))
+    applicant = find(role_id)
+    if takes and not applicant:
+        raise Refused(f"{guild.applicants[role_id]} is not in the game.")
+    guild.applicants.pop(role_id)
+    if takes and (joining := realm.player_of(applicant)):
+        _join(joining, guild, MEMBER)
+    elif takes:
+        # One of the realm's players whom the server plays, with the figures that he has everywhere else.
+        guild.members[role_id] = _member(applicant)
+        guild.note(3, Wire().str(applicant.name).u8(len(guild.members) - 1))
     player.send(0xD06C, Wire().u32(len(guild.applicants)))
     return Wire().u32(role_id)
 

@@ -5,6 +5,7 @@ import time
 from sample.looks import ITEM_ICONS
 from sample.server.features.bags import Bag, kind
 from sample.server.kit import *
+from sample.server.features.roster import named
 
 MANOR, MINE, FARM, POND, EXPLORATION = range(1, 6)
 YIELDS = {
@@ -19,13 +20,8 @@ GROWING_SECONDS, UPGRADE_SECONDS, HELP_SECONDS = 1800, 600, 300
 FEE, UPGRADE_COST, SLOT_COST = 10, 5000, 50
 HOURS = {1: 2, 2: 4, 3: 8}
 SLOTS, MOST_HELPS = 4, 5
-NEIGHBOURS = {9001: "Tamsin", 9002: "Oswin"}
+NEIGHBOURS = {named(name).id: name for name in ("Tamsin", "Oswin")}
 GIVE, TAKE = 1, 2
-
-
-@on("people")
-def _neighbours():
-    return NEIGHBOURS.values()
 
 
 def _left(moment):
@@ -215,8 +211,8 @@ def neighbours(player, _request):
             Wire()
             .u32(role_id)
             .str(name)
-            .u8(11)
-            .u16(40)
+            .u8(named(name).profession)
+            .u16(named(name).level)
             .u8(1)
             .u32(0)
             .str("")
