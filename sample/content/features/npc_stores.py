@@ -4,7 +4,7 @@ from sample.content.kit import *
 
 CELL, GAP = 72, 6
 
-texts(36, {4: "Honour rank:", 5: "Arena rank:"})
+texts(36, {4: "Honour rank:", 5: "Arena rank:", 6: "Gold", 7: "Diamonds"})
 atlas_frames("game_1", {61: emblem("shield", 28)})
 
 
@@ -37,7 +37,8 @@ def store_panel():
     goods = column(stack(plain, ranked), cells("dgk", 5, "c{}", 5, 2))
     bag = column(heading("Bag"), cells("wk", 4, "{}", 1, 2))
     purse = row(
-        stat("Gold", "sz"),
+        # The caption names the money that the label holds, which depends on the store.
+        row(text("Gold", name="szmc", w=80), label("sz")),
         image("", item_shape("diamond", 24), w=24, h=24),
         label("sz1", w=120),
         button("zl", "Sort", w=100),

@@ -36,12 +36,25 @@ Wire store(uint8_t tabs, uint8_t shopType, uint32_t firstItem = 100) {
     return body;
 }
 
+uint32_t storeKind(tEPacksackFrom source) {
+    switch (source) {
+        case kPacksackFromBraveShop:
+            return 4;
+        case kPacksackFromPvpShop:
+            return 2;
+        case kPacksackFromExchangeShop:
+            return 0x1000;
+        default:
+            return 0;
+    }
+}
+
 class NpcStoreTest : public rig::GameTest {
 protected:
     NpcTrade* openStore(tEPacksackFrom source, uint8_t tabs, uint8_t shopType) {
         rig::player();
         NpcTrade* window = open(NpcTrade::create(kNpc, nullptr, source));
-        server.expect(0x2600, Wire().u64(kNpc).u32(source == kPacksackFromBraveShop ? 4 : 0));
+        server.expect(0x2600, Wire().u64(kNpc).u32(storeKind(source)));
         server.reply(0x2601, store(tabs, shopType));
         settle();
         server.takeRequests();  // the details of the goods
@@ -182,6 +195,33 @@ TEST_F(NpcStoreTest, AnItemWhoseDetailNeverComesIsToldOnceAfterTheWait) {
     EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
     EXPECT_EQ(warning(), "The server does not answer. Please try again.");
     EXPECT_EQ(count("ItemDetail"), 0u);
+}
+
+// The label beside the bag holds the gold, or in the brave and PvP shops the diamonds; its caption names the money that
+// it holds in every kind of store.
+TEST_F(NpcStoreTest, TheMoneyBesideTheBagIsCaptionedWithTheMoneyThatItHoldsInEveryKindOfStore) {
+    struct Case {
+        tEPacksackFrom source;
+        uint8_t shopType;
+        bool diamonds;  ///< or gold, in the label beside the bag
+    };
+    for (const Case& store :
+         {Case{kPacksackFromNpcStore, 0, false}, Case{kPacksackFromExchangeShop, NpcPackRequest::kExchangeShop, false},
+          Case{kPacksackFromBraveShop, NpcPackRequest::kBraveShop, true},
+          Case{kPacksackFromPvpShop, NpcPackRequest::kPvpShop, true},
+          Case{kPacksackFromNpcStore, NpcPackRequest::kPvpShop, true}}) {
+        SCOPED_TRACE(testing::Message() << "source " << store.source << ", shop type " << int{store.shopType});
+        rig::player().setMoney(2'000'005);
+        rig::player().setDiamond(49'998);
+        NpcTrade* window = openStore(store.source, 2, store.shopType);
+        EXPECT_EQ(text("szmc"), store.diamonds ? "Diamonds" : "Gold");
+        EXPECT_EQ(text("sz"), store.diamonds ? "49,998" : "2,000,005");
+        if (store.diamonds) {
+            EXPECT_EQ(text("sz1"), "300");  // the brave money
+        }
+        window->setClosed();
+        settle();
+    }
 }
 
 TEST_F(NpcStoreTest, ASaleReplacesTheBuyBackTabAndBraveMoneyFollowsItsPush) {
