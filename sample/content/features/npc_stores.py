@@ -22,9 +22,8 @@ def cells(pane, columns, page_name, first_button, pages):
 
 @layout("shangdian/ui_shangdian.gui.xml")
 def store():
-    tabs = [
-        toggle(f"bq{number + 1}", caption, tag=number) for number, caption in enumerate(("Goods", "More", "Buy back"))
-    ]
+    # The pack of each tab is its tag. The brave, PvP and exchange shops hide "bq1": they buy nothing from the player.
+    tabs = [toggle("bq2", "Goods", tag=0), toggle("bq3", "More", tag=1), toggle("bq1", "Buy back", tag=2)]
     return window("Store", row(tabs, gap=4, h=44, name="uimenulist"), **FULL)
 
 

@@ -7,6 +7,7 @@
 #include "Classes/shop/records/NpcStoreMessages.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
+#include "ui/components/UEPToggleButton.h"
 
 namespace velora {
 namespace {
@@ -218,6 +219,61 @@ TEST_F(NpcStoreTest, TheMoneyBesideTheBagIsCaptionedWithTheMoneyThatItHoldsInEve
         EXPECT_EQ(text("sz"), store.diamonds ? "49,998" : "2,000,005");
         if (store.diamonds) {
             EXPECT_EQ(text("sz1"), "300");  // the brave money
+        }
+        window->setClosed();
+        settle();
+    }
+}
+
+// Each kind of store shows the tabs of the packs that it has, side by side from the start of the row, and the tab of
+// the goods shown is the checked one. The brave, PvP and exchange shops buy nothing, so they show no tab onto what was
+// sold.
+TEST_F(NpcStoreTest, AStoreShowsTheTabsOfItsPacksWithNoGapAndChecksTheOneShown) {
+    NpcTrade* window = nullptr;
+    // Shown or hidden.
+    const auto tab = [&](const char* name) { return dynamic_cast<ui::UEPToggleButton*>(window->getUENode(name)); };
+    struct Case {
+        tEPacksackFrom source;
+        uint8_t packs;
+        uint8_t shopType;
+        std::vector<std::string> shown;  ///< from left to right
+    };
+    std::vector<float> places;
+    for (const Case& kind :
+         {Case{kPacksackFromNpcStore, 3, 0, {"bq2", "bq3", "bq1"}}, Case{kPacksackFromNpcStore, 2, 0, {"bq2", "bq3"}},
+          Case{kPacksackFromBraveShop, 2, NpcPackRequest::kBraveShop, {"bq2"}},
+          Case{kPacksackFromPvpShop, 3, NpcPackRequest::kPvpShop, {"bq2", "bq3"}},
+          Case{kPacksackFromExchangeShop, 3, NpcPackRequest::kExchangeShop, {"bq2", "bq3"}}}) {
+        SCOPED_TRACE(testing::Message() << "source " << kind.source << ", " << int{kind.packs} << " packs");
+        window = openStore(kind.source, kind.packs, kind.shopType);
+        if (places.empty()) {  // all three, where the layout puts them
+            for (const char* name : {"bq2", "bq3", "bq1"}) {
+                places.push_back(tab(name)->getPositionX());
+            }
+            ASSERT_TRUE(std::ranges::is_sorted(places));
+        }
+        std::vector<std::string> shown;
+        for (const char* name : {"bq1", "bq2", "bq3"}) {
+            if (tab(name)->isVisible()) {
+                shown.push_back(name);
+            }
+        }
+        std::ranges::sort(shown, {}, [&](const std::string& name) { return tab(name.c_str())->getPositionX(); });
+        EXPECT_EQ(shown, kind.shown);
+        for (size_t place = 0; place < shown.size(); ++place) {
+            EXPECT_FLOAT_EQ(tab(shown[place].c_str())->getPositionX(), places[place]) << shown[place];
+        }
+        EXPECT_TRUE(tab("bq2")->getSelected());
+        EXPECT_FALSE(tab("bq3")->getSelected());
+
+        if (tab("bq3")->isVisible()) {
+            tap("bq3");
+            server.expect(0x2600);
+            server.reply(0x2601, store(kind.packs, kind.shopType));
+            settle();
+            server.takeRequests();
+            EXPECT_TRUE(tab("bq3")->getSelected());
+            EXPECT_FALSE(tab("bq2")->getSelected());
         }
         window->setClosed();
         settle();
