@@ -29,6 +29,9 @@ constexpr TextId kBraveRank{TextTable::NpcTrade, 4};
 constexpr TextId kPvpRank{TextTable::NpcTrade, 5};
 constexpr const char* kPurse = "sz";
 constexpr const char* kPurseCaption = "szmc";
+constexpr const char* kBraveMoney = "sz1";
+/// The picture of the money in "sz1": the diamonds', or in the brave and PvP shops the brave money's of the reply.
+constexpr const char* kBraveMoneyIconBox = "sz1tb";
 constexpr TextId kGoldCaption{TextTable::NpcTrade, 6};
 constexpr TextId kDiamondCaption{TextTable::NpcTrade, 7};
 
@@ -166,6 +169,9 @@ void NpcTradeUI::showPurse() const {
     }
     if (ranked(source_)) {
         updateBraveMoney();
+        if (ui::UEPImageBox* icon = getUEImageBox(kBraveMoneyIconBox)) {
+            icon->setLayerRect(atlas::frame(kRankSet, braveMoneyIcon_));
+        }
     }
 }
 
@@ -222,7 +228,7 @@ void NpcTradeUI::didItemShowTouched(Packsack*, ItemShow*, MenuController* popup)
 
 void NpcTradeUI::updateBraveMoney() const {
     if (getSurface()) {
-        setText("sz1", Money{braveMoney_});
+        setText(kBraveMoney, Money{braveMoney_});
     }
 }
 

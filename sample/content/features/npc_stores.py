@@ -5,7 +5,7 @@ from sample.content.kit import *
 CELL, GAP = 72, 6
 
 texts(36, {4: "Honour rank:", 5: "Arena rank:", 6: "Gold", 7: "Diamonds"})
-atlas_frames("game_1", {61: emblem("shield", 28)})
+atlas_frames("game_1", {61: emblem("shield", 28), 62: emblem("★", 24)})
 
 
 def cells(pane, columns, page_name, first_button, pages):
@@ -36,9 +36,9 @@ def store_panel():
     goods = column(stack(plain, ranked), cells("dgk", 5, "c{}", 5, 2))
     bag = column(heading("Bag"), cells("wk", 4, "{}", 1, 2))
     purse = row(
-        # The caption names the money that the label holds, which depends on the store.
-        row(text("Gold", name="szmc", w=80), label("sz")),
-        image("", item_shape("diamond", 24), w=24, h=24),
+        # The caption names the money that the label holds, which depends on the store; "Diamonds" fits.
+        row(text("Gold", name="szmc", w=100), label("sz")),
+        image("sz1tb", item_shape("diamond", 24), w=24, h=24),
         label("sz1", w=120),
         button("zl", "Sort", w=100),
     )

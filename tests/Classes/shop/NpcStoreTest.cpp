@@ -1,4 +1,6 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/util/GameAtlas.h"
+#include "Classes/items/ItemArt.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/player/records/UserData.h"
@@ -7,6 +9,7 @@
 #include "Classes/shop/records/NpcStoreMessages.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
+#include "ui/components/UEPImageBox.h"
 #include "ui/components/UEPToggleButton.h"
 
 namespace velora {
@@ -15,6 +18,8 @@ namespace {
 using rig::Wire;
 
 constexpr uint64_t kNpc = 0x0300000000000007;
+/// A frame of the game's image set, which the sample draws for brave money.
+constexpr int kBraveMoneyIcon = 62;
 
 /// An item as the store sends it, without its slot.
 Wire goods(uint32_t templateId) {
@@ -32,7 +37,7 @@ Wire store(uint8_t tabs, uint8_t shopType, uint32_t firstItem = 100) {
     }
     body.u8(shopType);
     if (shopType == NpcPackRequest::kBraveShop || shopType == NpcPackRequest::kPvpShop) {
-        body.u32(1).str("Sergeant").u32(2).u32(300);
+        body.u32(1).str("Sergeant").u32(kBraveMoneyIcon).u32(300);
     }
     return body;
 }
@@ -217,8 +222,12 @@ TEST_F(NpcStoreTest, TheMoneyBesideTheBagIsCaptionedWithTheMoneyThatItHoldsInEve
         NpcTrade* window = openStore(store.source, 2, store.shopType);
         EXPECT_EQ(text("szmc"), store.diamonds ? "Diamonds" : "Gold");
         EXPECT_EQ(text("sz"), store.diamonds ? "49,998" : "2,000,005");
+        // The label beside it holds the diamonds, or the brave money under its own picture.
+        const vl::Rectangle2D brave = atlas::frame(itemart::kGameSet, kBraveMoneyIcon)->getSourceRect();
+        const vl::Rectangle2D icon = NpcTradeUI::getInstance()->getUEImageBox("sz1tb")->getLayerRect()->getSourceRect();
+        EXPECT_EQ(std::tie(icon.x, icon.y) == std::tie(brave.x, brave.y), store.diamonds);
         if (store.diamonds) {
-            EXPECT_EQ(text("sz1"), "300");  // the brave money
+            EXPECT_EQ(text("sz1"), "300");
         }
         window->setClosed();
         settle();
