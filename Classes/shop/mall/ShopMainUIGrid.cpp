@@ -60,13 +60,13 @@ void strikeThrough(const ui::NamedComponents& cell, const char* priceName) {
     const ui::UEPLabel* price = cell.getUELabel(priceName);
     const engine::Label* text = price ? price->getLabel() : nullptr;
     const engine::Node* parent = strike ? strike->getParent() : nullptr;
-    const float length = strike ? strike->getContentSize().width : 0;
-    if (!text || !parent || length <= 0) {
+    if (!text || !parent) {
         return;
     }
+    // The line's frame fills its box, which takes the width of the digits.
     const float left = parent->convertToNodeSpace(text->convertToWorldSpace({0, 0})).x;
     const float right = parent->convertToNodeSpace(text->convertToWorldSpace({text->getContentSize().width, 0})).x;
-    strike->setScaleX((right - left) / length);
+    strike->setContentSize({right - left, strike->getContentSize().height});
     strike->setPositionX(left + strike->getAnchorPoint().x * (right - left));
 }
 
