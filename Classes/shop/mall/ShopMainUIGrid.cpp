@@ -23,6 +23,7 @@ constexpr const char* kPlainCell = "b1";
 constexpr const char* kDots = "nk1";
 constexpr const char* kDot = "but1";
 constexpr const char* kSoldOutMark = "bs";
+constexpr const char* kStrike = "xian";
 constexpr const char* kHotCells[] = {"xxk1", "xxk2"};
 
 constexpr TextId kLeftText{TextTable::Shop, 10};
@@ -50,6 +51,23 @@ void disableTouch(const ui::NamedComponents& cell, const char* name) {
     if (vl_uiedit::UEComponent* component = cell.getUENode(name)) {
         component->setEnable(false);
     }
+}
+
+/// Lays the line through an old price over that price's text as it is drawn, from its first digit to its last: the
+/// layout gives the line one length, which a price of one digit or of five does not have.
+void strikeThrough(const ui::NamedComponents& cell, const char* priceName) {
+    vl_uiedit::UEComponent* strike = cell.getUENode(kStrike);
+    const ui::UEPLabel* price = cell.getUELabel(priceName);
+    const engine::Label* text = price ? price->getLabel() : nullptr;
+    const engine::Node* parent = strike ? strike->getParent() : nullptr;
+    if (!text || !parent) {
+        return;
+    }
+    // The line's frame fills its box, which takes the width of the digits.
+    const float left = parent->convertToNodeSpace(text->convertToWorldSpace({0, 0})).x;
+    const float right = parent->convertToNodeSpace(text->convertToWorldSpace({text->getContentSize().width, 0})).x;
+    strike->setContentSize({right - left, strike->getContentSize().height});
+    strike->setPositionX(left + strike->getAnchorPoint().x * (right - left));
 }
 
 }  // namespace
@@ -112,13 +130,14 @@ void ShopMainUI::createLeftAreaItem(const ShopItem& offer, ui::UEPFileNode* cell
         icon->updateItem(offer.getIcon(), vl::clampTo<int>(offer.getNum()), static_cast<int8_t>(offer.getQuality()));
     }
     parts.setText("tx3", Money{offer.getOriginalPrice()});
+    strikeThrough(parts, "tx3");
     const bool discount = offer.getPrice() < offer.getOriginalPrice();
     if (discount) {
         parts.setText("tx2", Money{offer.getPrice()});
     } else {
         parts.setText("tx4", Money{offer.getOriginalPrice()});
     }
-    for (const char* name : {"xian", "zs1", "zs2", "tx2", "tx3"}) {
+    for (const char* name : {kStrike, "zs1", "zs2", "tx2", "tx3"}) {
         parts.setShown(name, discount);
     }
     parts.setShown("zs3", !discount);
@@ -239,13 +258,14 @@ void ShopMainUI::createItem(ui::UEPFileNode* cell, const ShopItem& offer) const 
         holder->addChild(icon, kIconTag, kIconTag);
     }
     parts.setText("tx2", Money{offer.getOriginalPrice()});
+    strikeThrough(parts, "tx2");
     parts.setText("tx1", offer.getName(), qualityColour(offer.getQuality()));
     if (shownArea() != kLimitedArea) {
         return;
     }
     parts.setText("tx3", Money{offer.getPrice()});
     const bool discount = offer.getPrice() < offer.getOriginalPrice();
-    for (const char* name : {"xian", "zs1", "tx2"}) {
+    for (const char* name : {kStrike, "zs1", "tx2"}) {
         parts.setShown(name, discount);
     }
     // Each check that applies writes the limit text, so the last one decides it; an offer without limits shows none of

@@ -5,12 +5,16 @@
 #include "Classes/shop/npcstore/NpcTradeUI.h"
 #include "Classes/shop/records/NpcStoreMessages.h"
 #include "ui/Layout.h"
+#include "ui/components/UEPToggleButton.h"
 
 namespace velora {
 namespace {
 
 constexpr const char* kLayout = "shangdian/ui_shangdian.gui.xml";
 constexpr const char* kTabPrefix = "bq";
+constexpr const char* kTabs = "uimenulist";
+/// The brave, PvP and exchange shops buy nothing from the player, so they have no tab to buy it back.
+constexpr const char* kBuyBackTab = "bq1";
 constexpr int kScreen = 2600;
 
 uint32_t storeKind(tEPacksackFrom source) {
@@ -61,23 +65,70 @@ void NpcTrade::onReceived(NormalNetMsg* message) {
     reply_ = reply;
     if (NpcTradeUI* panel = NpcTradeUI::getInstance()) {
         panel->init(npcId_, reply, source_, currentTab_);
-        return;
+    } else {
+        initUI();
+        addComponent(NpcTradeUI::getNpcTradeUI(npcId_, reply, source_, currentTab_), false);
     }
-    initUI();
-    addComponent(NpcTradeUI::getNpcTradeUI(npcId_, reply, source_, currentTab_), false);
+    checkShownTab();
 }
 
 void NpcTrade::initUI() {
     if (!loadLayout(kLayout)) {
         return;
     }
-    if (source_ == kPacksackFromBraveShop || source_ == kPacksackFromPvpShop || source_ == kPacksackFromExchangeShop) {
-        setShown("bq1", false);
+    if (!buysBack()) {
+        setShown(kBuyBackTab, false);
     }
-    if (const engine::Node* tabs = getUENode("uimenulist")) {
+    if (const engine::Node* tabs = getUENode(kTabs)) {
         ui::UEPToggleButton::mutexCheckedState(tabs->getChildren());
     }
+    closeUpTabs();
     growFromTouch();
+}
+
+std::vector<ui::UEPToggleButton*> NpcTrade::tabs() const {
+    std::vector<ui::UEPToggleButton*> found;
+    if (const engine::Node* row = getUENode(kTabs)) {
+        for (const engine::Ref<engine::Node>& child : row->getChildren()) {
+            auto* tab = dynamic_cast<ui::UEPToggleButton*>(child.get());
+            if (tab && tab->getName().starts_with(kTabPrefix)) {
+                found.push_back(tab);
+            }
+        }
+    }
+    std::ranges::sort(found, {}, [](const ui::UEPToggleButton* tab) { return tab->getPositionX(); });
+    return found;
+}
+
+bool NpcTrade::buysBack() const {
+    return source_ != kPacksackFromBraveShop && source_ != kPacksackFromPvpShop && source_ != kPacksackFromExchangeShop;
+}
+
+void NpcTrade::closeUpTabs() {
+    const size_t packs = reply_ ? reply_->getPacks().size() : 0;
+    std::vector<float> places;
+    for (ui::UEPToggleButton* tab : tabs()) {
+        places.push_back(tab->getPositionX());
+        const int pack = tab->getEditUserTag();
+        // A tab whose pack the store does not have would show nothing, and the last pack is what the player sold
+        // here, which a store that buys nothing never has.
+        if (pack < 0 || static_cast<size_t>(pack) >= packs || (!buysBack() && static_cast<size_t>(pack) + 1 == packs)) {
+            tab->setVisible(false);
+        }
+    }
+    // The tabs that are left take the first places of the row, in their order, so that no gap stands among them.
+    size_t place = 0;
+    for (ui::UEPToggleButton* tab : tabs()) {
+        if (tab->isVisible()) {
+            tab->setPositionX(places[place++]);
+        }
+    }
+}
+
+void NpcTrade::checkShownTab() const {
+    for (ui::UEPToggleButton* tab : tabs()) {
+        tab->setSelected(tab->getEditUserTag() == currentTab_);
+    }
 }
 
 void NpcTrade::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {

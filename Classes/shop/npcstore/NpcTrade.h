@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/items/ItemDetailFunctionSource.h"
+
+namespace ui {
+class UEPToggleButton;
+}
 
 namespace velora {
 
@@ -25,6 +30,14 @@ public:
 
 private:
     void initUI();
+    /// The brave, PvP and exchange shops buy nothing from the player, so they have nothing to sell back.
+    bool buysBack() const;
+    /// The tab buttons, from left to right.
+    std::vector<ui::UEPToggleButton*> tabs() const;
+    /// Hides the tabs of packs that the store does not have and closes the row up over the hidden ones.
+    void closeUpTabs();
+    /// Checks the tab of the pack shown, and no other.
+    void checkShownTab() const;
 
     uint64_t npcId_ = 0;
     tEPacksackFrom source_ = kPacksackFromNpcStore;

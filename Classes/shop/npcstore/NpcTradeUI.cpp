@@ -27,6 +27,13 @@ constexpr const char* kSortButton = "zl";
 constexpr const char* kRankSet = "game_1";
 constexpr TextId kBraveRank{TextTable::NpcTrade, 4};
 constexpr TextId kPvpRank{TextTable::NpcTrade, 5};
+constexpr const char* kPurse = "sz";
+constexpr const char* kPurseCaption = "szmc";
+constexpr const char* kBraveMoney = "sz1";
+/// The picture of the money in "sz1": the diamonds', or in the brave and PvP shops the brave money's of the reply.
+constexpr const char* kBraveMoneyIconBox = "sz1tb";
+constexpr TextId kGoldCaption{TextTable::NpcTrade, 6};
+constexpr TextId kDiamondCaption{TextTable::NpcTrade, 7};
 
 constexpr int kPriceTag = 3201;
 /// Above the item's picture and its marks.
@@ -43,6 +50,16 @@ bool sellsForGold(tEPacksackFrom source) {
 
 bool ranked(tEPacksackFrom source) {
     return source == kPacksackFromBraveShop || source == kPacksackFromPvpShop;
+}
+
+/// The money that the label beside the bag holds in each kind of store: gold, but the diamonds in the brave and PvP
+/// shops, whose brave money takes the label that holds the diamonds elsewhere.
+tEPacksackUEType purseMoney(tEPacksackFrom source) {
+    return ranked(source) ? PACKSACK_UE_DIAMOND : PACKSACK_UE_MONEY;
+}
+
+TextId purseCaption(tEPacksackFrom source) {
+    return purseMoney(source) == PACKSACK_UE_DIAMOND ? kDiamondCaption : kGoldCaption;
 }
 
 }  // namespace
@@ -78,6 +95,7 @@ bool NpcTradeUI::init(uint64_t npcId, NpcPackRequest* reply, tEPacksackFrom sour
         }
         firstInit(reply);
     }
+    showPurse();
     showTab();
     if (firstInit_) {
         NewSendHandler::addNetMsgListener(NpcPackSackChange::kResponse, this);
@@ -144,6 +162,19 @@ void NpcTradeUI::showRank(const NpcPackRequest& reply) {
     updateBraveMoney();
 }
 
+void NpcTradeUI::showPurse() const {
+    setText(kPurseCaption, purseCaption(source_).text());
+    if (bagGrid_) {
+        bagGrid_->updateElements();
+    }
+    if (ranked(source_)) {
+        updateBraveMoney();
+        if (ui::UEPImageBox* icon = getUEImageBox(kBraveMoneyIconBox)) {
+            icon->setLayerRect(atlas::frame(kRankSet, braveMoneyIcon_));
+        }
+    }
+}
+
 void NpcTradeUI::showTab() {
     if (storeGrid_) {
         // A grid leaves its cells behind, so the old one takes them away first.
@@ -178,9 +209,9 @@ std::string NpcTradeUI::ueNameWithNodeType(Packsack* grid, tEPacksackUEType kind
             default:
                 break;
         }
-    } else if (grid == bagGrid_.get() &&
-               (kind == PACKSACK_UE_MONEY || (kind == PACKSACK_UE_DIAMOND && ranked(source_)))) {
-        return "sz";
+    } else if (grid == bagGrid_.get() && (kind == PACKSACK_UE_MONEY || kind == purseMoney(source_))) {
+        // Where both go to one label, the diamonds are written last.
+        return kPurse;
     }
     return PacksackCommonDataSource::ueNameWithNodeType(grid, kind, index);
 }
@@ -197,7 +228,7 @@ void NpcTradeUI::didItemShowTouched(Packsack*, ItemShow*, MenuController* popup)
 
 void NpcTradeUI::updateBraveMoney() const {
     if (getSurface()) {
-        setText("sz1", Money{braveMoney_});
+        setText(kBraveMoney, Money{braveMoney_});
     }
 }
 

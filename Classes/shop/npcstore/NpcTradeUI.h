@@ -52,6 +52,8 @@ public:
 private:
     void firstInit(NpcPackRequest* reply);
     void showRank(const NpcPackRequest& reply);
+    /// The money beside the bag, under the caption of the money that it is in this kind of store.
+    void showPurse() const;
     void showTab();
     /// Each of the goods shows what it costs under its picture, as soon as its detail has come.
     void showPrices() const;

@@ -4,8 +4,8 @@ from sample.content.kit import *
 
 CELL, GAP = 72, 6
 
-texts(36, {4: "Honour rank:", 5: "Arena rank:"})
-atlas_frames("game_1", {61: emblem("shield", 28)})
+texts(36, {4: "Honour rank:", 5: "Arena rank:", 6: "Gold", 7: "Diamonds"})
+atlas_frames("game_1", {61: emblem("shield", 28), 62: emblem("★", 24)})
 
 
 def cells(pane, columns, page_name, first_button, pages):
@@ -22,9 +22,8 @@ def cells(pane, columns, page_name, first_button, pages):
 
 @layout("shangdian/ui_shangdian.gui.xml")
 def store():
-    tabs = [
-        toggle(f"bq{number + 1}", caption, tag=number) for number, caption in enumerate(("Goods", "More", "Buy back"))
-    ]
+    # The pack of each tab is its tag. The brave, PvP and exchange shops hide "bq1": they buy nothing from the player.
+    tabs = [toggle("bq2", "Goods", tag=0), toggle("bq3", "More", tag=1), toggle("bq1", "Buy back", tag=2)]
     return window("Store", row(tabs, gap=4, h=44, name="uimenulist"), **FULL)
 
 
@@ -37,8 +36,9 @@ def store_panel():
     goods = column(stack(plain, ranked), cells("dgk", 5, "c{}", 5, 2))
     bag = column(heading("Bag"), cells("wk", 4, "{}", 1, 2))
     purse = row(
-        stat("Gold", "sz"),
-        image("", item_shape("diamond", 24), w=24, h=24),
+        # The caption names the money that the label holds, which depends on the store; "Diamonds" fits.
+        row(text("Gold", name="szmc", w=100), label("sz")),
+        image("sz1tb", item_shape("diamond", 24), w=24, h=24),
         label("sz1", w=120),
         button("zl", "Sort", w=100),
     )

@@ -28,7 +28,8 @@ texts(
 atlas_frames("dongtai", {27: draw.lettering("Try on")})
 DIAMOND = item_shape("diamond", 18)
 SOLD_OUT = draw.lettering("Sold out", size=18)
-STRIKE = draw.blank((34, 2), "#e05040")
+STRIKE = theme.flat("#e05040")
+"""The line through an old price, which the game makes as long as the price's digits."""
 
 
 CELL = (164, 124)

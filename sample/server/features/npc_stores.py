@@ -13,7 +13,7 @@ ORDINARY, BRAVE = 0, 5
 """Shop types."""
 PLAIN_OFFER, BRAVE_OFFER = 0, 5
 """The shop section of an offer's detail."""
-RANK_ICON, BRAVE_ICON = 61, 3
+RANK_ICON, BRAVE_ICON = 61, 62
 BUY_BACK_SLOTS = 20
 
 STEEL_SWORD = gear(

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <set>
+#include <utility>
 
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -45,7 +46,8 @@ struct Offer {
     uint32_t num = 1;  ///< of the item in one purchase
     std::string name = "Ether";
     uint8_t quality = 1;
-    uint32_t price = 8;  ///< of 10 before the discount
+    uint32_t price = 8;  ///< of `original` before the discount
+    uint32_t original = 10;
 };
 
 Wire offerWire(const Offer& offer) {
@@ -55,7 +57,7 @@ Wire offerWire(const Offer& offer) {
         .str(offer.name)
         .u8(offer.quality)
         .u32(offer.price)
-        .u32(10)
+        .u32(offer.original)
         .u8(0)
         .u8(offer.hot)
         .u16(1)
@@ -280,6 +282,41 @@ TEST_F(MallTest, TheLimitedAreaCountsDownAndRefusesWhatIsGone) {
     mall->seleteNormalItem(1);
     EXPECT_EQ(warning(), "That offer can no longer be bought.");
     server.expectNothing();
+}
+
+/// Where a node is drawn across the screen, from its left edge to its right.
+std::pair<float, float> spanOf(const engine::Node& node) {
+    return {node.convertToWorldSpace({0, 0}).x, node.convertToWorldSpace({node.getContentSize().width, 0}).x};
+}
+
+// The line through an old price runs over that price's digits, however many there are, in the grid of the limited area
+// and over the hot offer's second line.
+TEST_F(MallTest, TheLineThroughAnOldPriceSpansThatPriceAsItIsDrawn) {
+    openMall({});
+    tap("bq3");
+    server.expect(0x4E02, Wire().u16(9));
+    server.reply(0x4E03, area(9, {{.pack = 1, .hot = 1, .price = 2, .original = 5},
+                                  {.pack = 2, .price = 2, .original = 5},
+                                  {.pack = 3, .price = 20, .original = 12'345}}));
+    frames();
+    const auto expectStruck = [](engine::Node* cell, const char* price, const std::string& shown) {
+        const ui::Descendants parts(cell);
+        ASSERT_EQ(parts.getText(price), shown);
+        const vl_uiedit::UEComponent* strike = parts.getUENode("xian");
+        ASSERT_TRUE(strike->isVisible()) << shown;
+        const auto [textLeft, textRight] = spanOf(*parts.getUELabel(price)->getLabel());
+        const auto [left, right] = spanOf(*strike);
+        EXPECT_NEAR(left, textLeft, 0.5f) << shown;
+        EXPECT_NEAR(right, textRight, 0.5f) << shown;
+    };
+    expectStruck(node("xxk1"), "tx3", "5");
+    expectStruck(cellOf(0), "tx2", "5");
+    expectStruck(cellOf(1), "tx2", "12,345");
+    const float one = spanOf(*ui::Descendants(cellOf(0)).getUENode("xian")).second -
+                      spanOf(*ui::Descendants(cellOf(0)).getUENode("xian")).first;
+    const float five = spanOf(*ui::Descendants(cellOf(1)).getUENode("xian")).second -
+                       spanOf(*ui::Descendants(cellOf(1)).getUENode("xian")).first;
+    EXPECT_GT(five, 3 * one);
 }
 
 // A cell shown for another offer of the limited area shows all that the new one has, and nothing of the last: the first

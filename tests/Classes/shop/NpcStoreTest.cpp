@@ -1,4 +1,6 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/util/GameAtlas.h"
+#include "Classes/items/ItemArt.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/player/records/UserData.h"
@@ -7,6 +9,8 @@
 #include "Classes/shop/records/NpcStoreMessages.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
+#include "ui/components/UEPImageBox.h"
+#include "ui/components/UEPToggleButton.h"
 
 namespace velora {
 namespace {
@@ -14,6 +18,8 @@ namespace {
 using rig::Wire;
 
 constexpr uint64_t kNpc = 0x0300000000000007;
+/// A frame of the game's image set, which the sample draws for brave money.
+constexpr int kBraveMoneyIcon = 62;
 
 /// An item as the store sends it, without its slot.
 Wire goods(uint32_t templateId) {
@@ -31,9 +37,22 @@ Wire store(uint8_t tabs, uint8_t shopType, uint32_t firstItem = 100) {
     }
     body.u8(shopType);
     if (shopType == NpcPackRequest::kBraveShop || shopType == NpcPackRequest::kPvpShop) {
-        body.u32(1).str("Sergeant").u32(2).u32(300);
+        body.u32(1).str("Sergeant").u32(kBraveMoneyIcon).u32(300);
     }
     return body;
+}
+
+uint32_t storeKind(tEPacksackFrom source) {
+    switch (source) {
+        case kPacksackFromBraveShop:
+            return 4;
+        case kPacksackFromPvpShop:
+            return 2;
+        case kPacksackFromExchangeShop:
+            return 0x1000;
+        default:
+            return 0;
+    }
 }
 
 class NpcStoreTest : public rig::GameTest {
@@ -41,7 +60,7 @@ protected:
     NpcTrade* openStore(tEPacksackFrom source, uint8_t tabs, uint8_t shopType) {
         rig::player();
         NpcTrade* window = open(NpcTrade::create(kNpc, nullptr, source));
-        server.expect(0x2600, Wire().u64(kNpc).u32(source == kPacksackFromBraveShop ? 4 : 0));
+        server.expect(0x2600, Wire().u64(kNpc).u32(storeKind(source)));
         server.reply(0x2601, store(tabs, shopType));
         settle();
         server.takeRequests();  // the details of the goods
@@ -182,6 +201,92 @@ TEST_F(NpcStoreTest, AnItemWhoseDetailNeverComesIsToldOnceAfterTheWait) {
     EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
     EXPECT_EQ(warning(), "The server does not answer. Please try again.");
     EXPECT_EQ(count("ItemDetail"), 0u);
+}
+
+// The label beside the bag holds the gold, or in the brave and PvP shops the diamonds; its caption names the money that
+// it holds in every kind of store.
+TEST_F(NpcStoreTest, TheMoneyBesideTheBagIsCaptionedWithTheMoneyThatItHoldsInEveryKindOfStore) {
+    struct Case {
+        tEPacksackFrom source;
+        uint8_t shopType;
+        bool diamonds;  ///< or gold, in the label beside the bag
+    };
+    for (const Case& store :
+         {Case{kPacksackFromNpcStore, 0, false}, Case{kPacksackFromExchangeShop, NpcPackRequest::kExchangeShop, false},
+          Case{kPacksackFromBraveShop, NpcPackRequest::kBraveShop, true},
+          Case{kPacksackFromPvpShop, NpcPackRequest::kPvpShop, true},
+          Case{kPacksackFromNpcStore, NpcPackRequest::kPvpShop, true}}) {
+        SCOPED_TRACE(testing::Message() << "source " << store.source << ", shop type " << int{store.shopType});
+        rig::player().setMoney(2'000'005);
+        rig::player().setDiamond(49'998);
+        NpcTrade* window = openStore(store.source, 2, store.shopType);
+        EXPECT_EQ(text("szmc"), store.diamonds ? "Diamonds" : "Gold");
+        EXPECT_EQ(text("sz"), store.diamonds ? "49,998" : "2,000,005");
+        // The label beside it holds the diamonds, or the brave money under its own picture.
+        const vl::Rectangle2D brave = atlas::frame(itemart::kGameSet, kBraveMoneyIcon)->getSourceRect();
+        const vl::Rectangle2D icon = NpcTradeUI::getInstance()->getUEImageBox("sz1tb")->getLayerRect()->getSourceRect();
+        EXPECT_EQ(std::tie(icon.x, icon.y) == std::tie(brave.x, brave.y), store.diamonds);
+        if (store.diamonds) {
+            EXPECT_EQ(text("sz1"), "300");
+        }
+        window->setClosed();
+        settle();
+    }
+}
+
+// Each kind of store shows the tabs of the packs that it has, side by side from the start of the row, and the tab of
+// the goods shown is the checked one. The brave, PvP and exchange shops buy nothing, so they show no tab onto what was
+// sold.
+TEST_F(NpcStoreTest, AStoreShowsTheTabsOfItsPacksWithNoGapAndChecksTheOneShown) {
+    NpcTrade* window = nullptr;
+    // Shown or hidden.
+    const auto tab = [&](const char* name) { return dynamic_cast<ui::UEPToggleButton*>(window->getUENode(name)); };
+    struct Case {
+        tEPacksackFrom source;
+        uint8_t packs;
+        uint8_t shopType;
+        std::vector<std::string> shown;  ///< from left to right
+    };
+    std::vector<float> places;
+    for (const Case& kind :
+         {Case{kPacksackFromNpcStore, 3, 0, {"bq2", "bq3", "bq1"}}, Case{kPacksackFromNpcStore, 2, 0, {"bq2", "bq3"}},
+          Case{kPacksackFromBraveShop, 2, NpcPackRequest::kBraveShop, {"bq2"}},
+          Case{kPacksackFromPvpShop, 3, NpcPackRequest::kPvpShop, {"bq2", "bq3"}},
+          Case{kPacksackFromExchangeShop, 3, NpcPackRequest::kExchangeShop, {"bq2", "bq3"}}}) {
+        SCOPED_TRACE(testing::Message() << "source " << kind.source << ", " << int{kind.packs} << " packs");
+        window = openStore(kind.source, kind.packs, kind.shopType);
+        if (places.empty()) {  // all three, where the layout puts them
+            for (const char* name : {"bq2", "bq3", "bq1"}) {
+                places.push_back(tab(name)->getPositionX());
+            }
+            ASSERT_TRUE(std::ranges::is_sorted(places));
+        }
+        std::vector<std::string> shown;
+        for (const char* name : {"bq1", "bq2", "bq3"}) {
+            if (tab(name)->isVisible()) {
+                shown.push_back(name);
+            }
+        }
+        std::ranges::sort(shown, {}, [&](const std::string& name) { return tab(name.c_str())->getPositionX(); });
+        EXPECT_EQ(shown, kind.shown);
+        for (size_t place = 0; place < shown.size(); ++place) {
+            EXPECT_FLOAT_EQ(tab(shown[place].c_str())->getPositionX(), places[place]) << shown[place];
+        }
+        EXPECT_TRUE(tab("bq2")->getSelected());
+        EXPECT_FALSE(tab("bq3")->getSelected());
+
+        if (tab("bq3")->isVisible()) {
+            tap("bq3");
+            server.expect(0x2600);
+            server.reply(0x2601, store(kind.packs, kind.shopType));
+            settle();
+            server.takeRequests();
+            EXPECT_TRUE(tab("bq3")->getSelected());
+            EXPECT_FALSE(tab("bq2")->getSelected());
+        }
+        window->setClosed();
+        settle();
+    }
 }
 
 TEST_F(NpcStoreTest, ASaleReplacesTheBuyBackTabAndBraveMoneyFollowsItsPush) {
