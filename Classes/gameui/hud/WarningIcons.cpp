@@ -191,7 +191,9 @@ void AttackWarning::dismiss() {
 }
 
 void AttackWarning::endWithTheFight() {
-    const uint8_t level = attackWarning ? attackWarning->level_ : 0;
+    // A second result of the same fight, as a duel's outcome and then its score, finds the pulse already out: the level
+    // that the first one ended it at still holds.
+    const uint8_t level = attackWarning ? std::max(attackWarning->level_, endedAt) : 0;
     dismiss();
     endedAt = level;
 }

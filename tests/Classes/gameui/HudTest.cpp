@@ -445,6 +445,27 @@ TEST_F(HudTest, TheDangerOfAHurtHeroEndsWithEveryFightsResult) {
     EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 1);
 }
 
+// Two results in a row, as a fight's outcome and then its score, end the danger as one does: the hit points that change
+// after them at the level the edge beat at leave it off.
+TEST_F(HudTest, ASecondResultInARowKeepsTheEdgeOff) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    hurtBelowTheWarningsShare();
+    hero().setHP(150);
+    frames(2);
+    ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 2);
+    server.push(0x5C48, Wire().str("Brannoc"));
+    server.push(0x5C48, Wire().str("Brannoc"));
+    frames(2);
+    for (const int hp : {160, 170, 180}) {
+        hero().setHP(hp);
+        frames(2);
+        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 0) << hp;
+    }
+    hero().setHP(140);
+    frames(2);
+    EXPECT_EQ(AttackWarning::getInstance()->getLevel(), 2) << "a blow after the results warns again";
+}
+
 // Only a blow is a new danger behind a result: a maximum that falls leaves the edge off, and a blow warns, also one
 // that lands as the maximum falls.
 TEST_F(HudTest, AFallingMaximumIsNoBlowButABlowThatLandsAsItFallsIs) {
