@@ -116,6 +116,10 @@ void gatherParts(const engine::Node& root, PartsWalk& walk, std::optional<engine
     const bool text = isText(root);
     if (text) {
         gatherPart(walk.texts, decorations::inkOnScreen(root), clip, walk, false);
+        // A line that paints a band of its own under its letters, as the overlay's warning, covers the world with it.
+        if (const engine::Rect band = decorations::backingOnScreen(root); hasArea(band)) {
+            gatherPart(walk.pictures, band, clip, walk, true);
+        }
     }
     const auto* component = dynamic_cast<const vl::UICompoment*>(&root);
     // A text's letters are a picture too, gathered with the texts.
@@ -156,29 +160,8 @@ float gatherWords(const engine::Node& root, std::vector<engine::Rect>& texts) {
     return most;
 }
 
-/// What stands over a unit with its names and says nothing without them: an NPC's round badge, and a boss's health
-/// bar in a title's place. It shows only with the names: where they give way, hidden or faded, it goes with them. It
-/// never costs them their place: where it alone lies on a window, the HUD or another's name, it gives way alone, and
-/// the names, clear, still show, as the smith's under the hero's panel that his badge reaches.
-bool standsWithTheNames(const engine::Node& node) {
-    const engine::Node* holder = node.getParent();
-    return (node.getTag() == Npc::kIconTag && dynamic_cast<const Npc*>(holder)) ||
-           (node.getTag() == Unit::kTitleTag && dynamic_cast<const Monster*>(holder) && !isText(node));
-}
-
-/// Calls `each` with each picture that one of them draws: itself, as the bar's frame, and its children that show, as
-/// the bar's fill or the badge's round icon.
-template <class Picture, class Each>
-void forPicturesOf(Picture& beside, const Each& each) {
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&beside); sprite && sprite->getTexture()) {
-        each(beside);
-    }
-    for (const engine::Ref<engine::Node>& child : beside.getChildren()) {
-        if (child->isVisible()) {
-            each(*child);
-        }
-    }
-}
+using decorations::forPicturesOf;
+using decorations::standsWithTheNames;
 
 /// What goes with the texts over a unit or portal where they give way, hidden or faded: the texts, and what stands
 /// with the names.
@@ -211,7 +194,7 @@ void forTextsWhere(engine::Node& node, const engine::Node* hero, const Meets& me
         bool meets = false;
         if (child->isVisible() && standsWithTheNames(*child)) {
             forPicturesOf(*child, [&](const engine::Node& picture) {
-                meets = meets || meetsAPart(decorations::boxOnScreen(picture));
+                meets = meets || meetsAPart(decorations::pictureOnScreen(picture));
             });
         }
         return meets;
@@ -357,7 +340,7 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
         for (const engine::Node* child : node.getChildren()) {
             if (child->isVisible() && standsWithTheNames(*child)) {
                 forPicturesOf(*child, [&](const engine::Node& picture) {
-                    gathering.inks.push_back(decorations::boxOnScreen(picture));
+                    gathering.inks.push_back(decorations::pictureOnScreen(picture));
                 });
             }
         }

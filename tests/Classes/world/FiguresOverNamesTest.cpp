@@ -21,6 +21,7 @@
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/units/kinds/Npc.h"
+#include "Classes/units/kinds/Player.h"
 #include "Classes/units/kinds/Robot.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -650,6 +651,114 @@ TEST_F(FiguresOverNamesTest, ABadgeThatAWindowTheHudOrTheBannerCutsGivesWayAlone
         EXPECT_TRUE(badge->isVisible()) << test.what;
         EXPECT_TRUE(name->isVisible()) << test.what;
     }
+}
+
+// Whatever a unit wears over its head, found in the world's tree rather than listed by kind, is a line of words or
+// stands with the names, and so gives way as they do: where a window's lower edge cuts it alone, it gives way alone
+// and the words under it stay, and it shows again once the window has gone. The smith's badge with his quest mark, a
+// boss's bar, an enemy player's arrow and the count of his kills.
+TEST_F(FiguresOverNamesTest, EveryDecorationOverAHeadStandsWithTheNamesAndGivesWayAloneUnderAWindowsEdge) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {12, 14}, .name = "Smith Brandt"});
+    auto* boss = spawn<Monster>({.id = kGoblin, .tile = {16, 14}, .name = "Goblin King", .hostile = true});
+    auto* rival = spawn<Player>({.id = kStranger, .tile = {20, 14}, .name = "Rook", .hostile = true});
+    ASSERT_TRUE(smith && boss && rival);
+    smith->setFunctionFlag(2 | 1 << 25);
+    boss->setTemplateType(3);
+    boss->setMaxHP(100);
+    boss->setHP(100);
+    boss->showHP();
+    ASSERT_TRUE(passUntil([&] { return !rival->getRoleShow()->getDelayLoad(); }));
+    rival->setIsFriendEmemy(true);
+    rival->refreshHeadKillingCount(7, false);
+    rival->setShowName(true);
+    engine::Node* bar = boss->getChildByTag(Unit::kTitleTag);
+    ASSERT_NE(bar, nullptr);
+    bar->setVisible(true);
+
+    // Each in his turn where nothing covers him.
+    const Point spot = hero().getPosition() + Point(250, 0);
+    std::vector<int> worn;
+    for (Unit* unit : std::initializer_list<Unit*>{smith, boss, rival}) {
+        const std::string who = std::to_string(unit->getUnitId());
+        const Point home = unit->getPosition();
+        place(unit, spot);
+        (void)passUntil([] { return false; }, 0.2f);
+        const engine::Rect figure = decorations::figureOnScreen(*unit);
+        ASSERT_GT(figure.size.height, 0) << who;
+        std::vector<engine::Node*> decorations;
+        for (engine::Node* child : unit->getChildren()) {
+            const engine::Rect box = decorations::pictureOnScreen(*child);
+            if (child->isVisible() && box.size.width * box.size.height > 0 && box.getMidY() > figure.getMaxY() &&
+                decorations::inkOnScreen(*child).size.width <= 0) {
+                EXPECT_TRUE(decorations::standsWithTheNames(*child))
+                    << "the tag " << child->getTag() << " over " << who << ", a " << typeid(*child).name();
+                decorations.push_back(child);
+                worn.push_back(child->getTag());
+            }
+        }
+        for (engine::Node* decoration : decorations) {
+            const std::string what = who + ", tag " + std::to_string(decoration->getTag());
+            const engine::Rect box = decorations::pictureOnScreen(*decoration);
+            // The words over him that lie wholly below it, which the window's edge leaves clear.
+            std::vector<const engine::Node*> below;
+            for (const engine::Node* child : unit->getChildren()) {
+                const engine::Rect ink = decorations::inkOnScreen(*child);
+                if (child->isVisible() && ink.size.width > 0 && ink.getMaxY() < box.getMidY() - 2) {
+                    below.push_back(child);
+                }
+            }
+            engine::Sprite* backdrop =
+                openBackdrop({box.size.width + 40, box.size.height * 4}, {box.getMinX() - 20, box.getMidY()});
+            ASSERT_NE(backdrop, nullptr) << what;
+            (void)passUntil([] { return false; }, 0.2f);
+            EXPECT_FALSE(decoration->isVisible()) << what;
+            for (const engine::Node* words : below) {
+                EXPECT_TRUE(words->isVisible()) << what;
+            }
+            backdrop->getParent()->removeFromParent();
+            (void)passUntil([] { return false; }, 0.2f);
+            EXPECT_TRUE(decoration->isVisible()) << what;
+        }
+        place(unit, home);
+    }
+    // The badge, the bar, the arrow and the count.
+    EXPECT_EQ(worn, (std::vector<int>{Npc::kIconTag, Unit::kTitleTag, Player::kEnemyArrowTag, Player::kKillCountTag}));
+}
+
+// The band that the overlay's warning paints under its words lies in front of the world as a window does: the quest
+// mark "!" of Trader Isolde, whose upper half the band covers to the left of the words, gives way alone, and her name
+// below the band still shows, until the warning has gone.
+TEST_F(FiguresOverNamesTest, ABadgeThatTheBandOfTheOverlaysWarningCutsGivesWayAlone) {
+    auto* trader = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Trader Isolde"});
+    ASSERT_NE(trader, nullptr);
+    trader->setFunctionFlag(2 | 1 << 25);
+    TopMessage* overlay = TopMessage::getInstance();
+    overlay->setXMLWarning(R"(<a color="ffffa000" size="20">The warden wakes</a>)");
+    (void)passUntil([] { return false; }, 0.1f);
+    const auto* line = firstShown<TextShow>(*overlay);
+    ASSERT_NE(line, nullptr);
+    const engine::Rect band = decorations::backingOnScreen(*line);
+    const engine::Rect words = decorations::inkOnScreen(*line);
+    ASSERT_GT(words.getMinX() - band.getMinX(), 60);
+    const engine::Node* name = trader->getChildByTag(Unit::kNameTag);
+    const engine::Node* badge = trader->getChildByTag(Npc::kIconTag);
+    ASSERT_TRUE(name && badge && !badge->getChildren().empty());
+    const engine::Node& mark = *badge->getChildren().front();
+    // The mark's middle on the band's lower edge, left of the words.
+    const engine::Node* layer = world().getGameMap()->getMap()->getCurrentLayer();
+    const Point offset = decorations::boxOnScreen(mark).center() - onScreen(trader->getPosition());
+    place(trader, layer->convertToNodeSpace(Point(band.getMinX() + 30, band.getMinY()) - offset));
+    (void)passUntil([] { return false; }, 0.2f);
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    ASSERT_FALSE(decorations::textsMeet(ink, band));
+    ASSERT_FALSE(decorations::textsMeet(decorations::boxOnScreen(mark), words));
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_TRUE(name->isVisible());
+
+    overlay->closeWarning("");
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_TRUE(name->isVisible());
 }
 
 // Where a lesser name would lie on an NPC's badge, it gives way to the badge as to his name: a stroller's over the
