@@ -2191,6 +2191,73 @@ TEST_F(LayoutInTheGameTest, ANameOnAnNpcsBadgeIsNamedUntilTheWorldHidesIt) {
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Cass"))));
 }
 
+// ---- What a unit wears over his head with his names, weighed by the game's own door and rule of meeting.
+
+// The band that the overlay's warning paints under its words lies in front of the world: Trader Isolde's quest mark
+// "!" that it cuts, left of the words, is named until the world hides it, as a name would be.
+TEST_F(LayoutInTheGameTest, ABadgeThatTheBandOfTheOverlaysWarningCutsIsNamedUntilTheWorldHidesIt) {
+    constexpr uint64_t kTrader = rig::entity(0, 1);
+    auto* trader = spawn<velora::Npc>({.id = kTrader, .tile = {30, 20}, .name = "Trader Isolde"});
+    ASSERT_NE(trader, nullptr);
+    trader->setFunctionFlag(2 | 1 << 25);
+    world().getGameMap()->setSpiritPosition(trader, hero().getPosition() + engine::Point(250, 0));
+    velora::TopMessage::getInstance()->setXMLWarning(R"(<a color="ffffa000" size="20">The warden wakes</a>)");
+    (void)passUntil([] { return false; }, 0.2f);
+    engine::Rect band;
+    for (const engine::Node* child : velora::TopMessage::getInstance()->getChildren()) {
+        if (child->isVisible() && velora::decorations::backingOnScreen(*child).size.width > 0) {
+            band = velora::decorations::backingOnScreen(*child);
+        }
+    }
+    ASSERT_GT(band.size.width, 0);
+    engine::Node* badge = trader->getChildByTag(velora::Npc::kIconTag);
+    ASSERT_TRUE(badge && !badge->getChildren().empty());
+    const engine::Rect mark = velora::decorations::boxOnScreen(*badge->getChildren().front());
+    const engine::Point from = mark.center();
+    const engine::Point to{band.getMinX() + 30, band.getMinY()};
+    const float pointsPerUnit =
+        onScreen(trader->getPosition()).y - onScreen(trader->getPosition() + engine::Point(0, 1)).y;
+    world().getGameMap()->setSpiritPosition(
+        trader,
+        trader->getPosition() + engine::Point((to.x - from.x) / pointsPerUnit, (from.y - to.y) / pointsPerUnit));
+    EXPECT_THAT(layoutFaults(), Contains("the overlay's line cuts the badge of \"Trader Isolde\""));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Trader Isolde"))));
+}
+
+// A name and a badge of the world lie on each other where the game's own rule says they meet, which lets their
+// outlines touch: Cass's name that touches the foot of the smith's badge is not named, one a little over it is.
+TEST_F(LayoutInTheGameTest, ANameIsNamedOnABadgeWhereTheGameSaysTheyMeetAndNotWhereTheyTouch) {
+    constexpr uint64_t kSmith = rig::entity(0, 1);
+    constexpr uint64_t kCass = rig::entity(3, 803);
+    auto* smith = spawn<velora::Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    ASSERT_NE(smith, nullptr);
+    smith->setFunctionFlag(2 | 1 << 25);
+    world().getGameMap()->setSpiritPosition(smith, hero().getPosition() + engine::Point(250, 0));
+    (void)passUntil([] { return false; }, 1);
+    const engine::Node* badge = smith->getChildByTag(velora::Npc::kIconTag);
+    engine::Node* name = world().getSpFromId(kCass)->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_TRUE(badge && name && !badge->getChildren().empty());
+    const engine::Rect mark = velora::decorations::boxOnScreen(*badge->getChildren().front());
+    for (const float across : {1.0f, 4.0f}) {
+        const float high = velora::decorations::inkOnScreen(*name).size.height;
+        // Her name's top edge that far into the foot of the badge, left of its middle.
+        putNameAt(kCass, {mark.getMinX(), mark.getMinY() + across - high / 2});
+        name->setVisible(true);
+        const engine::Rect ink = velora::decorations::inkOnScreen(*name);
+        const bool meet = velora::decorations::textsMeet(ink, mark);
+        ASSERT_EQ(meet, across > 2) << across;
+        const auto named = Contains("the badge of \"Smith Brandt\" lies on \"Cass\"");
+        if (meet) {
+            EXPECT_THAT(layoutFaults(), named) << across;
+        } else {
+            EXPECT_THAT(layoutFaults(), Not(named)) << across;
+        }
+    }
+}
+
 // A picture of a list covers only what its view shows of it: a name under the part of a row that the view has
 // scrolled away is not named, and the world shows it, while one across the edge of the part in view, though it lies
 // within the whole row, is named until the world hides it.
