@@ -60,6 +60,23 @@ bool paints(const vl::UICompoment& component) {
     }
 }
 
+/// Where a list draws a row, and all that the row holds, other than where the row stands: a carousel moves the row
+/// that enters its page and draws it larger, for that drawing alone. A point of the screen where the row stands is
+/// drawn at `to + (point - from) * factor`.
+struct DrawnAt {
+    engine::Point from;
+    engine::Point to;
+    float factor = 1;
+
+    engine::Point operator()(engine::Point point) const { return to + (point - from) * factor; }
+    engine::Rect operator()(const engine::Rect& box) const {
+        const engine::Point corner = (*this)(box.origin);
+        return {corner.x, corner.y, box.size.width * factor, box.size.height * factor};
+    }
+    /// Drawn here, and within that as `inner` says.
+    DrawnAt then(const DrawnAt& inner) const { return {inner.from, (*this)(inner.to), factor * inner.factor}; }
+};
+
 /// What a walk of the HUD's or of a window's tree gathers: where their pictures and their words lie on the screen.
 struct PartsWalk {
     const engine::Rect& screen;
@@ -69,7 +86,24 @@ struct PartsWalk {
     /// within its frame, the largest of its boxes gathered so far, which hides every name that they would.
     bool ofAWindow = false;
     engine::Rect frame;
+    /// Where the lists that hold the node walked draw it.
+    DrawnAt drawn;
 };
+
+/// Where the panel of a list draws its row, as it says: null where it draws none of it.
+std::optional<DrawnAt> whereDrawn(const vl::PanelContainer& panel, const engine::Node& row) {
+    if (!panel.drawsChild(row)) {
+        return std::nullopt;
+    }
+    const vl::PanelContainer::DrawnChange change = panel.drawnChange(row);
+    if (!change.drawn) {
+        return std::nullopt;
+    }
+    // The row is moved and scaled about the point of its anchor, where it stands in the panel.
+    const engine::Point anchor = row.nodeToParentTransform().apply(row.getAnchorPointInPoints());
+    return DrawnAt{panel.convertToWorldSpace(anchor),
+                   panel.convertToWorldSpace(anchor - engine::Point(change.shift, 0)), change.factor};
+}
 
 bool hasArea(const engine::Rect& box) {
     return box.size.width > 0 && box.size.height > 0;
@@ -115,10 +149,10 @@ void gatherParts(const engine::Node& root, PartsWalk& walk, std::optional<engine
     }
     const bool text = isText(root);
     if (text) {
-        gatherPart(walk.texts, decorations::inkOnScreen(root), clip, walk, false);
+        gatherPart(walk.texts, walk.drawn(decorations::inkOnScreen(root)), clip, walk, false);
         // A line that paints a band of its own under its letters, as the overlay's warning, covers the world with it.
         if (const engine::Rect band = decorations::backingOnScreen(root); hasArea(band)) {
-            gatherPart(walk.pictures, band, clip, walk, true);
+            gatherPart(walk.pictures, walk.drawn(band), clip, walk, true);
         }
     }
     const auto* component = dynamic_cast<const vl::UICompoment*>(&root);
@@ -126,19 +160,26 @@ void gatherParts(const engine::Node& root, PartsWalk& walk, std::optional<engine
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&root);
     if (((component && component->getLayerRect()) || (sprite && sprite->getTexture() && !text)) &&
         (!walk.ofAWindow || GameWorld::namesGiveWayTo(root, walk.screen))) {
-        gatherPart(walk.pictures, decorations::boxOnScreen(root), clip, walk, true);
+        gatherPart(walk.pictures, walk.drawn(decorations::boxOnScreen(root)), clip, walk, true);
     }
     if (const std::optional<engine::Rect> own = clipOf(root)) {
-        clip = clip ? clip->intersection(*own) : *own;
+        const engine::Rect drawn = walk.drawn(*own);
+        clip = clip ? clip->intersection(drawn) : drawn;
         if (!hasArea(*clip) || (walk.ofAWindow && within(*clip, walk.frame))) {
             return;
         }
     }
-    // A list's panel draws only the rows that meet its view: those it has scrolled away are not walked.
+    // A list's panel draws only the rows that meet its view, and those where it says: a carousel's row that enters its
+    // page is drawn moved and larger. Those it has scrolled away are not walked.
     const auto* panel = dynamic_cast<const vl::PanelContainer*>(&root);
     for (const engine::Node* child : root.getChildren()) {
-        if (!panel || panel->drawsChild(*child)) {
+        if (!panel) {
             gatherParts(*child, walk, clip);
+        } else if (const std::optional<DrawnAt> row = whereDrawn(*panel, *child)) {
+            const DrawnAt outer = walk.drawn;
+            walk.drawn = outer.then(*row);
+            gatherParts(*child, walk, clip);
+            walk.drawn = outer;
         }
     }
 }
@@ -462,7 +503,7 @@ void GameWorld::keepTextsClear(float seconds) {
     room.hudTexts.clear();
     room.hudParts.clear();
     if (const MainUI* hud = MainUI::current()) {
-        PartsWalk walk{screen, room.hudParts, room.hudTexts, false, {}};
+        PartsWalk walk{screen, room.hudParts, room.hudTexts, false, {}, {}};
         gatherParts(*hud, walk);
     }
     room.hudParts.insert(room.hudParts.end(), room.hudTexts.begin(), room.hudTexts.end());
@@ -473,7 +514,7 @@ void GameWorld::keepTextsClear(float seconds) {
     if (const GameScene* scene = GameScene::getInstance()) {
         scene->windowsOnScreen(room.windows);
         for (const engine::Node* window : room.windows) {
-            PartsWalk walk{screen, room.hudParts, room.hudParts, true, {}};
+            PartsWalk walk{screen, room.hudParts, room.hudParts, true, {}, {}};
             gatherParts(*window, walk);
         }
     }

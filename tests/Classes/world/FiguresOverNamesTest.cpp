@@ -32,6 +32,7 @@
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPCanvas.h"
+#include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
@@ -874,6 +875,96 @@ TEST_F(FiguresOverNamesTest, ARowThatItsListHasScrolledOutOfViewHidesNoName) {
     view->setDrawChildren(false);
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_TRUE(name->isVisible());
+    EXPECT_TRUE(other->isVisible());
+}
+
+/// Notes where the picture that holds it is drawn, in the frame that draws it: a carousel moves and grows its rows for
+/// their drawing alone.
+struct DrawnBox : engine::Node {
+    engine::Rect box;
+    void draw() override { box = decorations::boxOnScreen(*getParent()); }
+};
+
+// A carousel draws the row that enters its page larger and moved, for that drawing alone: the names give way to the
+// row where it is drawn, not where it stands. The smith's name where a row is drawn but does not stand gives way, and
+// Cass's where it stands but is not drawn shows.
+TEST_F(FiguresOverNamesTest, ACarouselsRowHidesTheNamesWhereItIsDrawnNotWhereItStands) {
+    const auto [smith, cass] = spawnSmithAndCass();
+    ASSERT_TRUE(smith && cass);
+    // Its page lies right of two rows, which it draws a row's width to the left, the first out of its view; the row
+    // that fills its page it draws twice as large, below the others.
+    ui::UIScrollViewExt* view = ui::UIScrollViewExt::create(400, 120);
+    view->setEnableScrollV(false);
+    view->setViewPortAlignPage(true);
+    view->setPageViewRect({160, 0, 80, 60}, 2);
+    struct Row {
+        const engine::Node* picture;
+        DrawnBox* drawn;
+    };
+    std::vector<Row> rows;
+    for (const float high : {60.0f, 20.0f, 60.0f, 60.0f, 60.0f}) {
+        auto* part = engine::make<vl_uiedit::UEComponent>();
+        part->setContentSize({80, high});
+        part->setPosition({80.0f * static_cast<float>(rows.size()), 0});
+        engine::Sprite* picture = engine::Sprite::create("fonts/13.png");
+        ASSERT_NE(picture, nullptr);
+        const engine::Size size = picture->getContentSize();
+        ASSERT_GT(size.width * size.height, 0);
+        picture->setAnchorPoint({0, 0});
+        picture->setScaleX(80 / size.width);
+        picture->setScaleY(high / size.height);
+        auto* drawn = engine::make<DrawnBox>();
+        picture->addChild(drawn);
+        part->addChild(picture);
+        view->addComponent(part);
+        rows.push_back({picture, drawn});
+    }
+    openWindow(view);
+    const engine::Rect before = decorations::boxOnScreen(*view);
+    moveWindow(*view, onScreen(hero().getPosition()) + Point(200, 180) - before.center());
+    frames(1);
+    const engine::Rect clip = decorations::boxOnScreen(*view);
+    const auto standsThere = [&](Point at) {
+        return std::ranges::any_of(rows, [&](const Row& row) {
+            return clip.containsPoint(at) && decorations::boxOnScreen(*row.picture).containsPoint(at);
+        });
+    };
+    const auto drawnThere = [&](Point at) {
+        return std::ranges::any_of(
+            rows, [&](const Row& row) { return clip.containsPoint(at) && row.drawn->box.containsPoint(at); });
+    };
+    // The middle of a box of that size within the view where each of its points is drawn and none stands, or the
+    // other way round.
+    const auto findWhere = [&](engine::Size size, bool drawn) -> std::optional<Point> {
+        for (float y = clip.getMinY(); y + size.height <= clip.getMaxY(); y += 4) {
+            for (float x = clip.getMinX(); x + size.width <= clip.getMaxX(); x += 4) {
+                bool all = true;
+                for (float dy = 0; dy <= size.height && all; dy += size.height / 4) {
+                    for (float dx = 0; dx <= size.width && all; dx += size.width / 8) {
+                        const Point at{x + dx, y + dy};
+                        all = drawnThere(at) == drawn && standsThere(at) == !drawn;
+                    }
+                }
+                if (all) {
+                    return Point(x + size.width / 2, y + size.height / 2);
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    const auto margin = [](const engine::Node* name) {
+        const engine::Size size = decorations::inkOnScreen(*name).size;
+        return engine::Size(size.width + 8, size.height + 8);
+    };
+    const std::optional<Point> onlyDrawn = findWhere(margin(smith->getChildByTag(Unit::kNameTag)), true);
+    const std::optional<Point> onlyStanding = findWhere(margin(cass->getChildByTag(Unit::kNameTag)), false);
+    ASSERT_TRUE(onlyDrawn && onlyStanding);
+    const engine::Node* name = standNameAt(smith, *onlyDrawn);
+    const engine::Node* other = standNameAt(cass, *onlyStanding);
+    ASSERT_TRUE(name && other);
+    frames(1);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(name->isVisible());
     EXPECT_TRUE(other->isVisible());
 }
 
