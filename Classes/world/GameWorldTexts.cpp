@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Classes/app/GameScene.h"
+#include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/player/hero/User.h"
@@ -334,6 +335,7 @@ struct Gathering {
     std::vector<engine::Rect>& inks;
     /// Every unit that is drawn, the hero too, each at its place in the order of drawing.
     std::vector<decorations::FigureCovers::Drawn>& units;
+    std::vector<engine::Node*>& hitFigures;
     size_t order = 0;
     size_t heroOrder = 0;
 };
@@ -361,6 +363,10 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
     ++gathering.order;
     if (const auto* unit = dynamic_cast<const Unit*>(&node)) {
         gathering.units.push_back({unit, gathering.order});
+    }
+    if (dynamic_cast<const NumEffectShow*>(&node)) {
+        gathering.hitFigures.push_back(&node);
+        return;
     }
     if (&node == &gathering.hero) {
         gathering.heroOrder = gathering.order;
@@ -424,6 +430,36 @@ void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks
             hideTexts(*group.holder, hidden, false);
         } else {
             shown.insert(shown.end(), besides.begin(), besides.end());
+        }
+    }
+}
+
+/// How much of itself a figure of a hit is drawn where it lies across a name: enough to see the blow land.
+constexpr float kFaintFigure = 0.3f;
+
+/// Draws each of the `figures` that lies across one of the `names` at `kFaintFigure` of its opacity, and keeps in
+/// `faint` what each part was given and had.
+template <class Faint>
+void drawFaintAcrossNames(std::span<engine::Node* const> figures, std::span<const engine::Rect> names,
+                          std::vector<Faint>& faint) {
+    for (engine::Node* figure : figures) {
+        engine::Rect area;
+        for (const engine::Node* part : figure->getChildren()) {
+            if (part->isVisible()) {
+                decorations::widen(area, decorations::pictureOnScreen(*part));
+            }
+        }
+        if (!hasArea(area) ||
+            std::ranges::none_of(names, [&](const engine::Rect& name) { return decorations::textsMeet(area, name); })) {
+            continue;
+        }
+        for (engine::Node* part : figure->getChildren()) {
+            if (auto* colour = dynamic_cast<engine::Colorable*>(part)) {
+                const uint8_t own = colour->getOpacity();
+                const auto given = static_cast<uint8_t>(std::lround(own * kFaintFigure));
+                colour->setOpacity(given);
+                faint.push_back({part, given, own});
+            }
         }
     }
 }
@@ -495,6 +531,13 @@ void GameWorld::keepTextsClear(float seconds) {
         }
     }
     fadedUnderTheBanner_.clear();
+    for (const FaintPart& faint : faintFigures_) {
+        auto* colour = dynamic_cast<engine::Colorable*>(faint.part.get());
+        if (colour && colour->getOpacity() == faint.given) {
+            colour->setOpacity(faint.own);
+        }
+    }
+    faintFigures_.clear();
     GameMap* map = getGameMap();
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     if (map) {
@@ -560,7 +603,8 @@ void GameWorld::keepTextsClear(float seconds) {
     room.groups.clear();
     room.inks.clear();
     room.units.clear();
-    Gathering gathering{map, *user, room.groups, room.inks, room.units};
+    room.hitFigures.clear();
+    Gathering gathering{map, *user, room.groups, room.inks, room.units, room.hitFigures};
     gatherGroups(*this, gathering);
     // A figure drawn after a unit covers its texts only where it draws in this frame, and they give way to it only once
     // it has stood there for a moment longer than it has been gone, and show again once it has been gone for a moment
@@ -589,6 +633,7 @@ void GameWorld::keepTextsClear(float seconds) {
     figureCovers_.endFrame();
     room.others.clear();
     giveWay(room.groups, room.inks, room.others, hiddenUnderTheHud_);
+    const size_t namesShown = room.others.size();
     // The hero gives way to them all, and each of his lines to the screen's edge that cuts it: the portrait names him.
     room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
     std::ranges::copy_if(room.heroTexts, std::back_inserter(room.others), cutByTheScreen);
@@ -597,6 +642,17 @@ void GameWorld::keepTextsClear(float seconds) {
         room.others.push_back(user->headAreaOnScreen());
     }
     user->keepHeadTextsClearOf(room.others);
+
+    // The figures of hits rise from the heads of those who fight, across the names of those who stand by them, as in
+    // a duel: where one lies across a name that shows, it is drawn faint under it, so that the name reads through the
+    // fight and the blow is still seen to land.
+    room.others.resize(namesShown);
+    for (const engine::Node* text : user->getChildren()) {
+        if (text->isVisible() && isText(*text)) {
+            room.others.push_back(decorations::inkOnScreen(*text));
+        }
+    }
+    drawFaintAcrossNames(room.hitFigures, room.others, faintFigures_);
 }
 
 }  // namespace velora

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Classes/app/MainController.h"
+#include "Classes/battle/DamagedData.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
@@ -582,9 +583,11 @@ TEST_F(LayoutInTheGameTest, AWorldNameUnderTheJoysticksRingGivesWayToIt) {
     EXPECT_TRUE(name->isVisible()) << testing::PrintToString(layoutFaults());
 }
 
-// The figures of hits pass over the names in the world, but two on each other read as neither; a critical one that
-// pops larger for a moment is not named.
+// The figures of hits pass over the texts in the world, but two on each other read as neither; a critical one that
+// pops larger for a moment is not named. (Over a unit's or a portal's name a figure is drawn faint, as the test after
+// the world's badges has it: the town's portal is taken away, lest its name lie under them.)
 TEST_F(LayoutInTheGameTest, TwoFiguresOfHitsOnEachOtherAreNamedButNotOneOverANameOrOneThatPops) {
+    removePortals(*world().getGameMap());
     const auto figureAt = [](engine::Point screen, float scale = 1) {
         engine::Node* figure = engine::CharMapLabel::create("288", "num/5.png", 23, 28, '0');
         EXPECT_NE(figure, nullptr);
@@ -2256,6 +2259,36 @@ TEST_F(LayoutInTheGameTest, ANameIsNamedOnABadgeWhereTheGameSaysTheyMeetAndNotWh
             EXPECT_THAT(layoutFaults(), Not(named)) << across;
         }
     }
+}
+
+// A figure of a hit that rises across the name of a unit that shows is drawn faint under it: the smith's name with a
+// blow's "570" on it is not named while the figure is faint, and is once the figure is drawn whole there.
+TEST_F(LayoutInTheGameTest, AFigureOfAHitDrawnWholeOnANameOfTheWorldIsNamed) {
+    constexpr uint64_t kSmith = rig::entity(0, 1);
+    auto* smith = spawn<velora::Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    const engine::Point spot = hero().getPosition() + engine::Point(250, 0);
+    world().getGameMap()->setSpiritPosition(smith, spot);
+    (void)passUntil([] { return false; }, 0.5f);
+    world().addDamageNum(
+        {.targetId = rig::entity(1, 5), .kind = velora::DamagedData::kHit, .value1 = 570, .spread = {1, 1}},
+        spot - engine::Point(0, 100));
+    engine::CharMapLabel* digits = nullptr;
+    const std::function<void(engine::Node&)> find = [&](engine::Node& node) {
+        if (auto* label = dynamic_cast<engine::CharMapLabel*>(&node); label && label->getString() == "570") {
+            digits = label;
+        }
+        for (engine::Node* child : node.getChildren()) {
+            find(*child);
+        }
+    };
+    find(world());
+    ASSERT_NE(digits, nullptr);
+    putNameAt(kSmith, velora::decorations::boxOnScreen(*digits).center());
+    (void)passUntil([] { return false; }, 0.03f);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("570"))));
+    digits->setOpacity(255);
+    EXPECT_THAT(layoutFaults(), Contains("the figure \"570\" lies on \"Smith Brandt\""));
 }
 
 // A picture of a list covers only what its view shows of it: a name under the part of a row that the view has

@@ -6,6 +6,8 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/battle/DamagedData.h"
+#include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -140,6 +142,25 @@ const Kind* firstShown(const engine::Node& root) {
         }
     }
     return nullptr;
+}
+
+/// Every node under `root` that shows and is a `Kind`, in the order of the tree.
+template <class Kind>
+std::vector<const Kind*> gatherShown(const engine::Node& root) {
+    std::vector<const Kind*> found;
+    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        if (!node.isVisible()) {
+            return;
+        }
+        if (const auto* kind = dynamic_cast<const Kind*>(&node)) {
+            found.push_back(kind);
+        }
+        for (const engine::Node* child : node.getChildren()) {
+            walk(*child);
+        }
+    };
+    walk(root);
+    return found;
 }
 
 /// A line of words that shows over a unit of the world, as the player sees it: a label or a line of rich text with
@@ -876,6 +897,53 @@ TEST_F(FiguresOverNamesTest, ARowThatItsListHasScrolledOutOfViewHidesNoName) {
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_TRUE(name->isVisible());
     EXPECT_TRUE(other->isVisible());
+}
+
+// The figures of hits rise from the heads of those who fight, across the names of those beside them, as in a duel: one
+// that lies across the smith's name is drawn faint under it, so that the name reads through the fight, and whole again
+// once he has stepped away; one clear of every name is drawn whole.
+TEST_F(FiguresOverNamesTest, AFigureOfAHitIsDrawnFaintWhileItLiesAcrossANameThatShows) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    const Point spot = hero().getPosition() + Point(250, 0);
+    place(smith, spot);
+    (void)passUntil([] { return false; }, 0.5f);
+    const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(name && name->isVisible());
+    const auto hit = [&](Point at) {
+        world().addDamageNum({.targetId = kGoblin, .kind = DamagedData::kHit, .value1 = 570, .spread = {1, 1}}, at);
+        const NumEffectShow* figure = nullptr;
+        for (const NumEffectShow* shown : gatherShown<NumEffectShow>(world())) {
+            figure = shown;
+        }
+        return figure;
+    };
+    const auto areaOf = [](const engine::Node& figure) {
+        engine::Rect area;
+        for (const engine::Node* part : figure.getChildren()) {
+            decorations::widen(area, decorations::boxOnScreen(*part));
+        }
+        return area;
+    };
+    const auto opacityOf = [](const engine::Node& figure) {
+        const auto* digits = firstShown<engine::CharMapLabel>(figure);
+        return digits ? static_cast<int>(digits->getOpacity()) : -1;
+    };
+    const NumEffectShow* across = hit(spot - Point(0, 100));
+    ASSERT_NE(across, nullptr);
+    const NumEffectShow* clear = hit(spot - Point(-300, 100));
+    ASSERT_TRUE(clear && clear != across);
+    ASSERT_EQ(standNameAt(smith, areaOf(*across).center()), name);
+    (void)passUntil([] { return false; }, 0.03f);
+    ASSERT_TRUE(decorations::textsMeet(areaOf(*across), decorations::inkOnScreen(*name)));
+    ASSERT_FALSE(decorations::textsMeet(areaOf(*clear), decorations::inkOnScreen(*name)));
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_LT(opacityOf(*across), 100);
+    EXPECT_EQ(opacityOf(*clear), 255);
+
+    place(smith, spot + Point(0, 300));
+    (void)passUntil([] { return false; }, 0.03f);
+    EXPECT_EQ(opacityOf(*across), 255);
 }
 
 /// Notes where the picture that holds it is drawn, in the frame that draws it: a carousel moves and grows its rows for
