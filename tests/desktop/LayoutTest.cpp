@@ -516,6 +516,26 @@ protected:
         world().getGameMap()->setSpiritPosition(unit, spot + shift);
     }
 
+    /// The smith with his badge right of the hero, and Cass beside him: his badge's picture and her name.
+    static constexpr uint64_t kBadgedSmith = rig::entity(0, 1);
+    static constexpr uint64_t kCassBeside = rig::entity(3, 803);
+    std::pair<const engine::Node*, engine::Node*> standTheSmithsBadgeAndCass() {
+        auto* smith = spawn<velora::Npc>({.id = kBadgedSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+        spawn({.id = kCassBeside, .tile = {36, 20}, .name = "Cass"});
+        if (!smith) {
+            return {};
+        }
+        smith->setFunctionFlag(2 | 1 << 25);
+        world().getGameMap()->setSpiritPosition(smith, hero().getPosition() + engine::Point(250, 0));
+        (void)passUntil([] { return false; }, 1);
+        const engine::Node* badge = smith->getChildByTag(velora::Npc::kIconTag);
+        const velora::Unit* cass = world().getSpFromId(kCassBeside);
+        if (!badge || badge->getChildren().empty() || !cass) {
+            return {};
+        }
+        return {badge->getChildren().front(), cass->getChildByTag(velora::Unit::kNameTag)};
+    }
+
     /// Takes away the portals that the map shows, found by their names.
     static void removePortals(velora::GameMap& map) {
         std::vector<engine::Node*> portals;
@@ -2174,23 +2194,14 @@ TEST_F(LayoutInTheGameTest, NoObjectOfTheSceneIsDrawnOverANameOfTheWorld) {
 // The world's names and an NPC's badge. A stroller's name that lies on the smith's badge, the smith's name clear of it,
 // is named, as a name on his name would be, until the world hides it.
 TEST_F(LayoutInTheGameTest, ANameOnAnNpcsBadgeIsNamedUntilTheWorldHidesIt) {
-    constexpr uint64_t kSmith = rig::entity(0, 1);
-    constexpr uint64_t kCass = rig::entity(3, 803);
-    auto* smith = spawn<velora::Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
-    spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
-    ASSERT_NE(smith, nullptr);
-    smith->setFunctionFlag(2 | 1 << 25);
-    world().getGameMap()->setSpiritPosition(smith, hero().getPosition() + engine::Point(250, 0));
-    (void)passUntil([] { return false; }, 1);
-    const engine::Node* badge = smith->getChildByTag(velora::Npc::kIconTag);
-    engine::Node* name = world().getSpFromId(kCass)->getChildByTag(velora::Unit::kNameTag);
-    ASSERT_TRUE(badge && name && !badge->getChildren().empty());
-    putNameAt(kCass, velora::decorations::boxOnScreen(*badge->getChildren().front()).center());
+    const auto [mark, name] = standTheSmithsBadgeAndCass();
+    ASSERT_TRUE(mark && name);
+    putNameAt(kCassBeside, velora::decorations::boxOnScreen(*mark).center());
     name->setVisible(true);
     EXPECT_THAT(layoutFaults(), Contains("the badge of \"Smith Brandt\" lies on \"Cass\""));
     (void)passUntil([] { return false; }, 0.2f);
     EXPECT_FALSE(name->isVisible());
-    EXPECT_TRUE(badge->isVisible());
+    EXPECT_TRUE(mark->getParent()->isVisible());
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Cass"))));
 }
 
@@ -2232,25 +2243,16 @@ TEST_F(LayoutInTheGameTest, ABadgeThatTheBandOfTheOverlaysWarningCutsIsNamedUnti
 // A name and a badge of the world lie on each other where the game's own rule says they meet, which lets their
 // outlines touch: Cass's name that touches the foot of the smith's badge is not named, one a little over it is.
 TEST_F(LayoutInTheGameTest, ANameIsNamedOnABadgeWhereTheGameSaysTheyMeetAndNotWhereTheyTouch) {
-    constexpr uint64_t kSmith = rig::entity(0, 1);
-    constexpr uint64_t kCass = rig::entity(3, 803);
-    auto* smith = spawn<velora::Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
-    spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
-    ASSERT_NE(smith, nullptr);
-    smith->setFunctionFlag(2 | 1 << 25);
-    world().getGameMap()->setSpiritPosition(smith, hero().getPosition() + engine::Point(250, 0));
-    (void)passUntil([] { return false; }, 1);
-    const engine::Node* badge = smith->getChildByTag(velora::Npc::kIconTag);
-    engine::Node* name = world().getSpFromId(kCass)->getChildByTag(velora::Unit::kNameTag);
-    ASSERT_TRUE(badge && name && !badge->getChildren().empty());
-    const engine::Rect mark = velora::decorations::boxOnScreen(*badge->getChildren().front());
+    const auto [mark, name] = standTheSmithsBadgeAndCass();
+    ASSERT_TRUE(mark && name);
+    const engine::Rect foot = velora::decorations::boxOnScreen(*mark);
     for (const float across : {1.0f, 4.0f}) {
         const float high = velora::decorations::inkOnScreen(*name).size.height;
         // Her name's top edge that far into the foot of the badge, left of its middle.
-        putNameAt(kCass, {mark.getMinX(), mark.getMinY() + across - high / 2});
+        putNameAt(kCassBeside, {foot.getMinX(), foot.getMinY() + across - high / 2});
         name->setVisible(true);
         const engine::Rect ink = velora::decorations::inkOnScreen(*name);
-        const bool meet = velora::decorations::textsMeet(ink, mark);
+        const bool meet = velora::decorations::textsMeet(ink, foot);
         ASSERT_EQ(meet, across > 2) << across;
         const auto named = Contains("the badge of \"Smith Brandt\" lies on \"Cass\"");
         if (meet) {
