@@ -9,10 +9,13 @@
 #include "Classes/units/avatars/SpriteBase.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 #include "Classes/units/kinds/Npc.h"
+#include "Classes/units/kinds/Player.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/scene/Colorable.h"
+#include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/Label.h"
+#include "platform/engine/text/TextHolder.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/graphics/sprite/CCellSprite.h"
@@ -86,6 +89,55 @@ void addLayers(const engine::Node& node, int depth, engine::Rect& area, bool now
 
 engine::Rect boxOnScreen(const engine::Node& node) {
     return onScreen(node, 0, node.getContentSize().width, 0, node.getContentSize().height);
+}
+
+engine::Rect backingOnScreen(const engine::Node& text) {
+    const auto* rich = dynamic_cast<const TextShow*>(&text);
+    const engine::Rect band = rich ? rich->getBGRect() : engine::Rect();
+    if (band.size.width <= 0 || band.size.height <= 0) {
+        return {};
+    }
+    return onScreen(text, band.getMinX(), band.getMaxX(), band.getMinY(), band.getMaxY());
+}
+
+engine::Rect pictureOnScreen(const engine::Node& node) {
+    const auto* cell = dynamic_cast<const vl::CCellSprite*>(&node);
+    const vl::CSpriteMeta* meta = cell ? cell->getMeta() : nullptr;
+    if (!meta) {
+        return boxOnScreen(node);
+    }
+    vl::CCD bounds;
+    if (!meta->getVisibleBounds(cell->getCurrentAnimate(), bounds) || bounds.right <= bounds.left ||
+        bounds.bottom <= bounds.top) {
+        return {};
+    }
+    return onScreen(*cell, bounds.left, bounds.right, bounds.top, bounds.bottom);
+}
+
+bool standsWithTheNames(const engine::Node& node) {
+    const engine::Node* holder = node.getParent();
+    switch (node.getTag()) {
+        case Npc::kIconTag:
+            return dynamic_cast<const Npc*>(holder) != nullptr;
+        case Unit::kTitleTag:
+            // A picture in a title's place, as a boss's health bar; a title in words is a line of the names themselves.
+            return dynamic_cast<const Unit*>(holder) && !dynamic_cast<const engine::TextHolder*>(&node);
+        case Player::kEnemyArrowTag:
+        case Player::kKillCountTag:
+            return dynamic_cast<const Player*>(holder) != nullptr;
+        default:
+            return false;
+    }
+}
+
+bool drawsAPicture(const engine::Node& node) {
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+        return sprite->getTexture() != nullptr;
+    }
+    if (const auto* widget = dynamic_cast<const vl::UICompoment*>(&node)) {
+        return widget->getLayerRect() != nullptr;
+    }
+    return dynamic_cast<const vl::CCellSprite*>(&node) != nullptr;
 }
 
 engine::Rect inkOnScreen(const engine::Node& text) {

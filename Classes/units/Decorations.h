@@ -7,10 +7,10 @@
 
 #include "platform/engine/base/Geometry.h"
 #include "platform/engine/base/Ref.h"
+#include "platform/engine/scene/Node.h"
 
 namespace engine {
 class Label;
-class Node;
 }  // namespace engine
 namespace ui {
 class SimpleAnimat;
@@ -44,6 +44,34 @@ TextShow* addRichLine(engine::Node* unit, int tag, int zOrder);
 engine::Rect inkOnScreen(const engine::Node& text);
 /// Where the node's whole box lies on the screen.
 engine::Rect boxOnScreen(const engine::Node& node);
+/// Where a line of rich text paints a backing of its own under its letters, as the band of the overlay's warning,
+/// lies on the screen; empty where it paints none.
+engine::Rect backingOnScreen(const engine::Node& text);
+/// Where the picture that the node draws lies on the screen: an animation's in the frames of the one it plays, any
+/// other node's whole box.
+engine::Rect pictureOnScreen(const engine::Node& node);
+
+/// What a unit wears over its head beside its lines of words, and which says nothing without them: an NPC's badge (his
+/// foremost function, or where his quests stand, as "!"), a boss's health bar in a title's place, and the arrow over an
+/// enemy player with the count of his kills. It is drawn with the words above the scene and goes with them where they
+/// give way, and where it alone lies under a window, the HUD, a banner or another's name, it gives way alone. Every
+/// such decoration is named here, so that the world's names and the layout check weigh the same ones.
+bool standsWithTheNames(const engine::Node& node);
+/// Whether the node draws a picture of its own: a sprite's texture, an animation, a widget's frame.
+bool drawsAPicture(const engine::Node& node);
+/// Calls `each` with each picture that one of them draws: itself, as the bar's frame or the count's plate, and its
+/// children that show, as the bar's fill, the count's digits or the badge's round icon.
+template <class Picture, class Each>
+void forPicturesOf(Picture& beside, const Each& each) {
+    if (drawsAPicture(beside)) {
+        each(beside);
+    }
+    for (const engine::Ref<engine::Node>& child : beside.getChildren()) {
+        if (child->isVisible()) {
+            each(*child);
+        }
+    }
+}
 /// Where the figure of a player, helper, pet, monster or NPC lies on the screen: the box of the pictures of its layers
 /// (body, head, what it holds and rides) in the animations that they play, without the effects that hang on them; empty
 /// until a picture has loaded, and for any other unit, such as a skill's flash.

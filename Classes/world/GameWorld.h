@@ -460,6 +460,14 @@ private:
     /// The texts and badges that `keepTextsClear` fades in under a banner that fades out, with what it gives back: a
     /// text's opacity, or the alpha of a badge's picture.
     std::vector<std::pair<engine::Weak<engine::Node>, float>> fadedUnderTheBanner_;
+    /// The parts of the figures of hits that `keepTextsClear` draws faint across a name, each with the opacity that it
+    /// gave and the one that it gives back, unless the figure's own fading has changed it since.
+    struct FaintPart {
+        engine::Weak<engine::Node> part;
+        uint8_t given;
+        uint8_t own;
+    };
+    std::vector<FaintPart> faintFigures_;
     /// What `keepTextsClear` gathers, kept from frame to frame for the room it has.
     struct TextsClearRoom {
         std::vector<engine::Weak<engine::Node>> wasHidden;
@@ -472,6 +480,8 @@ private:
         std::vector<decorations::FigureCovers::Drawn> units;
         std::vector<engine::Rect> heroTexts;
         std::vector<const engine::Node*> windows;
+        /// The figures of hits that float over the world.
+        std::vector<engine::Node*> hitFigures;
     };
     TextsClearRoom textsClearRoom_;
     decorations::FigureCovers figureCovers_;

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Classes/app/GameScene.h"
+#include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/player/hero/User.h"
@@ -60,6 +61,23 @@ bool paints(const vl::UICompoment& component) {
     }
 }
 
+/// Where a list draws a row, and all that the row holds, other than where the row stands: a carousel moves the row
+/// that enters its page and draws it larger, for that drawing alone. A point of the screen where the row stands is
+/// drawn at `to + (point - from) * factor`.
+struct DrawnAt {
+    engine::Point from;
+    engine::Point to;
+    float factor = 1;
+
+    engine::Point operator()(engine::Point point) const { return to + (point - from) * factor; }
+    engine::Rect operator()(const engine::Rect& box) const {
+        const engine::Point corner = (*this)(box.origin);
+        return {corner.x, corner.y, box.size.width * factor, box.size.height * factor};
+    }
+    /// Drawn here, and within that as `inner` says.
+    DrawnAt then(const DrawnAt& inner) const { return {inner.from, (*this)(inner.to), factor * inner.factor}; }
+};
+
 /// What a walk of the HUD's or of a window's tree gathers: where their pictures and their words lie on the screen.
 struct PartsWalk {
     const engine::Rect& screen;
@@ -69,7 +87,24 @@ struct PartsWalk {
     /// within its frame, the largest of its boxes gathered so far, which hides every name that they would.
     bool ofAWindow = false;
     engine::Rect frame;
+    /// Where the lists that hold the node walked draw it.
+    DrawnAt drawn;
 };
+
+/// Where the panel of a list draws its row, as it says: null where it draws none of it.
+std::optional<DrawnAt> whereDrawn(const vl::PanelContainer& panel, const engine::Node& row) {
+    if (!panel.drawsChild(row)) {
+        return std::nullopt;
+    }
+    const vl::PanelContainer::DrawnChange change = panel.drawnChange(row);
+    if (!change.drawn) {
+        return std::nullopt;
+    }
+    // The row is moved and scaled about the point of its anchor, where it stands in the panel.
+    const engine::Point anchor = row.nodeToParentTransform().apply(row.getAnchorPointInPoints());
+    return DrawnAt{panel.convertToWorldSpace(anchor),
+                   panel.convertToWorldSpace(anchor - engine::Point(change.shift, 0)), change.factor};
+}
 
 bool hasArea(const engine::Rect& box) {
     return box.size.width > 0 && box.size.height > 0;
@@ -115,26 +150,37 @@ void gatherParts(const engine::Node& root, PartsWalk& walk, std::optional<engine
     }
     const bool text = isText(root);
     if (text) {
-        gatherPart(walk.texts, decorations::inkOnScreen(root), clip, walk, false);
+        gatherPart(walk.texts, walk.drawn(decorations::inkOnScreen(root)), clip, walk, false);
+        // A line that paints a band of its own under its letters, as the overlay's warning, covers the world with it.
+        if (const engine::Rect band = decorations::backingOnScreen(root); hasArea(band)) {
+            gatherPart(walk.pictures, walk.drawn(band), clip, walk, true);
+        }
     }
     const auto* component = dynamic_cast<const vl::UICompoment*>(&root);
     // A text's letters are a picture too, gathered with the texts.
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&root);
     if (((component && component->getLayerRect()) || (sprite && sprite->getTexture() && !text)) &&
         (!walk.ofAWindow || GameWorld::namesGiveWayTo(root, walk.screen))) {
-        gatherPart(walk.pictures, decorations::boxOnScreen(root), clip, walk, true);
+        gatherPart(walk.pictures, walk.drawn(decorations::boxOnScreen(root)), clip, walk, true);
     }
     if (const std::optional<engine::Rect> own = clipOf(root)) {
-        clip = clip ? clip->intersection(*own) : *own;
+        const engine::Rect drawn = walk.drawn(*own);
+        clip = clip ? clip->intersection(drawn) : drawn;
         if (!hasArea(*clip) || (walk.ofAWindow && within(*clip, walk.frame))) {
             return;
         }
     }
-    // A list's panel draws only the rows that meet its view: those it has scrolled away are not walked.
+    // A list's panel draws only the rows that meet its view, and those where it says: a carousel's row that enters its
+    // page is drawn moved and larger. Those it has scrolled away are not walked.
     const auto* panel = dynamic_cast<const vl::PanelContainer*>(&root);
     for (const engine::Node* child : root.getChildren()) {
-        if (!panel || panel->drawsChild(*child)) {
+        if (!panel) {
             gatherParts(*child, walk, clip);
+        } else if (const std::optional<DrawnAt> row = whereDrawn(*panel, *child)) {
+            const DrawnAt outer = walk.drawn;
+            walk.drawn = outer.then(*row);
+            gatherParts(*child, walk, clip);
+            walk.drawn = outer;
         }
     }
 }
@@ -156,29 +202,8 @@ float gatherWords(const engine::Node& root, std::vector<engine::Rect>& texts) {
     return most;
 }
 
-/// What stands over a unit with its names and says nothing without them: an NPC's round badge, and a boss's health
-/// bar in a title's place. It shows only with the names: where they give way, hidden or faded, it goes with them. It
-/// never costs them their place: where it alone lies on a window, the HUD or another's name, it gives way alone, and
-/// the names, clear, still show, as the smith's under the hero's panel that his badge reaches.
-bool standsWithTheNames(const engine::Node& node) {
-    const engine::Node* holder = node.getParent();
-    return (node.getTag() == Npc::kIconTag && dynamic_cast<const Npc*>(holder)) ||
-           (node.getTag() == Unit::kTitleTag && dynamic_cast<const Monster*>(holder) && !isText(node));
-}
-
-/// Calls `each` with each picture that one of them draws: itself, as the bar's frame, and its children that show, as
-/// the bar's fill or the badge's round icon.
-template <class Picture, class Each>
-void forPicturesOf(Picture& beside, const Each& each) {
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&beside); sprite && sprite->getTexture()) {
-        each(beside);
-    }
-    for (const engine::Ref<engine::Node>& child : beside.getChildren()) {
-        if (child->isVisible()) {
-            each(*child);
-        }
-    }
-}
+using decorations::forPicturesOf;
+using decorations::standsWithTheNames;
 
 /// What goes with the texts over a unit or portal where they give way, hidden or faded: the texts, and what stands
 /// with the names.
@@ -211,7 +236,7 @@ void forTextsWhere(engine::Node& node, const engine::Node* hero, const Meets& me
         bool meets = false;
         if (child->isVisible() && standsWithTheNames(*child)) {
             forPicturesOf(*child, [&](const engine::Node& picture) {
-                meets = meets || meetsAPart(decorations::boxOnScreen(picture));
+                meets = meets || meetsAPart(decorations::pictureOnScreen(picture));
             });
         }
         return meets;
@@ -310,6 +335,7 @@ struct Gathering {
     std::vector<engine::Rect>& inks;
     /// Every unit that is drawn, the hero too, each at its place in the order of drawing.
     std::vector<decorations::FigureCovers::Drawn>& units;
+    std::vector<engine::Node*>& hitFigures;
     size_t order = 0;
     size_t heroOrder = 0;
 };
@@ -338,6 +364,10 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
     if (const auto* unit = dynamic_cast<const Unit*>(&node)) {
         gathering.units.push_back({unit, gathering.order});
     }
+    if (dynamic_cast<const NumEffectShow*>(&node)) {
+        gathering.hitFigures.push_back(&node);
+        return;
+    }
     if (&node == &gathering.hero) {
         gathering.heroOrder = gathering.order;
         return;
@@ -357,7 +387,7 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
         for (const engine::Node* child : node.getChildren()) {
             if (child->isVisible() && standsWithTheNames(*child)) {
                 forPicturesOf(*child, [&](const engine::Node& picture) {
-                    gathering.inks.push_back(decorations::boxOnScreen(picture));
+                    gathering.inks.push_back(decorations::pictureOnScreen(picture));
                 });
             }
         }
@@ -400,6 +430,36 @@ void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks
             hideTexts(*group.holder, hidden, false);
         } else {
             shown.insert(shown.end(), besides.begin(), besides.end());
+        }
+    }
+}
+
+/// How much of itself a figure of a hit is drawn where it lies across a name: enough to see the blow land.
+constexpr float kFaintFigure = 0.3f;
+
+/// Draws each of the `figures` that lies across one of the `names` at `kFaintFigure` of its opacity, and keeps in
+/// `faint` what each part was given and had.
+template <class Faint>
+void drawFaintAcrossNames(std::span<engine::Node* const> figures, std::span<const engine::Rect> names,
+                          std::vector<Faint>& faint) {
+    for (engine::Node* figure : figures) {
+        engine::Rect area;
+        for (const engine::Node* part : figure->getChildren()) {
+            if (part->isVisible()) {
+                decorations::widen(area, decorations::pictureOnScreen(*part));
+            }
+        }
+        if (!hasArea(area) ||
+            std::ranges::none_of(names, [&](const engine::Rect& name) { return decorations::textsMeet(area, name); })) {
+            continue;
+        }
+        for (engine::Node* part : figure->getChildren()) {
+            if (auto* colour = dynamic_cast<engine::Colorable*>(part)) {
+                const uint8_t own = colour->getOpacity();
+                const auto given = static_cast<uint8_t>(std::lround(own * kFaintFigure));
+                colour->setOpacity(given);
+                faint.push_back({part, given, own});
+            }
         }
     }
 }
@@ -471,6 +531,13 @@ void GameWorld::keepTextsClear(float seconds) {
         }
     }
     fadedUnderTheBanner_.clear();
+    for (const FaintPart& faint : faintFigures_) {
+        auto* colour = dynamic_cast<engine::Colorable*>(faint.part.get());
+        if (colour && colour->getOpacity() == faint.given) {
+            colour->setOpacity(faint.own);
+        }
+    }
+    faintFigures_.clear();
     GameMap* map = getGameMap();
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     if (map) {
@@ -479,7 +546,7 @@ void GameWorld::keepTextsClear(float seconds) {
     room.hudTexts.clear();
     room.hudParts.clear();
     if (const MainUI* hud = MainUI::current()) {
-        PartsWalk walk{screen, room.hudParts, room.hudTexts, false, {}};
+        PartsWalk walk{screen, room.hudParts, room.hudTexts, false, {}, {}};
         gatherParts(*hud, walk);
     }
     room.hudParts.insert(room.hudParts.end(), room.hudTexts.begin(), room.hudTexts.end());
@@ -490,7 +557,7 @@ void GameWorld::keepTextsClear(float seconds) {
     if (const GameScene* scene = GameScene::getInstance()) {
         scene->windowsOnScreen(room.windows);
         for (const engine::Node* window : room.windows) {
-            PartsWalk walk{screen, room.hudParts, room.hudParts, true, {}};
+            PartsWalk walk{screen, room.hudParts, room.hudParts, true, {}, {}};
             gatherParts(*window, walk);
         }
     }
@@ -536,7 +603,8 @@ void GameWorld::keepTextsClear(float seconds) {
     room.groups.clear();
     room.inks.clear();
     room.units.clear();
-    Gathering gathering{map, *user, room.groups, room.inks, room.units};
+    room.hitFigures.clear();
+    Gathering gathering{map, *user, room.groups, room.inks, room.units, room.hitFigures};
     gatherGroups(*this, gathering);
     // A figure drawn after a unit covers its texts only where it draws in this frame, and they give way to it only once
     // it has stood there for a moment longer than it has been gone, and show again once it has been gone for a moment
@@ -565,6 +633,7 @@ void GameWorld::keepTextsClear(float seconds) {
     figureCovers_.endFrame();
     room.others.clear();
     giveWay(room.groups, room.inks, room.others, hiddenUnderTheHud_);
+    const size_t namesShown = room.others.size();
     // The hero gives way to them all, and each of his lines to the screen's edge that cuts it: the portrait names him.
     room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
     std::ranges::copy_if(room.heroTexts, std::back_inserter(room.others), cutByTheScreen);
@@ -573,6 +642,17 @@ void GameWorld::keepTextsClear(float seconds) {
         room.others.push_back(user->headAreaOnScreen());
     }
     user->keepHeadTextsClearOf(room.others);
+
+    // The figures of hits rise from the heads of those who fight, across the names of those who stand by them, as in
+    // a duel: where one lies across a name that shows, it is drawn faint under it, so that the name reads through the
+    // fight and the blow is still seen to land.
+    room.others.resize(namesShown);
+    for (const engine::Node* text : user->getChildren()) {
+        if (text->isVisible() && isText(*text)) {
+            room.others.push_back(decorations::inkOnScreen(*text));
+        }
+    }
+    drawFaintAcrossNames(room.hitFigures, room.others, faintFigures_);
 }
 
 }  // namespace velora

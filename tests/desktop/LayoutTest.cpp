@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Classes/app/MainController.h"
+#include "Classes/battle/DamagedData.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
@@ -515,6 +516,26 @@ protected:
         world().getGameMap()->setSpiritPosition(unit, spot + shift);
     }
 
+    /// The smith with his badge right of the hero, and Cass beside him: his badge's picture and her name.
+    static constexpr uint64_t kBadgedSmith = rig::entity(0, 1);
+    static constexpr uint64_t kCassBeside = rig::entity(3, 803);
+    std::pair<const engine::Node*, engine::Node*> standTheSmithsBadgeAndCass() {
+        auto* smith = spawn<velora::Npc>({.id = kBadgedSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+        spawn({.id = kCassBeside, .tile = {36, 20}, .name = "Cass"});
+        if (!smith) {
+            return {};
+        }
+        smith->setFunctionFlag(2 | 1 << 25);
+        world().getGameMap()->setSpiritPosition(smith, hero().getPosition() + engine::Point(250, 0));
+        (void)passUntil([] { return false; }, 1);
+        const engine::Node* badge = smith->getChildByTag(velora::Npc::kIconTag);
+        const velora::Unit* cass = world().getSpFromId(kCassBeside);
+        if (!badge || badge->getChildren().empty() || !cass) {
+            return {};
+        }
+        return {badge->getChildren().front(), cass->getChildByTag(velora::Unit::kNameTag)};
+    }
+
     /// Takes away the portals that the map shows, found by their names.
     static void removePortals(velora::GameMap& map) {
         std::vector<engine::Node*> portals;
@@ -582,9 +603,11 @@ TEST_F(LayoutInTheGameTest, AWorldNameUnderTheJoysticksRingGivesWayToIt) {
     EXPECT_TRUE(name->isVisible()) << testing::PrintToString(layoutFaults());
 }
 
-// The figures of hits pass over the names in the world, but two on each other read as neither; a critical one that
-// pops larger for a moment is not named.
+// The figures of hits pass over the texts in the world, but two on each other read as neither; a critical one that
+// pops larger for a moment is not named. (Over a unit's or a portal's name a figure is drawn faint, as the test after
+// the world's badges has it: the town's portal is taken away, lest its name lie under them.)
 TEST_F(LayoutInTheGameTest, TwoFiguresOfHitsOnEachOtherAreNamedButNotOneOverANameOrOneThatPops) {
+    removePortals(*world().getGameMap());
     const auto figureAt = [](engine::Point screen, float scale = 1) {
         engine::Node* figure = engine::CharMapLabel::create("288", "num/5.png", 23, 28, '0');
         EXPECT_NE(figure, nullptr);
@@ -2171,24 +2194,103 @@ TEST_F(LayoutInTheGameTest, NoObjectOfTheSceneIsDrawnOverANameOfTheWorld) {
 // The world's names and an NPC's badge. A stroller's name that lies on the smith's badge, the smith's name clear of it,
 // is named, as a name on his name would be, until the world hides it.
 TEST_F(LayoutInTheGameTest, ANameOnAnNpcsBadgeIsNamedUntilTheWorldHidesIt) {
-    constexpr uint64_t kSmith = rig::entity(0, 1);
-    constexpr uint64_t kCass = rig::entity(3, 803);
-    auto* smith = spawn<velora::Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
-    spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
-    ASSERT_NE(smith, nullptr);
-    smith->setFunctionFlag(2 | 1 << 25);
-    world().getGameMap()->setSpiritPosition(smith, hero().getPosition() + engine::Point(250, 0));
-    (void)passUntil([] { return false; }, 1);
-    const engine::Node* badge = smith->getChildByTag(velora::Npc::kIconTag);
-    engine::Node* name = world().getSpFromId(kCass)->getChildByTag(velora::Unit::kNameTag);
-    ASSERT_TRUE(badge && name && !badge->getChildren().empty());
-    putNameAt(kCass, velora::decorations::boxOnScreen(*badge->getChildren().front()).center());
+    const auto [mark, name] = standTheSmithsBadgeAndCass();
+    ASSERT_TRUE(mark && name);
+    putNameAt(kCassBeside, velora::decorations::boxOnScreen(*mark).center());
     name->setVisible(true);
     EXPECT_THAT(layoutFaults(), Contains("the badge of \"Smith Brandt\" lies on \"Cass\""));
     (void)passUntil([] { return false; }, 0.2f);
     EXPECT_FALSE(name->isVisible());
-    EXPECT_TRUE(badge->isVisible());
+    EXPECT_TRUE(mark->getParent()->isVisible());
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Cass"))));
+}
+
+// ---- What a unit wears over his head with his names, weighed by the game's own door and rule of meeting.
+
+// The band that the overlay's warning paints under its words lies in front of the world: Trader Isolde's quest mark
+// "!" that it cuts, left of the words, is named until the world hides it, as a name would be.
+TEST_F(LayoutInTheGameTest, ABadgeThatTheBandOfTheOverlaysWarningCutsIsNamedUntilTheWorldHidesIt) {
+    constexpr uint64_t kTrader = rig::entity(0, 1);
+    auto* trader = spawn<velora::Npc>({.id = kTrader, .tile = {30, 20}, .name = "Trader Isolde"});
+    ASSERT_NE(trader, nullptr);
+    trader->setFunctionFlag(2 | 1 << 25);
+    world().getGameMap()->setSpiritPosition(trader, hero().getPosition() + engine::Point(250, 0));
+    velora::TopMessage::getInstance()->setXMLWarning(R"(<a color="ffffa000" size="20">The warden wakes</a>)");
+    (void)passUntil([] { return false; }, 0.2f);
+    engine::Rect band;
+    for (const engine::Node* child : velora::TopMessage::getInstance()->getChildren()) {
+        if (child->isVisible() && velora::decorations::backingOnScreen(*child).size.width > 0) {
+            band = velora::decorations::backingOnScreen(*child);
+        }
+    }
+    ASSERT_GT(band.size.width, 0);
+    engine::Node* badge = trader->getChildByTag(velora::Npc::kIconTag);
+    ASSERT_TRUE(badge && !badge->getChildren().empty());
+    const engine::Rect mark = velora::decorations::boxOnScreen(*badge->getChildren().front());
+    const engine::Point from = mark.center();
+    const engine::Point to{band.getMinX() + 30, band.getMinY()};
+    const float pointsPerUnit =
+        onScreen(trader->getPosition()).y - onScreen(trader->getPosition() + engine::Point(0, 1)).y;
+    world().getGameMap()->setSpiritPosition(
+        trader,
+        trader->getPosition() + engine::Point((to.x - from.x) / pointsPerUnit, (from.y - to.y) / pointsPerUnit));
+    EXPECT_THAT(layoutFaults(), Contains("the overlay's line cuts the badge of \"Trader Isolde\""));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Trader Isolde"))));
+}
+
+// A name and a badge of the world lie on each other where the game's own rule says they meet, which lets their
+// outlines touch: Cass's name that touches the foot of the smith's badge is not named, one a little over it is.
+TEST_F(LayoutInTheGameTest, ANameIsNamedOnABadgeWhereTheGameSaysTheyMeetAndNotWhereTheyTouch) {
+    const auto [mark, name] = standTheSmithsBadgeAndCass();
+    ASSERT_TRUE(mark && name);
+    const engine::Rect foot = velora::decorations::boxOnScreen(*mark);
+    for (const float across : {1.0f, 4.0f}) {
+        const float high = velora::decorations::inkOnScreen(*name).size.height;
+        // Her name's top edge that far into the foot of the badge, left of its middle.
+        putNameAt(kCassBeside, {foot.getMinX(), foot.getMinY() + across - high / 2});
+        name->setVisible(true);
+        const engine::Rect ink = velora::decorations::inkOnScreen(*name);
+        const bool meet = velora::decorations::textsMeet(ink, foot);
+        ASSERT_EQ(meet, across > 2) << across;
+        const auto named = Contains("the badge of \"Smith Brandt\" lies on \"Cass\"");
+        if (meet) {
+            EXPECT_THAT(layoutFaults(), named) << across;
+        } else {
+            EXPECT_THAT(layoutFaults(), Not(named)) << across;
+        }
+    }
+}
+
+// A figure of a hit that rises across the name of a unit that shows is drawn faint under it: the smith's name with a
+// blow's "570" on it is not named while the figure is faint, and is once the figure is drawn whole there.
+TEST_F(LayoutInTheGameTest, AFigureOfAHitDrawnWholeOnANameOfTheWorldIsNamed) {
+    constexpr uint64_t kSmith = rig::entity(0, 1);
+    auto* smith = spawn<velora::Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    const engine::Point spot = hero().getPosition() + engine::Point(250, 0);
+    world().getGameMap()->setSpiritPosition(smith, spot);
+    (void)passUntil([] { return false; }, 0.5f);
+    world().addDamageNum(
+        {.targetId = rig::entity(1, 5), .kind = velora::DamagedData::kHit, .value1 = 570, .spread = {1, 1}},
+        spot - engine::Point(0, 100));
+    engine::CharMapLabel* digits = nullptr;
+    const std::function<void(engine::Node&)> find = [&](engine::Node& node) {
+        if (auto* label = dynamic_cast<engine::CharMapLabel*>(&node); label && label->getString() == "570") {
+            digits = label;
+        }
+        for (engine::Node* child : node.getChildren()) {
+            find(*child);
+        }
+    };
+    find(world());
+    ASSERT_NE(digits, nullptr);
+    putNameAt(kSmith, velora::decorations::boxOnScreen(*digits).center());
+    (void)passUntil([] { return false; }, 0.03f);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("570"))));
+    digits->setOpacity(255);
+    EXPECT_THAT(layoutFaults(), Contains("the figure \"570\" lies on \"Smith Brandt\""));
 }
 
 // A picture of a list covers only what its view shows of it: a name under the part of a row that the view has

@@ -166,44 +166,64 @@ void PanelContainerExt::resetBounds() {
     }
 }
 
-bool PanelContainerExt::willVisitVisiableNode(engine::Node* item) {
+bool PanelContainerExt::magnifies() const {
+    const vl::UIScrollView* owner = getOwner();
+    return ownersPageScale() != 1 && owner->isViewPortAlignPage() && owner->isEnableScrollH();
+}
+
+PanelContainerExt::DrawnChange PanelContainerExt::drawnChange(const engine::Node& item) const {
+    if (!magnifies()) {
+        return {};
+    }
     const vl::UIScrollView* owner = getOwner();
     const float scale = ownersPageScale();
-    if (scale == 1 || !owner->isViewPortAlignPage() || !owner->isEnableScrollH()) {
-        return true;
-    }
     const vl::Rectangle2D view = owner->getViewPortRect();
     const vl::Rectangle2D& page = owner->getPageViewRect();
-    const engine::Point at = item->getPosition();
-    const engine::Size size = item->getContentSize();
+    const engine::Point at = item.getPosition();
+    const engine::Size size = item.getContentSize();
     const int code = vl::Math::cmpIntersectRectWH(at.x, at.y, size.width, size.height, view.x + page.x, view.y + page.y,
                                                   page.width * scale, page.height * scale);
-    scalePageRectTransFrom(item, code, scale, page, view);
+    return changeOf(item, code, scale, page, view);
+}
+
+bool PanelContainerExt::willVisitVisiableNode(engine::Node* item) {
+    if (!magnifies()) {
+        return true;
+    }
+    if (const DrawnChange change = drawnChange(*item); change.drawn) {
+        drawChanged(*item, change.shift, change.factor);
+    }
     return false;
 }
 
 void PanelContainerExt::scalePageRectTransFrom(engine::Node* item, int code, float scale,
                                                const vl::Rectangle2D& pageRect, const vl::Rectangle2D& viewRect) {
-    if (getOwner() && getOwner()->isEnableScrollV()) {
-        return;
+    if (const DrawnChange change = changeOf(*item, code, scale, pageRect, viewRect); change.drawn) {
+        drawChanged(*item, change.shift, change.factor);
     }
-    const float x = item->getPositionX();
-    const float width = item->getContentSize().width;
+}
+
+PanelContainerExt::DrawnChange PanelContainerExt::changeOf(const engine::Node& item, int code, float scale,
+                                                           const vl::Rectangle2D& pageRect,
+                                                           const vl::Rectangle2D& viewRect) const {
+    if (getOwner() && getOwner()->isEnableScrollV()) {
+        return {.drawn = false};
+    }
+    const float x = item.getPositionX();
+    const float width = item.getContentSize().width;
     const float growth = scale - 1;
     if (code != 0 || width <= 0) {
-        drawChanged(*item, code & kLeftOfArea ? width * growth : 0, 1);
-        return;
+        return {.shift = code & kLeftOfArea ? width * growth : 0};
     }
 
     // The item grows with the length by which it has entered the area, and shrinks again as it leaves on the left.
     const float right = viewRect.x + pageRect.x + pageRect.width * scale;
     if (x + width >= right) {
         const float entered = std::abs(right - x);
-        drawChanged(*item, growth * entered, growth * entered / width + 1);
-    } else {
-        const float passed = right - (x + width);
-        drawChanged(*item, growth * width, growth * std::max(width - passed, 0.0f) / width + 1);
+        return {.shift = growth * entered, .factor = growth * entered / width + 1};
     }
+    const float passed = right - (x + width);
+    return {.shift = growth * width, .factor = growth * std::max(width - passed, 0.0f) / width + 1};
 }
 
 }  // namespace ui

@@ -92,12 +92,18 @@ public:
     /// Draws one item. `code` is `vl::Math::cmpIntersectRectWH` of the item and the page area.
     void scalePageRectTransFrom(engine::Node* item, int code, float scale, const vl::Rectangle2D& pageRect,
                                 const vl::Rectangle2D& viewRect);
+    /// Where the magnification draws the item, as `scalePageRectTransFrom` draws it.
+    DrawnChange drawnChange(const engine::Node& item) const override;
 
 protected:
     bool willVisitVisiableNode(engine::Node* item) override;
 
 private:
     float ownersPageScale() const;
+    /// Whether the owner magnifies the page, so that the items are drawn changed.
+    bool magnifies() const;
+    DrawnChange changeOf(const engine::Node& item, int code, float scale, const vl::Rectangle2D& pageRect,
+                         const vl::Rectangle2D& viewRect) const;
 };
 
 }  // namespace ui

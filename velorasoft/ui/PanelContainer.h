@@ -37,6 +37,15 @@ public:
     /// Whether a visit draws the child: while the owner clips, none unless it draws its children, and then only those
     /// that meet its view.
     bool drawsChild(const engine::Node& child) const;
+    /// How a visit draws a child that `drawsChild` lets it draw: moved `shift` to the left and scaled by `factor`
+    /// about its position for that drawing alone, as a carousel draws the row that enters its page larger; or not at
+    /// all. What looks at where the rows are drawn asks this, as the visit does.
+    struct DrawnChange {
+        bool drawn = true;
+        float shift = 0;
+        float factor = 1;
+    };
+    virtual DrawnChange drawnChange(const engine::Node&) const { return {}; }
 
     void visit() override;
     void pushAndTransform() override;

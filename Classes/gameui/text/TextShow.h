@@ -83,6 +83,8 @@ public:
     /// The alpha of these colours plays no part.
     void setBG(const vl::Color& color) { background_ = color; }
     const std::optional<vl::Color>& getBG() const { return background_; }
+    /// Where, within the component, the backing of `setBG` is painted: the whole box that the text is drawn in.
+    engine::Rect getBGRect() const { return background_ ? drawRect() : engine::Rect(); }
     void setUnderLine(const vl::Color& color) { underline_ = color; }
 
     /// Makes links clickable. The listener may be null.

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Classes/units/kinds/Npc.h"
+#include "Classes/units/Decorations.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "platform/engine/render/MatrixStack.h"
 #include "platform/engine/text/CharMapLabel.h"
@@ -74,12 +74,9 @@ bool CCellWorldLayer::isDrawnAboveTheScene(const engine::Node& child) {
     if (dynamic_cast<const engine::CharMapLabel*>(&child)) {
         return false;
     }
-    // A boss's health bar stands in the place of a title, over his name, and goes above the scene with it, so that no
-    // tree in front hides the bar over a name that shows, and a name behind him stays under it as before.
-    const engine::Node* holder = child.getParent();
-    return dynamic_cast<const engine::TextHolder*>(&child) ||
-           (child.getTag() == Npc::kIconTag && dynamic_cast<const Npc*>(holder)) ||
-           (child.getTag() == Unit::kTitleTag && dynamic_cast<const Unit*>(holder));
+    // What stands with the names, as a boss's health bar in the place of a title, goes above the scene with them, so
+    // that no tree in front hides the bar over a name that shows, and a name behind him stays under it as before.
+    return dynamic_cast<const engine::TextHolder*>(&child) || decorations::standsWithTheNames(child);
 }
 
 void CCellWorldLayer::visit() {

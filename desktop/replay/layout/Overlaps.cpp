@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Classes/units/Decorations.h"
+
 namespace desktop::layout {
 
 namespace {
@@ -41,6 +43,15 @@ bool isRepeated(const Shown& first, const Shown& second) {
     return shorter < taller * kSameSize && across > kSlack && apart < taller;
 }
 
+/// Whether two texts lie on each other: two of the world's names as the game's own rule for them has it, which lets
+/// their outlines touch, so that the check and the game cannot part on it; any other two where their letters overlap.
+bool lieOnEachOther(const Shown& first, const Shown& second) {
+    if (first.place == Place::World && second.place == Place::World) {
+        return velora::decorations::textsMeet(first.ink, second.ink);
+    }
+    return overlaps(first.ink, second.ink);
+}
+
 }  // namespace
 
 /// Two texts that show must not lie on each other, nor say one thing twice, one right under the other: `compared` says
@@ -63,7 +74,7 @@ void Check::compareTheTexts() {
             if (isWithin(second.node, first.node) || isWithin(first.node, second.node)) {
                 continue;
             }
-            if (overlaps(first.ink, second.ink) && !isHidden(first, common(first.ink, second.ink).center())) {
+            if (lieOnEachOther(first, second) && !isHidden(first, common(first.ink, second.ink).center())) {
                 fault("\"" + second.text + "\" lies on \"" + first.text + "\"");
             } else if (isRepeated(first, second)) {
                 fault("\"" + first.text + "\" is shown twice, one under the other");

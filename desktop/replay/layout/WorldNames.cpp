@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "Classes/player/hero/User.h"
+#include "Classes/units/Decorations.h"
 #include "Classes/units/kinds/Npc.h"
+#include "Classes/units/kinds/Player.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "desktop/replay/layout/Frame.h"
@@ -17,64 +21,118 @@ bool isDrawnAboveTheScene(const Node& text) {
            velora::CCellWorldLayer::isDrawnAboveTheScene(text);
 }
 
-/// Calls `each` with where each picture of the badge of the NPC whose name `text` is lies on the screen, while it
-/// shows.
-template <class Each>
-void forBadgeOf(const Shown& text, const Each& each) {
-    const auto* npc = dynamic_cast<const velora::Npc*>(unitOf(text.node));
-    const Node* badge =
-        npc && text.node->getTag() == velora::Unit::kNameTag ? npc->getChildByTag(velora::Npc::kIconTag) : nullptr;
-    if (!badge || !badge->isVisible()) {
-        return;
+/// What a unit wears over its head with his names, where one of its pictures lies on the screen while it shows, as
+/// the game's own door names what stands with the names.
+struct Worn {
+    Rect area;
+    const velora::Unit* unit;
+    /// Which it is, as the check names it.
+    const char* what;
+};
+
+const char* nameOfWorn(const Node& decoration) {
+    switch (decoration.getTag()) {
+        case velora::Npc::kIconTag:
+            return "the badge";
+        case velora::Unit::kTitleTag:
+            return "the health bar";
+        case velora::Player::kEnemyArrowTag:
+            return "the enemy's arrow";
+        default:
+            return "the count of kills";
     }
-    for (const Node* picture : badge->getChildren()) {
-        if (picture->isVisible()) {
-            each(boundsOf(*picture));
+}
+
+void addWornBy(const velora::Unit& unit, std::vector<Worn>& worn) {
+    for (const Node* child : unit.getChildren()) {
+        if (child->isVisible() && velora::decorations::standsWithTheNames(*child)) {
+            velora::decorations::forPicturesOf(*child, [&](const Node& picture) {
+                worn.push_back({velora::decorations::pictureOnScreen(picture), &unit, nameOfWorn(*child)});
+            });
         }
     }
+}
+
+/// Two things of the world lie on each other where the game's names would give way: the game allows them a touch.
+bool meet(const Rect& a, const Rect& b) {
+    return velora::decorations::textsMeet(a, b);
 }
 
 }  // namespace
 
 /// A name of the world, over a unit or a portal, gives way whole to what lies over a part of it, rather than show the
 /// rest of its letters as another name: the edge of a window's or a dialog's picture, or of the overlay's line of
-/// warning, and their words; the hero's own keep the rule that keeps them clear of other texts. Nor does an object of
-/// the scene, a tree or a house, lie across a name: the names are drawn above the scene.
+/// warning and the band under its words, and their words; the hero's own keep the rule that keeps them clear of other
+/// texts. Nor does an object of the scene, a tree or a house, lie across a name: the names are drawn above the scene.
+/// What stands with the names, as an NPC's badge, gives way alone to the same edges, and is weighed with the names of
+/// the others: where it shows on another's name, one of the two has not given way.
 void Check::compareTheWorldsNames() {
     const velora::User* hero = velora::User::getInstance();
+    std::vector<Worn> worn;
+    for (const Figure& figure : figures_) {
+        if (figure.unit != hero) {
+            addWornBy(*figure.unit, worn);
+        }
+    }
+    // The bands that lines of the windows and the overlay paint under their words.
+    std::vector<const Shown*> bands;
+    for (const Shown& words : shown_) {
+        if ((words.place == Place::Window || words.place == Place::Top) &&
+            !isEmpty(velora::decorations::backingOnScreen(*words.node))) {
+            bands.push_back(&words);
+        }
+    }
+    const auto namesOf = [&](const velora::Unit* unit) {
+        for (const Shown& text : shown_) {
+            if (text.place == Place::World && unitOf(text.node) == unit &&
+                text.node->getTag() == velora::Unit::kNameTag) {
+                return "\"" + text.text + "\"";
+            }
+        }
+        return std::string("a unit");
+    };
+    // Where what lies in front of the world cuts `area`, drawn at `order`: calls `cut` with what cuts it.
+    const auto forWhatCuts = [&](const Rect& area, size_t order, const auto& cut) {
+        for (const Cover& cover : covers_) {
+            if ((cover.place == Place::Window || cover.place == Place::Top) && cover.order > order &&
+                overlaps(area, cover.area) && !within(area, cover.area) &&
+                velora::GameWorld::namesGiveWayTo(*cover.node, screen_)) {
+                cut(cover.overlay ? "the overlay's line" : "the picture " + nameOfCover(*cover.node));
+            }
+        }
+        for (const Shown* band : bands) {
+            const Rect backing = velora::decorations::backingOnScreen(*band->node);
+            if (band->order > order && overlaps(area, backing) && !within(area, backing)) {
+                cut(band->overlay ? "the overlay's line" : "the band of \"" + band->text + "\"");
+            }
+        }
+    };
+    for (const Worn& each : worn) {
+        // It gives way alone where the screen's edge cuts it, as the world weighs a cut.
+        if (velora::GameWorld::isCutByTheScreen(each.area, screen_)) {
+            fault("the screen's edge cuts " + std::string(each.what) + " of " + namesOf(each.unit));
+        }
+        const auto name =
+            std::ranges::find_if(shown_, [&](const Shown& text) { return unitOf(text.node) == each.unit; });
+        forWhatCuts(each.area, name == shown_.end() ? 0 : name->order,
+                    [&](const std::string& what) { fault(what + " cuts " + each.what + " of " + namesOf(each.unit)); });
+    }
     for (const Shown& text : shown_) {
         const velora::Unit* unit = text.place == Place::World ? unitOf(text.node) : nullptr;
         if (text.place != Place::World || (!unit && !isPortalName(*text.node)) || (hero && unit == hero)) {
             continue;
         }
-        for (const Cover& cover : covers_) {
-            if ((cover.place == Place::Window || cover.place == Place::Top) && cover.order > text.order &&
-                overlaps(text.ink, cover.area) && !within(text.ink, cover.area) &&
-                velora::GameWorld::namesGiveWayTo(*cover.node, screen_)) {
-                fault((cover.overlay ? "the overlay's line" : "the picture " + nameOfCover(*cover.node)) + " cuts \"" +
-                      text.text + "\"");
-            }
-        }
+        forWhatCuts(text.ink, text.order,
+                    [&](const std::string& what) { fault(what + " cuts \"" + text.text + "\""); });
         for (const Shown& words : shown_) {
             if ((words.place == Place::Window || words.place == Place::Top) && words.order > text.order &&
                 overlaps(text.ink, words.ink) && !isHidden(words)) {
                 fault("\"" + words.text + "\" lies on \"" + text.text + "\"");
             }
         }
-        // His badge gives way alone where the screen's edge cuts it, as the world weighs a cut.
-        forBadgeOf(text, [&](const Rect& badge) {
-            if (velora::GameWorld::isCutByTheScreen(badge, screen_)) {
-                fault("the screen's edge cuts the badge of \"" + text.text + "\"");
-            }
-        });
-        // An NPC's badge is weighed with his name: where it shows on another's name, one of the two has not given way.
-        for (const Shown& npc : shown_) {
-            if (npc.place == Place::World && unitOf(npc.node) != unit) {
-                forBadgeOf(npc, [&](const Rect& badge) {
-                    if (overlaps(text.ink, badge)) {
-                        fault("the badge of \"" + npc.text + "\" lies on \"" + text.text + "\"");
-                    }
-                });
+        for (const Worn& each : worn) {
+            if (each.unit != unit && meet(text.ink, each.area)) {
+                fault(std::string(each.what) + " of " + namesOf(each.unit) + " lies on \"" + text.text + "\"");
             }
         }
         if (isDrawnAboveTheScene(*text.node)) {

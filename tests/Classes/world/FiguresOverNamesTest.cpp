@@ -6,6 +6,8 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/battle/DamagedData.h"
+#include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -21,6 +23,7 @@
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/units/kinds/Npc.h"
+#include "Classes/units/kinds/Player.h"
 #include "Classes/units/kinds/Robot.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -31,6 +34,7 @@
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPCanvas.h"
+#include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
@@ -138,6 +142,25 @@ const Kind* firstShown(const engine::Node& root) {
         }
     }
     return nullptr;
+}
+
+/// Every node under `root` that shows and is a `Kind`, in the order of the tree.
+template <class Kind>
+std::vector<const Kind*> gatherShown(const engine::Node& root) {
+    std::vector<const Kind*> found;
+    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        if (!node.isVisible()) {
+            return;
+        }
+        if (const auto* kind = dynamic_cast<const Kind*>(&node)) {
+            found.push_back(kind);
+        }
+        for (const engine::Node* child : node.getChildren()) {
+            walk(*child);
+        }
+    };
+    walk(root);
+    return found;
 }
 
 /// A line of words that shows over a unit of the world, as the player sees it: a label or a line of rich text with
@@ -652,6 +675,114 @@ TEST_F(FiguresOverNamesTest, ABadgeThatAWindowTheHudOrTheBannerCutsGivesWayAlone
     }
 }
 
+// Whatever a unit wears over its head, found in the world's tree rather than listed by kind, is a line of words or
+// stands with the names, and so gives way as they do: where a window's lower edge cuts it alone, it gives way alone
+// and the words under it stay, and it shows again once the window has gone. The smith's badge with his quest mark, a
+// boss's bar, an enemy player's arrow and the count of his kills.
+TEST_F(FiguresOverNamesTest, EveryDecorationOverAHeadStandsWithTheNamesAndGivesWayAloneUnderAWindowsEdge) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {12, 14}, .name = "Smith Brandt"});
+    auto* boss = spawn<Monster>({.id = kGoblin, .tile = {16, 14}, .name = "Goblin King", .hostile = true});
+    auto* rival = spawn<Player>({.id = kStranger, .tile = {20, 14}, .name = "Rook", .hostile = true});
+    ASSERT_TRUE(smith && boss && rival);
+    smith->setFunctionFlag(2 | 1 << 25);
+    boss->setTemplateType(3);
+    boss->setMaxHP(100);
+    boss->setHP(100);
+    boss->showHP();
+    ASSERT_TRUE(passUntil([&] { return !rival->getRoleShow()->getDelayLoad(); }));
+    rival->setIsFriendEmemy(true);
+    rival->refreshHeadKillingCount(7, false);
+    rival->setShowName(true);
+    engine::Node* bar = boss->getChildByTag(Unit::kTitleTag);
+    ASSERT_NE(bar, nullptr);
+    bar->setVisible(true);
+
+    // Each in his turn where nothing covers him.
+    const Point spot = hero().getPosition() + Point(250, 0);
+    std::vector<int> worn;
+    for (Unit* unit : std::initializer_list<Unit*>{smith, boss, rival}) {
+        const std::string who = std::to_string(unit->getUnitId());
+        const Point home = unit->getPosition();
+        place(unit, spot);
+        (void)passUntil([] { return false; }, 0.2f);
+        const engine::Rect figure = decorations::figureOnScreen(*unit);
+        ASSERT_GT(figure.size.height, 0) << who;
+        std::vector<engine::Node*> decorations;
+        for (engine::Node* child : unit->getChildren()) {
+            const engine::Rect box = decorations::pictureOnScreen(*child);
+            if (child->isVisible() && box.size.width * box.size.height > 0 && box.getMidY() > figure.getMaxY() &&
+                decorations::inkOnScreen(*child).size.width <= 0) {
+                EXPECT_TRUE(decorations::standsWithTheNames(*child))
+                    << "the tag " << child->getTag() << " over " << who << ", a " << typeid(*child).name();
+                decorations.push_back(child);
+                worn.push_back(child->getTag());
+            }
+        }
+        for (engine::Node* decoration : decorations) {
+            const std::string what = who + ", tag " + std::to_string(decoration->getTag());
+            const engine::Rect box = decorations::pictureOnScreen(*decoration);
+            // The words over him that lie wholly below it, which the window's edge leaves clear.
+            std::vector<const engine::Node*> below;
+            for (const engine::Node* child : unit->getChildren()) {
+                const engine::Rect ink = decorations::inkOnScreen(*child);
+                if (child->isVisible() && ink.size.width > 0 && ink.getMaxY() < box.getMidY() - 2) {
+                    below.push_back(child);
+                }
+            }
+            engine::Sprite* backdrop =
+                openBackdrop({box.size.width + 40, box.size.height * 4}, {box.getMinX() - 20, box.getMidY()});
+            ASSERT_NE(backdrop, nullptr) << what;
+            (void)passUntil([] { return false; }, 0.2f);
+            EXPECT_FALSE(decoration->isVisible()) << what;
+            for (const engine::Node* words : below) {
+                EXPECT_TRUE(words->isVisible()) << what;
+            }
+            backdrop->getParent()->removeFromParent();
+            (void)passUntil([] { return false; }, 0.2f);
+            EXPECT_TRUE(decoration->isVisible()) << what;
+        }
+        place(unit, home);
+    }
+    // The badge, the bar, the arrow and the count.
+    EXPECT_EQ(worn, (std::vector<int>{Npc::kIconTag, Unit::kTitleTag, Player::kEnemyArrowTag, Player::kKillCountTag}));
+}
+
+// The band that the overlay's warning paints under its words lies in front of the world as a window does: the quest
+// mark "!" of Trader Isolde, whose upper half the band covers to the left of the words, gives way alone, and her name
+// below the band still shows, until the warning has gone.
+TEST_F(FiguresOverNamesTest, ABadgeThatTheBandOfTheOverlaysWarningCutsGivesWayAlone) {
+    auto* trader = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Trader Isolde"});
+    ASSERT_NE(trader, nullptr);
+    trader->setFunctionFlag(2 | 1 << 25);
+    TopMessage* overlay = TopMessage::getInstance();
+    overlay->setXMLWarning(R"(<a color="ffffa000" size="20">The warden wakes</a>)");
+    (void)passUntil([] { return false; }, 0.1f);
+    const auto* line = firstShown<TextShow>(*overlay);
+    ASSERT_NE(line, nullptr);
+    const engine::Rect band = decorations::backingOnScreen(*line);
+    const engine::Rect words = decorations::inkOnScreen(*line);
+    ASSERT_GT(words.getMinX() - band.getMinX(), 60);
+    const engine::Node* name = trader->getChildByTag(Unit::kNameTag);
+    const engine::Node* badge = trader->getChildByTag(Npc::kIconTag);
+    ASSERT_TRUE(name && badge && !badge->getChildren().empty());
+    const engine::Node& mark = *badge->getChildren().front();
+    // The mark's middle on the band's lower edge, left of the words.
+    const engine::Node* layer = world().getGameMap()->getMap()->getCurrentLayer();
+    const Point offset = decorations::boxOnScreen(mark).center() - onScreen(trader->getPosition());
+    place(trader, layer->convertToNodeSpace(Point(band.getMinX() + 30, band.getMinY()) - offset));
+    (void)passUntil([] { return false; }, 0.2f);
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    ASSERT_FALSE(decorations::textsMeet(ink, band));
+    ASSERT_FALSE(decorations::textsMeet(decorations::boxOnScreen(mark), words));
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_TRUE(name->isVisible());
+
+    overlay->closeWarning("");
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_TRUE(name->isVisible());
+}
+
 // Where a lesser name would lie on an NPC's badge, it gives way to the badge as to his name: a stroller's over the
 // smith's badge is hidden, and the smith's name and badge show.
 TEST_F(FiguresOverNamesTest, ANameThatWouldLieOnAnNpcsBadgeGivesWayToIt) {
@@ -765,6 +896,143 @@ TEST_F(FiguresOverNamesTest, ARowThatItsListHasScrolledOutOfViewHidesNoName) {
     view->setDrawChildren(false);
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_TRUE(name->isVisible());
+    EXPECT_TRUE(other->isVisible());
+}
+
+// The figures of hits rise from the heads of those who fight, across the names of those beside them, as in a duel: one
+// that lies across the smith's name is drawn faint under it, so that the name reads through the fight, and whole again
+// once he has stepped away; one clear of every name is drawn whole.
+TEST_F(FiguresOverNamesTest, AFigureOfAHitIsDrawnFaintWhileItLiesAcrossANameThatShows) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    const Point spot = hero().getPosition() + Point(250, 0);
+    place(smith, spot);
+    (void)passUntil([] { return false; }, 0.5f);
+    const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(name && name->isVisible());
+    const auto hit = [&](Point at) {
+        world().addDamageNum({.targetId = kGoblin, .kind = DamagedData::kHit, .value1 = 570, .spread = {1, 1}}, at);
+        const NumEffectShow* figure = nullptr;
+        for (const NumEffectShow* shown : gatherShown<NumEffectShow>(world())) {
+            figure = shown;
+        }
+        return figure;
+    };
+    const auto areaOf = [](const engine::Node& figure) {
+        engine::Rect area;
+        for (const engine::Node* part : figure.getChildren()) {
+            decorations::widen(area, decorations::boxOnScreen(*part));
+        }
+        return area;
+    };
+    const auto opacityOf = [](const engine::Node& figure) {
+        const auto* digits = firstShown<engine::CharMapLabel>(figure);
+        return digits ? static_cast<int>(digits->getOpacity()) : -1;
+    };
+    const NumEffectShow* across = hit(spot - Point(0, 100));
+    ASSERT_NE(across, nullptr);
+    const NumEffectShow* clear = hit(spot - Point(-300, 100));
+    ASSERT_TRUE(clear && clear != across);
+    ASSERT_EQ(standNameAt(smith, areaOf(*across).center()), name);
+    (void)passUntil([] { return false; }, 0.03f);
+    ASSERT_TRUE(decorations::textsMeet(areaOf(*across), decorations::inkOnScreen(*name)));
+    ASSERT_FALSE(decorations::textsMeet(areaOf(*clear), decorations::inkOnScreen(*name)));
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_LT(opacityOf(*across), 100);
+    EXPECT_EQ(opacityOf(*clear), 255);
+
+    place(smith, spot + Point(0, 300));
+    (void)passUntil([] { return false; }, 0.03f);
+    EXPECT_EQ(opacityOf(*across), 255);
+}
+
+/// Notes where the picture that holds it is drawn, in the frame that draws it: a carousel moves and grows its rows for
+/// their drawing alone.
+struct DrawnBox : engine::Node {
+    engine::Rect box;
+    void draw() override { box = decorations::boxOnScreen(*getParent()); }
+};
+
+// A carousel draws the row that enters its page larger and moved, for that drawing alone: the names give way to the
+// row where it is drawn, not where it stands. The smith's name where a row is drawn but does not stand gives way, and
+// Cass's where it stands but is not drawn shows.
+TEST_F(FiguresOverNamesTest, ACarouselsRowHidesTheNamesWhereItIsDrawnNotWhereItStands) {
+    const auto [smith, cass] = spawnSmithAndCass();
+    ASSERT_TRUE(smith && cass);
+    // Its page lies right of two rows, which it draws a row's width to the left, the first out of its view; the row
+    // that fills its page it draws twice as large, below the others.
+    ui::UIScrollViewExt* view = ui::UIScrollViewExt::create(400, 120);
+    view->setEnableScrollV(false);
+    view->setViewPortAlignPage(true);
+    view->setPageViewRect({160, 0, 80, 60}, 2);
+    struct Row {
+        const engine::Node* picture;
+        DrawnBox* drawn;
+    };
+    std::vector<Row> rows;
+    for (const float high : {60.0f, 20.0f, 60.0f, 60.0f, 60.0f}) {
+        auto* part = engine::make<vl_uiedit::UEComponent>();
+        part->setContentSize({80, high});
+        part->setPosition({80.0f * static_cast<float>(rows.size()), 0});
+        engine::Sprite* picture = engine::Sprite::create("fonts/13.png");
+        ASSERT_NE(picture, nullptr);
+        const engine::Size size = picture->getContentSize();
+        ASSERT_GT(size.width * size.height, 0);
+        picture->setAnchorPoint({0, 0});
+        picture->setScaleX(80 / size.width);
+        picture->setScaleY(high / size.height);
+        auto* drawn = engine::make<DrawnBox>();
+        picture->addChild(drawn);
+        part->addChild(picture);
+        view->addComponent(part);
+        rows.push_back({picture, drawn});
+    }
+    openWindow(view);
+    const engine::Rect before = decorations::boxOnScreen(*view);
+    moveWindow(*view, onScreen(hero().getPosition()) + Point(200, 180) - before.center());
+    frames(1);
+    const engine::Rect clip = decorations::boxOnScreen(*view);
+    const auto standsThere = [&](Point at) {
+        return std::ranges::any_of(rows, [&](const Row& row) {
+            return clip.containsPoint(at) && decorations::boxOnScreen(*row.picture).containsPoint(at);
+        });
+    };
+    const auto drawnThere = [&](Point at) {
+        return std::ranges::any_of(
+            rows, [&](const Row& row) { return clip.containsPoint(at) && row.drawn->box.containsPoint(at); });
+    };
+    // The middle of a box of that size within the view where each of its points is drawn and none stands, or the
+    // other way round.
+    const auto findWhere = [&](engine::Size size, bool drawn) -> std::optional<Point> {
+        for (float y = clip.getMinY(); y + size.height <= clip.getMaxY(); y += 4) {
+            for (float x = clip.getMinX(); x + size.width <= clip.getMaxX(); x += 4) {
+                bool all = true;
+                for (float dy = 0; dy <= size.height && all; dy += size.height / 4) {
+                    for (float dx = 0; dx <= size.width && all; dx += size.width / 8) {
+                        const Point at{x + dx, y + dy};
+                        all = drawnThere(at) == drawn && standsThere(at) == !drawn;
+                    }
+                }
+                if (all) {
+                    return Point(x + size.width / 2, y + size.height / 2);
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    const auto margin = [](const engine::Node* name) {
+        const engine::Size size = decorations::inkOnScreen(*name).size;
+        return engine::Size(size.width + 8, size.height + 8);
+    };
+    const std::optional<Point> onlyDrawn = findWhere(margin(smith->getChildByTag(Unit::kNameTag)), true);
+    const std::optional<Point> onlyStanding = findWhere(margin(cass->getChildByTag(Unit::kNameTag)), false);
+    ASSERT_TRUE(onlyDrawn && onlyStanding);
+    const engine::Node* name = standNameAt(smith, *onlyDrawn);
+    const engine::Node* other = standNameAt(cass, *onlyStanding);
+    ASSERT_TRUE(name && other);
+    frames(1);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(name->isVisible());
     EXPECT_TRUE(other->isVisible());
 }
 
