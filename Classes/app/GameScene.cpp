@@ -525,6 +525,12 @@ void GameScene::windowsOnScreen(std::vector<const engine::Node*>& windows) const
             }
         }
     }
+    // And the notice banner at the top, which the game layer draws over them all while a notice shows.
+    for (const engine::Node* child : gameLayer_->getChildren()) {
+        if (dynamic_cast<const RollingNotice*>(child) && child->isVisible()) {
+            windows.push_back(child);
+        }
+    }
 }
 
 void GameScene::closeBlackScreen() {

@@ -99,7 +99,8 @@ public:
     /// player on a map waits while one plays, and the names of the world keep clear of them.
     std::vector<engine::Rect> resultsOnScreen() const;
     /// The open windows and dialogs that the player sees, as an NPC's, and what the top layer shows over them: its
-    /// dialogs, as an invitation, and the overlay's lines. The names of the world give way to them as to the HUD.
+    /// dialogs, as an invitation, and the overlay's lines; and the notice banner at the top, over all of them, whose
+    /// frame shows only while a notice does. The names of the world give way to them as to the HUD.
     /// Filled into `windows`, emptied first, so that a caller in every frame keeps its room and allocates nothing.
     void windowsOnScreen(std::vector<const engine::Node*>& windows) const;
     void closeBlackScreen();

@@ -3,6 +3,7 @@
 #include "Classes/app/Session.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/social/records/ChatManager.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/Layout.h"
@@ -61,6 +62,7 @@ bool RollingNotice::init() {
     frame_ = getUECanvas(kFrame);
     frame_->setEnableTransForm(true);
     lineHeight_ = frame_->getHeigh();
+    frameHome_ = frame_->getPosition();
     panel_ = getUECanvas(kPanel);
     textWidth_ = getUELabel(kWidthLabel)->getWidth();
     if (const ui::UEPScrollPan* pane = getUEScrollPan(kPane)) {
@@ -103,6 +105,33 @@ void RollingNotice::showStart() {
         frame_->setContentSize({width, (lineHeight_ - kFramePadding) * lines + kFramePadding});
         panel_->setContentSize(frame_->getContentSize());
         fadeAfter(notice.longHold ? kLongHoldSeconds : kShortHoldSeconds);
+    }
+    keepClear();
+}
+
+void RollingNotice::keepClear() {
+    if (!showing_ || !frame_) {
+        return;
+    }
+    // The banner is drawn over the windows, and so over their rows: a portrait and a name in a list of helpers, the
+    // level and class of a player nearby. It leaves what the windows and the HUD show, their controls, texts and
+    // titles, at the nearest place up or down, else sideways, that is clear of them; where none is, as over a window
+    // that fills the screen, it waits unseen, its time standing still, and shows once there is one, so that the player
+    // reads both the window and the notice. The names of the world under it give way to it whole, as to a window.
+    const bool wasHeld = held_;
+    const engine::Point before = frame_->getPosition();
+    frame_->setPosition(frameHome_);
+    held_ = !moveClearOf(*frame_, *frame_, whatTheScreenShows(this));
+    frame_->setVisible(!held_);
+    for (engine::Node* node : {static_cast<engine::Node*>(frame_), static_cast<engine::Node*>(text_)}) {
+        if (node) {
+            held_ ? node->pauseTimersAndActions() : node->resumeTimersAndActions();
+        }
+    }
+    // The overlay's line of warning, laid below this banner, follows it where it has moved.
+    if (TopMessage* overlay = TopMessage::existing();
+        overlay && (held_ != wasHeld || frame_->getPosition() != before)) {
+        overlay->keepWarningClearOf(frame_);
     }
 }
 
@@ -164,10 +193,12 @@ void RollingNotice::onEnter() {
     MenuController::onEnter();
     if (frame_) {
         showStart();
+        schedule(&RollingNotice::keepClear);
     }
 }
 
 void RollingNotice::onExit() {
+    unschedule(&RollingNotice::keepClear);
     stopShowing();
     MenuController::onExit();
 }

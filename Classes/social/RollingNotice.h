@@ -36,6 +36,8 @@ private:
     };
 
     void showStart();
+    /// In every frame while a notice shows: see the definition.
+    void keepClear();
     /// Gives the number of lines.
     int layOut(const std::string& text);
     void showScroll(int pagesLeft);
@@ -49,6 +51,10 @@ private:
     int textWidth_ = 0;
     /// Of the frame round one line.
     int lineHeight_ = 0;
+    /// Where the layout places the frame, from which it moves only to leave what the windows and the HUD show.
+    engine::Point frameHome_;
+    /// The notice waits unseen, its time standing still, while no place is clear of them.
+    bool held_ = false;
     std::deque<MessageData> queue_;
     bool showing_ = false;
 };

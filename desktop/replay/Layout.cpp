@@ -27,9 +27,11 @@ void Check::compare() {
     compareWithTheHudsButtons();
     compareWithTheControls();
     compareWithTheBars();
+    compareTheBarsWithWhatTheyHold();
     compareWithTheFigures();
     compareTheWorldsNames();
     compareTheBanner();
+    compareTheNoticeBanner();
     compareWithTheirOwnPictures();
     compareTheNoticesWithTheButtons();
     compareWithTheButtonsBeneath();

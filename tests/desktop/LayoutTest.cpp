@@ -2399,5 +2399,75 @@ TEST_F(LayoutTest, ARichTextIsNamedForItsColourOnlyWhereTheDoorCannotJudgeIt) {
         UnorderedElementsAre("\"Ruined Court\" is too near in colour (#ff0000) to the picture it lies on (#2a241e)"));
 }
 
+// The notice banner at the top is drawn over the world and the windows on a backing that lets them show through: the
+// names of the world under it give way to it whole, it moves clear of a window's rows, as a helper's name and level,
+// and over a window that leaves no place clear it waits unseen, its time standing still. One laid on a name or a row
+// is named.
+TEST_F(LayoutInTheGameTest, TheNoticeAtTheTopLeavesTheWorldsNamesAndAWindowsRowsOrWaits) {
+    const std::string notice = "\"The town crier has news.\"";
+    velora::RollingNotice::getInstance()->postMessage("The town crier has news.", false, 0);
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(sees(notice));
+    const engine::Rect home = velora::screenBoxOf(*node("RollingNotice/nk"));
+
+    // A townsman's name under its backing, as the elder's under its top edge.
+    constexpr uint64_t kPeddler = rig::entity(0, 9);
+    spawn({.id = kPeddler, .tile = {30, 20}, .name = "Snik the Peddler"});
+    const engine::Node* name = world().getSpFromId(kPeddler)->getChildByTag(velora::Unit::kNameTag);
+    putNameAt(kPeddler, {home.getMidX(), home.getMaxY()});
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr("lies on \"Snik the Peddler\"")));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+
+    // A window's row where it stands: it moves off the row, and stays on the screen.
+    ui::UESurfaceNode* window = open(ui::UESurfaceNode::create());
+    auto* row =
+        partOver(window, ui::UIComponent::create(300, 40), {home.getMidX() - 150, home.getMidY() - 20, 300, 40});
+    const engine::Label* level = textAt(row, "Level 42", {home.getMidX(), home.getMidY()});
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr("lies on \"Level 42\"")));
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(sees(notice));
+    const engine::Rect moved = velora::screenBoxOf(*node("RollingNotice/nk"));
+    EXPECT_FALSE(moved.intersectsRect(velora::screenBoxOf(*level))) << "it leaves the row";
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    EXPECT_TRUE(moved.getMinY() >= screen.getMinY() && moved.getMaxY() <= screen.getMaxY()) << "on the screen";
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+
+    // Cards that fill the screen leave it no place: it waits unseen, and once they go it shows its whole time.
+    auto* cards = partOver(window, engine::make<vl_uiedit::UEButton>(), engine::Director::instance().getScreenRect());
+    cards->changeName("cards");
+    cards->setEnable(true);
+    (void)passUntil([] { return false; }, 10);
+    EXPECT_FALSE(sees(notice));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+    showsOnceUncovered(notice, window, 2.5f, 3);
+}
+
+// A list of the game shows its bar only where it holds more than it shows: one that keeps empty room past its two
+// lines, as the chat's did, shows a bar that scrolls nothing into view, and is named; one whose third line lies past
+// its foot is not.
+TEST_F(LayoutTest, ABarOverAListWhoseLinesAllLieInViewIsNamed) {
+    auto* holder = engine::make<engine::Node>();
+    holder->setScaleY(-1);
+    holder->setPosition({40, engine::Director::instance().getScreenRect().getMaxY() - 40});
+    show(holder);
+    auto* view = ui::UIScrollViewExt::create(300, 130);
+    view->setEnableScrollH(false);
+    holder->addChild(view);
+    auto* rows = engine::make<vl_uiedit::UEComponent>();
+    rows->setContentSize({300, 140});
+    view->addComponent(rows);
+    text(rows, "Hello there", {4, 40});
+    text(rows, "Well met!", {4, 80});
+    frames(1);
+    EXPECT_THAT(layoutFaults(),
+                UnorderedElementsAre("the list \"UIScrollViewExt\" shows its bar with nothing more to show"));
+
+    text(rows, "Are you there?", {4, 134});
+    frames(1);
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace desktop

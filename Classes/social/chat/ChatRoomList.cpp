@@ -186,12 +186,15 @@ void ChatRoom::newMessage(ChatData* line) {
     if (lines_.size() == 1) {
         showMessage();
     } else {
+        // The new row takes its height and the gap below it: the rows rise into the room above them by as much, so
+        // that a list that still holds all it shows grows no taller than its view, and shows no bar.
         ui::UIComponent* row = createMessageNode(line, kFontSize);
-        moveRows(-std::min<float>(top_, row->getHeigh()));
+        const float taken = row->getHeigh() + kRowGap;
+        moveRows(-std::min<float>(top_, taken));
         row->setPosition(0, height_);
         rows_->addChild(row);
         builtRows_.push_back(row);
-        height_ += row->getHeigh() + kRowGap;
+        height_ += taken;
         growContainer();
     }
     dropOldestLines();

@@ -47,6 +47,10 @@ bool isIn(const Node* node) {
     return false;
 }
 
+/// Whether the text is the notice banner's at the top, which shows a long notice a page of two lines at a time, and
+/// its view cuts it only between its lines: the page shown reads as whole lines, and the next comes in turn.
+bool pagesWholeLines(const Node& text, const Rect& clip);
+
 bool isOverlay(const Node* node);
 bool isNotice(const Node* node);
 bool isGain(const Node* node);
@@ -151,9 +155,11 @@ private:
     void compareWithTheHudsButtons();
     void compareWithTheControls();
     void compareWithTheBars();
+    void compareTheBarsWithWhatTheyHold();
     void compareWithTheFigures();
     void compareTheWorldsNames();
     void compareTheBanner();
+    void compareTheNoticeBanner();
     void compareWithTheirOwnPictures();
     void compareTheNoticesWithTheButtons();
     void compareWithTheButtonsBeneath();

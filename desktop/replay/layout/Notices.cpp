@@ -135,8 +135,8 @@ bool Check::liesWhereNoPlaceIsClear(const Shown& notice) const {
 }
 
 /// The overlay's warning, the notice of a gain and that of a change of power pass over a window on a frame of their
-/// own, but must not hide what the window shows (`whatANoticeLeaves`). The banners at the top and of a map stand apart
-/// from the windows' buttons on a wide, clear backing.
+/// own, but must not hide what the window shows (`whatANoticeLeaves`). The banner of a map waits under the windows,
+/// and the notice banner at the top has a rule of its own (`compareTheNoticeBanner`).
 void Check::compareTheNoticesWithTheButtons() {
     for (const Shown& notice : shown_) {
         if ((!isOverlay(notice.node) && !isGain(notice.node) && !isPowerChange(notice.node)) ||

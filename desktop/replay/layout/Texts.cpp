@@ -114,8 +114,9 @@ void Check::look(Node& node, const std::string& text, const std::optional<Rect>&
             return;
         }
         if (!within(ink, *clip)) {
-            if (ink.getMinX() < clip->getMinX() - kSlack || ink.getMaxX() > clip->getMaxX() + kSlack ||
-                !isInARowInPart(node, ink)) {
+            if ((ink.getMinX() < clip->getMinX() - kSlack || ink.getMaxX() > clip->getMaxX() + kSlack ||
+                 !isInARowInPart(node, ink)) &&
+                !pagesWholeLines(node, *clip)) {
                 fault("\"" + text + "\" is cut by the edge of its view");
             } else if (const std::string hidden = hiddenByItsView(node); !hidden.empty()) {
                 fault("\"" + text + "\" is cut by its view, " + hidden);

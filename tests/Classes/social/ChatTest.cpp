@@ -15,6 +15,7 @@
 #include "tests/support/game/ItemWire.h"
 #include "ui/components/UEPCanvas.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/text/TextLayer.h"
 
 namespace velora {
@@ -352,6 +353,33 @@ TEST_F(ChatTest, OlderRowsAreBuiltOnScrollingAndANewLineLeavesTheReaderAlone) {
     EXPECT_EQ(rows(), 51);
     hear(1, "unread");
     EXPECT_EQ(list.getViewPortRect().y, 0);
+}
+
+TEST_F(ChatTest, AListThatShowsAllItHoldsShowsNoBar) {
+    // Lines heard before the list opens, then lines that arrive while it is open, as the hero's own: while they all
+    // fit, the list has nothing more to show, and no bar; once they run past it, it has.
+    struct Case {
+        int before;
+        int after;
+        bool bar;
+    };
+    for (const Case& test : {Case{0, 2, false}, Case{1, 1, false}, Case{2, 3, false}, Case{0, 40, true}}) {
+        SCOPED_TRACE(std::to_string(test.before) + " + " + std::to_string(test.after));
+        ChatManager::getInstance()->setMessage({});
+        for (int index = 0; index < test.before; ++index) {
+            hear(1, "before " + std::to_string(index));
+        }
+        openChat();
+        auto& list = dynamic_cast<ui::UIScrollViewExt&>(*room().getUEScrollPan("ltk1")->getUIScrollView());
+        for (int index = 0; index < test.after; ++index) {
+            hear(1, "after " + std::to_string(index));
+            frames();
+        }
+        settle();
+        EXPECT_EQ(list.showsBarAlong(true), test.bar);
+        EXPECT_NEAR(list.getEdgeOfBottom(), 0, 1);
+        closeChat();
+    }
 }
 
 TEST_F(ChatTest, TheOpenListKeepsItsNewestHundredLinesAndTheRoomOfTheDroppedOnesCloses) {
