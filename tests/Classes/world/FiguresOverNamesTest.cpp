@@ -117,7 +117,7 @@ protected:
     }
 };
 
-//// Gathers the names of the map's portals under `node`.
+// Gathers the names of the map's portals under `node`.
 void gatherPortalsNames(const GameMap& map, engine::Node& node, std::vector<engine::Node*>& names) {
     for (engine::Node* child : node.getChildren()) {
         if (map.isPortalName(*child)) {
@@ -491,6 +491,35 @@ TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogCutsGivesWayWhole) {
     backdrop->getParent()->removeFromParent();
     (void)passUntil([] { return false; }, 1);
     EXPECT_TRUE(name->isVisible());
+}
+
+// A portal's names give way to a dialog's edge as a unit's do, both lines together, rather than show where the way
+// leads through the dialog's backdrop, as by the peddler's words; they come back once it closes.
+TEST_F(FiguresOverNamesTest, APortalsNamesThatTheEdgeOfADialogCutsGiveWayWhole) {
+    GameMap& map = *world().getGameMap();
+    std::vector<engine::Node*> before;
+    gatherPortalsNames(map, world(), before);
+    map.addPortalEffect(hero().getPosition() + Point(250, 0), "Emberwatch", "(Capital)", UtilExt::kTextRed);
+    (void)passUntil([] { return false; }, 0.1f);
+    std::vector<engine::Node*> names;
+    gatherPortalsNames(map, world(), names);
+    std::erase_if(names, [&](const engine::Node* name) { return std::ranges::find(before, name) != before.end(); });
+    ASSERT_EQ(names.size(), 2U);
+    const auto shown = [&] { return std::ranges::count_if(names, &engine::Node::isVisible); };
+    ASSERT_EQ(shown(), 2);
+    // The name above the status: the dialog's top edge across the middle of the name, the status under the backdrop.
+    const engine::Rect top = decorations::inkOnScreen(*std::ranges::max(
+        names, {}, [](const engine::Node* line) { return decorations::inkOnScreen(*line).getMidY(); }));
+    const float height = top.size.height * 6;
+    engine::Sprite* backdrop =
+        openBackdrop({top.size.width + 200, height}, {top.getMinX() - 100, top.getMidY() - height});
+    ASSERT_NE(backdrop, nullptr);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(shown(), 0);
+
+    backdrop->getParent()->removeFromParent();
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(shown(), 2);
 }
 
 // The screen's edge cuts the names of the world as it scrolls under them: a name that would show only in part, its rest
