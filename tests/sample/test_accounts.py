@@ -53,7 +53,12 @@ class ProposedNameTest(unittest.TestCase):
         self.player.account = "ann"
 
     def proposals(self, count):
-        return {Request.of(0, login.propose_name(None, Request.of(0xD050, Wire().u32(1)))).str() for _ in range(count)}
+        return set(self.presses(count))
+
+    def presses(self, count, player=None):
+        """The names that a connection is proposed as its player presses for another name, one after another."""
+        request = lambda: Request.of(0xD050, Wire().u32(1))
+        return [Request.of(0, login.propose_name(player or self.player, request())).str() for _ in range(count)]
 
     def create(self, name):
         """Role creation's answer to the name: the new role's name, or the reason for refusing it."""
@@ -127,6 +132,26 @@ class ProposedNameTest(unittest.TestCase):
             self.assertEqual(self.create(name), name)
         # A proposal taken meanwhile is not proposed again.
         self.assertEqual(self.proposals(200) & proposed, set())
+
+    def test_a_quiet_world_proposes_the_free_names_in_their_order_so_that_a_replay_meets_the_same_hero(self):
+        self.addCleanup(setattr, realm, "quiet", realm.quiet)
+        realm.quiet = True
+        first, second, third, fourth, *_, last = login.NEUTRAL_NAMES
+        self.take(second)
+        # Each press for another name brings the next free one, and after the last the first again.
+        self.assertEqual(self.presses(3), [first, third, fourth])
+        another = Player(Writer())
+        self.assertEqual(self.presses(len(login.NEUTRAL_NAMES), another)[-2:], [last, first])
+        # Another connection, as a second hero of the same replay, starts again from the first free name: the one that
+        # the first hero took is not among them.
+        self.assertEqual(self.create(first), first)
+        self.assertEqual(self.presses(2, Player(Writer())), [third, fourth])
+        # The name that follows the last proposed is taken meanwhile: the next free one follows.
+        self.take(fourth)
+        self.assertEqual(self.presses(1), [login.NEUTRAL_NAMES[4]])
+        # Once the listed names are all taken, those with a number follow in their order too.
+        self.take(*login.NEUTRAL_NAMES)
+        self.assertEqual(self.presses(2), [f"{first}1", f"{first}2"])
 
     def test_a_proposal_is_refused_rather_than_one_that_role_creation_refuses(self):
         # A list of one name of six letters, which no number fits after.

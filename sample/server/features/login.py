@@ -149,14 +149,31 @@ def _proposals():
         yield [f"{name}{number}" for name in NEUTRAL_NAMES if len(name) + digits <= NAME_LENGTH for number in numbers]
 
 
+@dataclass
+class Proposed:
+    """The name last proposed to a connection."""
+
+    name: str = None
+
+
+def _after(last, names, free):
+    """The first free name that follows the last one proposed in the order of its turn, and round again from its first:
+    so each press of the game's button for another name brings another while there is one, every run the same."""
+    following = names.index(last) + 1 if last in names else 0
+    return next(name for name in [*names[following:], *names[:following]] if name in free)
+
+
 @handles(0xD050, before_entry=True)
-def propose_name(_player, request):
-    """One that a hero may be given, of the first turn that has one."""
+def propose_name(player, request):
+    """One that a hero may be given, of the first turn that has one: at random, but in a quiet world, whose replays must
+    meet the same hero every run, the next of the turn in its order."""
     request.u32()
     naming = Naming()
     for names in _proposals():
         if free := [name for name in names if not naming.refusal(name)]:
-            return Wire().str(random.choice(free))
+            last = player[Proposed].name
+            player[Proposed].name = _after(last, names, set(free)) if realm.quiet else random.choice(free)
+            return Wire().str(player[Proposed].name)
     raise Refused("Every name that could be proposed is taken: please type one of your own.")
 
 
