@@ -234,6 +234,35 @@ TEST_F(NpcStoreTest, TheMoneyBesideTheBagIsCaptionedWithTheMoneyThatItHoldsInEve
     }
 }
 
+// The money beside the bag follows its money while the store is open, and no other money's change writes over it: in
+// the brave and PvP shops it holds the diamonds, and the gold that a quest pays meanwhile is not shown under
+// "Diamonds".
+TEST_F(NpcStoreTest, TheMoneyBesideTheBagFollowsItsOwnMoneyWhileTheStoreIsOpen) {
+    struct Case {
+        tEPacksackFrom source;
+        uint8_t shopType;
+        const char* shown;  ///< in "sz" after the gold and then the diamonds change
+        const char* afterDiamonds;
+    };
+    for (const Case& store : {Case{kPacksackFromNpcStore, 0, "1,880", "1,880"},
+                              Case{kPacksackFromBraveShop, NpcPackRequest::kBraveShop, "49,998", "49,990"},
+                              Case{kPacksackFromPvpShop, NpcPackRequest::kPvpShop, "49,998", "49,990"}}) {
+        SCOPED_TRACE(testing::Message() << "source " << store.source);
+        rig::player().setPacksack(engine::makeRef<Pack>(16, tEPackBagType::Bag).get());
+        rig::player().setMoney(2'000);
+        rig::player().setDiamond(49'998);
+        NpcTrade* window = openStore(store.source, 2, store.shopType);
+        rig::player().setMoney(1'880);
+        settle();
+        EXPECT_EQ(text("sz"), store.shown);
+        rig::player().setDiamond(49'990);
+        settle();
+        EXPECT_EQ(text("sz"), store.afterDiamonds);
+        window->setClosed();
+        settle();
+    }
+}
+
 // Each kind of store shows the tabs of the packs that it has, side by side from the start of the row, and the tab of
 // the goods shown is the checked one. The brave, PvP and exchange shops buy nothing, so they show no tab onto what was
 // sold.
