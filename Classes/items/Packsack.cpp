@@ -327,14 +327,17 @@ void Packsack::updateItem(tEPackCMDTppe command, PropItemData* item, tEPackBagTy
 }
 
 void Packsack::updateMoney(int32_t money) {
-    if (surface_) {
-        surface_->setText(nameOf(PACKSACK_UE_MONEY, 0), Money{money});
-    }
+    showFigure(PACKSACK_UE_MONEY, money);
 }
 
 void Packsack::updateDiamond(int32_t diamond) {
-    if (surface_) {
-        surface_->setText(nameOf(PACKSACK_UE_DIAMOND, 0), Money{diamond});
+    showFigure(PACKSACK_UE_DIAMOND, diamond);
+}
+
+void Packsack::showFigure(tEPacksackUEType kind, int32_t value) {
+    // A grid whose data source names no label for this money shows it nowhere.
+    if (element(kind, 0)) {
+        surface_->setText(nameOf(kind, 0), Money{value});
     }
 }
 

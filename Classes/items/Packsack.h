@@ -134,6 +134,8 @@ protected:
 
     /// Null when the source names none, or the layout lacks it.
     vl_uiedit::UEComponent* element(tEPacksackUEType kind, int index = 0);
+    /// Writes `value` into the label of money `kind`, when the data source names one.
+    void showFigure(tEPacksackUEType kind, int32_t value);
     int cellsPerPage();
     bool isWorn() const;
 

@@ -104,15 +104,25 @@ bool NpcTrade::buysBack() const {
     return source_ != kPacksackFromBraveShop && source_ != kPacksackFromPvpShop && source_ != kPacksackFromExchangeShop;
 }
 
+int NpcTrade::packOf(const vl_uiedit::UEComponent& tab) const {
+    // The last pack is what the player sold here, however many packs come before it, so the buy-back tab shows the
+    // last pack rather than the one its tag numbers: a store of two packs would otherwise show what was sold under
+    // the tab of its second goods, and its buy-back tab not at all. The other tabs show the pack that they number.
+    if (tab.getName() == kBuyBackTab) {
+        return reply_ ? static_cast<int>(reply_->getPacks().size()) - 1 : -1;
+    }
+    return tab.getEditUserTag();
+}
+
 void NpcTrade::closeUpTabs() {
-    const size_t packs = reply_ ? reply_->getPacks().size() : 0;
+    const int packs = reply_ ? static_cast<int>(reply_->getPacks().size()) : 0;
     std::vector<float> places;
     for (ui::UEPToggleButton* tab : tabs()) {
         places.push_back(tab->getPositionX());
-        const int pack = tab->getEditUserTag();
-        // A tab whose pack the store does not have would show nothing, and the last pack is what the player sold
-        // here, which a store that buys nothing never has.
-        if (pack < 0 || static_cast<size_t>(pack) >= packs || (!buysBack() && static_cast<size_t>(pack) + 1 == packs)) {
+        const int pack = packOf(*tab);
+        // A tab whose pack the store does not have would show nothing, and the last pack is the buy-back tab's, which
+        // a store that buys nothing does not show.
+        if (pack < 0 || pack >= packs || (pack + 1 == packs && tab->getName() != kBuyBackTab)) {
             tab->setVisible(false);
         }
     }
@@ -127,7 +137,7 @@ void NpcTrade::closeUpTabs() {
 
 void NpcTrade::checkShownTab() const {
     for (ui::UEPToggleButton* tab : tabs()) {
-        tab->setSelected(tab->getEditUserTag() == currentTab_);
+        tab->setSelected(packOf(*tab) == currentTab_);
     }
 }
 
@@ -136,7 +146,7 @@ void NpcTrade::onTouchFromUEComp(const std::string& name, vl::UICompoment* compo
         setClosed();
     } else if (name.starts_with(kTabPrefix)) {
         if (const auto* tab = dynamic_cast<const vl_uiedit::UEComponent*>(component)) {
-            switchLabel(tab->getEditUserTag());
+            switchLabel(packOf(*tab));
         }
     }
 }

@@ -9,6 +9,9 @@
 namespace ui {
 class UEPToggleButton;
 }
+namespace vl_uiedit {
+class UEComponent;
+}
 
 namespace velora {
 
@@ -32,6 +35,8 @@ private:
     void initUI();
     /// The brave, PvP and exchange shops buy nothing from the player, so they have nothing to sell back.
     bool buysBack() const;
+    /// The pack that a tab shows.
+    int packOf(const vl_uiedit::UEComponent& tab) const;
     /// The tab buttons, from left to right.
     std::vector<ui::UEPToggleButton*> tabs() const;
     /// Hides the tabs of packs that the store does not have and closes the row up over the hidden ones.

@@ -209,9 +209,12 @@ std::string NpcTradeUI::ueNameWithNodeType(Packsack* grid, tEPacksackUEType kind
             default:
                 break;
         }
-    } else if (grid == bagGrid_.get() && (kind == PACKSACK_UE_MONEY || kind == purseMoney(source_))) {
-        // Where both go to one label, the diamonds are written last.
+    } else if (grid == bagGrid_.get() && kind == purseMoney(source_)) {
         return kPurse;
+    } else if (grid == bagGrid_.get() && kind == PACKSACK_UE_MONEY) {
+        // The brave and PvP shops show the diamonds there, and the gold goes nowhere: were both written to the one
+        // label, the last to change would win, and gold earned while the shop is open would stand under "Diamonds".
+        return {};
     }
     return PacksackCommonDataSource::ueNameWithNodeType(grid, kind, index);
 }

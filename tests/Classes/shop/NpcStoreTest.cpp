@@ -234,9 +234,38 @@ TEST_F(NpcStoreTest, TheMoneyBesideTheBagIsCaptionedWithTheMoneyThatItHoldsInEve
     }
 }
 
+// The money beside the bag follows its money while the store is open, and no other money's change writes over it: in
+// the brave and PvP shops it holds the diamonds, and the gold that a quest pays meanwhile is not shown under
+// "Diamonds".
+TEST_F(NpcStoreTest, TheMoneyBesideTheBagFollowsItsOwnMoneyWhileTheStoreIsOpen) {
+    struct Case {
+        tEPacksackFrom source;
+        uint8_t shopType;
+        const char* shown;  ///< in "sz" after the gold and then the diamonds change
+        const char* afterDiamonds;
+    };
+    for (const Case& store : {Case{kPacksackFromNpcStore, 0, "1,880", "1,880"},
+                              Case{kPacksackFromBraveShop, NpcPackRequest::kBraveShop, "49,998", "49,990"},
+                              Case{kPacksackFromPvpShop, NpcPackRequest::kPvpShop, "49,998", "49,990"}}) {
+        SCOPED_TRACE(testing::Message() << "source " << store.source);
+        rig::player().setPacksack(engine::makeRef<Pack>(16, tEPackBagType::Bag).get());
+        rig::player().setMoney(2'000);
+        rig::player().setDiamond(49'998);
+        NpcTrade* window = openStore(store.source, 2, store.shopType);
+        rig::player().setMoney(1'880);
+        settle();
+        EXPECT_EQ(text("sz"), store.shown);
+        rig::player().setDiamond(49'990);
+        settle();
+        EXPECT_EQ(text("sz"), store.afterDiamonds);
+        window->setClosed();
+        settle();
+    }
+}
+
 // Each kind of store shows the tabs of the packs that it has, side by side from the start of the row, and the tab of
-// the goods shown is the checked one. The brave, PvP and exchange shops buy nothing, so they show no tab onto what was
-// sold.
+// the goods shown is the checked one. What was sold, the last pack, is under the buy-back tab however many packs come
+// before it. The brave, PvP and exchange shops buy nothing, so they show no tab onto what was sold.
 TEST_F(NpcStoreTest, AStoreShowsTheTabsOfItsPacksWithNoGapAndChecksTheOneShown) {
     NpcTrade* window = nullptr;
     // Shown or hidden.
@@ -249,7 +278,7 @@ TEST_F(NpcStoreTest, AStoreShowsTheTabsOfItsPacksWithNoGapAndChecksTheOneShown) 
     };
     std::vector<float> places;
     for (const Case& kind :
-         {Case{kPacksackFromNpcStore, 3, 0, {"bq2", "bq3", "bq1"}}, Case{kPacksackFromNpcStore, 2, 0, {"bq2", "bq3"}},
+         {Case{kPacksackFromNpcStore, 3, 0, {"bq2", "bq3", "bq1"}}, Case{kPacksackFromNpcStore, 2, 0, {"bq2", "bq1"}},
           Case{kPacksackFromBraveShop, 2, NpcPackRequest::kBraveShop, {"bq2"}},
           Case{kPacksackFromPvpShop, 3, NpcPackRequest::kPvpShop, {"bq2", "bq3"}},
           Case{kPacksackFromExchangeShop, 3, NpcPackRequest::kExchangeShop, {"bq2", "bq3"}}}) {
@@ -275,14 +304,25 @@ TEST_F(NpcStoreTest, AStoreShowsTheTabsOfItsPacksWithNoGapAndChecksTheOneShown) 
         EXPECT_TRUE(tab("bq2")->getSelected());
         EXPECT_FALSE(tab("bq3")->getSelected());
 
-        if (tab("bq3")->isVisible()) {
-            tap("bq3");
+        // Each tab shown, tapped, shows its pack and is the only one checked.
+        const auto showTab = [&](const char* name) {
+            tap(name);
             server.expect(0x2600);
             server.reply(0x2601, store(kind.packs, kind.shopType));
             settle();
             server.takeRequests();
-            EXPECT_TRUE(tab("bq3")->getSelected());
-            EXPECT_FALSE(tab("bq2")->getSelected());
+            for (const char* other : {"bq1", "bq2", "bq3"}) {
+                EXPECT_EQ(tab(other)->getSelected(), std::string_view(other) == name) << other;
+            }
+        };
+        if (tab("bq3")->isVisible()) {
+            showTab("bq3");
+            EXPECT_EQ(window->getCurrentTab(), 1);
+        }
+        if (tab("bq1")->isVisible()) {
+            showTab("bq1");
+            EXPECT_EQ(window->getCurrentTab(), kind.packs - 1);
+            EXPECT_EQ(NpcTradeUI::getInstance()->getStoreGrid()->getPackType(), tEPackBagType::NpcBuyBack);
         }
         window->setClosed();
         settle();
