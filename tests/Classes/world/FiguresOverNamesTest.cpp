@@ -75,6 +75,26 @@ protected:
         return name;
     }
 
+    /// The smith's name, his badge and the picture of its mark, null where one is missing.
+    struct Badged {
+        const engine::Node* name = nullptr;
+        const engine::Node* badge = nullptr;
+        const engine::Node* mark = nullptr;
+    };
+    /// Gives the smith his badge and stands him at that point of the map for a second, as the tests of badges want
+    /// him.
+    Badged standWithHisBadge(Npc& smith, Point at) {
+        smith.setFunctionFlag(2 | 1 << 25);
+        place(&smith, at);
+        (void)passUntil([] { return false; }, 1);
+        const engine::Node* name = smith.getChildByTag(Unit::kNameTag);
+        const engine::Node* badge = smith.getChildByTag(Npc::kIconTag);
+        if (!name || !badge || badge->getChildren().empty()) {
+            return {};
+        }
+        return {name, badge, badge->getChildren().front()};
+    }
+
     /// Smith Brandt, an NPC with his badge, and Cass beside him, as the tests of names by a window's edge want them.
     struct SmithAndCass {
         Npc* smith;
@@ -530,13 +550,9 @@ TEST_F(FiguresOverNamesTest, APortalsNamesThatTheEdgeOfADialogCutsGiveWayWhole) 
 TEST_F(FiguresOverNamesTest, ANameThatTheScreensEdgeCutsGivesWayWholeAndAPortalsSlidesInWhileItCan) {
     auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     ASSERT_NE(smith, nullptr);
-    smith->setFunctionFlag(2 | 1 << 25);
-    place(smith, hero().getPosition() + Point(250, 0));
-    (void)passUntil([] { return false; }, 1);
-    const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
-    const engine::Node* badge = smith->getChildByTag(Npc::kIconTag);
-    ASSERT_TRUE(name && badge && !badge->getChildren().empty() && name->isVisible() && badge->isVisible());
-    const engine::Node& mark = *badge->getChildren().front();
+    const auto [name, badge, shown] = standWithHisBadge(*smith, hero().getPosition() + Point(250, 0));
+    ASSERT_TRUE(shown && name->isVisible() && badge->isVisible());
+    const engine::Node& mark = *shown;
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     const engine::Rect ink = decorations::inkOnScreen(*name);
     const float markAbove = decorations::boxOnScreen(mark).getMidY() - ink.getMidY();
@@ -624,14 +640,10 @@ TEST_F(FiguresOverNamesTest, ANameThatTheScreensEdgeCutsGivesWayWholeAndAPortals
 TEST_F(FiguresOverNamesTest, ABadgeThatAWindowTheHudOrTheBannerCutsGivesWayAloneAndHisNameStays) {
     auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     ASSERT_NE(smith, nullptr);
-    smith->setFunctionFlag(2 | 1 << 25);
     const Point spot = hero().getPosition() + Point(250, 0);
-    place(smith, spot);
-    (void)passUntil([] { return false; }, 1);
-    const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
-    const engine::Node* badge = smith->getChildByTag(Npc::kIconTag);
-    ASSERT_TRUE(name && badge && !badge->getChildren().empty() && name->isVisible() && badge->isVisible());
-    const engine::Node& mark = *badge->getChildren().front();
+    const auto [name, badge, shown] = standWithHisBadge(*smith, spot);
+    ASSERT_TRUE(shown && name->isVisible() && badge->isVisible());
+    const engine::Node& mark = *shown;
     ASSERT_GT(decorations::boxOnScreen(mark).getMidY(), decorations::inkOnScreen(*name).getMaxY());
     // Moves the smith so that the middle of his badge lies at that point of the screen.
     const auto standBadgeAt = [&](Point screen) {
@@ -817,13 +829,9 @@ TEST_F(FiguresOverNamesTest, ABadgeThatTheBandOfTheOverlaysWarningCutsGivesWayAl
 TEST_F(FiguresOverNamesTest, ANameThatWouldLieOnAnNpcsBadgeGivesWayToIt) {
     const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
-    smith->setFunctionFlag(2 | 1 << 25);
-    place(smith, hero().getPosition() + Point(250, 0));
-    (void)passUntil([] { return false; }, 1);
-    const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
-    const engine::Node* badge = smith->getChildByTag(Npc::kIconTag);
-    ASSERT_TRUE(name && badge && !badge->getChildren().empty());
-    const engine::Rect mark = decorations::boxOnScreen(*badge->getChildren().front());
+    const auto [name, badge, shown] = standWithHisBadge(*smith, hero().getPosition() + Point(250, 0));
+    ASSERT_NE(shown, nullptr);
+    const engine::Rect mark = decorations::boxOnScreen(*shown);
 
     const engine::Node* other = standNameAt(cass, mark.center());
     ASSERT_NE(other, nullptr);
