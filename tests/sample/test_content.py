@@ -101,6 +101,29 @@ class ContentTest(unittest.TestCase):
         # No bright ring across "Goblin Fang": at most a third of the light, wherever it passes.
         self.assertLessEqual(sheet.convert("RGBA").getchannel("A").getextrema()[1], 255 // 3)
 
+    def test_a_meal_of_the_stamina_top_up_not_to_be_had_covers_its_ready_mark_and_reads_as_no_choice(self):
+        from sample.content.features import dungeons
+
+        importlib.reload(dungeons)
+        surface = ElementTree.fromstring(current.entries["file"]["ui_edit/fuben/ui_buchongtili1.gui.xml"])
+        for number in (1, 2):
+            with self.subTest(meal=number):
+                (state,) = [each for each in surface.iter("childs") if each.find(f"*[@name='hss{number}']") is not None]
+                names = [each.get("name") for each in state]
+                place = {
+                    each.get("name"): [int(each.get(key)) for key in ("x", "y", "width", "height")] for each in state
+                }
+                left, top, width, height = place[f"hss{number}"]
+                # Out of the meal's hours the game shows the cover and leaves "Ready" shown: the cover, drawn after
+                # it, hides it whole.
+                self.assertGreater(names.index(f"hss{number}"), names.index(f"tllm{number}"))
+                x, y, w, h = place[f"tllm{number}"]
+                self.assertTrue(left <= x and top <= y and x + w <= left + width and y + h <= top + height)
+                # A button only for the layout's sake: it looks the same pressed as not, as one that cannot be.
+                cover = state.find(f"*[@name='hss{number}']")
+                self.assertEqual(cover.find("layout").attrib, cover.find("layout_down").attrib)
+                self.assertIn("disabled", cover.find("layout").get("img"))
+
     def test_each_vip_gift_bag_names_its_level_so_that_one_without_a_claim_says_why(self):
         from sample.content.features import vip
 

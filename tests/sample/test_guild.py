@@ -2,9 +2,9 @@
 
 import re
 
-from sample.server.features import guild
+from sample.server.features import guild, roster
 from sample.server.features.role import Standing
-from sample.server.realm import realm
+from sample.server.realm import Role, realm
 from sample.server.wire import Request, Wire
 from in_game import InGameTest, request
 
@@ -65,6 +65,48 @@ class InvitationTest(InGameTest):
         self.rook.dispatch(request(ANSWER, Wire().u64(RAVENS).u32(self.player.role.id).u8(1)))
         self.assertEqual(self.rook_writer.frames[-1][:2], (ANSWER + 1, 1))
         self.assertFalse(self.rook.role[Standing].guild_id)
+
+
+class ApplicationTest(InGameTest):
+    """Dee, the leader of the Ravens, takes in those who asked to join."""
+
+    def setUp(self):
+        super().setUp()
+        self.ravens = ravens = realm[guild.Guilds].by_id[RAVENS]
+        me = self.player.role
+        ravens.members[me.id] = guild.Member(me.id, me.name, me.level, me.profession, me.sex, guild.LEADER)
+        me[Standing].guild_id = RAVENS
+        kept = dict(ravens.members), dict(ravens.applicants)
+        self.addCleanup(lambda: (ravens.members.clear(), ravens.members.update(kept[0])))
+        self.addCleanup(lambda: (ravens.applicants.clear(), ravens.applicants.update(kept[1])))
+        self.addCleanup(ravens.members.pop, me.id, None)
+
+    def take(self, role_id):
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x3821, Wire().u32(role_id).u8(1)))
+        self.assertEqual(realm.faults, [])
+        return [result for sent, result, _body in self.writer.frames if sent == 0x3822]
+
+    def test_the_one_taken_in_is_who_asked_under_his_name_in_the_game_or_not(self):
+        garrick, oswin = roster.named("Garrick"), roster.named("Oswin")
+        # A world written before the realm's players had their ids now keeps Garrick's application under the id that
+        # is Oswin's now: the name tells who asked.
+        self.ravens.applicants[oswin.id] = "Garrick"
+        self.assertEqual(self.take(oswin.id), [0])
+        taken = self.ravens.members.get(garrick.id)
+        self.assertEqual((taken.name, taken.level, taken.profession), ("Garrick", garrick.level, garrick.profession))
+        self.assertNotIn(oswin.id, self.ravens.members)
+        self.assertEqual(self.ravens.applicants, {})
+
+        # A player who asked and has left the game since joins as the role that he is, with his own figures.
+        away = Role(5, "away", 1, "Wyn", profession=21, sex=1, level=33)
+        realm.roles[away.id] = away
+        self.addCleanup(realm.roles.pop, away.id)
+        self.ravens.applicants[away.id] = away.name
+        self.assertEqual(self.take(away.id), [0])
+        member = self.ravens.members[away.id]
+        self.assertEqual((member.level, member.profession, member.sex), (33, 21, 1))
+        self.assertEqual(away[Standing].guild_id, RAVENS)
 
 
 class SkillsTest(InGameTest):

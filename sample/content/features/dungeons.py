@@ -163,8 +163,9 @@ def run_count():
 def top_up():
     def gift(number, claim, words):
         taken = image(f"thm{number}", draw.lettering("Claimed", 20))
-        # Over the state, outside the meal's hours: it is not ready then.
-        closed = button(f"hss{number}", "Not now", w=110)
+        # Over the state while the meal is not to be had: outside its hours it is not ready. It is drawn as a button
+        # that cannot be pressed, so that it reads as the meal's state and not as a choice beside "Claim".
+        closed = button(f"hss{number}", "Not served", face=theme.BUTTON_DISABLED, colour=MUTED, w=110, h=44)
         return row(
             label(words),
             stack(image(f"tllm{number}", draw.lettering("Ready", 20)), taken, closed),

@@ -187,8 +187,7 @@ def _membership(guild, member):
     return Wire().u64(guild.id).str(guild.name).u8(member.rank).u32(RIGHTS[member.rank]).str(RANKS[member.rank])
 
 
-def _join(player, guild, rank):
-    role = player.role
+def _join(role, guild, rank):
     member = guild.members[role.id] = _member(role, rank)
     standing = role[Standing]
     standing.guild_id, standing.guild_name = guild.id, guild.name
@@ -248,7 +247,7 @@ def apply(player, request):
 def _take_in(player, guild):
     if player.role[Standing].guild_id or player.role.id not in guild.applicants:
         return
-    member = _join(player, guild, MEMBER)
+    member = _join(player.role, guild, MEMBER)
     player.send(0x38F6, _membership(guild, member).u8(ACCEPTED, guild.icon - 1))
 
 
@@ -271,7 +270,7 @@ def found(player, request):
     guild.applicants.update(FIRST_APPLICANTS)
     _neighbourhood(guild)
     guild.fortresses = {HALL: [1, 0], WORKSHOP: [1, time.time() + WORKSHOP_RAISING], TREASURY: [1, 0]}
-    member = _join(player, guild, LEADER)
+    member = _join(player.role, guild, LEADER)
     guild.note(1, Wire().u8(guild.level))
     return _membership(guild, member).u8(guild.icon - 1)
 
@@ -448,6 +447,16 @@ def applications(player, _request):
     return Wire().list16(Wire().u32(role_id).str(name) for role_id, name in guild.applicants.items())
 
 
+def _applicant(role_id, name):
+    """Who asked to join under that id and name: a player's role, whether he is in the game or not, or one of the
+    realm's whom the server plays. A world written before those had the ids that they have now keeps their
+    applications under others, which may be another's now: the name tells who asked."""
+    role = realm.roles.get(role_id) or find(role_id)
+    if role and role.name == name:
+        return role
+    return find(name=name)
+
+
 @handles(0x3821)
 def answer_application(player, request):
     guild, me = _own(player)
@@ -456,15 +465,15 @@ def answer_application(player, request):
         raise Refused("You may not do that.")
     if role_id not in guild.applicants:
         raise Refused("That application has been withdrawn.")
-    applicant = find(role_id)
+    applicant = _applicant(role_id, guild.applicants[role_id])
     if takes and not applicant:
-        raise Refused(f"{guild.applicants[role_id]} is not in the game.")
+        raise Refused(f"{guild.applicants[role_id]} is not in the realm.")
     guild.applicants.pop(role_id)
-    if takes and (joining := realm.player_of(applicant)):
-        _join(joining, guild, MEMBER)
+    if takes and applicant.id in realm.roles:
+        _join(applicant, guild, MEMBER)
     elif takes:
         # One of the realm's players whom the server plays, with the figures that he has everywhere else.
-        guild.members[role_id] = _member(applicant)
+        guild.members[applicant.id] = _member(applicant)
         guild.note(3, Wire().str(applicant.name).u8(len(guild.members) - 1))
     player.send(0xD06C, Wire().u32(len(guild.applicants)))
     return Wire().u32(role_id)
@@ -507,7 +516,7 @@ def answer_invitation(player, request):
         raise Refused("Nobody has asked you into that guild.") from None
     guild = realm[Guilds].by_id.get(guild_id)
     if joins and guild and not player.role[Standing].guild_id:
-        member = _join(player, guild, MEMBER)
+        member = _join(player.role, guild, MEMBER)
         player.send(0x38F6, _membership(guild, member).u8(ACCEPTED, guild.icon - 1))
     return Wire()
 
