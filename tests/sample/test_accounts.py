@@ -53,7 +53,9 @@ class ProposedNameTest(unittest.TestCase):
         self.player.account = "ann"
 
     def proposals(self, count):
-        return set(self.presses(count))
+        """The names proposed first to as many new players, each on a connection of his own: in a real game they vary,
+        where one connection pressing on would meet every name in a quiet world's order too."""
+        return {self.presses(1, Player(Writer()))[0] for _ in range(count)}
 
     def presses(self, count, player=None):
         """The names that a connection is proposed as its player presses for another name, one after another."""
@@ -146,7 +148,7 @@ class ProposedNameTest(unittest.TestCase):
         # the first hero took is not among them.
         self.assertEqual(self.create(first), first)
         self.assertEqual(self.presses(2, Player(Writer())), [third, fourth])
-        # The name that follows the last proposed is taken meanwhile: the next free one follows.
+        # The name last proposed is taken meanwhile, by another player: the next free one follows it all the same.
         self.take(fourth)
         self.assertEqual(self.presses(1), [login.NEUTRAL_NAMES[4]])
         # Once the listed names are all taken, those with a number follow in their order too.
