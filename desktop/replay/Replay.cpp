@@ -32,6 +32,10 @@
 #include "platform/engine/script/LuaEngine.h"
 
 namespace desktop {
+
+Replay::Replay(Window& window, Settings settings)
+    : window_(window), settings_(std::move(settings)), startWidth_(window.width()), startHeight_(window.height()) {}
+
 namespace {
 
 using engine::Director;
@@ -443,12 +447,12 @@ void Replay::loseContext(const Step&) {
 }
 
 void Replay::size(const Step& step) {
-    int width = 0;
-    int height = 0;
+    int width = startWidth_;
+    int height = startHeight_;
     char more = 0;
-    if (std::sscanf(word(step, 0).c_str(), "%dx%d%c", &width, &height, &more) != 2 || width < 320 || height < 240 ||
-        width > 8192 || height > 8192) {
-        throw Failure(word(step, 0) + " is not a size such as 960x640");
+    if (word(step, 0) != "start" && (std::sscanf(word(step, 0).c_str(), "%dx%d%c", &width, &height, &more) != 2 ||
+                                     width < 320 || height < 240 || width > 8192 || height > 8192)) {
+        throw Failure(word(step, 0) + " is not a size such as 960x640, nor start");
     }
     if (!window_.resize(width, height)) {
         throw Failure("the window did not take that size");

@@ -35,7 +35,7 @@ public:
         uint32_t seed = 1;
     };
 
-    Replay(Window& window, Settings settings) : window_(window), settings_(std::move(settings)) {}
+    Replay(Window& window, Settings settings);
 
     /// Stops at the first step that fails, and reports it on the standard error.
     bool play(std::span<const Step> steps);
@@ -85,6 +85,10 @@ private:
 
     Window& window_;
     Settings settings_;
+    /// The size the run began at, which `size start` gives back: a journey played again at another size returns to
+    /// that size after trying others, not to the one it was written at.
+    int startWidth_;
+    int startHeight_;
     unsigned frameNumber_ = 0;
     /// The next step is a layout step.
     bool beforeLayout_ = false;

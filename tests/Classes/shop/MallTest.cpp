@@ -319,6 +319,19 @@ TEST_F(MallTest, TheLineThroughAnOldPriceSpansThatPriceAsItIsDrawn) {
     EXPECT_GT(five, 3 * one);
 }
 
+// The mall lays its first area's cells as it opens, growing from nothing: the hot offer's line is laid while the window
+// is flat, and spans the old price all the same, of a length that draws, once it has grown.
+TEST_F(MallTest, TheHotOffersLineLaidWhileTheWindowGrowsSpansItsPriceOnceGrown) {
+    openMall({{.pack = 1, .hot = 1, .price = 40, .original = 50}});
+    const ui::Descendants parts(node("xxk1"));
+    const vl_uiedit::UEComponent* strike = parts.getUENode("xian");
+    ASSERT_TRUE(strike->isVisible());
+    const auto [textLeft, textRight] = spanOf(*parts.getUELabel("tx3")->getLabel());
+    const auto [left, right] = spanOf(*strike);
+    EXPECT_NEAR(left, textLeft, 0.5f);
+    EXPECT_NEAR(right, textRight, 0.5f);
+}
+
 // A cell shown for another offer of the limited area shows all that the new one has, and nothing of the last: the first
 // page's offers are discounted, sold out or timed, the second's are none of these.
 TEST_F(MallTest, ACellShownForAnotherOfferShowsOnlyWhatThatOfferHas) {
