@@ -1,4 +1,6 @@
+#include <limits>
 #include <regex>
+#include <utility>
 
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/support/engine/Logged.h"
@@ -328,6 +330,24 @@ TEST_F(LayoutTest, ScaleShowsOnlyOnTheFullTransformPath) {
     part("c")->setEnableTransForm(false);
     part("c")->setAlpha(0.5f);
     EXPECT_NE(screenshot().at(30, 30), 0u);
+}
+
+// A component measured into no finite place or size, as one laid while its window grows from nothing may be, leaves
+// the components drawn after it where they are: only it is lost.
+TEST_F(LayoutTest, AComponentOfNoFinitePlaceOrSizeTakesNothingAfterItWithIt) {
+    load(
+        "<UECanvas name='lost' ON AT(0 0 20 20)/>"
+        "<UECanvas name='after' ON AT(40 40 20 20)><layout style='COLOR' bgc='ffff0000'/></UECanvas>");
+    ASSERT_EQ(screenshot().at(50, 50), kRed);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const auto& [position, width] :
+         {std::pair{engine::Point{nan, 0}, 20.0f}, {engine::Point{0, inf}, 20.0f}, {engine::Point{0, 0}, nan}}) {
+        part("lost")->setPosition(position);
+        part("lost")->setAnchorPoint({0.5f, 0.5f});
+        part("lost")->setContentSize({width, 20});
+        EXPECT_EQ(screenshot().at(50, 50), kRed) << position.x << ", " << position.y << " by " << width;
+    }
 }
 
 TEST_F(LayoutTest, LookUpPrefersShallowAndLateAndClearingKeepsTheLayout) {
