@@ -34,6 +34,8 @@ constexpr float kShortHoldSeconds = 3;
 constexpr float kLongHoldSeconds = 5;
 constexpr float kTurnSeconds = 1;
 constexpr float kFadeSeconds = 2;
+/// The longest that notices wait unseen while no place is clear of what the windows show.
+constexpr float kMostWaitSeconds = 8;
 
 }  // namespace
 
@@ -109,7 +111,7 @@ void RollingNotice::showStart() {
     keepClear();
 }
 
-void RollingNotice::keepClear() {
+void RollingNotice::keepClear(float elapsed) {
     if (!showing_ || !frame_) {
         return;
     }
@@ -118,10 +120,15 @@ void RollingNotice::keepClear() {
     // titles, at the nearest place up or down, else sideways, that is clear of them; where none is, as over a window
     // that fills the screen, it waits unseen, its time standing still, and shows once there is one, so that the player
     // reads both the window and the notice. The names of the world under it give way to it whole, as to a window.
+    // The wait has a bound: a window may stay open for as long as the player likes, and the server's notices must not
+    // queue behind it unseen. Past the bound the banner shows where it lies on the fewest of them and keeps its
+    // seconds, until a place is clear again and a new wait may begin.
     const bool wasHeld = held_;
     const engine::Point before = frame_->getPosition();
     frame_->setPosition(frameHome_);
-    held_ = !moveClearOf(*frame_, *frame_, whatTheScreenShows(this));
+    const bool clear = moveClearOf(*frame_, *frame_, whatTheScreenShows(this));
+    waited_ = clear ? 0 : waited_ + (held_ ? elapsed : 0);
+    held_ = !clear && waited_ < kMostWaitSeconds;
     frame_->setVisible(!held_);
     for (engine::Node* node : {static_cast<engine::Node*>(frame_), static_cast<engine::Node*>(text_)}) {
         if (node) {

@@ -36,8 +36,8 @@ private:
     };
 
     void showStart();
-    /// In every frame while a notice shows: see the definition.
-    void keepClear();
+    /// In every frame while a notice shows, `elapsed` seconds after the last: see the definition.
+    void keepClear(float elapsed = 0);
     /// Gives the number of lines.
     int layOut(const std::string& text);
     void showScroll(int pagesLeft);
@@ -55,6 +55,8 @@ private:
     engine::Point frameHome_;
     /// The notice waits unseen, its time standing still, while no place is clear of them.
     bool held_ = false;
+    /// How long the notices have waited unseen since a place was last clear, up to a bound.
+    float waited_ = 0;
     std::deque<MessageData> queue_;
     bool showing_ = false;
 };

@@ -1,5 +1,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/arena/ArenaRematchUI.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
@@ -7,6 +8,7 @@
 #include "Classes/social/chat/TouchChat.h"
 #include "Classes/social/records/ChatMarkup.h"
 #include "desktop/host/StandIns.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/Classes/social/SocialTest.h"
 #include "tests/support/engine/LuaScript.h"
@@ -17,6 +19,7 @@
 #include "ui/scroll/UEPScrollPan.h"
 #include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/text/TextLayer.h"
+#include "velorasoft/ui/UICompoment.h"
 
 namespace velora {
 namespace {
@@ -564,6 +567,27 @@ TEST_F(ChatTest, NoticesTakeTurnsAndALongSystemLineIsPaged) {
     EXPECT_FLOAT_EQ(words->getPositionY(), 5 - 2 * 74);
     pass(6.5f);
     EXPECT_FALSE(sees("RollingNotice/nk"));
+}
+
+// Where no place is clear of what the windows show, as under a window that fills the screen, the notices wait unseen,
+// but not for as long as the window stays open: past a bound they show where they lie on the fewest, for their time.
+TEST_F(ChatTest, NoticesWaitUnseenUnderAWindowThatLeavesNoPlaceButNotForLong) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    vl::UICompoment* everywhere = engine::make<vl::UICompoment>(screen.size.width, screen.size.height);
+    everywhere->setEnable(true);
+    TopLayer::getInstance()->addChild(everywhere);
+    frames();
+    server.push(0x6C12, Wire().str("first"));
+    server.push(0x6C12, Wire().str("second"));
+    pass(3);
+    EXPECT_FALSE(sees("RollingNotice/\"first\"")) << "it waits a little";
+    pass(6);
+    EXPECT_TRUE(sees("RollingNotice/\"first\"")) << "but not for as long as the window is open";
+    pass(5.5f);
+    EXPECT_TRUE(sees("RollingNotice/\"second\"")) << "and the next follows at once, the wait being over";
+    pass(5.5f);
+    EXPECT_FALSE(sees("RollingNotice/nk"));
+    everywhere->removeFromParent();
 }
 
 TEST_F(ChatTest, TenThousandLinesOfAnyoneWithTheChatClosedHoldNoMoreThanTheHistory) {
