@@ -2401,8 +2401,8 @@ TEST_F(LayoutTest, ARichTextIsNamedForItsColourOnlyWhereTheDoorCannotJudgeIt) {
 
 // The notice banner at the top is drawn over the world and the windows on a backing that lets them show through: the
 // names of the world under it give way to it whole, it moves clear of a window's rows, as a helper's name and level,
-// and over a window that leaves no place clear it waits unseen, its time standing still. One laid on a name or a row
-// is named.
+// and over a window that leaves no place clear it waits unseen, its time standing still, for a while (how long, the
+// chat's tests say). One laid on a name or a row is named.
 TEST_F(LayoutInTheGameTest, TheNoticeAtTheTopLeavesTheWorldsNamesAndAWindowsRowsOrWaits) {
     const std::string notice = "\"The town crier has news.\"";
     velora::RollingNotice::getInstance()->postMessage("The town crier has news.", false, 0);
@@ -2434,11 +2434,12 @@ TEST_F(LayoutInTheGameTest, TheNoticeAtTheTopLeavesTheWorldsNamesAndAWindowsRows
     EXPECT_TRUE(moved.getMinY() >= screen.getMinY() && moved.getMaxY() <= screen.getMaxY()) << "on the screen";
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
 
-    // Cards that fill the screen leave it no place: it waits unseen, and once they go it shows its whole time.
+    // Cards that fill the screen leave it no place: it waits unseen, and once they go, within its longest wait, it
+    // shows its whole time.
     auto* cards = partOver(window, engine::make<vl_uiedit::UEButton>(), engine::Director::instance().getScreenRect());
     cards->changeName("cards");
     cards->setEnable(true);
-    (void)passUntil([] { return false; }, 10);
+    (void)passUntil([] { return false; }, 6);
     EXPECT_FALSE(sees(notice));
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
     showsOnceUncovered(notice, window, 2.5f, 3);
