@@ -213,10 +213,8 @@ engine::Rect screenBoxOf(const engine::Node& node) {
     return {left, bottom, right - left, top - bottom};
 }
 
-namespace {
-
-/// The controls on the screen as `controlsBeneath` tells them, added to `controls`.
-void collectControlsBeneath(const engine::Node* except, std::vector<engine::Rect>& controls) {
+std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {
+    std::vector<engine::Rect> controls;
     // Every layer that a touch reaches, as a battle map's panel between the HUD and the windows, but the world: what
     // stands in it moves under the HUD and is no control that a notice hides.
     if (const engine::Node* scene = engine::Director::instance().getRunningScene()) {
@@ -224,30 +222,11 @@ void collectControlsBeneath(const engine::Node* except, std::vector<engine::Rect
             *scene, [&](const engine::Node& node) { return &node == except || dynamic_cast<const UnitWorld*>(&node); },
             false, controls);
     }
+    return controls;
 }
 
-/// Room that the gatherings below keep from one call to the next, so that a notice that reads the screen in every
-/// frame allocates nothing once it has seen it. The game reads the screen on one thread.
-struct Scratch {
-    std::vector<engine::Rect> hiding;
-    std::vector<engine::Rect> windows;
-    std::vector<engine::Rect> controls;
-    std::vector<engine::Rect> pictures;
-};
-
-Scratch& scratch() {
-    thread_local Scratch room;
-    return room;
-}
-
-void clear(Kept& taken) {
-    taken.controls.clear();
-    taken.words.clear();
-    taken.icons.clear();
-}
-
-void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
-    clear(taken);
+Kept whatTheWindowsShow(const engine::Node* except) {
+    Kept taken;
     for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
                                       static_cast<const engine::Node*>(TopLayer::existing())}) {
         if (layer && isShown(layer)) {
@@ -257,8 +236,7 @@ void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
     }
     // The texts of the window in front, and those of the windows behind it that its pictures leave to be seen.
     const engine::Node* front = windowInFront(except);
-    std::vector<engine::Rect>& hiding = scratch().hiding;
-    hiding.clear();
+    std::vector<engine::Rect> hiding;
     if (front) {
         collectPictures(*front, hiding);
         collectTexts(*front, except, nullptr, {}, taken.words);
@@ -270,33 +248,13 @@ void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
         }
     }
     addIcons(hiding, taken.controls, taken.icons);
-}
-
-}  // namespace
-
-std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {
-    std::vector<engine::Rect> controls;
-    collectControlsBeneath(except, controls);
-    return controls;
-}
-
-Kept whatTheWindowsShow(const engine::Node* except) {
-    Kept taken;
-    fillWhatTheWindowsShow(except, taken);
     return taken;
 }
 
 Kept whatTheScreenShows(const engine::Node* except) {
-    Kept taken;
-    whatTheScreenShows(except, taken);
-    return taken;
-}
-
-void whatTheScreenShows(const engine::Node* except, Kept& taken) {
-    fillWhatTheWindowsShow(except, taken);
+    Kept taken = whatTheWindowsShow(except);
     // Of the layers below the windows, what the windows' pictures leave to be seen.
-    std::vector<engine::Rect>& windows = scratch().windows;
-    windows.clear();
+    std::vector<engine::Rect> windows;
     for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
                                       static_cast<const engine::Node*>(TopLayer::existing())}) {
         if (layer && isShown(layer)) {
@@ -309,21 +267,18 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
     };
     // The controls of every layer that a touch reaches, the HUD's and a battle map's panel's among them, where no
     // window's picture hides them. A panel's buttons take the touch whether the HUD shows or not.
-    std::vector<engine::Rect>& controls = scratch().controls;
-    controls.clear();
-    collectControlsBeneath(except, controls);
+    const std::vector<engine::Rect> controls = controlsBeneath(except);
     std::ranges::copy_if(controls, std::back_inserter(taken.controls), seen);
     const GameScene* scene = GameScene::getInstance();
     const engine::Node* hud = scene ? scene->getMainUI() : nullptr;
     if (!hud || !isShown(hud)) {
-        return;
+        return taken;
     }
 
     collectTexts(*hud, except, nullptr, windows, taken.words);
     // An icon shows while a window's picture leaves a part of it, as the ring of the hero's portrait beside a window's
     // corner.
-    std::vector<engine::Rect>& pictures = scratch().pictures;
-    pictures.clear();
+    std::vector<engine::Rect> pictures;
     collectPictures(*hud, pictures);
     std::erase_if(pictures, [&](const engine::Rect& picture) {
         return std::ranges::any_of(windows, [&](const engine::Rect& window) {
@@ -331,6 +286,7 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
         });
     });
     addIcons(pictures, controls, taken.icons);
+    return taken;
 }
 
 void markAsHeading(engine::Node& picture) {

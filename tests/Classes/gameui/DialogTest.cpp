@@ -12,7 +12,6 @@
 #include "Classes/items/ItemObtain.h"
 #include "desktop/host/Device.h"
 #include "platform/engine/scene/Director.h"
-#include "tests/support/engine/Allocations.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
@@ -399,27 +398,6 @@ TEST_F(DialogTest, TheNoticesThatMayWaitWaitUnseenWhereNoPlaceIsClearAndShowOnce
         pass(4);
         EXPECT_FALSE(sees(test.shown)) << "and goes";
     }
-}
-
-// A notice that reads the screen in every frame, as the town crier's banner does while it shows, keeps the room of what
-// it read: once it has seen the screen, reading it again allocates nothing.
-TEST_F(DialogTest, ReadingTheScreenAgainIntoKeptRoomAllocatesNothing) {
-#if !__has_feature(address_sanitizer)
-    GTEST_SKIP() << "Allocations are counted through the address sanitizer's allocator, which this build has not.";
-#endif
-    vl::UICompoment* button = engine::make<vl::UICompoment>(200, 60);
-    button->setEnable(true);
-    TopLayer::getInstance()->addChild(button);
-    warn("The server did not answer.");
-    frames();
-    Kept kept;
-    whatTheScreenShows(nullptr, kept);
-    ASSERT_GT(kept.size(), 0u);
-    const Kept once = kept;
-    EXPECT_EQ(rig::allocationsOf([&] { whatTheScreenShows(nullptr, kept); }), 0);
-    EXPECT_EQ(kept.controls, once.controls);
-    EXPECT_EQ(kept.words, once.words);
-    button->removeFromParent();
 }
 
 // A failure is told in red, on the line's dark backing and in the black outline of its letters: pure red sank into
