@@ -95,6 +95,24 @@ protected:
         parent->addChild(label);
         return label;
     }
+
+    /// A node that lays out what it holds as a window lays out its views, from the top of the screen down, with its top
+    /// left corner that far right of and down from the screen's.
+    engine::Node* fromTheTop(engine::Point at = {}) {
+        auto* holder = engine::make<engine::Node>();
+        holder->setScaleY(-1);
+        holder->setPosition({at.x, engine::Director::instance().getScreenRect().getMaxY() - at.y});
+        show(holder);
+        return holder;
+    }
+
+    /// A list of the game, 300 by 130 at the holder's corner, that scrolls only up and down.
+    static ui::UIScrollViewExt* listIn(engine::Node* holder) {
+        auto* view = ui::UIScrollViewExt::create(300, 130);
+        view->setEnableScrollH(false);
+        holder->addChild(view);
+        return view;
+    }
 };
 
 TEST_F(LayoutTest, TextsThatFitTheirBoxesAndStandApartAreLaidOutWell) {
@@ -346,10 +364,7 @@ TEST_F(LayoutTest, ATextThatAClippingViewCutsShortIsNamedButNotOneItShowsWholeOr
 // cut short by the same edges. A row cut at a side reads as other words too.
 TEST_F(LayoutTest, ARowThatItsListCutsThroughItsHeightPassesButNotATextPlacedInAViewOrARowCutAtASide) {
     // Laid out as a window lays its views out, from the top of the screen down.
-    auto* window = engine::make<engine::Node>();
-    window->setScaleY(-1);
-    window->setPosition({0, engine::Director::instance().getScreenRect().getMaxY()});
-    show(window);
+    engine::Node* window = fromTheTop();
     const auto view = [&](engine::Point at) {
         auto* shown = engine::make<vl::UIScrollView>(300, 100);
         shown->setPosition(at.x, at.y);
@@ -1977,10 +1992,7 @@ TEST_F(LayoutInTheGameTest, TheBattlesPanelsLeaveTheHudsControlsInView) {
 // One that ends a little short of it is clear, and so is any text of a list that never shows its bar. A list that
 // scrolls across has its bar along its foot.
 TEST_F(LayoutTest, ATextUnderOrAgainstTheBarOfItsListIsNamedButNotOneClearOfIt) {
-    auto* window = engine::make<engine::Node>();
-    window->setScaleY(-1);
-    window->setPosition({0, engine::Director::instance().getScreenRect().getMaxY()});
-    show(window);
+    engine::Node* window = fromTheTop();
     struct Row {
         const char* words;
         /// How far its text ends from the list's right edge.
@@ -2024,17 +2036,8 @@ TEST_F(LayoutTest, ATextUnderOrAgainstTheBarOfItsListIsNamedButNotOneClearOfIt) 
 // it has is clear, and one against the strip of a list that runs on is named, but not while its window shrinks as it
 // closes, when the text and the bar are read once they rest, as the letters' sizes are.
 TEST_F(LayoutTest, ABarIsNamedOnlyOnAListThatRunsOnAndOnlyAtRest) {
-    const auto window = [&](engine::Point at) {
-        auto* holder = engine::make<engine::Node>();
-        holder->setScaleY(-1);
-        holder->setPosition({at.x, engine::Director::instance().getScreenRect().getMaxY() - at.y});
-        show(holder);
-        return holder;
-    };
     const auto list = [&](engine::Node* holder, const char* words, int rows) {
-        auto* view = ui::UIScrollViewExt::create(300, 130);
-        view->setEnableScrollH(false);
-        holder->addChild(view);
+        ui::UIScrollViewExt* view = listIn(holder);
         for (int i = 0; i < rows; ++i) {
             auto* row = engine::make<vl_uiedit::UEComponent>();
             row->setContentSize({300, 40});
@@ -2047,9 +2050,9 @@ TEST_F(LayoutTest, ABarIsNamedOnlyOnAListThatRunsOnAndOnlyAtRest) {
             }
         }
     };
-    list(window({40, 40}), "Shelves bare", 1);
-    list(window({40, 200}), "Goblins prowl", 5);
-    engine::Node* closing = window({500, 40});
+    list(fromTheTop({40, 40}), "Shelves bare", 1);
+    list(fromTheTop({40, 200}), "Goblins prowl", 5);
+    engine::Node* closing = fromTheTop({500, 40});
     list(closing, "Bring the herb", 5);
     closing->setScaleX(0.5f);
     closing->setScaleY(-0.5f);
@@ -2449,13 +2452,7 @@ TEST_F(LayoutInTheGameTest, TheNoticeAtTheTopLeavesTheWorldsNamesAndAWindowsRows
 // lines, as the chat's did, shows a bar that scrolls nothing into view, and is named; one whose third line lies past
 // its foot is not.
 TEST_F(LayoutTest, ABarOverAListWhoseLinesAllLieInViewIsNamed) {
-    auto* holder = engine::make<engine::Node>();
-    holder->setScaleY(-1);
-    holder->setPosition({40, engine::Director::instance().getScreenRect().getMaxY() - 40});
-    show(holder);
-    auto* view = ui::UIScrollViewExt::create(300, 130);
-    view->setEnableScrollH(false);
-    holder->addChild(view);
+    ui::UIScrollViewExt* view = listIn(fromTheTop({40, 40}));
     auto* rows = engine::make<vl_uiedit::UEComponent>();
     rows->setContentSize({300, 140});
     view->addComponent(rows);

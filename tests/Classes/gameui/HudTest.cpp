@@ -90,6 +90,17 @@ public:
         hero().setHP(300);
         frames(2);
     }
+
+    /// With the red edge on, hurts the hero to its second level and ends the fight with a result, a duel's outcome, as
+    /// the tests of what comes after a result begin.
+    void endAFightAtTheSecondLevel() {
+        GameSetData::getInstance()->setBloodAlertSwitch(true);
+        hurtBelowTheWarningsShare();
+        hero().setHP(150);
+        frames(2);
+        ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 2);
+        server.push(0x5C48, Wire().str("Brannoc"));
+    }
 };
 
 TEST_F(HudTest, TheFramesFollowTheHeroAndItsTarget) {
@@ -448,12 +459,7 @@ TEST_F(HudTest, TheDangerOfAHurtHeroEndsWithEveryFightsResult) {
 // Two results in a row, as a fight's outcome and then its score, end the danger as one does: the hit points that change
 // after them at the level the edge beat at leave it off.
 TEST_F(HudTest, ASecondResultInARowKeepsTheEdgeOff) {
-    GameSetData::getInstance()->setBloodAlertSwitch(true);
-    hurtBelowTheWarningsShare();
-    hero().setHP(150);
-    frames(2);
-    ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 2);
-    server.push(0x5C48, Wire().str("Brannoc"));
+    ASSERT_NO_FATAL_FAILURE(endAFightAtTheSecondLevel());
     server.push(0x5C48, Wire().str("Brannoc"));
     frames(2);
     for (const int hp : {160, 170, 180}) {
@@ -469,12 +475,7 @@ TEST_F(HudTest, ASecondResultInARowKeepsTheEdgeOff) {
 // Only a blow is a new danger behind a result: a maximum that falls leaves the edge off, and a blow warns, also one
 // that lands as the maximum falls.
 TEST_F(HudTest, AFallingMaximumIsNoBlowButABlowThatLandsAsItFallsIs) {
-    GameSetData::getInstance()->setBloodAlertSwitch(true);
-    hurtBelowTheWarningsShare();
-    hero().setHP(150);
-    frames(2);
-    ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 2);
-    server.push(0x5C48, Wire().str("Brannoc"));
+    ASSERT_NO_FATAL_FAILURE(endAFightAtTheSecondLevel());
     frames(2);
     ASSERT_EQ(AttackWarning::getInstance()->getLevel(), 0);
     hero().setMaxHP(800);

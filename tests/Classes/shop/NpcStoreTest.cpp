@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/items/ItemArt.h"
@@ -42,17 +45,27 @@ Wire store(uint8_t tabs, uint8_t shopType, uint32_t firstItem = 100) {
     return body;
 }
 
+/// The kind of store that the window asks the server for, by the source that opened it. The test holds these values
+/// itself rather than ask the window's own table: they are what the request carries, by which the server tells its
+/// stores apart, so the request is checked against them as the server reads them. The plain store, as every source but
+/// the three others, asks for kind 0.
+struct StoreKind {
+    tEPacksackFrom source;
+    uint32_t kind;
+};
+constexpr StoreKind kStoreKinds[] = {{kPacksackFromNpcStore, 0},
+                                     {kPacksackFromBraveShop, 4},
+                                     {kPacksackFromPvpShop, 2},
+                                     {kPacksackFromExchangeShop, 0x1000}};
+
+/// The kind that a store opened from that source asks for; one that no row names fails the test.
 uint32_t storeKind(tEPacksackFrom source) {
-    switch (source) {
-        case kPacksackFromBraveShop:
-            return 4;
-        case kPacksackFromPvpShop:
-            return 2;
-        case kPacksackFromExchangeShop:
-            return 0x1000;
-        default:
-            return 0;
+    const StoreKind* row = std::ranges::find(kStoreKinds, source, &StoreKind::source);
+    if (row == std::end(kStoreKinds)) {
+        ADD_FAILURE() << "no kind of store is known for source " << source;
+        return ~0u;
     }
+    return row->kind;
 }
 
 class NpcStoreTest : public rig::GameTest {

@@ -57,6 +57,9 @@ constexpr uint64_t kRook = entity(25, 1);
 constexpr uint64_t kPip = entity(26, 1);
 constexpr uint64_t kBran = entity(27, 11);
 
+template <class Kind>
+const Kind* firstShown(const engine::Node& root);
+
 class FiguresOverNamesTest : public rig::WorldTest {
 protected:
     static void place(Unit* unit, Point at) { world().getGameMap()->setSpiritPosition(unit, at); }
@@ -111,16 +114,25 @@ protected:
         window.setPosition(window.getPosition() + windows->convertToNodeSpace(by) - windows->convertToNodeSpace({}));
     }
 
+    /// A plain picture of that size, its lower left corner where it is placed; null if its picture is missing.
+    static engine::Sprite* plainPicture(engine::Size size) {
+        engine::Sprite* picture = engine::Sprite::create("fonts/13.png");
+        if (!picture || picture->getContentSize().width * picture->getContentSize().height <= 0) {
+            return nullptr;
+        }
+        picture->setAnchorPoint({0, 0});
+        picture->setScaleX(size.width / picture->getContentSize().width);
+        picture->setScaleY(size.height / picture->getContentSize().height);
+        return picture;
+    }
+
     /// Opens a dialog of a plain backdrop of that size on the screen, its lower left corner at that point; the
     /// backdrop, null if its picture is missing.
     static engine::Sprite* openBackdrop(engine::Size size, Point corner) {
-        engine::Sprite* backdrop = engine::Sprite::create("fonts/13.png");
-        if (!backdrop || backdrop->getContentSize().width * backdrop->getContentSize().height <= 0) {
+        engine::Sprite* backdrop = plainPicture(size);
+        if (!backdrop) {
             return nullptr;
         }
-        backdrop->setAnchorPoint({0, 0});
-        backdrop->setScaleX(size.width / backdrop->getContentSize().width);
-        backdrop->setScaleY(size.height / backdrop->getContentSize().height);
         auto* dialog = engine::Node::create();
         dialog->addChild(backdrop);
         openWindow(dialog);
@@ -134,6 +146,19 @@ protected:
         server.push(0x9015, Wire().u64(1).u64(kBran).u16(at.x).u16(at.y));
         auto* bran = world().findUnit<MercenaryUnit>(kBran);
         return bran && passUntil([&] { return !bran->getMercenaryrSprite()->getDelayLoad(); }) ? bran : nullptr;
+    }
+
+    /// Lets Ann invite the hero to be her friend, which the top layer asks in a dialog, and lets it open; the dialog's
+    /// frame, in which its words and buttons lie, null if none shows.
+    const ui::UEPCanvas* openAFriendsInvitation() {
+        server.push(0xD00D, Wire().u32(1001).str("Ann"));
+        settle();
+        const PopUpUIBase* dialog = TopLayer::getInstance()->getPopUp();
+        if (!dialog) {
+            return nullptr;
+        }
+        (void)passUntil([] { return false; }, 1);
+        return firstShown<ui::UEPCanvas>(*dialog);
     }
 };
 
@@ -867,12 +892,7 @@ TEST_F(FiguresOverNamesTest, ABosssHealthBarGivesWayWithHisNameUnderTheEdgeOfADi
     ASSERT_TRUE(name->isVisible());
     ASSERT_TRUE(bar->isVisible());
 
-    server.push(0xD00D, Wire().u32(1001).str("Ann"));
-    settle();
-    const PopUpUIBase* dialog = TopLayer::getInstance()->getPopUp();
-    ASSERT_NE(dialog, nullptr);
-    (void)passUntil([] { return false; }, 1);
-    const auto* frame = firstShown<ui::UEPCanvas>(*dialog);
+    const ui::UEPCanvas* frame = openAFriendsInvitation();
     ASSERT_NE(frame, nullptr);
     const engine::Rect box = decorations::boxOnScreen(*frame);
     ASSERT_EQ(standNameAt(boss, {box.getMidX(), box.getMaxY()}), name);
@@ -899,13 +919,8 @@ TEST_F(FiguresOverNamesTest, ARowThatItsListHasScrolledOutOfViewHidesNoName) {
         auto* part = engine::make<vl_uiedit::UEComponent>();
         part->setContentSize({300, 60});
         part->setPosition({0, 60.0f * static_cast<float>(row)});
-        engine::Sprite* picture = engine::Sprite::create("fonts/13.png");
+        engine::Sprite* picture = plainPicture({300, 60});
         ASSERT_NE(picture, nullptr);
-        const engine::Size size = picture->getContentSize();
-        ASSERT_GT(size.width * size.height, 0);
-        picture->setAnchorPoint({0, 0});
-        picture->setScaleX(300 / size.width);
-        picture->setScaleY(60 / size.height);
         part->addChild(picture);
         view->addComponent(part);
         rows.push_back(picture);
@@ -1011,13 +1026,8 @@ TEST_F(FiguresOverNamesTest, ACarouselsRowHidesTheNamesWhereItIsDrawnNotWhereItS
         auto* part = engine::make<vl_uiedit::UEComponent>();
         part->setContentSize({80, high});
         part->setPosition({80.0f * static_cast<float>(rows.size()), 0});
-        engine::Sprite* picture = engine::Sprite::create("fonts/13.png");
+        engine::Sprite* picture = plainPicture({80, high});
         ASSERT_NE(picture, nullptr);
-        const engine::Size size = picture->getContentSize();
-        ASSERT_GT(size.width * size.height, 0);
-        picture->setAnchorPoint({0, 0});
-        picture->setScaleX(80 / size.width);
-        picture->setScaleY(high / size.height);
         auto* drawn = engine::make<DrawnBox>();
         picture->addChild(drawn);
         part->addChild(picture);
@@ -1078,13 +1088,7 @@ TEST_F(FiguresOverNamesTest, ACarouselsRowHidesTheNamesWhereItIsDrawnNotWhereItS
 TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogOfTheTopLayerCutsGivesWayWhole) {
     const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
-    server.push(0xD00D, Wire().u32(1001).str("Ann"));
-    settle();
-    const PopUpUIBase* dialog = TopLayer::getInstance()->getPopUp();
-    ASSERT_NE(dialog, nullptr);
-    (void)passUntil([] { return false; }, 1);
-    // Its frame, in which its words and buttons lie.
-    const auto* frame = firstShown<ui::UEPCanvas>(*dialog);
+    const ui::UEPCanvas* frame = openAFriendsInvitation();
     ASSERT_NE(frame, nullptr);
     const engine::Rect box = decorations::boxOnScreen(*frame);
     ASSERT_GT(box.size.width * box.size.height, 0);
