@@ -126,7 +126,8 @@ void RollingNotice::keepClear(float elapsed) {
     const bool wasHeld = held_;
     const engine::Point before = frame_->getPosition();
     frame_->setPosition(frameHome_);
-    const bool clear = moveClearOf(*frame_, *frame_, whatTheScreenShows(this));
+    whatTheScreenShows(this, kept_);
+    const bool clear = moveClearOf(*frame_, *frame_, kept_);
     waited_ = clear ? 0 : waited_ + (held_ ? elapsed : 0);
     held_ = !clear && waited_ < kMostWaitSeconds;
     frame_->setVisible(!held_);

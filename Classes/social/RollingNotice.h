@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/MenuController.h"
 
 namespace velora {
@@ -57,6 +58,8 @@ private:
     bool held_ = false;
     /// How long the notices have waited unseen since a place was last clear, up to a bound.
     float waited_ = 0;
+    /// What the screen shows, read in every frame while a notice does, in room kept from one frame to the next.
+    Kept kept_;
     std::deque<MessageData> queue_;
     bool showing_ = false;
 };

@@ -30,6 +30,29 @@ namespace {
 /// Between a notice and what it gives way to.
 constexpr float kGap = 4;
 
+/// Room that the gatherings and the searches below keep from one call to the next, so that a notice that reads the
+/// screen and finds its place in every frame allocates nothing once it has seen it. The game reads the screen on one
+/// thread.
+struct Scratch {
+    std::vector<engine::Rect> hiding;
+    std::vector<engine::Rect> windows;
+    std::vector<engine::Rect> controls;
+    std::vector<engine::Rect> pictures;
+    // Of `placeClearOf` and `nearestClear`.
+    std::vector<engine::Rect> taken;
+    std::vector<engine::Rect> all;
+    std::vector<engine::Rect> edges;
+    std::vector<engine::Rect> band;
+    std::vector<engine::Rect> beside;
+    std::vector<float> bottoms;
+    std::vector<float> bottomsOffWhatItLeaves;
+};
+
+Scratch& scratch() {
+    thread_local Scratch room;
+    return room;
+}
+
 bool isShown(const engine::Node* node) {
     for (; node; node = node->getParent()) {
         if (!node->isVisible()) {
@@ -213,8 +236,10 @@ engine::Rect screenBoxOf(const engine::Node& node) {
     return {left, bottom, right - left, top - bottom};
 }
 
-std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {
-    std::vector<engine::Rect> controls;
+namespace {
+
+/// The controls on the screen as `controlsBeneath` tells them, added to `controls`.
+void collectControlsBeneath(const engine::Node* except, std::vector<engine::Rect>& controls) {
     // Every layer that a touch reaches, as a battle map's panel between the HUD and the windows, but the world: what
     // stands in it moves under the HUD and is no control that a notice hides.
     if (const engine::Node* scene = engine::Director::instance().getRunningScene()) {
@@ -222,11 +247,16 @@ std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {
             *scene, [&](const engine::Node& node) { return &node == except || dynamic_cast<const UnitWorld*>(&node); },
             false, controls);
     }
-    return controls;
 }
 
-Kept whatTheWindowsShow(const engine::Node* except) {
-    Kept taken;
+void clear(Kept& taken) {
+    taken.controls.clear();
+    taken.words.clear();
+    taken.icons.clear();
+}
+
+void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
+    clear(taken);
     for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
                                       static_cast<const engine::Node*>(TopLayer::existing())}) {
         if (layer && isShown(layer)) {
@@ -236,7 +266,8 @@ Kept whatTheWindowsShow(const engine::Node* except) {
     }
     // The texts of the window in front, and those of the windows behind it that its pictures leave to be seen.
     const engine::Node* front = windowInFront(except);
-    std::vector<engine::Rect> hiding;
+    std::vector<engine::Rect>& hiding = scratch().hiding;
+    hiding.clear();
     if (front) {
         collectPictures(*front, hiding);
         collectTexts(*front, except, nullptr, {}, taken.words);
@@ -248,13 +279,33 @@ Kept whatTheWindowsShow(const engine::Node* except) {
         }
     }
     addIcons(hiding, taken.controls, taken.icons);
+}
+
+}  // namespace
+
+std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {
+    std::vector<engine::Rect> controls;
+    collectControlsBeneath(except, controls);
+    return controls;
+}
+
+Kept whatTheWindowsShow(const engine::Node* except) {
+    Kept taken;
+    fillWhatTheWindowsShow(except, taken);
     return taken;
 }
 
 Kept whatTheScreenShows(const engine::Node* except) {
-    Kept taken = whatTheWindowsShow(except);
+    Kept taken;
+    whatTheScreenShows(except, taken);
+    return taken;
+}
+
+void whatTheScreenShows(const engine::Node* except, Kept& taken) {
+    fillWhatTheWindowsShow(except, taken);
     // Of the layers below the windows, what the windows' pictures leave to be seen.
-    std::vector<engine::Rect> windows;
+    std::vector<engine::Rect>& windows = scratch().windows;
+    windows.clear();
     for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
                                       static_cast<const engine::Node*>(TopLayer::existing())}) {
         if (layer && isShown(layer)) {
@@ -267,18 +318,21 @@ Kept whatTheScreenShows(const engine::Node* except) {
     };
     // The controls of every layer that a touch reaches, the HUD's and a battle map's panel's among them, where no
     // window's picture hides them. A panel's buttons take the touch whether the HUD shows or not.
-    const std::vector<engine::Rect> controls = controlsBeneath(except);
+    std::vector<engine::Rect>& controls = scratch().controls;
+    controls.clear();
+    collectControlsBeneath(except, controls);
     std::ranges::copy_if(controls, std::back_inserter(taken.controls), seen);
     const GameScene* scene = GameScene::getInstance();
     const engine::Node* hud = scene ? scene->getMainUI() : nullptr;
     if (!hud || !isShown(hud)) {
-        return taken;
+        return;
     }
 
     collectTexts(*hud, except, nullptr, windows, taken.words);
     // An icon shows while a window's picture leaves a part of it, as the ring of the hero's portrait beside a window's
     // corner.
-    std::vector<engine::Rect> pictures;
+    std::vector<engine::Rect>& pictures = scratch().pictures;
+    pictures.clear();
     collectPictures(*hud, pictures);
     std::erase_if(pictures, [&](const engine::Rect& picture) {
         return std::ranges::any_of(windows, [&](const engine::Rect& window) {
@@ -286,7 +340,6 @@ Kept whatTheScreenShows(const engine::Node* except) {
         });
     });
     addIcons(pictures, controls, taken.icons);
-    return taken;
 }
 
 void markAsHeading(engine::Node& picture) {
@@ -311,9 +364,10 @@ std::optional<engine::Rect> nearestClear(const engine::Rect& box, const std::vec
         return low >= screenLow && low + size <= screenHigh;
     };
     // The places just above and just below each of the boxes that it gives way to or would leave, and where it stands.
-    std::vector<engine::Rect> edges = taken;
+    std::vector<engine::Rect>& edges = scratch().edges;
+    edges.assign(taken.begin(), taken.end());
     edges.insert(edges.end(), icons.begin(), icons.end());
-    bottoms = {box.getMinY()};
+    bottoms.assign(1, box.getMinY());
     for (const engine::Rect& rect : edges) {
         for (const float bottom : {rect.getMaxY() + kGap, rect.getMinY() - kGap - box.size.height}) {
             if (fits(bottom, box.size.height, screen.getMinY(), screen.getMaxY())) {
@@ -335,18 +389,22 @@ std::optional<engine::Rect> nearestClear(const engine::Rect& box, const std::vec
     for (const float bottom : bottoms) {
         consider(box.getMinX(), bottom, taken);
     }
-    for (const float bottom : best&& bestWeight.first == 0 ? std::vector<float>() : bottoms) {
-        const auto inBand = [&](const engine::Rect& rect) {
-            return bottom < rect.getMaxY() && rect.getMinY() < bottom + box.size.height;
-        };
-        std::vector<engine::Rect> band;
-        std::ranges::copy_if(taken, std::back_inserter(band), inBand);
-        std::vector<engine::Rect> beside;
-        std::ranges::copy_if(edges, std::back_inserter(beside), inBand);
-        for (const engine::Rect& rect : beside) {
-            for (const float left : {rect.getMaxX() + kGap, rect.getMinX() - kGap - box.size.width}) {
-                if (fits(left, box.size.width, screen.getMinX(), screen.getMaxX())) {
-                    consider(left, bottom, band);
+    if (!best || bestWeight.first != 0) {
+        std::vector<engine::Rect>& band = scratch().band;
+        std::vector<engine::Rect>& beside = scratch().beside;
+        for (const float bottom : bottoms) {
+            const auto inBand = [&](const engine::Rect& rect) {
+                return bottom < rect.getMaxY() && rect.getMinY() < bottom + box.size.height;
+            };
+            band.clear();
+            std::ranges::copy_if(taken, std::back_inserter(band), inBand);
+            beside.clear();
+            std::ranges::copy_if(edges, std::back_inserter(beside), inBand);
+            for (const engine::Rect& rect : beside) {
+                for (const float left : {rect.getMaxX() + kGap, rect.getMinX() - kGap - box.size.width}) {
+                    if (fits(left, box.size.width, screen.getMinX(), screen.getMaxX())) {
+                        consider(left, bottom, band);
+                    }
                 }
             }
         }
@@ -360,18 +418,20 @@ std::optional<engine::Rect> nearestClear(const engine::Rect& box, const std::vec
 }  // namespace
 
 Placement placeClearOf(const engine::Rect& box, const Kept& kept) {
-    std::vector<engine::Rect> taken = kept.controls;
-    taken.insert(taken.end(), kept.words.begin(), kept.words.end());
-    std::vector<engine::Rect> all = taken;
-    all.insert(all.end(), kept.icons.begin(), kept.icons.end());
-    const engine::Rect screen = engine::Director::instance().getScreenRect();
-    if (countCovered(box, all) == 0) {
+    if (countCovered(box, kept.controls) + countCovered(box, kept.words) + countCovered(box, kept.icons) == 0) {
         return {box, true};
     }
+    std::vector<engine::Rect>& taken = scratch().taken;
+    taken.assign(kept.controls.begin(), kept.controls.end());
+    taken.insert(taken.end(), kept.words.begin(), kept.words.end());
+    std::vector<engine::Rect>& all = scratch().all;
+    all.assign(taken.begin(), taken.end());
+    all.insert(all.end(), kept.icons.begin(), kept.icons.end());
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
     // Clear of the icons too where it can be; else clear of what the player taps and reads, on as few icons as it can,
     // rather than on those or unseen.
-    std::vector<float> bottoms;
-    std::vector<float> bottomsOffWhatItLeaves;
+    std::vector<float>& bottoms = scratch().bottoms;
+    std::vector<float>& bottomsOffWhatItLeaves = scratch().bottomsOffWhatItLeaves;
     if (const std::optional<engine::Rect> place = nearestClear(box, all, {}, screen, bottoms)) {
         return {*place, true};
     }

@@ -36,6 +36,9 @@ Kept whatTheWindowsShow(const engine::Node* except);
 /// hit points or the hero's portrait. The overlay's lines and banners, the results and the power's count-up all read
 /// the screen here.
 Kept whatTheScreenShows(const engine::Node* except);
+/// The same, filled into `taken`, emptied first: a caller in every frame keeps its room and allocates nothing once it
+/// has seen the screen.
+void whatTheScreenShows(const engine::Node* except, Kept& taken);
 
 /// The controls on the screen, of the HUD, a battle map's panel and the open windows and dialogs, but for those inside
 /// `except` and what stands in the world: whatever takes a touch at its middle by its own hit test, as the chat button,

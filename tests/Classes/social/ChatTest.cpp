@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/app/MainController.h"
 #include "Classes/arena/ArenaRematchUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/Classes/social/SocialTest.h"
+#include "tests/support/allocations/Allocations.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/HostileFrames.h"
@@ -588,6 +591,36 @@ TEST_F(ChatTest, NoticesWaitUnseenUnderAWindowThatLeavesNoPlaceButNotForLong) {
     pass(5.5f);
     EXPECT_FALSE(sees("RollingNotice/nk"));
     everywhere->removeFromParent();
+}
+
+// While a notice shows, the banner reads the screen and finds its place in every frame, over the world and over an open
+// window that it leaves: in room kept from one frame to the next, so that a frame allocates nothing for it (28 and
+// 1,232 allocations a frame before). The rest of the game allocates in a frame now and then, so the fewest of a few
+// frames is counted: the banner's work is the same in each.
+TEST_F(ChatTest, ANoticeThatShowsAllocatesNothingInAFrame) {
+#if !__has_feature(address_sanitizer)
+    GTEST_SKIP() << "Allocations are counted through the address sanitizer's allocator, which this build has not.";
+#endif
+    const auto fewestInAFrame = [&] {
+        int fewest = std::numeric_limits<int>::max();
+        for (int frame = 0; frame < 10; ++frame) {
+            fewest = std::min(fewest, rig::allocationsOf([&] { frames(); }));
+        }
+        return fewest;
+    };
+    server.push(0x6C12, Wire().str("Over the world"));
+    pass(1);
+    ASSERT_TRUE(sees("RollingNotice/\"Over the world\""));
+    const engine::Point home = node("RollingNotice/nk")->getPosition();
+    EXPECT_EQ(fewestInAFrame(), 0) << "over the world";
+
+    openChat();
+    server.push(0x6C12, Wire().str("Over the chat"));
+    pass(6);
+    ASSERT_TRUE(sees("RollingNotice/\"Over the chat\""));
+    EXPECT_NE(node("RollingNotice/nk")->getPosition(), home) << "it gives way to the window";
+    EXPECT_EQ(fewestInAFrame(), 0) << "over the chat";
+    closeChat();
 }
 
 TEST_F(ChatTest, TenThousandLinesOfAnyoneWithTheChatClosedHoldNoMoreThanTheHistory) {

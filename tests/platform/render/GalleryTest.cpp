@@ -1,7 +1,3 @@
-#include <dlfcn.h>
-#include <execinfo.h>
-#include <sanitizer/allocator_interface.h>
-
 #include "platform/engine/builder/BuiltScene.h"
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/scene/Director.h"
@@ -13,38 +9,13 @@
 #include "platform/engine/text/NativeFontLabel.h"
 #include "platform/engine/text/TextField.h"
 #include "tests/platform/render/RenderTest.h"
+#include "tests/support/allocations/Allocations.h"
 
 namespace {
 
 using namespace engine;
 
-thread_local bool counting = false;
-int allocations = 0;
-
-/// Counts the allocations that no library but the C and C++ runtimes has a part in, which leaves out the GL driver's.
-void countAllocation(const volatile void*, size_t) {
-    if (!std::exchange(counting, false)) {
-        return;
-    }
-    std::array<void*, 12> callers{};
-    const int depth = backtrace(callers.data(), callers.size());
-    allocations += std::none_of(callers.begin(), callers.begin() + depth, [](void* caller) {
-        Dl_info library{};
-        const std::string_view name = dladdr(caller, &library) ? library.dli_fname : "";
-        return name.find(".so") != name.npos && name.find("libstdc++") == name.npos && name.find("libc.") == name.npos;
-    });
-    counting = true;
-}
-
-int allocationsOf(const std::function<void()>& work) {
-    [[maybe_unused]] static const int installed =
-        __sanitizer_install_malloc_and_free_hooks(countAllocation, [](const volatile void*) {});
-    allocations = 0;
-    counting = true;
-    work();
-    counting = false;
-    return allocations;
-}
+using rig::allocationsOf;
 
 /// A scene with every kind of node.
 class GalleryTest : public rig::RenderTest {
