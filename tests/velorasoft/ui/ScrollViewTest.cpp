@@ -163,6 +163,16 @@ TEST_F(ScrollViewTest, LookingAtSomethingStaysWithinTheBounds) {
     EXPECT_FLOAT_EQ(view->getTargetDegree(), 90);
 }
 
+// A view inside a window that grows from nothing finds a row all the same: the row is placed through the panel, not
+// through the screen, which gives no place while the view is flat.
+TEST_F(ScrollViewTest, LookingAtARowWhileTheViewIsFlatFindsIt) {
+    fillWithRows();
+    view->setScale(0);
+    view->lookAt(rows[10], UIScrollView::kAxisY);
+    EXPECT_EQ(viewY(), 400);
+    EXPECT_EQ(view->getPageIndexWithNode(UIScrollView::kAxisY, rows[10]), 2);
+}
+
 TEST_F(ScrollViewTest, EachSwipeFlipsOnePage) {
     fillWithPages();
     view->setPageViewAttribute(true, true, 0);
