@@ -17,6 +17,7 @@
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "ui/Layout.h"
+#include "velorasoft/graphics/node/NodeSpaces.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
@@ -251,8 +252,9 @@ void Packsack::addCell(const ui::NamedComponents& page, int index, int uiPos) {
     if (enableDrag_) {
         cell->setEnableDragDrop(true, dataSource_->dragDropType(this), pageCount_ > 1);
     }
-    if (anchor) {
-        cell->setPosition(holder->convertToNodeSpace(anchor->getParent()->convertToWorldSpace(anchor->getPosition())));
+    if (const std::optional<engine::Point> at =
+            anchor ? vl::pointBetween(*anchor->getParent(), anchor->getPosition(), *holder) : std::nullopt) {
+        cell->setPosition(*at);
     }
     holder->addChild(cell, kCellZOrder, uiPos);
     cells_[uiPos] = cell;

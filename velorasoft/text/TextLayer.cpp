@@ -7,6 +7,7 @@
 #include "platform/engine/render/Image.h"
 #include "velorasoft/core/math/Math.h"
 #include "velorasoft/core/text/StringConvert.h"
+#include "velorasoft/graphics/draw/DrawingShift.h"
 #include "velorasoft/graphics/draw/Graphics2D.h"
 #include "velorasoft/graphics/texture/VLTexture2DManager.h"
 #include "velorasoft/graphics/values/Lookup.h"
@@ -344,7 +345,7 @@ void TextLayer::render(Graphics2D* g, float x, float y) {
 
 void TextLayer::render(Graphics2D* g, float x, float y, float clipWidth, float clipHeight, float clipX, float clipY) {
     g->setBlend(g->getAlpha() == 1 ? BLEND_PREMULTIPLIED : BLEND_ALPHA);
-    g->translate(x, y);
+    const ScopedDrawingShift shift({x, y});
     for (const auto& line : lines_) {
         if (line->getW() > 0 && Math::intersectRectWH(line->getX(), line->getY(), line->getW(), line->getH(), clipX,
                                                       clipY, clipWidth, clipHeight)) {
@@ -352,7 +353,6 @@ void TextLayer::render(Graphics2D* g, float x, float y, float clipWidth, float c
         }
     }
     renderUnderline(g);
-    g->translate(-x, -y);
 }
 
 void TextLayer::renderUnderline(Graphics2D* g) const {

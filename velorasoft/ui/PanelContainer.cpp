@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/render/MatrixStack.h"
 #include "velorasoft/core/math/Math.h"
 #include "velorasoft/graphics/draw/Graphics2D.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -87,12 +86,11 @@ void PanelContainer::setMaxBounds(const Rectangle2D& bounds) {
 }
 
 void PanelContainer::pushAndTransform() {
-    translation_ = getPosition();
-    engine::modelView().translate(translation_.x, translation_.y);
+    shift_.apply(getPosition());
 }
 
 void PanelContainer::popTransform() {
-    engine::modelView().translate(-translation_.x, -translation_.y);
+    shift_.undo();
 }
 
 void PanelContainer::visit() {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/engine/base/Ref.h"
+#include "velorasoft/graphics/draw/DrawingShift.h"
 #include "velorasoft/ui/UICompoment.h"
 
 namespace vl {
@@ -71,7 +72,7 @@ private:
     /// The first child added with each tag, or given it since.
     mutable std::unordered_map<int, engine::Weak<engine::Node>> byTag_;
     Rectangle2D maxBounds_;
-    engine::Point translation_;
+    DrawingShift shift_;
 };
 
 }  // namespace vl

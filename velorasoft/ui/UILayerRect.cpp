@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "velorasoft/graphics/draw/DrawingShift.h"
 #include "velorasoft/graphics/draw/Graphics2D.h"
 #include "velorasoft/graphics/draw/IImage.h"
 #include "velorasoft/graphics/sprite/CSpriteMeta.h"
@@ -198,7 +199,7 @@ void UILayerRect::render(Graphics2D* g, float x, float y, float w, float h) {
     if (style_ == UILAYER_STYLE_NULL) {
         return;
     }
-    g->translate(x, y);
+    const ScopedDrawingShift shift({x, y});
     if (style_ == UILAYER_STYLE_COLOR) {
         renderColor(g, w, h);
     } else if (style_ == UILAYER_STYLE_SPRITE) {
@@ -206,7 +207,6 @@ void UILayerRect::render(Graphics2D* g, float x, float y, float w, float h) {
     } else if (getImage()) {
         renderImage(g, w, h);
     }
-    g->translate(-x, -y);
 }
 
 void UILayerRect::renderColor(Graphics2D* g, float w, float h) const {
@@ -225,9 +225,10 @@ void UILayerRect::renderSprite(Graphics2D* g, float w, float h) {
     if (frameCount == 0) {
         return;
     }
-    g->translate(w / 2, h / 2);
-    sprite_->render(g, spriteAnimation_, spriteFrame_);
-    g->translate(-w / 2, -h / 2);
+    {
+        const ScopedDrawingShift centre({w / 2, h / 2});
+        sprite_->render(g, spriteAnimation_, spriteFrame_);
+    }
     spriteFrame_ = static_cast<uint16_t>((spriteFrame_ + 1) % frameCount);
 }
 

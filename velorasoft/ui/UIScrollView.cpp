@@ -7,6 +7,7 @@
 #include "platform/engine/input/TouchRouter.h"
 #include "velorasoft/core/math/Math.h"
 #include "velorasoft/graphics/draw/Graphics2D.h"
+#include "velorasoft/graphics/node/NodeSpaces.h"
 #include "velorasoft/graphics/values/Truncate.h"
 #include "velorasoft/ui/PanelContainer.h"
 
@@ -201,7 +202,8 @@ float UIScrollView::getEdgeOfRight() const {
 }
 
 engine::Point UIScrollView::originInPanel(const engine::Node* node) const {
-    return getPanContainer()->convertToNodeSpace(node->convertToWorldSpace({}));
+    // Through the nodes between, not the screen, which gives no place while a window that holds the view is flat.
+    return pointBetween(*node, {}, *getPanContainer()).value_or(engine::Point{});
 }
 
 int UIScrollView::compareToUsedBounds(const Axis& axis, float position) const {

@@ -1,8 +1,5 @@
 #include "velorasoft/uiedit/UEComponent.h"
 
-#include <cmath>
-
-#include "platform/engine/render/MatrixStack.h"
 #include "velorasoft/core/documents/XMLNode.h"
 #include "velorasoft/uiedit/UIEdit.h"
 
@@ -96,16 +93,11 @@ void UEComponent::copyTo(engine::Node* target) {
 }
 
 void UEComponent::pushAndTransform() {
-    translation_ = isIgnoreAnchorPointForPosition() ? getPosition() : getPosition() - getAnchorPointInPoints();
-    // A translation of no finite value is not undone by its opposite, which would leave every component drawn after
-    // this one nowhere: such a one, as one measured while its window grows from nothing, takes the full path, whose
-    // matrix is given back whole.
-    transformPushed_ = (transformEnabled_ && (getScaleX() != 1 || getScaleY() != 1)) || getAlpha() != 1 ||
-                       !std::isfinite(translation_.x) || !std::isfinite(translation_.y);
+    transformPushed_ = (transformEnabled_ && (getScaleX() != 1 || getScaleY() != 1)) || getAlpha() != 1;
     if (transformPushed_) {
         UICompoment::pushAndTransform();
     } else {
-        engine::modelView().translate(translation_.x, translation_.y);
+        shift_.apply(isIgnoreAnchorPointForPosition() ? getPosition() : getPosition() - getAnchorPointInPoints());
     }
 }
 
@@ -113,7 +105,7 @@ void UEComponent::popTransform() {
     if (transformPushed_) {
         UICompoment::popTransform();
     } else {
-        engine::modelView().translate(-translation_.x, -translation_.y);
+        shift_.undo();
     }
 }
 

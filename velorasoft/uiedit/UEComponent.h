@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "velorasoft/graphics/draw/DrawingShift.h"
 #include "velorasoft/graphics/values/ImageAnchor.h"
 #include "velorasoft/script/MultiDelegate.h"
 #include "velorasoft/ui/UICompoment.h"
@@ -83,7 +84,7 @@ private:
     int userTag_ = 0;
     int surfaceId_ = 0;
     vl::ImageAnchor uiAnchor_ = vl::TOP_LEFT;
-    engine::Point translation_;
+    vl::DrawingShift shift_;
     bool transformEnabled_ = false;
     bool transformPushed_ = false;
 };

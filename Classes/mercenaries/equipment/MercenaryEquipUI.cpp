@@ -12,6 +12,7 @@
 #include "platform/engine/base/Clock.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/text/StringNumber.h"
+#include "velorasoft/graphics/node/NodeSpaces.h"
 
 namespace velora {
 
@@ -64,7 +65,10 @@ void MercenaryEquipPackSack::fillItemShowData(int, int) {
         }
         ItemShow* cell = ItemShow::createItemShow(-1, willDrawItemShowBack(), anchor->getContentSize());
         cell->setLongTapSeconds(kLongTapSeconds);
-        cell->setPosition(holder->convertToNodeSpace(anchor->getParent()->convertToWorldSpace(anchor->getPosition())));
+        if (const std::optional<engine::Point> at =
+                vl::pointBetween(*anchor->getParent(), anchor->getPosition(), *holder)) {
+            cell->setPosition(*at);
+        }
         holder->addChild(cell, kCellZOrder, index);
         cells_[index] = cell;
     }

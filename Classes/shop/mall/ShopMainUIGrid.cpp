@@ -13,6 +13,7 @@
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
+#include "velorasoft/graphics/node/NodeSpaces.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -54,18 +55,6 @@ void disableTouch(const ui::NamedComponents& cell, const char* name) {
     }
 }
 
-/// The map from `node`'s space to that of `ancestor` through the nodes between, none if `ancestor` does not hold it.
-std::optional<engine::AffineTransform> transformBetween(const engine::Node& node, const engine::Node& ancestor) {
-    engine::AffineTransform map;
-    for (const engine::Node* at = &node; at != &ancestor; at = at->getParent()) {
-        if (!at) {
-            return std::nullopt;
-        }
-        map = map.then(at->nodeToParentTransform());
-    }
-    return map;
-}
-
 /// Lays the line through an old price over that price's text as it is drawn, from its first digit to its last: the
 /// layout gives the line one length, which a price of one digit or of five does not have.
 void strikeThrough(const ui::NamedComponents& cell, const char* priceName) {
@@ -79,13 +68,13 @@ void strikeThrough(const ui::NamedComponents& cell, const char* priceName) {
     // The digits are measured in the line's parent through the nodes between, not through the screen: the mall lays
     // its cells as it opens, growing from nothing, and a window that is flat has no way back from the screen, which
     // gave a line of no finite length that took the rest of the window's drawing with it.
-    const std::optional<engine::AffineTransform> toParent = transformBetween(*text, *parent);
+    const std::optional<engine::AffineTransform> toParent = vl::transformBetween(*text, *parent);
     if (!toParent) {
         return;
     }
     const float left = toParent->apply(engine::Point{0, 0}).x;
     const float right = toParent->apply(engine::Point{text->getContentSize().width, 0}).x;
-    if (!std::isfinite(left) || !std::isfinite(right) || right < left) {
+    if (right < left) {
         return;
     }
     // The line's frame fills its box, which takes the width of the digits.

@@ -13,6 +13,7 @@
 #include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
+#include "velorasoft/graphics/node/NodeSpaces.h"
 
 namespace velora {
 namespace {
@@ -112,7 +113,7 @@ bool VipItemList::setUpLines() {
         engine::Node* container = getUECanvas("totalcontainers");
         engine::Node* holder = container ? container : parent;
         if (holder != parent) {
-            firstPlace = holder->convertToNodeSpace(parent->convertToWorldSpace(firstPlace));
+            firstPlace = vl::pointBetween(*parent, firstPlace, *holder).value_or(engine::Point{});
         }
         const engine::Size area = holder->getContentSize();
         const float margin = std::max(firstPlace.x, 0.0f);

@@ -1,5 +1,7 @@
 #include "Classes/app/MainController.h"
+#include "Classes/items/ItemShow.h"
 #include "Classes/items/records/Pack.h"
+#include "Classes/mercenaries/MercenaryMainUI.h"
 #include "Classes/mercenaries/equipment/MercenaryEquipUI.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/role/EquipStateMessages.h"
@@ -58,6 +60,26 @@ TEST_F(MercenaryEquipTest, ASortCoolDownCarriesOverIntoANewPage) {
     EXPECT_FALSE(node<vl::UICompoment>("MercenaryEquipUI/zl")->isEnable());
     pass(31);
     EXPECT_TRUE(node<vl::UICompoment>("MercenaryEquipUI/zl")->isEnable());
+}
+
+// The scripts put the page into the mercenary window as it opens, growing from nothing, and show a mercenary at once:
+// the slots' cells are placed while the window is flat, and stand on their places in the slots once it has grown.
+TEST_F(MercenaryEquipTest, CellsPlacedWhileTheWindowGrowsStandInTheirSlots) {
+    MercenaryMainUI* window = MercenaryMainUI::createMercenaryMainUI(MercenaryMainUI::kAttributes);
+    ASSERT_EQ(window->getScale(), 0);
+    MercenaryEquipUI* page = MercenaryEquipUI::createMercenaryEquipUI();
+    window->addComponent(page);
+    page->resetMercenaryData(MercenaryList::getInstance()->getMercenaryDataByID(1));
+    open(window);
+    for (int slot = 1; slot <= 6; ++slot) {
+        const std::string cell = "MercenaryEquipUI/a" + std::to_string(slot);
+        const engine::Node* anchor = node<engine::Node>(cell + "/itemshow1");
+        const engine::Node* shown = node<ItemShow>(cell + "/ItemShow");
+        const engine::Point at = shown->getParent()->convertToWorldSpace(shown->getPosition());
+        const engine::Point wanted = anchor->getParent()->convertToWorldSpace(anchor->getPosition());
+        EXPECT_NEAR(at.x, wanted.x, 0.5f) << slot;
+        EXPECT_NEAR(at.y, wanted.y, 0.5f) << slot;
+    }
 }
 
 TEST_F(MercenaryEquipTest, AScriptAsksThePageForTheNamesOfItsElements) {

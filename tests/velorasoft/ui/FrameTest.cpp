@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/engine/render/Image.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "tests/velorasoft/ui/StageTest.h"
@@ -71,6 +73,21 @@ TEST_F(FrameTest, EachImageStyleSpreadsItsCells) {
             EXPECT_EQ(seen, cells) << "style " << style << (repeat ? ", repeated" : "");
         }
     }
+}
+
+// A frame given no finite place, as one measured while its window grows from nothing may be, draws nothing and leaves
+// the frame drawn after it where it belongs.
+TEST_F(FrameTest, AFrameAtNoFinitePlaceLeavesTheNextWhereItBelongs) {
+    const std::unique_ptr<UILayerRect> lost = UILayerRect::createWithColor(COLOR_RED, COLOR_NULL);
+    const std::unique_ptr<UILayerRect> kept = UILayerRect::createWithColor(COLOR_BLUE, COLOR_NULL);
+    add(engine::make<rig::Drawing>([&](Graphics2D& g) {
+        lost->render(&g, std::numeric_limits<float>::quiet_NaN(), 0, 20, 20);
+        kept->render(&g, 10, 10, 20, 20);
+    }));
+    const auto shot = screenshot();
+    EXPECT_EQ(shot.at(5, 5), 0u);
+    EXPECT_EQ(shot.at(20, 20), 0x0000FFu);
+    EXPECT_EQ(shot.at(35, 35), 0u);
 }
 
 TEST_F(FrameTest, NarrowAreasAndOversizedCornersStayBounded) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "desktop/host/StandIns.h"
 #include "platform/engine/render/GlState.h"
 #include "platform/engine/render/Image.h"
@@ -300,6 +302,20 @@ TEST_F(RichTextTest, ATextBoxIsDraggedFreelyAndScrolledWithinItsText) {
     box->setSize(40, 50);
     EXPECT_EQ(box->getTextLayerHeigh(), 20);
     EXPECT_EQ(box->setViewPosY(500), 0);
+}
+
+// A text given no finite place draws nothing and leaves what is drawn after it where it belongs.
+TEST_F(RichTextTest, ATextAtNoFinitePlaceLeavesWhatFollowsWhereItBelongs) {
+    TextLayer layer(100, TextAnchor{});
+    layer.append(styled(U"12"));
+    add(engine::make<rig::Drawing>([&](Graphics2D& g) {
+        layer.render(&g, std::numeric_limits<float>::quiet_NaN(), 0);
+        layer.render(&g, 0, 0);
+    }));
+    const auto shot = screenshot();
+    EXPECT_EQ(shot.at(5, 10), 0xFFFFFFu);
+    EXPECT_EQ(shot.at(15, 10), 0xFFFFFFu);
+    EXPECT_EQ(shot.at(25, 10), 0u);
 }
 
 TEST_F(RichTextTest, ASimpleLayerHangsAtItsAnchorAndShowsAnOversizedLineInRed) {

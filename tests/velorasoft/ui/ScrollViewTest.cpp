@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/engine/input/TouchRouter.h"
 #include "tests/velorasoft/ui/StageTest.h"
 #include "velorasoft/graphics/draw/Graphics2D.h"
@@ -161,6 +163,32 @@ TEST_F(ScrollViewTest, LookingAtSomethingStaysWithinTheBounds) {
     view->setTarget(250, 500);
     view->lookAt(0, 400, false);
     EXPECT_FLOAT_EQ(view->getTargetDegree(), 90);
+}
+
+// A view inside a window that grows from nothing finds a row all the same: the row is placed through the panel, not
+// through the screen, which gives no place while the view is flat.
+TEST_F(ScrollViewTest, LookingAtARowWhileTheViewIsFlatFindsIt) {
+    fillWithRows();
+    view->setScale(0);
+    view->lookAt(rows[10], UIScrollView::kAxisY);
+    EXPECT_EQ(viewY(), 400);
+    EXPECT_EQ(view->getPageIndexWithNode(UIScrollView::kAxisY, rows[10]), 2);
+}
+
+// A view told to look at no finite place loses its rows and its horizontal bar, and nothing else: the vertical bar,
+// drawn after the panel and after that bar, stands where it did.
+TEST_F(ScrollViewTest, AViewAtNoFinitePlaceStillDrawsWhatComesAfterItsPanel) {
+    fillWithRows();
+    rows.push_back(box({0, 1000, 600, 50}));
+    view->addComponent(rows.back());
+    view->setEnableScrollH(true);
+    view->setShowSlider(true);
+    view->lookAt(std::numeric_limits<float>::quiet_NaN(), 500, false);
+    const auto shot = screenshot();
+    EXPECT_EQ(shot.at(200, 220), 0u);
+    EXPECT_EQ(shot.at(395, 190), 0u);
+    EXPECT_EQ(shot.at(395, 205), 0xFFFFFFu);
+    EXPECT_EQ(shot.at(395, 230), 0xFFFFFFu);
 }
 
 TEST_F(ScrollViewTest, EachSwipeFlipsOnePage) {

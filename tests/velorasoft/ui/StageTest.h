@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/framework/ScreenTest.h"
+#include "velorasoft/graphics/draw/Graphics2D.h"
+#include "velorasoft/graphics/node/VLNode.h"
 #include "velorasoft/ui/UICompoment.h"
 #include "velorasoft/ui/UIStage.h"
 
@@ -34,6 +37,20 @@ private:
     void note(const std::string& event) { events_ += events_.empty() ? event : " " + event; }
 
     std::string events_;
+};
+
+/// A node that draws by a function of the test's, on one context of its own.
+class Drawing : public vl::VLNode {
+public:
+    explicit Drawing(std::function<void(vl::Graphics2D&)> draws) : draws_(std::move(draws)) {}
+
+    void draw() override {
+        vl::Graphics2D g;
+        draws_(g);
+    }
+
+private:
+    std::function<void(vl::Graphics2D&)> draws_;
 };
 
 /// A y-down stage over the whole screen, so that a point of the stage is also a pixel of a screenshot.
