@@ -977,7 +977,10 @@ class FullDiskMapTest(unittest.TestCase):
         begins, with room on the disk, and its turn."""
         from sample.server.features import arena
         from sample.server.features.maps import open_stage
+        from sample.server.features.trade import VICTIMS
         from sample.world import FIELD, TOWN
+
+        robbed = Wire().u32(VICTIMS[0][1].id).u8(0).u32(0)  # the rob request names the caravan by its owner
 
         def stand(map_id, position=None):
             return lambda: open_stage(map_id).admit(self.player, position)
@@ -1021,8 +1024,8 @@ class FullDiskMapTest(unittest.TestCase):
             ),
             ("arena._battlefield", stand(TOWN.id), [self.later(arena._battlefield)]),
             ("arena.leave_battlefield", lambda: arena._battlefield(self.player), [self.ask(0x5C0F)]),
-            ("trade.rob", stand(TOWN.id), [self.ask(0xD083, Wire().u32(0).u8(0).u32(0))]),
-            ("trade.leave", lambda: self.ask(0xD083, Wire().u32(0).u8(0).u32(0))(), [self.ask(0x6A06)]),
+            ("trade.rob", stand(TOWN.id), [self.ask(0xD083, robbed)]),
+            ("trade.leave", lambda: self.ask(0xD083, robbed)(), [self.ask(0x6A06)]),
             ("guild.enter_fortress_battle", stand(TOWN.id), [self.ask(0x38B1, Wire().u64(7002))]),
             ("guild.leave_fortress_battle", lambda: self.ask(0x38B1, Wire().u64(7002))(), [self.ask(0x38B7)]),
             ("guild.enter_stronghold_battle", lambda: (stand(TOWN.id)(), applied()), [stronghold]),
