@@ -545,9 +545,10 @@ class FinalsTest(unittest.TestCase):
     turn of the day that they were first seen before, when the final is fought and the champion named."""
 
     def setUp(self):
-        kept = realm[arena.Finals].fought_at
-        realm[arena.Finals].fought_at = 0
-        self.addCleanup(setattr, realm[arena.Finals], "fought_at", kept)
+        # A world that has not shown the finals yet: the first look makes their record.
+        kept = vars(realm.saved).setdefault("kept", {})
+        self.addCleanup(kept.update, {arena.Finals: kept.pop(arena.Finals)} if arena.Finals in kept else {})
+        self.addCleanup(kept.pop, arena.Finals, None)
 
     def finals(self, at):
         writer = Writer()

@@ -687,7 +687,7 @@ class FullDiskTest(unittest.TestCase):
     _AREAS, _OFFERS, _DETAIL, _BUY, _TEMPLATE, _GOODS, _CARD = 0x4E00, 0x4E02, 0x4E04, 0x4E06, 0x2B56, 0x2600, 0x4318
 
     def setUp(self):
-        from sample.server.features import dungeons, items, npc_stores, shop  # noqa: F401, the handlers asked
+        from sample.server.features import arena, dungeons, items, npc_stores, shop  # noqa: F401, the handlers asked
         from sample.server.features.maps import open_stage
         from sample.server.stage import Hero
         from sample.world import TOWN
@@ -737,6 +737,7 @@ class FullDiskTest(unittest.TestCase):
                 ("an item's detail", self._TEMPLATE, Wire().u32(self.offer.what.id)),
                 ("a trader's goods", self._GOODS, Wire().u64(self.trader()).u32(0)),
                 ("a turned card's detail", self._CARD, Wire().u8(0)),
+                ("the finals, first looked at", 0x5C3E, Wire()),
             ]:
                 with self.subTest(name):
                     result, reply = self.ask(message_id, body)

@@ -388,20 +388,18 @@ SUPPORT, NO_ACTION = 0, 2
 queue."""
 
 
+def _next_turn_of_the_day():
+    return (int(time.time()) // DAY + 1) * DAY
+
+
 @dataclass
 class Finals:
     """When the final and the bout for third place are fought: at the first turn of the server's day after the finals
     were first looked at, kept, so that their countdown runs to that moment and not to every midnight. From then on
-    the finals are over, their champion named."""
+    the finals are over, their champion named. The moment is made with the record, so that the first look changes
+    nothing that a full disk would refuse."""
 
-    fought_at: MOMENT = 0
-
-
-def _final_at():
-    finals = realm[Finals]
-    if not finals.fought_at:
-        finals.fought_at = (int(time.time()) // DAY + 1) * DAY
-    return finals.fought_at
+    fought_at: MOMENT = field(default_factory=_next_turn_of_the_day)
 
 
 def _winner(first, second):
@@ -444,7 +442,7 @@ def finals(player, _request):
     the game, whose countdown asks again as it ends, is shown their end: the champion in the first row, the outcomes of
     the final and of the bout for third place, and neither support nor a countdown."""
     support, finalists = realm[Support], FINALISTS
-    until_the_final = math.ceil(_final_at() - time.time())
+    until_the_final = math.ceil(realm[Finals].fought_at - time.time())
     bouts, champion = _bouts(fought=until_the_final <= 0)
     if champion:
         top = _player_row(champion, 1, TIERS[1], champion is player.role).u8(0).u32(0, 0).u8(0).list8([])
@@ -476,7 +474,7 @@ def support_finalist(player, request):
     finalist = next((role for role in FINALISTS if role.id == role_id), None)
     if not finalist:
         raise Refused("That player is not in the finals.")
-    if time.time() >= _final_at():
+    if time.time() >= realm[Finals].fought_at:
         raise Refused("Support ended with the final.")
     if kind == 1:
         support.flowers[role_id] = support.flowers.get(role_id, 0) + 1
