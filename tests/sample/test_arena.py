@@ -546,9 +546,11 @@ class FinalsTest(unittest.TestCase):
 
     def setUp(self):
         # A world that has not shown the finals yet: the first look makes their record.
+        # The support given meanwhile goes with them.
         kept = vars(realm.saved).setdefault("kept", {})
-        self.addCleanup(kept.update, {arena.Finals: kept.pop(arena.Finals)} if arena.Finals in kept else {})
-        self.addCleanup(kept.pop, arena.Finals, None)
+        for kind in (arena.Finals, arena.Support):
+            self.addCleanup(kept.update, {kind: kept.pop(kind)} if kind in kept else {})
+            self.addCleanup(kept.pop, kind, None)
 
     def finals(self, at):
         writer = Writer()
@@ -579,14 +581,24 @@ class FinalsTest(unittest.TestCase):
             rows.append((name.removeprefix(f"{arena.SERVER}."), is_self, bouts))
         return seconds, number, phase, stage, rows
 
-    def support(self, at, name):
+    def support(self, at, name, kind=1, gold=10_000):
+        """The result of supporting a finalist with a flower (or looking, `kind` 0), and the gold that it cost."""
         writer = Writer()
         player = Player(writer)
-        player.role = Role(1, "a", 1, "Dee", profession=1, sex=0)
+        player.role = Role(1, "a", 1, "Dee", profession=1, sex=0, gold=gold)
         with mock.patch("time.time", return_value=at):
-            player.dispatch(request(0x5C4C, Wire().u8(1).u32(roster.named(name).id)))
+            player.dispatch(request(0x5C4C, Wire().u8(kind).u32(roster.named(name).id)))
         ((result, _body),) = [(result, body) for sent, result, body in writer.frames if sent == 0x5C4D]
-        return result
+        return result, gold - player.role.gold
+
+    def test_a_flower_costs_the_gold_that_the_support_screen_tells(self):
+        at = 20_000 * arena.DAY - 3600
+        self.assertEqual(self.support(at, "Edda", kind=0), (0, 0), "looking costs nothing")
+        self.assertEqual(self.support(at, "Edda"), (0, arena.SUPPORT_PRICE))
+        self.assertEqual(self.support(at, "Edda", kind=2), (0, arena.SUPPORT_PRICE))
+        result, cost = self.support(at, "Edda", gold=arena.SUPPORT_PRICE - 1)
+        self.assertNotEqual(result, 0)
+        self.assertEqual(cost, 0)
 
     def test_the_finalists_are_the_best_of_the_ladder_and_every_one_came_through_the_rematch(self):
         *_, (_champion, *finalists) = self.finals(20_000 * arena.DAY)
@@ -600,7 +612,7 @@ class FinalsTest(unittest.TestCase):
         self.assertEqual(self.finals(first_seen)[0], 3600)
         # Looked at again later, the countdown still runs to that moment: it does not start again at the day's turn.
         self.assertEqual(self.finals(midnight - 1)[0], 1)
-        self.assertEqual(self.support(midnight - 1, "Edda"), 0, "support is open until the final")
+        self.assertEqual(self.support(midnight - 1, "Edda")[0], 0, "support is open until the final")
         seconds, number, phase, stage, (champion, *finalists) = self.finals(midnight)
         self.assertEqual((stage, phase, seconds), (arena.FINAL, arena.NO_ACTION, 0), "over: no countdown, no support")
         strength = {name: Hero(roster.named(name)).gear_score for name, *_ in finalists}
@@ -619,7 +631,7 @@ class FinalsTest(unittest.TestCase):
         self.assertIn((strongest, arena.WINS), outcomes[arena.FINAL])
         # A day later the finals are still over, with the same champion.
         self.assertEqual(self.finals(midnight + arena.DAY)[4][0], champion)
-        self.assertNotEqual(self.support(midnight, "Edda"), 0, "support ended with the final")
+        self.assertEqual(self.support(midnight, "Edda"), (1, 0), "support ended with the final")
 
     def test_each_stage_holds_its_own_bouts_and_nobody_is_champion_while_the_final_is_to_come(self):
         midnight = 20_000 * arena.DAY

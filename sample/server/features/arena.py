@@ -383,6 +383,8 @@ FINALISTS = tuple(role for role, _score in LADDER[:8])
 SEEDS = (0, 7, 3, 4, 1, 6, 2, 5)
 """The places on the ladder of the two of each match of the last eight in order, so that the first and the second
 of the ladder meet no sooner than in the final."""
+SUPPORT_PRICE = 1000
+"""The gold that a flower or an egg for a finalist costs, as the support screen tells."""
 SUPPORT, NO_ACTION = 0, 2
 """The phase of the finals, as the screen's buttons follow it: the support of a finalist, or neither support nor the
 queue."""
@@ -476,6 +478,8 @@ def support_finalist(player, request):
         raise Refused("That player is not in the finals.")
     if time.time() >= realm[Finals].fought_at:
         raise Refused("Support ended with the final.")
+    if kind in (1, 2):
+        pay(player, gold=SUPPORT_PRICE)
     if kind == 1:
         support.flowers[role_id] = support.flowers.get(role_id, 0) + 1
         support.given = True
@@ -484,7 +488,11 @@ def support_finalist(player, request):
     name = finalist.name
     body = Wire().u32(role_id).u8(finalist.profession, finalist.sex).str(f"{SERVER}.{name}").u32(1).str(SERVER)
     body.u32(support.flowers.get(role_id, 0), support.eggs.get(role_id, 0), int(support.given), 0)
-    lines = ["A flower costs 1000 gold.", "An egg costs 1000 gold.", f"{name} thanks every supporter."]
+    lines = [
+        f"A flower costs {SUPPORT_PRICE} gold.",
+        f"An egg costs {SUPPORT_PRICE} gold.",
+        f"{name} thanks every supporter.",
+    ]
     return body.u8(1 if support.given else 2).list8(Wire().str(line) for line in lines)
 
 
