@@ -14,7 +14,7 @@ from unittest import mock
 from sample.files import Folder
 
 from sample.server import record
-from sample.server.features import arena, combat, inspection  # noqa: F401, the opponent is looked at
+from sample.server.features import arena, combat, inspection, roster  # noqa: F401, the opponent is looked at
 from sample.server.features.duelling import Duelling, grade_for, grade_name
 from sample.server.features.login import PING_SECONDS
 from sample.server.hooks import TIP, emit
@@ -512,7 +512,7 @@ class DuelTest(unittest.TestCase):
                 self.win()
                 standings, own, shown_grade, shown_line = self.ladder()
                 self.assertEqual((shown_grade, shown_line, own), (grade, line, place))
-                self.assertEqual([rank for rank, _name in standings], list(range(1, 8)))
+                self.assertEqual([rank for rank, _name in standings], list(range(1, len(arena.LADDER) + 2)))
                 self.assertIn((place, "Dee"), standings)
 
     def test_a_new_duellist_is_told_how_far_the_next_grade_is(self):
@@ -541,7 +541,16 @@ if __name__ == "__main__":
 
 
 class FinalsTest(unittest.TestCase):
-    """The finals tell one story: the bouts fought so far, the final still to come and so no champion yet."""
+    """The finals tell one story: the bouts fought so far, the final still to come and so no champion yet, until the
+    turn of the day that they were first seen before, when the final is fought and the champion named."""
+
+    def setUp(self):
+        # A world that has not shown the finals yet: the first look makes their record.
+        # The support given meanwhile goes with them.
+        kept = vars(realm.saved).setdefault("kept", {})
+        for kind in (arena.Finals, arena.Support):
+            self.addCleanup(kept.update, {kind: kept.pop(kind)} if kind in kept else {})
+            self.addCleanup(kept.pop, kind, None)
 
     def finals(self, at):
         writer = Writer()
@@ -556,7 +565,7 @@ class FinalsTest(unittest.TestCase):
         self.assertEqual(result, 0)
         reader = Request.of(0, body)
         _notice, seconds, number, phase, stage = reader.str(), reader.u32(), reader.u32(), reader.u8(), reader.u8()
-        reader.str()
+        self.notice2 = reader.str()
         rows = []
         for _ in range(reader.u32()):
             reader.u32(), reader.str(), reader.u32(), reader.u32(), reader.u32(), reader.str(), reader.u8()
@@ -569,8 +578,60 @@ class FinalsTest(unittest.TestCase):
             )
             reader.u8(), reader.u32(), reader.u32(), reader.u8()
             bouts = [(reader.u8(), reader.u8(), reader.u8()) for _ in range(reader.u8())]
-            rows.append((name, is_self, bouts))
+            rows.append((name.removeprefix(f"{arena.SERVER}."), is_self, bouts))
         return seconds, number, phase, stage, rows
+
+    def support(self, at, name, kind=1, gold=10_000):
+        """The result of supporting a finalist with a flower (or looking, `kind` 0), and the gold that it cost."""
+        writer = Writer()
+        player = Player(writer)
+        player.role = Role(1, "a", 1, "Dee", profession=1, sex=0, gold=gold)
+        with mock.patch("time.time", return_value=at):
+            player.dispatch(request(0x5C4C, Wire().u8(kind).u32(roster.named(name).id)))
+        ((result, _body),) = [(result, body) for sent, result, body in writer.frames if sent == 0x5C4D]
+        return result, gold - player.role.gold
+
+    def test_a_flower_costs_the_gold_that_the_support_screen_tells(self):
+        at = 20_000 * arena.DAY - 3600
+        self.assertEqual(self.support(at, "Edda", kind=0), (0, 0), "looking costs nothing")
+        self.assertEqual(self.support(at, "Edda"), (0, arena.SUPPORT_PRICE))
+        self.assertEqual(self.support(at, "Edda", kind=2), (0, arena.SUPPORT_PRICE))
+        result, cost = self.support(at, "Edda", gold=arena.SUPPORT_PRICE - 1)
+        self.assertNotEqual(result, 0)
+        self.assertEqual(cost, 0)
+
+    def test_the_finalists_are_the_best_of_the_ladder_and_every_one_came_through_the_rematch(self):
+        *_, (_champion, *finalists) = self.finals(20_000 * arena.DAY)
+        ladder = [role.name for role, _score in sorted(arena.LADDER, key=lambda entry: -entry[1])]
+        self.assertEqual(sorted(name for name, *_ in finalists), sorted(ladder[:8]))
+        self.assertLessEqual({name for name, *_ in finalists}, set(arena.REMATCH))
+
+    def test_the_final_is_fought_at_the_turn_of_the_day_and_the_strongest_is_champion(self):
+        midnight = 20_000 * arena.DAY
+        first_seen = midnight - 3600
+        self.assertEqual(self.finals(first_seen)[0], 3600)
+        # Looked at again later, the countdown still runs to that moment: it does not start again at the day's turn.
+        self.assertEqual(self.finals(midnight - 1)[0], 1)
+        self.assertEqual(self.support(midnight - 1, "Edda")[0], 0, "support is open until the final")
+        seconds, number, phase, stage, (champion, *finalists) = self.finals(midnight)
+        self.assertEqual((stage, phase, seconds), (arena.FINAL, arena.NO_ACTION, 0), "over: no countdown, no support")
+        strength = {name: Hero(roster.named(name)).gear_score for name, *_ in finalists}
+        strongest = max(strength, key=strength.get)
+        self.assertEqual(champion[0], strongest, "the first row names the champion")
+        self.assertIn(strongest, self.notice2)
+        outcomes = {}
+        for name, _is_self, bouts in finalists:
+            for bout_stage, match, result in bouts:
+                if bout_stage in (arena.FINAL, arena.FOR_THIRD):
+                    outcomes.setdefault(bout_stage, []).append((name, result))
+        for bout_stage, pair in outcomes.items():
+            (winner, _), (loser, _) = sorted(pair, key=lambda entry: entry[1] != arena.WINS)
+            self.assertEqual(sorted(result for _name, result in pair), [arena.BEATEN, arena.WINS], bout_stage)
+            self.assertGreaterEqual(strength[winner], strength[loser], f"{winner} beat {loser}")
+        self.assertIn((strongest, arena.WINS), outcomes[arena.FINAL])
+        # A day later the finals are still over, with the same champion.
+        self.assertEqual(self.finals(midnight + arena.DAY)[4][0], champion)
+        self.assertEqual(self.support(midnight, "Edda"), (1, 0), "support ended with the final")
 
     def test_each_stage_holds_its_own_bouts_and_nobody_is_champion_while_the_final_is_to_come(self):
         midnight = 20_000 * arena.DAY

@@ -687,7 +687,7 @@ class FullDiskTest(unittest.TestCase):
     _AREAS, _OFFERS, _DETAIL, _BUY, _TEMPLATE, _GOODS, _CARD = 0x4E00, 0x4E02, 0x4E04, 0x4E06, 0x2B56, 0x2600, 0x4318
 
     def setUp(self):
-        from sample.server.features import dungeons, items, npc_stores, shop  # noqa: F401, the handlers asked
+        from sample.server.features import arena, dungeons, items, npc_stores, shop  # noqa: F401, the handlers asked
         from sample.server.features.maps import open_stage
         from sample.server.stage import Hero
         from sample.world import TOWN
@@ -737,6 +737,7 @@ class FullDiskTest(unittest.TestCase):
                 ("an item's detail", self._TEMPLATE, Wire().u32(self.offer.what.id)),
                 ("a trader's goods", self._GOODS, Wire().u64(self.trader()).u32(0)),
                 ("a turned card's detail", self._CARD, Wire().u8(0)),
+                ("the finals, first looked at", 0x5C3E, Wire()),
             ]:
                 with self.subTest(name):
                     result, reply = self.ask(message_id, body)
@@ -977,7 +978,10 @@ class FullDiskMapTest(unittest.TestCase):
         begins, with room on the disk, and its turn."""
         from sample.server.features import arena
         from sample.server.features.maps import open_stage
+        from sample.server.features.trade import VICTIMS
         from sample.world import FIELD, TOWN
+
+        robbed = Wire().u32(VICTIMS[0][1].id).u8(0).u32(0)  # the rob request names the caravan by its owner
 
         def stand(map_id, position=None):
             return lambda: open_stage(map_id).admit(self.player, position)
@@ -1021,8 +1025,8 @@ class FullDiskMapTest(unittest.TestCase):
             ),
             ("arena._battlefield", stand(TOWN.id), [self.later(arena._battlefield)]),
             ("arena.leave_battlefield", lambda: arena._battlefield(self.player), [self.ask(0x5C0F)]),
-            ("trade.rob", stand(TOWN.id), [self.ask(0xD083, Wire().u32(0).u8(0).u32(0))]),
-            ("trade.leave", lambda: self.ask(0xD083, Wire().u32(0).u8(0).u32(0))(), [self.ask(0x6A06)]),
+            ("trade.rob", stand(TOWN.id), [self.ask(0xD083, robbed)]),
+            ("trade.leave", lambda: self.ask(0xD083, robbed)(), [self.ask(0x6A06)]),
             ("guild.enter_fortress_battle", stand(TOWN.id), [self.ask(0x38B1, Wire().u64(7002))]),
             ("guild.leave_fortress_battle", lambda: self.ask(0x38B1, Wire().u64(7002))(), [self.ask(0x38B7)]),
             ("guild.enter_stronghold_battle", lambda: (stand(TOWN.id)(), applied()), [stronghold]),

@@ -5,9 +5,10 @@ import ast
 from pathlib import Path
 from unittest import mock
 
-from sample.server.features import arena, guild, roster  # noqa: F401, the arena's lists are asked
+from sample.server.features import arena, guild, roster, trade  # noqa: F401, the arena's lists are asked
 from sample.server.features.role import Standing
 from sample.server.player import Player
+from sample.server.stage import Hero
 from sample.server.realm import realm
 from sample.server.wire import Request, Wire
 from in_game import InGameTest, request
@@ -113,6 +114,19 @@ class OneRosterTest(InGameTest):
             caravan.append(_figures(name, profession, sex, level))
         self.assert_as_everywhere(caravan, "the caravan's helpers")
 
+        # The caravans offered for robbing, each with its owner as its first escort: the id that the rob request
+        # names him by, his level, and the combat power that looking at him tells.
+        owners = []
+        for _ in trade.VICTIMS:
+            reader = self.reply(0x6A08, Wire().u8(1), reply_id=0xD081)
+            _cargo, _task, owner_id, _gold = reader.str(), reader.u8(), reader.u32(), reader.u32()
+            name, level, power = reader.str(), reader.u16(), reader.u32()
+            owner = roster.named(name)
+            self.assertEqual((owner_id, level, power), (owner.id, owner.level, Hero(owner).gear_score), name)
+            self.assertEqual(roster.of_id(owner_id), owner)
+            owners.append(name)
+        self.assertEqual(sorted(owners), sorted(owner.name for _cargo, owner, _gold in trade.VICTIMS))
+
     def test_the_guilds_members_are_the_realms_players_and_one_taken_in_is_as_he_is_elsewhere(self):
         founded = guild.Guild(7999, "Larks", 2)
         guild._townsfolk(founded, *guild.FOUNDERS_COMPANY)
@@ -131,6 +145,60 @@ class OneRosterTest(InGameTest):
         self.reply(0x3821, Wire().u32(garrick.id).u8(1))
         taken = ravens.members[garrick.id]
         self.assertEqual((taken.profession, taken.sex, taken.level), (garrick.profession, garrick.sex, garrick.level))
+
+    def test_an_old_worlds_guild_members_take_the_rosters_figures_as_it_is_served_and_keep_what_they_did(self):
+        """A world written before the roster, as its guilds were then: each member under an id of his guild's emblem,
+        with figures of his place in the list, which a guild that the player founded with emblem 2 shares with the
+        Falcons' leader; the player himself, the founder, is a member as he is."""
+        me = self.player.role
+        me.level = 45
+        realm.roles[me.id] = me
+        self.addCleanup(realm.roles.pop, me.id)
+        old = guild.Member
+        falcons = guild.Guild(7003, "Falcons", 2, level=4)
+        falcons.members = {9120: old(9120, "Falcon Lord", 40, 1, 0, guild.LEADER, True)}
+        larks = guild.Guild(7999, "Larks", 2)
+        larks.members = {
+            me.id: old(me.id, me.name, me.level, me.profession, me.sex, guild.LEADER),
+            9120: old(9120, "Tamsin", 40, 1, 0, guild.ELDER, True, "Greyfield", 120),
+            9121: old(9121, "Oswin", 41, 21, 1, guild.MEMBER, False),
+            9122: old(9122, "Brannoc", 42, 11, 0, guild.MEMBER, True, contribution=30),
+            4242: old(4242, "Wanderer", 33, 1, 0),
+        }
+        stags = guild.Guild(7005, "Stags", 5, level=2)
+        stags.members = {9150: old(9150, "Stag Lord", 40, 1, 0, guild.LEADER, True)}
+        world = {guild_.id: guild_ for guild_ in (falcons, larks, stags)}
+        guilds = realm[guild.Guilds]
+        kept, guilds.by_id = guilds.by_id, world
+        self.addCleanup(setattr, guilds, "by_id", kept)
+
+        guild.members_as_the_roster_has_them()
+
+        def listed(guild_):
+            return [(key, m.name, m.rank, m.online, m.location, m.contribution) for key, m in guild_.members.items()]
+
+        tamsin, oswin, brannoc = (roster.named(name).id for name in ("Tamsin", "Oswin", "Brannoc"))
+        self.assertEqual(
+            listed(larks),
+            [
+                (me.id, me.name, guild.LEADER, True, "Emberwatch", 0),
+                (tamsin, "Tamsin", guild.ELDER, True, "Greyfield", 120),
+                (oswin, "Oswin", guild.MEMBER, False, "Emberwatch", 0),
+                (brannoc, "Brannoc", guild.MEMBER, True, "Emberwatch", 30),
+                (4242, "Wanderer", guild.MEMBER, True, "Emberwatch", 0),
+            ],
+        )
+        self.assertEqual(
+            listed(stags), [(roster.named("Stag Lord").id, "Stag Lord", guild.LEADER, True, "Emberwatch", 0)]
+        )
+        members = [
+            m for guild_ in world.values() for m in guild_.members.values() if m.name not in (me.name, "Wanderer")
+        ]
+        self.assert_as_everywhere(
+            [_figures(m.name, m.profession, m.sex, m.level) for m in members], "an old world's guilds"
+        )
+        self.assertEqual({m.id for m in members}, {roster.named(m.name).id for m in members})
+        self.assertEqual(larks.members[4242].level, 33, "one whom the roster does not know keeps what he had")
 
     def test_no_feature_makes_a_player_of_its_own(self):
         """A feature that wrote out a player's figures again would let them part from the roster's."""

@@ -45,7 +45,7 @@ class RobberyTest(unittest.TestCase):
         return [body for sent_id, _result, body in self.writer.frames if sent_id == message_id]
 
     def rob(self):
-        self.player.dispatch(request(0xD083, Wire().u32(0).u8(1).u32(0)))
+        self.player.dispatch(request(0xD083, Wire().u32(trade.VICTIMS[0][1].id).u8(1).u32(0)))
         self.assertEqual(realm.faults, [])
         hooks.emit("settled", self.player)
 

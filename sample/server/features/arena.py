@@ -10,17 +10,18 @@ the fight begins on a ping, with the game's "Fight!" and its clock, so that its 
 end. Every queue finds an opponent a few seconds after it starts, a new player's first one too; a queue left before
 then finds nobody."""
 
+import math
 import time
 
 from sample.server.daily import DAY
 from sample.server.features.chat import WORLD, tell
-from sample.server.features.roster import ANN, DUELLISTS, named
+from sample.server.features.roster import ANN, BORIN, DUELLISTS, named
 from sample.server.features.duelling import FIRST_GRADE, Duelling, add_score, grade_for, grade_name, still_to_go
 from sample.server.features.maps import go_back
 from sample.server.kit import *
 from sample.server.features.combat import HIT_POINTS, TURN_SECONDS, Rival, fight_back
 from sample.server.features.login import PING_SECONDS
-from sample.server.stage import ARENA, Stage
+from sample.server.stage import ARENA, Hero, Stage
 from sample.world import WALLED_COURT, cell
 
 OPEN_TO_FIGHT = Wire().u16(3).str("").u8(0)
@@ -30,8 +31,9 @@ BATTLEFIELD = 3
 """A map type; an arena's court is of `ARENA`."""
 SCORES = (2400, 1500, 1440, 1380, 1160, 1100)
 """The scores of the duellists, the first of the ladder first."""
-LADDER = tuple(zip(DUELLISTS, SCORES))
-"""The others who duel, with their scores."""
+LADDER = (*zip(DUELLISTS, SCORES), (BORIN, 1040), (ANN, 990))
+"""The others who duel, with their scores, the first of the ladder first: the duellists, and two of the townsfolk, who
+duel too and reached the finals with them."""
 WON, LOST, DRAWN = 24, -16, 0
 """The points of a duel won, lost, and ended by the clock with both standing."""
 TIERS = (53, 52, 51, 48, 47, 46, 74)
@@ -328,8 +330,9 @@ def _nobody_row():
     return Wire().u32(0).str("").u32(0, 0, 0).str("").u8(0).str("").u16(0).u8(0).u32(0).u8(0)
 
 
-REMATCH = ("Brannoc", "Ysolde", "Tamsin", None, "Garrick", "Corwin", "Edda")
-"""Who is in the rematch, by place; None is the player."""
+REMATCH = ("Brannoc", "Ysolde", "Tamsin", None, "Garrick", "Corwin", "Edda", "Borin", "Ann")
+"""Who is in the rematch, by place; None is the player. The rematch is the finals' qualifier, so every finalist is one
+of its players."""
 
 
 def _rematch_field(player):
@@ -371,50 +374,91 @@ def past_seasons(_player, _request):
 
 LAST_EIGHT, LAST_FOUR, FOR_THIRD, FINAL = 3, 4, 5, 6
 """The stages of the sample's eight finalists: their first two are the brackets of the last eight and the last four;
-the last stage holds the final and the bout for third place, between the two beaten in the last four."""
+the last stage holds the final and the bout for third place, between the two beaten in the last four. Once that stage
+is fought, the finals stand at `FINAL`, which the game shows as the last stage under the final's caption."""
 WINS, BEATEN, TO_COME = 3, 1, 4
 """A bout's outcome for one of its two; one to come shows neither a win nor a loss."""
-FINALISTS = ("Edda", "Corwin", "Tamsin", "Garrick", "Ysolde", "Ann", "Brannoc", "Borin")
-"""The eight, two to each match of the last eight in order, its winner first; the player is not among them."""
+FINALISTS = tuple(role for role, _score in LADDER[:8])
+"""The eight, the best of the ladder, by their place on it; the player is not among them."""
+SEEDS = (0, 7, 3, 4, 1, 6, 2, 5)
+"""The places on the ladder of the two of each match of the last eight in order, so that the first and the second
+of the ladder meet no sooner than in the final."""
+SUPPORT_PRICE = 1000
+"""The gold that a flower or an egg for a finalist costs, as the support screen tells."""
 SUPPORT, NO_ACTION = 0, 2
 """The phase of the finals, as the screen's buttons follow it: the support of a finalist, or neither support nor the
 queue."""
 
 
-def _bouts(finalists):
-    """By finalist: his bouts of the last eight and the last four, each won by the first of its pair, then the final
-    for their two winners and the bout for third place for the two beaten in the last four, both still to come."""
-    bouts = {role.id: [] for role in finalists}
-    field, beaten = list(finalists), []
-    for stage in (LAST_EIGHT, LAST_FOUR):
-        winners, beaten = field[0::2], field[1::2]
-        for match, (winner, loser) in enumerate(zip(winners, beaten)):
-            bouts[winner.id].append((stage, match, WINS))
-            bouts[loser.id].append((stage, match, BEATEN))
-        field = winners
-    for stage, pair in ((FINAL, field), (FOR_THIRD, beaten)):
+def _next_turn_of_the_day():
+    return (int(time.time()) // DAY + 1) * DAY
+
+
+@dataclass
+class Finals:
+    """When the final and the bout for third place are fought: at the first turn of the server's day after the finals
+    were first looked at, kept, so that their countdown runs to that moment and not to every midnight. From then on
+    the finals are over, their champion named. The moment is made with the record, so that the first look changes
+    nothing that a full disk would refuse."""
+
+    fought_at: MOMENT = field(default_factory=_next_turn_of_the_day)
+
+
+def _winner(first, second):
+    """Who wins a bout of the finals: the finalist of the greater figures, the combat power that his view and the
+    duel's splash show; between equals, the one higher on the ladder."""
+    ladder = [role for role, _score in LADDER]
+
+    def strength(role):
+        return Hero(role).gear_score, -ladder.index(role)
+
+    return max(first, second, key=strength)
+
+
+def _bouts(fought):
+    """By finalist: his bouts of the last eight and the last four, then the final for their two winners and the bout
+    for third place for the two beaten in the last four, each won by the stronger of its two; the last two are still
+    to come unless `fought`. And the champion, once the final is fought."""
+    bouts = {role.id: [] for role in FINALISTS}
+    field, beaten = [FINALISTS[seed] for seed in SEEDS], []
+
+    def fight(stage, match, pair, to_come=False):
+        winner = _winner(*pair)
         for role in pair:
-            bouts[role.id].append((stage, 0, TO_COME))
-    return bouts
+            bouts[role.id].append((stage, match, TO_COME if to_come else WINS if role is winner else BEATEN))
+        return winner
 
-
-def _finalists():
-    return [named(name) for name in FINALISTS]
+    for stage in (LAST_EIGHT, LAST_FOUR):
+        pairs = list(zip(field[0::2], field[1::2]))
+        field = [fight(stage, match, pair) for match, pair in enumerate(pairs)]
+        beaten = [role for pair, winner in zip(pairs, field) for role in pair if role is not winner]
+    champion = fight(FINAL, 0, field, to_come=not fought)
+    fight(FOR_THIRD, 0, beaten, to_come=not fought)
+    return bouts, champion if fought else None
 
 
 @handles(0x5C3E)
 def finals(player, _request):
     """The finals while their last stage is to come: no champion yet, the bouts fought until then, and the support of
-    a finalist until the final, which is fought at the turn of the server's day."""
-    support, finalists = realm[Support], _finalists()
-    bouts = _bouts(finalists)
-    rows = [_nobody_row().u8(0).u32(0, 0).u8(0).list8([])]
+    a finalist until the final, which is fought at the turn of the server's day that `Finals` keeps. From that moment
+    the game, whose countdown asks again as it ends, is shown their end: the champion in the first row, the outcomes of
+    the final and of the bout for third place, and neither support nor a countdown."""
+    support, finalists = realm[Support], FINALISTS
+    until_the_final = math.ceil(realm[Finals].fought_at - time.time())
+    bouts, champion = _bouts(fought=until_the_final <= 0)
+    if champion:
+        top = _player_row(champion, 1, TIERS[1], champion is player.role).u8(0).u32(0, 0).u8(0).list8([])
+    else:
+        top = _nobody_row().u8(0).u32(0, 0).u8(0).list8([])
+    rows = [top]
     for rank, role in enumerate(finalists, 1):
         body = _player_row(role, rank, TIERS[rank % len(TIERS)], role is player.role).u8(0)
         body.u32(support.flowers.get(role.id, 0), support.eggs.get(role.id, 0)).u8(0)
         rows.append(body.list8(Wire().u8(*bout) for bout in bouts[role.id]))
-    until_the_final = DAY - int(time.time()) % DAY
     body = Wire().str("Eight finalists fight it out; support yours with flowers.")
+    if champion:
+        body.u32(0, len(finalists)).u8(NO_ACTION, FINAL)
+        return body.str(f"{champion.name} is the champion.").list32(rows)
     body.u32(until_the_final, len(finalists)).u8(SUPPORT, FOR_THIRD)
     return body.str("Support ends at the final.").list32(rows)
 
@@ -429,18 +473,26 @@ def finals_queue(player, request):
 def support_finalist(player, request):
     kind, role_id = request.u8(), request.u32()
     support = realm[Support]
+    finalist = next((role for role in FINALISTS if role.id == role_id), None)
+    if not finalist:
+        raise Refused("That player is not in the finals.")
+    if time.time() >= realm[Finals].fought_at:
+        raise Refused("Support ended with the final.")
+    if kind in (1, 2):
+        pay(player, gold=SUPPORT_PRICE)
     if kind == 1:
         support.flowers[role_id] = support.flowers.get(role_id, 0) + 1
         support.given = True
     elif kind == 2:
         support.eggs[role_id] = support.eggs.get(role_id, 0) + 1
-    finalist = next((role for role in _finalists() if role.id == role_id), None)
-    if not finalist:
-        raise Refused("That player is not in the finals.")
     name = finalist.name
     body = Wire().u32(role_id).u8(finalist.profession, finalist.sex).str(f"{SERVER}.{name}").u32(1).str(SERVER)
     body.u32(support.flowers.get(role_id, 0), support.eggs.get(role_id, 0), int(support.given), 0)
-    lines = ["A flower costs 1000 gold.", "An egg costs 1000 gold.", f"{name} thanks every supporter."]
+    lines = [
+        f"A flower costs {SUPPORT_PRICE} gold.",
+        f"An egg costs {SUPPORT_PRICE} gold.",
+        f"{name} thanks every supporter.",
+    ]
     return body.u8(1 if support.given else 2).list8(Wire().str(line) for line in lines)
 
 

@@ -8,7 +8,7 @@ from sample.looks import ITEM_ICONS
 from sample.server.features.arena import OPEN_TO_FIGHT
 from sample.server.features.bags import Bag, Item, kind
 from sample.server.features.friends import find
-from sample.server.features.roster import named
+from sample.server.features.roster import PLAYERS, named
 from sample.server.features.role import Standing
 from sample.server.features.maps import go_back
 from sample.server.kit import *
@@ -112,6 +112,27 @@ class Guilds:
         for other in others:
             _townsfolk(other, (f"{other.name[:-1]} Lord", LEADER, True))
         self.by_id.update({guild.id: guild for guild in (ravens, owls, *others)})
+
+
+@on("started")
+def members_as_the_roster_has_them():
+    """A world written before the roster keeps its guilds' members with the figures that they had then, some under
+    other ids, which may be another's now. As the world is served, each member who is one of the realm's players
+    whom the server plays, told by his name, takes his id and figures from the roster, keeping his place in the list,
+    his rank, his contribution, where he is and whether he is in the game; a player's own role is left as it is."""
+    by_name = {role.name: role for role in PLAYERS}
+    for guild in realm[Guilds].by_id.values():
+        members = {}
+        for key, member in guild.members.items():
+            player = realm.roles.get(key)
+            role = None if player and player.name == member.name else by_name.get(member.name)
+            if role:
+                kept = member
+                member = _member(role, kept.rank, kept.online)
+                member.location, member.contribution = kept.location, kept.contribution
+            members[member.id] = member
+        if members != guild.members:
+            guild.members = members
 
 
 @dataclass

@@ -1,7 +1,7 @@
 """The realm's other players, whom the server plays: each of them is one role here, with his id, name, class, sex and
 level, and his face follows his class and sex. Every feature that shows another player takes him from here, the arena's
-ladder and its finals, the guilds, the friends' lists, the players about the hero and the helpers of a dungeon, so that
-a player is the same wherever he is met."""
+ladder and its finals, the guilds, the friends' lists, the players about the hero, the helpers of a dungeon and the
+owners of the caravans on the road, so that a player is the same wherever he is met."""
 
 from sample.server.kit import *
 
@@ -17,7 +17,7 @@ ANN = _player(801, "Ann", MAGE, FEMALE, 42)
 BORIN = _player(802, "Borin", WARRIOR, MALE, 51)
 CASS = _player(803, "Cass", RANGER, FEMALE, 38)
 TOWNSFOLK = (ANN, BORIN, CASS)
-"""Who strolls about the town and befriends the player."""
+"""Who strolls about the town and befriends the player; Ann and Borin duel in the arena too."""
 
 DUELLISTS = (
     _player(3000, "Edda", WARRIOR, FEMALE, 47),
@@ -43,7 +43,10 @@ GUILDSFOLK = (
 )
 """Who is in the realm's guilds, or comes into one that the player founds, and is met nowhere else."""
 
-PLAYERS = (*TOWNSFOLK, *DUELLISTS, *GUILDSFOLK)
+TRADERS = (_player(804, "Bram", WARRIOR, MALE, 36),)
+"""Whose caravan is on the road, besides Ysolde's, which the player may rob."""
+
+PLAYERS = (*TOWNSFOLK, *DUELLISTS, *GUILDSFOLK, *TRADERS)
 _BY_NAME = {role.name: role for role in PLAYERS}
 assert len(_BY_NAME) == len(PLAYERS) == len({role.id for role in PLAYERS}), "one name and one id each"
 

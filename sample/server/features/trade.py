@@ -5,13 +5,16 @@ import time
 
 from sample.looks import MonsterLook
 from sample.server.features.maps import go_back
+from sample.server.features.roster import named
 from sample.server.kit import *
-from sample.server.stage import Monster, Stage
+from sample.server.stage import Hero, Monster, Stage
 from sample.world import WALLED_COURT, Spawn, cell
 
 CARGOES = {1: ("Salted Fish", 3600, 800), 2: ("Spiced Wine", 7200, 2000), 3: ("Dwarven Steel", 14400, 5000)}
 """Name, seconds on the road, and reward."""
-VICTIMS = (("Wool for the Coast", "Bram", 600), ("The Tax Wagon", "Ysolde", 1500))
+VICTIMS = (("Wool for the Coast", named("Bram"), 600), ("The Tax Wagon", named("Ysolde"), 1500))
+"""The caravans offered for robbing: the cargo, its owner, one of the realm's players, who rides with it, and the gold
+at stake."""
 ROBBERS = ("Snik", "Red Hanna")
 """Who robbed the player's caravan, the second of them of what was stolen."""
 IDLE, UNDER_WAY, ARRIVED = range(3)
@@ -23,7 +26,7 @@ GUARD_HP = 60
 
 @on("people")
 def _travellers():
-    return [*ROBBERS, *(owner for _cargo, owner, _gold in VICTIMS)]
+    return list(ROBBERS)
 
 
 @dataclass
@@ -122,14 +125,16 @@ def find_victim(player, request):
     trade.searches += 1
     number = trade.searches % len(VICTIMS)
     name, owner, gold = VICTIMS[number]
-    body = Wire().str(name).u8(1).u32(number, gold).str(owner).u16(8).u32(420)
+    # The owner, whom the rob request names, escorts it with the level and combat power that he has everywhere.
+    body = Wire().str(name).u8(1).u32(owner.id, gold).str(owner.name).u16(owner.level).u32(Hero(owner).gear_score)
     return body.u8(True).str("A hired blade").u16(6).u32(300, len(VICTIMS))
 
 
 @handles(0xD083)
 def rob(player, request):
-    trade, victim, _cargo, _friend = player.role[Trade], request.u32(), request.u8(), request.u32()
-    if trade.robberies == ROBBERIES or victim >= len(VICTIMS):
+    trade, owner, _cargo, _friend = player.role[Trade], request.u32(), request.u8(), request.u32()
+    victim = next((number for number, (_, of, _gold) in enumerate(VICTIMS) if of.id == owner), None)
+    if trade.robberies == ROBBERIES or victim is None:
         raise Refused("That caravan has got away.")
     trade.robberies += 1
     player.send(0xD084)
