@@ -45,10 +45,16 @@ class Player(Keeper):
                 refusal = lambda _: send()  # it told of nothing that the player asked to change
         elif realm.timer_told is not None and self not in realm.timer_told:
             # A server's timer that changed what the world must keep, as a helper's blow that clears a dungeon and
-            # gives its reward, is refused whole: what it would have told him goes unsent, and he hears why.
+            # gives its reward, is refused whole: what it would have told him goes unsent, and he hears why, once
+            # while the disk stays full.
             realm.timer_told.add(self)
-            refusal = lambda text: self._write_now(hooks.TIP, *_refusal(hooks.TIP, text))
+            refusal = self._told_of_refused_timer
         realm.once_saved(send, refusal)
+
+    def _told_of_refused_timer(self, text):
+        if self not in realm.told_of_timers:
+            realm.told_of_timers.add(self)
+            self._write_now(hooks.TIP, *_refusal(hooks.TIP, text))
 
     def _write_refusal(self, message_id, text):
         mischief.send(self, message_id, *_refusal(message_id, text))
@@ -98,14 +104,16 @@ class Player(Keeper):
         return lambda: self._told_refused.discard(function), refused
 
     def leave_game(self):
-        """The connection closed, or the server stops. The leave is no turn of its own: where a request read just
-        before it waits for the same write and the disk refuses that request, what the leave changed of the world goes
-        back with it, and nothing of it is lost that the player could see. That is the figures of play alone (the
-        duel's court left and his mana and soul energy kept from it, the mercenary who stood aside for it back in
-        battle), which the next entry to the game makes again: she is called back as he enters a map, and he comes back
-        with the figures that he had before the duel, as after a server stopped in the middle of one. Marking it apart
-        would copy the whole world once more for every connection that closes, in a server that stops with
-        many."""
+        """The connection closed, or the server stops. The leave is no turn of its own: where a request read just before
+        it waits for the same write and the disk refuses that request, what the leave changed of the world goes back
+        with it, and nothing of it is lost that the player could see. That is the figures of play alone (the duel's
+        court left and his mana and soul energy kept from it, the mercenary who stood aside for it back in battle),
+        which the next entry to the game makes again: she is called back as he enters a map, and he comes back with the
+        figures that he had before the duel, as after a server stopped in the middle of one. Marking it apart would cost
+        more than it keeps: a turn's mark is the whole world as text, held until the write, so a stop with many
+        connections, or a read in which many close, would hold a copy of the world for each, and a run of entries and
+        leaves in one turn of the event loop (the garbled requests' test plays thousands, each with a role of its own) a
+        copy for each of a world that grows with them."""
         if self in realm.players:
             realm.players.remove(self)
             hooks.emit("left_game", self)

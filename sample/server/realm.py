@@ -143,6 +143,10 @@ class Realm:
         self.timer_told = None
         """While a timer of the server's own goes off (`@every`), the connections that it has told something: where its
         turn is refused, each is told why instead, once."""
+        self.told_of_timers = set()
+        """The connections that a refused timer of the server's has told why since the world was last written: each is
+        told once while the disk stays full, not at each go of the fighters' turn, where a helper fells again the foe
+        whom the last refusal stood up again."""
         self.secrets, self.passwords = set(), set()
         """The passwords, signs and codes of this run, which the client must never log; and the passwords alone, which
         it must never keep in the clear either."""
@@ -187,6 +191,7 @@ class Realm:
             folder = self._opened = Folder.open(folder, say=say)
         self.folder = folder
         self.saved, self._kept, self._failing, self._told = Saved(), None, None, None
+        self.told_of_timers = set()
         if folder.exists(PICKLED_WORLD) and not folder.is_mount(PICKLED_WORLD):
             self._set_aside(PICKLED_WORLD, "is of a form that is no longer read, since reading it could run code")
         self.world = world = folder.usable(WORLD)
@@ -257,6 +262,7 @@ class Realm:
         if self._failing:
             say(f"the world can be written again to {self.folder.path / self.world}")
         self._kept, self._failing, self._told = data, None, None
+        self.told_of_timers.clear()
         self._confirmed()
 
     def _refuse_by_turn(self, told, data, failure):

@@ -147,6 +147,20 @@ def _timer_goes_off(function):
         realm.timer_told = None
 
 
+@contextlib.contextmanager
+def turn_apart():
+    """A part of a timer's work that is a turn of its own, as each stage's blows of the fighters' turn: a full disk
+    refuses it for its own change alone, not for another part's, and tells those whom it told something why, beside
+    the parts that stand."""
+    realm.turn_begins()
+    outer = realm.timer_told
+    realm.timer_told = set() if outer is not None else None
+    try:
+        yield
+    finally:
+        realm.timer_told = outer
+
+
 @contextlib.asynccontextmanager
 async def serving(content, folder, quiet=False, root=None):
     """Serves the built `content` with its state in `folder`, on the ports that the folder's server had last if they are

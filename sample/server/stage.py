@@ -67,7 +67,39 @@ class Unit:
     """Something that stands on a stage."""
 
     kind = None
-    level = hp = max_hp = 1
+    level = max_hp = 1
+    _hp = 1
+
+    @property
+    def hp(self):
+        return self._hp
+
+    @hp.setter
+    def hp(self, value):
+        was, self._hp = self._hp, value
+        self._hit_points_changed(was, value)
+
+    def _hit_points_changed(self, was, now):
+        """The one door of every change of the hit points of a unit on a stage, a blow's, a heal's or a revival's:
+        where the turn that made it is refused, as a killing blow whose reward the world cannot keep, what it took or
+        gave is given back, so that the foe stands with the health that the game still shows him with and the fight
+        can go on once the disk has room. A player's hero's are his role's (`Vitals`), which the world puts back
+        itself; a stage's stands on no disk."""
+        if self.stage is None or was == now or was is None or now is None or not self.hit_points_apart():
+            return
+
+        def give_back():
+            # By what the turn moved them, since a turn beside it that stands may have moved them too.
+            self._put_hit_points(min(self.max_hp, max(0, self.hp + was - now)))
+
+        realm.undone_if_refused(give_back)
+
+    def hit_points_apart(self):
+        """Whether the world lacks this unit's hit points, which a refused turn must then give back itself."""
+        return True
+
+    def _put_hit_points(self, value):
+        self._hp = value
 
     def __init__(self, name, position, number=None):
         self.id = unit_id(self.kind, number or next(_serials))
@@ -97,7 +129,7 @@ class Npc(Unit):
     level = 50
     """Townsfolk stand above every newcomer's reach, and nobody fights them: their frame shows them so, at full
     health, where a level and hit points of 1 would tell of somebody at death's door."""
-    hp = max_hp = hit_points(level)
+    _hp = max_hp = hit_points(level)
 
     def __init__(self, spawn):
         super().__init__(spawn.name, spawn.position)
@@ -158,6 +190,14 @@ def _vital(name):
     return property(lambda hero: getattr(hero.vitals, name), lambda hero, value: setattr(hero.vitals, name, value))
 
 
+def _hit_points():
+    def put(hero, value):
+        was, hero.vitals.hp = hero.vitals.hp, value
+        hero._hit_points_changed(was, value)
+
+    return property(lambda hero: hero.vitals.hp, put)
+
+
 class Hero(Unit):
     """A role on a stage. `player` is None for one that the server plays."""
 
@@ -173,7 +213,7 @@ class Hero(Unit):
         self.hp = self.max_hp if self.hp is None else min(self.hp, self.max_hp)
         self.mp = self.max_mp if self.mp is None else min(self.mp, self.max_mp)
 
-    hp, mp, soul = _vital("hp"), _vital("mp"), _vital("soul")
+    hp, mp, soul = _hit_points(), _vital("mp"), _vital("soul")
     level = property(lambda self: self.role.level)
     max_hp = property(lambda self: 1000 + 100 * self.level + self.worn(HEALTH))
     max_mp = property(lambda self: 200 + 20 * self.level)
@@ -194,6 +234,14 @@ class Hero(Unit):
         """The least and the most that one attack does."""
         trained = 50 + 5 * self.level + sum(emit("attack_bonus", self.role))
         return trained * 9 // 10 + self.worn(ATTACK), trained * 11 // 10 + self.worn(TOP_ATTACK)
+
+    def hit_points_apart(self):
+        """A player's hero's are his role's, but in a fight apart (`fight_apart`); those of a hero whom the server
+        plays are nobody's."""
+        return not self.player or self.vitals is not vars(self.role).get("kept", {}).get(Vitals)
+
+    def _put_hit_points(self, value):
+        self.vitals.hp = value
 
     def fight_apart(self):
         """What he loses from now on is this fight's alone, which his role does not keep, as in a duel, after which he is
@@ -326,7 +374,8 @@ class _WayBack:
     before it; and what the connection keeps (`player[Kind]`, a robbery or a dungeon under way) as it was before the
     request or the timer that moved him, whose own timers never go off (`Player.later`). Nobody is told of it again:
     all that the turn told went unsent. One whose entry to the game is refused so is not in the game: his hero stood nowhere.
-    One whose connection closed after the move leaves the game again, from where he is put back.
+    One whose connection closed after the move leaves the game again, from where he is put back; one whose role
+    entered the game again after the move stands nowhere, and leaves the new entry as it stands.
     """
 
     def __init__(self, player, stage):
@@ -336,6 +385,17 @@ class _WayBack:
         self.put_back_kept = player.turn_began or player.as_it_is()
 
     def take(self):
+        hero = self.hero[0]
+        if self.player.hero is not hero or realm.player_of(hero.role) not in (None, self.player):
+            # The role entered the game again since, in the same read, on this connection or another, and this hero
+            # left it then, from where the move took him: the new entry's hero stands where the game was told, with
+            # all that the entry made of the stages and the connection, and this one stands nowhere. Put back, he
+            # would stand in the new one's place under the same id, or be taken from it by a second leave.
+            for stage, _, _ in self.stages:
+                if stage.units.get(hero.id) is hero:
+                    del stage.units[hero.id]
+            hero.stage = None
+            return
         left = self.player not in realm.players
         for stage, units, _ in self.stages:
             for unit in stage.units.values():
@@ -348,7 +408,7 @@ class _WayBack:
             stage.units.update(units)
             for unit in units.values():
                 unit.stage = stage
-        hero, fields = self.hero
+        fields = self.hero[1]
         vars(hero).clear()
         vars(hero).update(fields)
         if hero.stage is None:

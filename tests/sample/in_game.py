@@ -19,9 +19,13 @@ class Writer:
     def __init__(self):
         self.written = []
         self.frames = []
+        self.closing = False
 
     def is_closing(self):
-        return False
+        return self.closing
+
+    def close(self):
+        self.closing = True
 
     def write(self, data):
         self.written.append(bytes(data))

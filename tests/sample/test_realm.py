@@ -1502,6 +1502,130 @@ class FullDiskMapTest(unittest.TestCase):
                 tips = [body for message_id, _, body in told if message_id == hooks.TIP]
                 self.assertEqual([self._REFUSED.encode() in body for body in tips], [] if cleared else [True])
 
+    def test_the_fighters_of_a_stage_whose_turn_the_disk_refuses_leave_the_blows_of_another_stage_standing(self):
+        """One go of the fighters' timer plays every stage: a helper's blow that clears Dee's dungeon, whose reward a
+        full disk refuses, drops that stage's blows alone, and a goblin's blow at Eve in the meadow beside it, which
+        changes only her figures, is told and kept."""
+        from sample.server import service
+        from sample.server.features import combat
+        from sample.server.features.friends import BORIN
+        from sample.server.features.maps import open_stage
+        from sample.server.stage import Monster, Vitals
+        from sample.world import FIELD
+
+        eve = Player(Writer())
+        eve.role = the_realm.roles[1002] = Role(1002, "eve", 1, "Eve", profession=1, sex=0)
+        the_realm.players.add(eve)
+        self.addCleanup(eve.leave_game)
+        self.turn(
+            lambda: hooks.emit("entering_game", eve),
+            lambda: open_stage(FIELD.id).admit(eve, FIELD.monsters[0].position),
+            self.ask(0x4304, Wire().u32(1).u8(0).u32(BORIN.id).u8(0)),
+        )
+        goblin = min(eve.hero.stage.all(Monster), key=eve.hero.distance_to)
+        goblin.position, goblin.enemy = eve.hero.position, eve.hero
+        court = self.player.hero.stage
+        (helper,) = court.all(combat.Companion)
+        first, second = court.all(Monster)
+        first.hp, second.hp, second.position, helper.enemy = 0, 1, helper.position, second
+        self.turn(the_realm.commit)
+        hp = eve.hero.hp
+        eve._writer.frames.clear()
+        told = self.turn(lambda: service._timer_goes_off(combat.move_fighters), disk=self._FULL)
+        self.assertNotIn(0x4308, [message_id for message_id, _, _ in told], "a result that the disk refused")
+        self.assertTrue(any(self._REFUSED.encode() in body for message_id, _, body in told if message_id == hooks.TIP))
+        self.assertLess(eve.hero.hp, hp, "the meadow's blow was dropped with the dungeon's")
+        self.assertIn(0x9104, [message_id for message_id, _, _ in eve._writer.frames], "and not told")
+        self.turn(the_realm.commit)
+        kept = record.decode(the_realm._kept, type(the_realm.saved)).roles[eve.role.id]
+        self.assertEqual(kept[Vitals].hp, eve.hero.hp)
+
+    def test_a_killing_blow_that_the_disk_refuses_leaves_the_foe_standing_and_the_run_to_be_finished(self):
+        """The hero's blow that fells a dungeon's last foe gives the run's reward, which a full disk refuses: the foe
+        stands with the health that the game still shows, no card may be turned, and once the disk has room the run is
+        finished by the next blow."""
+        from sample.server.features import combat
+        from sample.server.stage import Monster
+
+        self.turn(self.ask(0x4304, Wire().u32(1).u8(0).u32(0).u8(0)))
+        court = self.player.hero.stage
+        first, last = court.all(Monster)
+        first.hp, last.hp = 0, 1
+        self.turn(the_realm.commit)
+        gold, experience = self.role.gold, self.role.experience
+        strike = self.ask(0x9102, Wire().u64(last.id).u32(combat.normal_attack(self.role).id))
+        with mock.patch.object(combat, "CORPSE_SECONDS", 0), mock.patch.object(combat, "RETURN_SECONDS", 0):
+            told = self.turn(strike, disk=self._FULL, seconds=0.05)
+            self.assertEqual([frame[:2] for frame in told], [(0x9103, 1)])
+            self.assertEqual((last.hp, last.stage, court.over), (1, court, False), "the foe fell on the server alone")
+            self.assertEqual((self.role.gold, self.role.experience), (gold, experience))
+            self.assertEqual(self.turn(self.ask(0x4309, Wire().u8(0)))[-1][:2], (0x430A, 1), "a card of no clear")
+
+            told = self.turn(strike, seconds=0.05)
+        self.assertIn((0x9903, 0), [frame[:2] for frame in told])
+        self.assertIn((0x4308, 0), [frame[:2] for frame in told], "the run cannot be finished")
+        self.assertTrue(court.over)
+        self.assertGreater(self.role.gold, gold)
+        self.assertEqual(self.turn(self.ask(0x4309, Wire().u8(0)))[-1][:2], (0x430A, 0))
+
+    def test_a_helpers_blow_refused_at_each_go_of_the_fighters_says_why_once_and_clears_the_run_with_room(self):
+        """The helper fells the last foe at each go of the fighters' turn while the disk is full, and each time the foe
+        stands again: the player hears why once, not every 1.2 s, and the first go that the disk takes clears the
+        run."""
+        from sample.server import service
+        from sample.server.features import combat
+        from sample.server.features.friends import BORIN
+        from sample.server.stage import Monster
+
+        self.turn(self.ask(0x4304, Wire().u32(1).u8(0).u32(BORIN.id).u8(0)))
+        court = self.player.hero.stage
+        (helper,) = court.all(combat.Companion)
+        first, last = court.all(Monster)
+        first.hp, last.hp, last.position, helper.enemy = 0, 1, helper.position, last
+        self.turn(the_realm.commit)
+        go = lambda: service._timer_goes_off(combat.move_fighters)  # noqa: E731
+        told = [frame for _ in range(3) for frame in self.turn(go, disk=self._FULL)]
+        self.assertEqual(
+            [self._REFUSED.encode() in body for message_id, _, body in told if message_id == hooks.TIP], [True]
+        )
+        self.assertEqual((last.hp, court.over), (1, False))
+        told = self.turn(go)
+        self.assertIn((0x4308, 0), [frame[:2] for frame in told])
+        self.assertTrue(court.over)
+
+    def test_a_change_of_map_refused_in_the_read_of_a_new_entry_of_its_role_leaves_the_new_hero_in_the_game(self):
+        """The hard dungeon's entry, whose fee the disk refuses, and in the same read the role's entry to the game
+        again, on its own connection or on another: the move is put back without taking the new entry's hero off the
+        map that the game was told of, and the hero of the entry that it replaced stands nowhere."""
+        from sample.server.features.maps import open_stage
+        from sample.world import TOWN
+
+        entry = Wire().str("ann").data + bytes(10)
+        for again in ("its own connection", "another"):
+            with self.subTest(again):
+                old, hero = self.player, self.player.hero
+                self.turn(lambda: open_stage(TOWN.id).admit(old))
+                new = old if again == "its own connection" else Player(Writer())
+                new.account = "ann"
+                self.told = []
+                told = self.turn(
+                    self.ask(0x4304, Wire().u32(1).u8(1).u32(0).u8(1)),
+                    lambda: new.dispatch(Request.of(0x2006, entry, self.role.id)),
+                    disk=self._FULL,
+                )
+                self.assertEqual([frame[:2] for frame in told if frame[0] == 0x4305], [(0x4305, 1)])
+                told = new._writer.frames
+                self.assertIn((0x2007, 0), [frame[:2] for frame in told])
+                self.assertEqual(the_realm.players & {old, new}, {new})
+                town, entered = open_stage(TOWN.id), new.hero
+                self.assertIs(entered.stage, town)
+                self.assertIs(town.units.get(entered.id), entered)
+                self.assertIsNot(entered, hero)
+                self.assertIsNone(hero.stage, "the hero of the entry replaced stands on a map")
+                gone = [body for message_id, _, body in told if message_id == 0x9007]
+                self.assertNotIn(Wire().u64(entered.id).data, gone[1:], "the game was told that its hero went")
+                self.player, self.writer = new, new._writer
+
     def test_every_way_from_map_to_map_is_played_here(self):
         """Each function of the server that takes a hero to another map, found in its code."""
         moving = set()

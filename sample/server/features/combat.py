@@ -6,6 +6,7 @@ import random
 
 from sample.server.features.skills import AT_SELF, MOST_SOUL, SKILLS, Training, normal_attack
 from sample.server.kit import *
+from sample.server.service import turn_apart
 from sample.server.stage import HOSTILE, Hero, Monster, facing, tile_of
 from sample.world import TILE, WALK_SPEED
 
@@ -142,11 +143,15 @@ def take_offence(source, target):
 
 @on("died")
 def bury(unit, _killer):
+    """A fallen monster goes from view, and one that returns comes back in its place: neither where the turn of his
+    fall is refused, which gives him back his health."""
     if isinstance(unit, Monster):
         stage, loop = unit.stage, asyncio.get_running_loop()
-        loop.call_later(CORPSE_SECONDS, stage.remove, unit)
+        timers = [loop.call_later(CORPSE_SECONDS, stage.remove, unit)]
         if unit.returns:
-            loop.call_later(RETURN_SECONDS, stage.add, Monster(unit.spawn, rank=unit.rank))
+            timers.append(loop.call_later(RETURN_SECONDS, stage.add, Monster(unit.spawn, rank=unit.rank)))
+        for timer in timers:
+            realm.undone_if_refused(timer.cancel)
 
 
 def fight_back(fighter):
@@ -185,7 +190,18 @@ def _home(fighter):
 
 @every(TURN_SECONDS)
 def move_fighters():
+    """The fighters of each stage take their turns, each stage's a turn of the server's apart from the others': where
+    a helper's blow clears a dungeon on a full disk, the refusal of its reward drops that stage's blows alone."""
     for stage in {player.hero.stage for player in realm.players}:
-        for fighter in [*stage.all(Monster), *stage.all(Champion)]:
-            if fighter.enemy and fighter.hp and not (realm.quiet and isinstance(fighter, Rival)):
-                fight_back(fighter)
+        fighters = [*stage.all(Monster), *stage.all(Champion)]
+        if any(map(_takes_turn, fighters)):
+            with turn_apart():
+                for fighter in fighters:
+                    if _takes_turn(fighter):  # as the blows before it left him
+                        fight_back(fighter)
+
+
+def _takes_turn(fighter):
+    """Whether the fighter strikes or strides in the fighters' turn: one that has an enemy and stands, but the arena's
+    opponent in a quiet world, whose pace follows the game's pings."""
+    return fighter.enemy and fighter.hp and not (realm.quiet and isinstance(fighter, Rival))

@@ -280,11 +280,19 @@ def _run_ends(unit, _killer):
     if not isinstance(court, Court) or court.over:
         return
     if isinstance(unit, Hero) and unit.player:
-        court.over = True
+        _over(court)
     elif isinstance(unit, Monster) and not any(foe.hp for foe in court.all(Monster)):
-        court.over = True
+        _over(court)
         for player in court.players:
             _clear(player, court)
+
+
+def _over(court):
+    """The run ends, but not where the turn that ended it is refused, as a killing blow whose reward the disk cannot
+    keep: the foe then stands again with his health (`Unit.hp`), and the run goes on, to be finished once there is
+    room."""
+    court.over = True
+    realm.undone_if_refused(lambda: setattr(court, "over", False))
 
 
 def grade(seconds):
@@ -301,7 +309,10 @@ def _clear(player, court):
     diamonds = FIRST_DIAMONDS if first else 0
     earn(player, gold=GOLD, diamonds=diamonds)
     gain_experience(player, EXPERIENCE)
-    player[Delve].turns = 0
+    delve = player[Delve]
+    turned, delve.turns = delve.turns, 0
+    # A clear that is refused offers no cards: they wait for the clear that the disk takes.
+    realm.undone_if_refused(lambda: setattr(delve, "turns", turned))
     result = Wire().u8(reached).u32(GOLD, EXPERIENCE, diamonds, seconds).u8(first)
     cards = Wire().u32(CARD_SECONDS, 0).u8(len(CARD_KINDS))
     for kind, fee in zip(CARD_KINDS, CARD_FEES):
