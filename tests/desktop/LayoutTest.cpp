@@ -405,6 +405,34 @@ TEST_F(LayoutTest, ARowThatItsListCutsThroughItsHeightPassesButNotATextPlacedInA
                                      "\"Gorehorn\" lies under the bar of the list \"UIScrollView\""));
 }
 
+// A list may lay its rows in one holder of them all that runs past its view, as the chat does: a row of the holder that
+// the view cuts through its height passes as a row of the list does, but a text laid on the holder itself across the
+// view's edge is still named (the chat's cut row was named before).
+TEST_F(LayoutTest, ARowOfAHolderOfAListsRowsThatItsListCutsPassesButNotATextOnTheHolder) {
+    engine::Node* window = fromTheTop();
+    auto* list = engine::make<vl::UIScrollView>(300, 100);
+    list->setPosition(40, 100);
+    list->setEnableScrollH(false);
+    window->addChild(list);
+    auto* holder = engine::make<vl_uiedit::UEComponent>();
+    holder->setContentSize({300, 160});
+    list->addComponent(holder);
+    for (int i = 0; i < 4; ++i) {
+        auto* row = engine::make<vl_uiedit::UEComponent>();
+        row->setContentSize({300, 40});
+        row->setPosition({0, 40 * static_cast<float>(i)});
+        holder->addChild(row);
+        text(row, "Row " + std::to_string(i), {4, 8});
+    }
+    frames(1);
+    EXPECT_THAT(layoutFaults(), testing::IsEmpty());
+
+    const engine::Rect edges = list->nodeToWorldTransform().apply(engine::Rect({}, list->getContentSize()));
+    text(holder, "Across", holder->convertToNodeSpace({edges.getMinX() + 150, edges.getMinY() + 8}));
+    frames(1);
+    EXPECT_THAT(layoutFaults(), UnorderedElementsAre("\"Across\" is cut by the edge of its view"));
+}
+
 // The step reads what clipped each text of the frame that the game drew, and draws nothing of its own, which would run
 // what the nodes do in each frame that they draw: a view that turns its page as it is drawn, as one that coasts, stands
 // where that frame left it.

@@ -43,13 +43,18 @@ std::optional<Rect> mapOf(const Node& node) {
 /// Whether the text lies in a row of a list that the view's top or bottom edge cuts, as the view scrolls the row in
 /// part: a row is an item of a scroll view's panel that is no higher than the view, which shows it whole in turn.
 /// A text placed in what the view shows, as a name on a picture that runs past the view's edges or that the view
-/// shows whole, is not in one. A row of no size of its own is taken to be as high as its text.
+/// shows whole, is not in one. A row of no size of its own is taken to be as high as its text. A list may lay its rows
+/// in one holder of them all, as the chat does, that runs past the view: a row is then the holder's item.
 bool isInARowInPart(const Node& text, const Rect& ink) {
-    for (const Node* above = &text; above->getParent(); above = above->getParent()) {
+    for (const Node *above = &text, *below = nullptr; above->getParent(); below = above, above = above->getParent()) {
         const Node* panel = above->getParent();
         if (const auto* view = dynamic_cast<const vl::UIScrollView*>(panel->getParent());
             view && dynamic_cast<const vl::PanelContainer*>(panel)) {
-            const Rect row = isEmpty(boundsOf(*above)) ? ink : boundsOf(*above);
+            Rect row = isEmpty(boundsOf(*above)) ? ink : boundsOf(*above);
+            if (below && below != &text && !isEmpty(boundsOf(*below)) &&
+                row.size.height > boundsOf(*view).size.height + kSlack) {
+                row = boundsOf(*below);
+            }
             const Rect shown = boundsOf(*view);
             return row.size.height <= shown.size.height + kSlack && !within(row, shown);
         }
