@@ -30,6 +30,7 @@
 #include "platform/engine/scene/Transition.h"
 #include "platform/engine/services/Settings.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/decoder/UESurfaceNode.h"
 #include "ui/forms/SimpleMessageBox.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/core/device/PlatformHelper.h"
@@ -44,6 +45,9 @@ constexpr const char* kWritableFolder = "tarvo3";
 constexpr const char* kMessageBoxLayout = "res://ui_messageBox.gui.xml";
 constexpr int kUiMegabytes = 30;
 constexpr int kUiReleasePercent = 80;
+/// The ground that a window drawn over the whole screen stands on, in place of the world that it hides. Plain black
+/// left bands of nothing beside a window wherever the screen's shape is not the window's: the sides of a wide phone's.
+constexpr const char* kWindowGround = "res://ui_edit/res/theme/ground.png";
 
 /// Holds the timers and actions of a whole tree; a node that enters another scene runs again.
 void stopTree(engine::Node& node) {
@@ -145,6 +149,7 @@ bool MainController::initGameEnv() {
     ui::UIResourcesManage::sharedResManage()->setReleaseProportion(kUiReleasePercent);
     ui::SimpleMessageBox::setConfigName(kMessageBoxLayout);
     ui::SimpleMessageBox::setUEName("msgbox_leftbtn", "msgbox_rightbtn", "msgbox_centerbtn", "neikuang", "title");
+    ui::UESurfaceNode::setBackBlackImgPath(kWindowGround);
     ThirdSdkMgr::instance()->initSdk(PublicConst::getInstance()->getAppid(),
                                      PublicConst::getInstance()->getChannelId());
     AntiAliasTextureSetter::setAllAntiAliasTexture();

@@ -306,6 +306,8 @@ public:
     void startGatherAI(TaskData* forTask = nullptr);
     void stopGatherAI();
     bool isGather() const { return gatherAI_ != nullptr; }
+    /// A gathering that ran to its end waits for the server's word that its material is taken.
+    bool gatheringAwaitsTheServer() const;
 
     // Runs and changes of map (GameWorldTravel.cpp)
 

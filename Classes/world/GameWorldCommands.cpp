@@ -360,4 +360,8 @@ void GameWorld::stopGatherAI() {
     gatherAI_.reset();
 }
 
+bool GameWorld::gatheringAwaitsTheServer() const {
+    return gatherAI_ && gatherAI_->awaitsTheServer();
+}
+
 }  // namespace velora

@@ -182,6 +182,14 @@ TEST_F(DecoderTest, TheBackdropIsBlackOrTheSharedPicture) {
     surface->setBackBlack(false);
     EXPECT_EQ(pixel(at(800, 500)), rig::kBlue);
     EXPECT_FALSE(surface->getIsBackBlack());
+
+    // A picture that cannot be made gives the black, and the backdrop is there to take away again.
+    UESurfaceNode::setBackBlackImgPath("res://ui_edit/res/missing.png");
+    surface->setBackBlack(true);
+    EXPECT_TRUE(surface->getIsBackBlack());
+    EXPECT_EQ(pixel(at(800, 500)), 0u);
+    surface->setBackBlack(false);
+    EXPECT_EQ(pixel(at(800, 500)), rig::kBlue);
 }
 
 TEST_F(DecoderTest, ACanvasKeepsOrReplacesItsTextAndFades) {

@@ -116,17 +116,17 @@ void UESurfaceNode::setBackBlack(bool on) {
         if (engine::Node* sprite = std::exchange(backdropSprite_, nullptr)) {
             sprite->removeFromParent();
         }
-    } else if (backdropPath().empty()) {
+    } else if (backdropPath().empty() || !addBackdropSprite(backdropPath())) {
+        // A picture that cannot be made leaves the black: whoever asked for the backdrop hides what lies behind it,
+        // and would otherwise find none to take away again.
         blackBackdrop_ = true;
-    } else {
-        addBackdropSprite(backdropPath());
     }
 }
 
-void UESurfaceNode::addBackdropSprite(const std::string& path) {
+bool UESurfaceNode::addBackdropSprite(const std::string& path) {
     engine::Sprite* sprite = engine::Sprite::create(path);
     if (!sprite) {
-        return;
+        return false;
     }
     const engine::Size size = getContentSize();
     sprite->setScaleX(size.width / sprite->getContentSize().width + 1);
@@ -134,6 +134,7 @@ void UESurfaceNode::addBackdropSprite(const std::string& path) {
     sprite->setPosition(size.center());
     addChild(sprite, kBackdropZOrder, kBackdropTag);
     backdropSprite_ = sprite;
+    return true;
 }
 
 void UESurfaceNode::onStartDragDrop(vl::UICompoment* dragged) {

@@ -87,7 +87,7 @@ public:
 private:
     friend class UEEditDecode;
 
-    void addBackdropSprite(const std::string& path);
+    bool addBackdropSprite(const std::string& path);
 
     std::string configPath_;
     std::string configName_;

@@ -189,6 +189,12 @@ void TouchHeroIcon::updateGather(const User& hero) {
         if (hero.getIsFinishGather()) {
             gatherBar_->setPercentage(100);
         }
+        // Full, it stands on while the gathering waits for the server's word that the material is taken, which holds
+        // the next gathering back: this departs from the bar that goes as soon as the hero's own count ends, which
+        // left the hero standing at the herb for up to ten seconds with no sign of what he waited for.
+        if (const GameWorld* world = GameWorld::current(); world && world->gatheringAwaitsTheServer()) {
+            return;
+        }
         finishBar(gatherBar_);
     }
 }

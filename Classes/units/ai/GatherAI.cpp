@@ -77,4 +77,12 @@ void GatherAI::update(float dt) {
     }
 }
 
+bool GatherAI::awaitsTheServer() const {
+    const GameWorld* world = GameWorld::current();
+    const User* hero = world ? world->user.get() : nullptr;
+    // The count of a wait that has run out, or of a word that has come, is taken in the next update; asked before it,
+    // the answer is already the one that the update will give.
+    return hero && !hero->isMoving() && unanswered_ && unanswered_->isInteract() && unansweredFor_ <= kAnswerWait;
+}
+
 }  // namespace velora

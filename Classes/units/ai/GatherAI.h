@@ -16,6 +16,9 @@ public:
 
     /// Once a frame. When nothing is left, this has the world destroy the object.
     void update(float dt);
+    /// Whether the hero stands by a material whose gathering ran to its end, and the server has not yet said that it is
+    /// taken: the wait for its word, which holds the next gathering back.
+    bool awaitsTheServer() const;
 
 private:
     float delay_ = 0;

@@ -104,6 +104,7 @@ for name, colour in ((theme.CLOSE, "#8c2a20"), (theme.CLOSE_DOWN, "#d0502c")):
     ui_picture(name, draw.layers(medallion(size=44, colour=colour), emblem("✖", 20)))
 ui_picture(theme.CHECKED, check_box(emblem("✔", 22, ("#d6ffb8", "#5cb840"))))
 ui_picture(theme.UNCHECKED, check_box())
+ui_picture(theme.GROUND, draw.grained(draw.gradient((480, 320), "#171213", "#0e0b0c"), 3))
 
 for face in (theme.BOLD_FACE, theme.TITLE_FACE):
     file(face, theme.FACES[face].read_bytes())

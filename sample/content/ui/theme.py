@@ -89,3 +89,6 @@ GAUGES = {name: three_patch(f"theme/gauge_{name}.png", 5) for name in GAUGE_COLO
 
 CLOSE, CLOSE_DOWN = "theme/close.png", "theme/close_down.png"
 CHECKED, UNCHECKED = "theme/checked.png", "theme/unchecked.png"
+GROUND = "theme/ground.png"
+"""What the game lays over the whole screen behind a window that hides the world, such as the book of dungeons: the
+ground of a window, a shade darker, so that the window's frame stands out on it at any shape of screen."""

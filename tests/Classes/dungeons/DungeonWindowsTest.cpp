@@ -480,6 +480,26 @@ TEST_F(DungeonResultTest, ALateListOfADifficultyGivenUpIsNotTakenForTheNextDiffi
     server.expect(0x4302, Wire().u32(26).u8(2));
 }
 
+// The book hides the world behind it, and its ground reaches every edge of the screen, whatever the screen's shape:
+// the window, of one shape, leaves bands beside it on most screens, where plain black was drawn. Closed, it gives the
+// world back.
+TEST_F(DungeonResultTest, TheBookStandsOnItsGroundToTheScreensEdgesAndGivesTheWorldBack) {
+    for (const auto& [width, height] : {std::pair{800, 480}, {960, 640}, {1280, 720}, {2400, 1080}}) {
+        resizeWindow(width, height);
+        openBook(30);
+        ASSERT_FALSE(world().isVisible()) << width << "x" << height;
+        const desktop::Screenshot shot = screenshot();
+        for (const auto& [x, y] :
+             {std::pair{1, height / 2}, {width - 2, height / 2}, {width / 2, 1}, {width / 2, height - 2}}) {
+            EXPECT_NE(shot.at(x, y), 0u) << "black at " << x << "," << y << " of " << width << "x" << height;
+        }
+        tap("close");
+        settle();
+        ASSERT_FALSE(sees("UnderCityMainUI"));
+        EXPECT_TRUE(world().isVisible()) << width << "x" << height;
+    }
+}
+
 TEST_F(DungeonResultTest, AResultWinsInTheMiddleFillsInAtATouchAndHandsOverToTheCards) {
     engine::Director& director = engine::Director::instance();
     director.setFrameSize({director.getUISize().width * 1.5f, director.getUISize().height});

@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/battle/SkillDisplay.h"
+#include "Classes/gameui/hud/ChargeUI.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskData.h"
 #include "Classes/units/avatars/MercenarySprite.h"
@@ -326,6 +327,30 @@ TEST_F(FieldTest, AHerbThatTheServerNeverTakesIsGatheredAgain) {
     ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }));
     ASSERT_TRUE(passUntil([] { return hero().getIsFinishGather(); }));
     EXPECT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }, 15)) << "still waiting on a silent server";
+}
+
+// While the hero's gathering waits for the server's word that the herb is taken, its bar stands full, the sign of what
+// holds the next gathering back; the word lets it go, and so does a step away, which gives up the wait.
+TEST_F(FieldTest, AGatheringsBarStandsFullWhileItWaitsForTheServersWord) {
+    TaskData task;
+    const InteractMetiral* herb = startGatheringForTask(task);
+    const auto gatherAndWait = [&] {
+        ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }));
+        ASSERT_TRUE(passUntil([] { return hero().getIsFinishGather(); }));
+        pass(4);  // longer than the bar takes to go, and than the pause after a gathering
+        ASSERT_TRUE(sees("ChargeUI")) << "no sign of the wait";
+        EXPECT_EQ(node<ChargeUI>("ChargeUI")->getPercentage(), 100);
+        EXPECT_FALSE(node<ChargeUI>("ChargeUI")->isFinishing());
+    };
+    gatherAndWait();
+    server.push(0x9010, Wire().u64(herb->getUnitId()).u16(1));  // taken, and grown again a second later
+    EXPECT_TRUE(passUntil([] { return !sees("ChargeUI"); }, 3)) << "taken";
+
+    ASSERT_TRUE(passUntil([&] { return herb->isInteract(); }));
+    world().startGatherAI(&task);
+    gatherAndWait();
+    tapMap(Tile{22, 28}.centre());
+    EXPECT_TRUE(passUntil([] { return !sees("ChargeUI"); }, 3)) << "walked off";
 }
 
 // Where the server's word comes first, it ends the gathering that the hero's count still shows: the bar, which stands
