@@ -1568,6 +1568,57 @@ class FullDiskMapTest(unittest.TestCase):
         self.assertGreater(self.role.gold, gold)
         self.assertEqual(self.turn(self.ask(0x4309, Wire().u8(0)))[-1][:2], (0x430A, 0))
 
+    def test_the_blow_that_fells_the_arena_opponent_on_a_full_disk_ends_the_duel_with_its_result(self):
+        """The duel's end changes only the figures of play, his hit points and the score: on a full disk the blow that
+        fells the opponent stands, the result comes, and the score goes to the disk with the next write. He is no
+        monster, so the achievements' count of monsters slain, which would make the blow a change that the disk must
+        take, stays as it was."""
+        from sample.server.features import arena, combat, rewards
+        from sample.server.features.rewards import Deeds
+        from sample.server.stage import Monster
+        from sample.world import FIELD
+
+        duelling, deeds = self.role[arena.Duelling], self.role[Deeds]
+        duelling.queued, duelling.queues = True, duelling.queues + 1
+        self.turn(lambda: arena._match(self.player, duelling.queues))
+        self.turn(self.ask(0x9012, Wire().u32(0)), lambda: arena._begin(self.player))  # the court held, "Fight!"
+        (rival,) = self.player.hero.stage.all(combat.Rival)
+        rival.hp = 1
+        self.turn(the_realm.commit)
+        score, kills = duelling.score, deeds.counts["kills"]
+        told = self.turn(
+            self.ask(0x9102, Wire().u64(rival.id).u32(combat.normal_attack(self.role).id)), disk=self._FULL
+        )
+        self.assertIn((0x9103, 0), [frame[:2] for frame in told])
+        self.assertIn((0xD099, 0), [frame[:2] for frame in told], "the duel won shows no result")
+        self.assertEqual((rival.hp, duelling.score, deeds.counts["kills"]), (0, score + arena.WON, kills))
+        self.assertFalse([body for message_id, _, body in told if message_id == hooks.TIP], "a refusal told")
+        self.turn(the_realm.commit)
+        kept = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id]
+        self.assertEqual(kept[arena.Duelling].score, score + arena.WON)
+        self.turn(self.ask(0x5C2B))
+        rewards.count_kill(Monster(FIELD.monsters[0]), self.player.hero)
+        self.assertEqual(deeds.counts["kills"], kills + 1, "a monster slain counts")
+
+    def test_a_robbery_whose_winning_blow_the_disk_refuses_is_won_by_the_blow_that_the_disk_takes(self):
+        """The blow that fells a caravan's guard wins the robbery's gold, which a full disk refuses: the guard stands
+        again with his health and the robbery goes on, to be won by the blow that fells him once there is room."""
+        from sample.server.features import combat, trade
+
+        self.turn(self.ask(0xD083, Wire().u32(trade.VICTIMS[0][1].id).u8(0).u32(0)), self.ask(0x9012, Wire().u32(0)))
+        robbery = self.player[trade.Robbery]
+        guard, gold = robbery.guard, self.role.gold
+        guard.hp = 1
+        self.turn(the_realm.commit)
+        strike = self.ask(0x9102, Wire().u64(guard.id).u32(combat.normal_attack(self.role).id))
+        told = self.turn(strike, disk=self._FULL)
+        self.assertEqual([frame[:2] for frame in told], [(0x9103, 1)])
+        self.assertEqual((guard.hp, robbery.guard, self.role.gold), (1, guard, gold), "the robbery ended unwon")
+        told = self.turn(strike)
+        self.assertIn((0x6A05, 0), [frame[:2] for frame in told], "the robbery cannot be won")
+        self.assertEqual(self.role.gold - gold, trade.VICTIMS[0][2] + 25 * guard.level)
+        self.turn(self.ask(0x6A06))
+
     def test_a_helpers_blow_refused_at_each_go_of_the_fighters_says_why_once_and_clears_the_run_with_room(self):
         """The helper fells the last foe at each go of the fighters' turn while the disk is full, and each time the foe
         stands again: the player hears why once, not every 1.2 s, and the first go that the disk takes clears the

@@ -5,7 +5,7 @@ import time
 from sample.looks import ITEM_ICONS
 from sample.server.features.bags import FANG, KINDS, POTION, Item, reward
 from sample.server.kit import *
-from sample.server.stage import Hero
+from sample.server.stage import Hero, Monster
 from sample.server.wire import unsigned
 
 TIMED_GIFT_SECONDS = (0, 300, 900)
@@ -180,8 +180,10 @@ def claim_online_reward(player, _request):
 
 
 @on("died")
-def count_kill(_unit, killer):
-    if isinstance(killer, Hero) and killer.player:
+def count_kill(unit, killer):
+    """A monster slain, as the achievements count them: the arena's opponent, who falls to the hero's blows too, is
+    none, and his fall stays a figure of play alone, which the duel's result follows on a full disk as with room."""
+    if isinstance(unit, Monster) and isinstance(killer, Hero) and killer.player:
         killer.role[Deeds].counts["kills"] += 1
 
 

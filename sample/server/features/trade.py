@@ -172,11 +172,19 @@ def _guard_fallen(unit, killer):
 
 
 def _end(player, gold):
-    """Ends the robbery under way, if there is one, with the gold won, or 0 when it is lost."""
+    """Ends the robbery under way, if there is one, with the gold won, or 0 when it is lost; but not where the turn
+    that ended it is refused, as the blow that fells the guard where the disk cannot keep the gold: the guard then
+    stands again with his health (`Unit.hp`), and the robbery goes on, to be won once there is room."""
     robbery = player[Robbery]
     if robbery.gold is None:
         return
+    under_way = robbery.gold, robbery.guard
+
+    def goes_on():
+        robbery.gold, robbery.guard = under_way
+
     robbery.gold, robbery.guard = None, None
+    realm.undone_if_refused(goes_on)
     player.role[Trade].loot += gold
     earn(player, gold=gold)
     player.send(0x6A05, Wire().u8(1 if gold else 0).u32(gold).u8(0).u32(0))
