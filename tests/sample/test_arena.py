@@ -564,7 +564,7 @@ class FinalsTest(unittest.TestCase):
         ((result, body),) = [(result, body) for sent, result, body in writer.frames if sent == 0x5C3F]
         self.assertEqual(result, 0)
         reader = Request.of(0, body)
-        _notice, seconds, number, phase, stage = reader.str(), reader.u32(), reader.u32(), reader.u8(), reader.u8()
+        self.notice, seconds, number, phase, stage = reader.str(), reader.u32(), reader.u32(), reader.u8(), reader.u8()
         self.notice2 = reader.str()
         rows = []
         for _ in range(reader.u32()):
@@ -651,6 +651,7 @@ class FinalsTest(unittest.TestCase):
         strongest = max(strength, key=strength.get)
         self.assertEqual(champion[0], strongest, "the first row names the champion")
         self.assertIn(strongest, self.notice2)
+        self.assertNotIn("support", self.notice.lower(), "no word asks for the support that is over")
         outcomes = {}
         for name, _is_self, bouts in finalists:
             for bout_stage, match, result in bouts:

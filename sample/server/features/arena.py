@@ -467,10 +467,11 @@ def finals(player, _request):
         body = _player_row(role, rank, TIERS[rank % len(TIERS)], role is player.role).u8(0)
         body.u32(support.flowers.get(role.id, 0), support.eggs.get(role.id, 0)).u8(0)
         rows.append(body.list8(Wire().u8(*bout) for bout in bouts[role.id]))
-    body = Wire().str("Eight finalists fight it out; support yours with flowers.")
     if champion:
+        body = Wire().str("Eight finalists fought it out, and the finals are over.")
         body.u32(0, len(finalists)).u8(NO_ACTION, FINAL)
         return body.str(f"{champion.name} is the champion.").list32(rows)
+    body = Wire().str("Eight finalists fight it out; support yours with flowers.")
     body.u32(until_the_final, len(finalists)).u8(SUPPORT, FOR_THIRD)
     return body.str("Support ends at the final.").list32(rows)
 
