@@ -28,6 +28,13 @@ def _figures(name, profession, sex, level):
     return name, (profession, sex, level)
 
 
+def _finals_rest(reader):
+    """Reads what a finalist's row holds after the figures that every list shows."""
+    reader.u8(), reader.u32(), reader.u32(), reader.u8()
+    for _ in range(reader.u8()):
+        reader.u8(), reader.u8(), reader.u8()
+
+
 class OneRosterTest(InGameTest):
     def setUp(self):
         super().setUp()
@@ -84,15 +91,17 @@ class OneRosterTest(InGameTest):
             rows.append(_figures(name.removeprefix(f"{arena.SERVER}."), profession, sex, level))
         return rows[1:]
 
-    def test_every_feature_shows_each_player_with_his_own_figures(self):
-        def finals_rest(reader):
-            reader.u8(), reader.u32(), reader.u32(), reader.u8()
-            for _ in range(reader.u8()):
-                reader.u8(), reader.u8(), reader.u8()
+    def test_the_finalists_are_the_best_of_the_others_on_the_ladder_and_each_is_in_the_rematch(self):
+        finalists = [name for name, _figures in self.list_rows(0x5C3E, _finals_rest)]
+        others = [name for name, _figures in self.ladder() if name != self.player.role.name]
+        self.assertEqual(finalists, others[:8], "by their places on the ladder")
+        rematch = {name for name, _figures in self.list_rows(0x5C3C, lambda reader: reader.u32())}
+        self.assertLessEqual(set(finalists), rematch, "the rematch is the finals' qualifier")
 
+    def test_every_feature_shows_each_player_with_his_own_figures(self):
         self.assert_as_everywhere(self.ladder(), "the ladder")
         self.assert_as_everywhere(self.list_rows(0x5C3C, lambda reader: reader.u32()), "the rematch")
-        self.assert_as_everywhere(self.list_rows(0x5C3E, finals_rest), "the finals")
+        self.assert_as_everywhere(self.list_rows(0x5C3E, _finals_rest), "the finals")
 
         reader = self.reply(0x220A)
         nearby = []
