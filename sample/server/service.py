@@ -175,6 +175,8 @@ async def serving(content, folder, quiet=False, root=None):
             realm.load(claimed)
         except OSError as error:
             raise WorldUnreadable(folder, error) from None
+        # What a world of an earlier server is brought up to goes to the disk with the start's write.
+        hooks.emit("loaded")
         asyncio.get_running_loop().set_exception_handler(
             lambda _, context: realm.fault("".join(traceback.format_exception(context.get("exception"))))
         )

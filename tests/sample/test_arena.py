@@ -564,7 +564,7 @@ class FinalsTest(unittest.TestCase):
         ((result, body),) = [(result, body) for sent, result, body in writer.frames if sent == 0x5C3F]
         self.assertEqual(result, 0)
         reader = Request.of(0, body)
-        _notice, seconds, number, phase, stage = reader.str(), reader.u32(), reader.u32(), reader.u8(), reader.u8()
+        self.notice, seconds, number, phase, stage = reader.str(), reader.u32(), reader.u32(), reader.u8(), reader.u8()
         self.notice2 = reader.str()
         rows = []
         for _ in range(reader.u32()):
@@ -583,13 +583,45 @@ class FinalsTest(unittest.TestCase):
 
     def support(self, at, name, kind=1, gold=10_000):
         """The result of supporting a finalist with a flower (or looking, `kind` 0), and the gold that it cost."""
+        role = Role(1, "a", 1, "Dee", profession=1, sex=0, gold=gold)
+        result, _shown = self.support_by(role, at, name, kind)
+        return result, gold - role.gold
+
+    def support_by(self, role, at, name, kind=1):
+        """The result of `role`'s support of a finalist, and what the support screen then shows: everyone's flowers
+        and eggs, the player's own, and the state that its buttons follow."""
         writer = Writer()
         player = Player(writer)
-        player.role = Role(1, "a", 1, "Dee", profession=1, sex=0, gold=gold)
+        player.role = role
         with mock.patch("time.time", return_value=at):
             player.dispatch(request(0x5C4C, Wire().u8(kind).u32(roster.named(name).id)))
-        ((result, _body),) = [(result, body) for sent, result, body in writer.frames if sent == 0x5C4D]
-        return result, gold - player.role.gold
+        ((result, body),) = [(result, body) for sent, result, body in writer.frames if sent == 0x5C4D]
+        if result:
+            return result, None
+        reader = Request.of(0, body)
+        reader.u32(), reader.u8(), reader.u8(), reader.str(), reader.u32(), reader.str()
+        return result, ((reader.u32(), reader.u32()), (reader.u32(), reader.u32()), reader.u8())
+
+    def test_the_support_screen_tells_each_player_what_he_gave_himself(self):
+        at = 20_000 * arena.DAY - 3600
+        dee, ula = (Role(number, "a", 1, name, profession=1, sex=0) for number, name in ((1, "Dee"), (2, "Ula")))
+        # Nobody has given anything: each player's first flower is confirmed first.
+        self.assertEqual(self.support_by(dee, at, "Edda", kind=0), (0, ((0, 0), (0, 0), arena.FIRST_SUPPORT)))
+        self.support_by(dee, at, "Edda")
+        self.support_by(dee, at, "Edda")
+        self.support_by(dee, at, "Edda", kind=2)
+        self.support_by(dee, at, "Tamsin", kind=2)
+        self.assertEqual(self.support_by(dee, at, "Edda", kind=0), (0, ((2, 1), (2, 1), arena.SUPPORT_GIVEN)))
+        # Another player sees everyone's flowers and eggs, none of them his own, and still confirms his first flower.
+        self.assertEqual(self.support_by(ula, at, "Edda", kind=0), (0, ((2, 1), (0, 0), arena.FIRST_SUPPORT)))
+        # Eggs alone are no first flower.
+        self.support_by(ula, at, "Edda", kind=2)
+        self.assertEqual(self.support_by(ula, at, "Edda", kind=0), (0, ((2, 2), (0, 1), arena.FIRST_SUPPORT)))
+        self.assertEqual(self.support_by(dee, at, "Tamsin", kind=0), (0, ((0, 1), (0, 1), arena.SUPPORT_GIVEN)))
+        # Once the final is fought, a finalist's support is still shown, and none is offered.
+        fought = 20_000 * arena.DAY
+        self.assertEqual(self.support_by(dee, fought, "Edda", kind=0), (0, ((2, 2), (2, 1), arena.NO_SUPPORT)))
+        self.assertEqual(self.support_by(dee, fought, "Edda")[0], 1)
 
     def test_a_flower_costs_the_gold_that_the_support_screen_tells(self):
         at = 20_000 * arena.DAY - 3600
@@ -619,6 +651,7 @@ class FinalsTest(unittest.TestCase):
         strongest = max(strength, key=strength.get)
         self.assertEqual(champion[0], strongest, "the first row names the champion")
         self.assertIn(strongest, self.notice2)
+        self.assertNotIn("support", self.notice.lower(), "no word asks for the support that is over")
         outcomes = {}
         for name, _is_self, bouts in finalists:
             for bout_stage, match, result in bouts:

@@ -2,14 +2,18 @@
 finals, in the guilds, among the players about him, his friends and his dungeon's helpers."""
 
 import ast
+import tempfile
+import unittest
 from pathlib import Path
 from unittest import mock
 
+from sample.content.formats import tables
+from sample.server import record, service
 from sample.server.features import arena, guild, roster, trade  # noqa: F401, the arena's lists are asked
 from sample.server.features.role import Standing
 from sample.server.player import Player
 from sample.server.stage import Hero
-from sample.server.realm import realm
+from sample.server.realm import Saved, realm
 from sample.server.wire import Request, Wire
 from in_game import InGameTest, request
 
@@ -22,6 +26,13 @@ RAVENS = 7001
 
 def _figures(name, profession, sex, level):
     return name, (profession, sex, level)
+
+
+def _finals_rest(reader):
+    """Reads what a finalist's row holds after the figures that every list shows."""
+    reader.u8(), reader.u32(), reader.u32(), reader.u8()
+    for _ in range(reader.u8()):
+        reader.u8(), reader.u8(), reader.u8()
 
 
 class OneRosterTest(InGameTest):
@@ -80,15 +91,17 @@ class OneRosterTest(InGameTest):
             rows.append(_figures(name.removeprefix(f"{arena.SERVER}."), profession, sex, level))
         return rows[1:]
 
-    def test_every_feature_shows_each_player_with_his_own_figures(self):
-        def finals_rest(reader):
-            reader.u8(), reader.u32(), reader.u32(), reader.u8()
-            for _ in range(reader.u8()):
-                reader.u8(), reader.u8(), reader.u8()
+    def test_the_finalists_are_the_best_of_the_others_on_the_ladder_and_each_is_in_the_rematch(self):
+        finalists = [name for name, _figures in self.list_rows(0x5C3E, _finals_rest)]
+        others = [name for name, _figures in self.ladder() if name != self.player.role.name]
+        self.assertEqual(finalists, others[:8], "by their places on the ladder")
+        rematch = {name for name, _figures in self.list_rows(0x5C3C, lambda reader: reader.u32())}
+        self.assertLessEqual(set(finalists), rematch, "the rematch is the finals' qualifier")
 
+    def test_every_feature_shows_each_player_with_his_own_figures(self):
         self.assert_as_everywhere(self.ladder(), "the ladder")
         self.assert_as_everywhere(self.list_rows(0x5C3C, lambda reader: reader.u32()), "the rematch")
-        self.assert_as_everywhere(self.list_rows(0x5C3E, finals_rest), "the finals")
+        self.assert_as_everywhere(self.list_rows(0x5C3E, _finals_rest), "the finals")
 
         reader = self.reply(0x220A)
         nearby = []
@@ -210,3 +223,31 @@ class OneRosterTest(InGameTest):
         strays = [(kind, where) for kind, where in made if where not in BUILDERS[kind]]
         self.assertEqual(strays, [])
         self.assertEqual(made.count(("Member", "guild.py")), 1, "one door to a guild's member")
+
+
+class OldWorldServedTest(unittest.IsolatedAsyncioTestCase):
+    async def test_an_old_worlds_guild_members_are_on_the_disk_as_the_roster_has_them_once_it_is_served(self):
+        """The start's write of the world takes what its read brought up to the roster, so that nothing of it waits
+        for the first request's write, which a disk that has filled since would refuse for it."""
+        for name in ("saved", "faults", "folder", "content", "quiet"):
+            self.addCleanup(setattr, realm, name, getattr(realm, name))
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        content, folder = Path(scratch.name, "content"), Path(scratch.name, "server")
+        (content / "package").mkdir(parents=True)
+        (content / "package" / "system.ini").write_bytes(tables.secured(b"port=0\n"))
+        folder.mkdir()
+        old = Saved()
+        larks = guild.Guild(7999, "Larks", 2)
+        larks.members = {9120: guild.Member(9120, "Tamsin", 40, 1, 0, guild.ELDER, True, "Greyfield", 120)}
+        old[guild.Guilds].by_id[larks.id] = larks
+        (folder / "realm.json").write_bytes(record.encode(old))
+
+        async with service.serving(content, folder, quiet=True):
+            written = record.decode((folder / "realm.json").read_bytes(), Saved)
+        tamsin = roster.named("Tamsin")
+        members = written[guild.Guilds].by_id[larks.id].members
+        self.assertEqual(list(members), [tamsin.id])
+        kept = members[tamsin.id]
+        self.assertEqual((kept.level, kept.profession, kept.sex), (tamsin.level, tamsin.profession, tamsin.sex))
+        self.assertEqual((kept.rank, kept.location, kept.contribution), (guild.ELDER, "Greyfield", 120))

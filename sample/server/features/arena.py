@@ -56,9 +56,19 @@ READY_SECONDS = 5
 
 @dataclass
 class Support:
+    """The flowers and the eggs that each finalist has had from everyone, by his id."""
+
     flowers: dict = field(default_factory=dict)
     eggs: dict = field(default_factory=dict)
-    given: bool = False
+
+
+@dataclass
+class Supported:
+    """The flowers and the eggs that a player gave each finalist himself, by the finalist's id: what the support screen
+    tells as his own, and whether his next flower is his first, which the game has him confirm."""
+
+    flowers: dict = field(default_factory=dict)
+    eggs: dict = field(default_factory=dict)
 
 
 @dataclass
@@ -385,6 +395,8 @@ SEEDS = (0, 7, 3, 4, 1, 6, 2, 5)
 of the ladder meet no sooner than in the final."""
 SUPPORT_PRICE = 1000
 """The gold that a flower or an egg for a finalist costs, as the support screen tells."""
+NO_SUPPORT, SUPPORT_GIVEN, FIRST_SUPPORT = 0, 1, 2
+"""What the support screen offers: no support, support, or support whose first flower the player confirms."""
 SUPPORT, NO_ACTION = 0, 2
 """The phase of the finals, as the screen's buttons follow it: the support of a finalist, or neither support nor the
 queue."""
@@ -455,10 +467,11 @@ def finals(player, _request):
         body = _player_row(role, rank, TIERS[rank % len(TIERS)], role is player.role).u8(0)
         body.u32(support.flowers.get(role.id, 0), support.eggs.get(role.id, 0)).u8(0)
         rows.append(body.list8(Wire().u8(*bout) for bout in bouts[role.id]))
-    body = Wire().str("Eight finalists fight it out; support yours with flowers.")
     if champion:
+        body = Wire().str("Eight finalists fought it out, and the finals are over.")
         body.u32(0, len(finalists)).u8(NO_ACTION, FINAL)
         return body.str(f"{champion.name} is the champion.").list32(rows)
+    body = Wire().str("Eight finalists fight it out; support yours with flowers.")
     body.u32(until_the_final, len(finalists)).u8(SUPPORT, FOR_THIRD)
     return body.str("Support ends at the final.").list32(rows)
 
@@ -472,28 +485,30 @@ def finals_queue(player, request):
 @handles(0x5C4C)
 def support_finalist(player, request):
     kind, role_id = request.u8(), request.u32()
-    support = realm[Support]
+    support, own = realm[Support], player.role[Supported]
     finalist = next((role for role in FINALISTS if role.id == role_id), None)
     if not finalist:
         raise Refused("That player is not in the finals.")
-    if time.time() >= realm[Finals].fought_at:
-        raise Refused("Support ended with the final.")
+    over = time.time() >= realm[Finals].fought_at
     if kind in (1, 2):
+        if over:
+            raise Refused("Support ended with the final.")
         pay(player, gold=SUPPORT_PRICE)
-    if kind == 1:
-        support.flowers[role_id] = support.flowers.get(role_id, 0) + 1
-        support.given = True
-    elif kind == 2:
-        support.eggs[role_id] = support.eggs.get(role_id, 0) + 1
+        for given in (support, own):
+            counts = given.flowers if kind == 1 else given.eggs
+            counts[role_id] = counts.get(role_id, 0) + 1
     name = finalist.name
     body = Wire().u32(role_id).u8(finalist.profession, finalist.sex).str(f"{SERVER}.{name}").u32(1).str(SERVER)
-    body.u32(support.flowers.get(role_id, 0), support.eggs.get(role_id, 0), int(support.given), 0)
+    body.u32(support.flowers.get(role_id, 0), support.eggs.get(role_id, 0))
+    body.u32(own.flowers.get(role_id, 0), own.eggs.get(role_id, 0))
     lines = [
         f"A flower costs {SUPPORT_PRICE} gold.",
         f"An egg costs {SUPPORT_PRICE} gold.",
         f"{name} thanks every supporter.",
     ]
-    return body.u8(1 if support.given else 2).list8(Wire().str(line) for line in lines)
+    # Once the final is fought, the screen offers no support; until then, a player's first flower is confirmed first.
+    state = NO_SUPPORT if over else SUPPORT_GIVEN if own.flowers else FIRST_SUPPORT
+    return body.u8(state).list8(Wire().str(line) for line in lines)
 
 
 # The battlefield

@@ -114,12 +114,14 @@ class Guilds:
         self.by_id.update({guild.id: guild for guild in (ravens, owls, *others)})
 
 
-@on("started")
+@on("loaded")
 def members_as_the_roster_has_them():
     """A world written before the roster keeps its guilds' members with the figures that they had then, some under
-    other ids, which may be another's now. As the world is served, each member who is one of the realm's players
-    whom the server plays, told by his name, takes his id and figures from the roster, keeping his place in the list,
-    his rank, his contribution, where he is and whether he is in the game; a player's own role is left as it is."""
+    other ids, which may be another's now. As the world is read, each member who is one of the realm's players whom
+    the server plays, told by his name, takes his id and figures from the roster, keeping his place in the list, his
+    rank, his contribution, where he is and whether he is in the game; a player's own role is left as it is. This is
+    done before the world is written at the start, so that a disk with no room for it is told then, and the first
+    request on a disk that filled since is refused for nothing of this."""
     by_name = {role.name: role for role in PLAYERS}
     for guild in realm[Guilds].by_id.values():
         members = {}
