@@ -1,5 +1,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/items/ItemShow.h"
+#include "Classes/items/Packsack.h"
+#include "Classes/items/PacksackDataSource.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/mercenaries/MercenaryMainUI.h"
 #include "Classes/mercenaries/equipment/MercenaryEquipUI.h"
@@ -11,10 +13,14 @@
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/MercenaryWire.h"
+#include "ui/components/UEPFileNode.h"
+#include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/ui/UICompoment.h"
 
 namespace velora {
 namespace {
+
+constexpr const char* kEquipmentLayout = "yongbing/ui_yongbing_hufu.gui.xml";
 
 /// Bran at level 12, whose slots open at levels 1, 1, 1, 20 and 30, and the sixth never.
 class MercenaryEquipTest : public rig::GameTest {
@@ -75,6 +81,47 @@ TEST_F(MercenaryEquipTest, CellsPlacedWhileTheWindowGrowsStandInTheirSlots) {
         const std::string cell = "MercenaryEquipUI/a" + std::to_string(slot);
         const engine::Node* anchor = node<engine::Node>(cell + "/itemshow1");
         const engine::Node* shown = node<ItemShow>(cell + "/ItemShow");
+        const engine::Point at = shown->getParent()->convertToWorldSpace(shown->getPosition());
+        const engine::Point wanted = anchor->getParent()->convertToWorldSpace(anchor->getPosition());
+        EXPECT_NEAR(at.x, wanted.x, 0.5f) << slot;
+        EXPECT_NEAR(at.y, wanted.y, 0.5f) << slot;
+    }
+}
+
+/// Names a grid's cells and their anchors in the equipment layout, as the page does for its own grid.
+struct EquipmentSlotNames : PacksackCommonDataSource {
+    std::string ueNameWithNodeType(Packsack* grid, tEPacksackUEType kind, int index) override {
+        switch (kind) {
+            case PACKSACK_UE_CONTAINER:
+                return "";
+            case PACKSACK_UE_ITEM:
+                return "a" + std::to_string(index + 1);
+            case PACKSACK_UE_ITEM_ANCHOR:
+                return "itemshow1";
+            default:
+                return PacksackCommonDataSource::ueNameWithNodeType(grid, kind, index);
+        }
+    }
+};
+
+// A plain bag grid over a mercenary's equipment lays its cells on the slots' anchors as the page's own grid does, also
+// while the window that holds it grows from nothing.
+TEST_F(MercenaryEquipTest, AnEquipmentGridFilledWhileItsWindowGrowsPutsItsCellsOnTheAnchors) {
+    EquipmentSlotNames names;
+    MercenaryMainUI* window = MercenaryMainUI::createMercenaryMainUI(MercenaryMainUI::kAttributes);
+    ASSERT_EQ(window->getScale(), 0);
+    ui::UESurfaceNode* layout = ui::UEEditDecode::getInstance()->createFromFile(kEquipmentLayout);
+    ASSERT_NE(layout, nullptr);
+    window->addChild(layout);
+    const auto grid = engine::makeRef<Packsack>(layout, &names, nullptr);
+    grid->setPackData(engine::makeRef<Pack>(6, tEPackBagType::MercenaryEquipment), 0);
+    open(window);
+    for (int slot = 1; slot <= 6; ++slot) {
+        const auto* cell = dynamic_cast<ui::UEPFileNode*>(layout->getUENode("a" + std::to_string(slot)));
+        ASSERT_NE(cell, nullptr) << slot;
+        const engine::Node* anchor = cell->getUENode("itemshow1");
+        const ItemShow* shown = grid->getItemShowWithUiPos(slot - 1);
+        ASSERT_TRUE(anchor && shown) << slot;
         const engine::Point at = shown->getParent()->convertToWorldSpace(shown->getPosition());
         const engine::Point wanted = anchor->getParent()->convertToWorldSpace(anchor->getPosition());
         EXPECT_NEAR(at.x, wanted.x, 0.5f) << slot;

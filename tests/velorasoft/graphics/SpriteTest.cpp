@@ -1,8 +1,11 @@
+#include <limits>
+
 #include "tests/velorasoft/graphics/GraphicsTest.h"
 #include "velorasoft/graphics/sprite/CCollides.h"
 #include "velorasoft/graphics/sprite/CSpriteMeta.h"
 #include "velorasoft/graphics/sprite/WorldNodes.h"
 #include "velorasoft/graphics/values/ImageAnchor.h"
+#include "velorasoft/ui/UILayerRect.h"
 
 namespace vl {
 namespace {
@@ -137,6 +140,21 @@ TEST_F(SpriteTest, ASpriteWithoutItsImagesOrItsResourceDrawsNothing) {
     studio.destoryAll();
     sprite->nextCycFrame();
     EXPECT_THAT(look(1, 1), ElementsAre("."));
+}
+
+// A frame's sprite stands at the centre of its area; over an area of no finite size, as one measured while its window
+// grows from nothing may be, it draws nothing, and the frame drawn after it stands where it belongs.
+TEST_F(SpriteTest, AFrameOfNoFiniteSizeLosesOnlyItsOwnSprite) {
+    CellResource* resource = load(pixelTiles("art", 4) + pixelSprite("s", "art", 4, {"0"}));
+    UILayerRect sprite(UILAYER_STYLE_NULL);
+    sprite.setSprite(resource->getSpriteMeta("s"), 0);
+    const std::unique_ptr<UILayerRect> after = UILayerRect::createWithColor(COLOR_BLUE, COLOR_NULL);
+    paint([&](Graphics2D* g) {
+        sprite.render(g, 0, 0, 2, 2);
+        sprite.render(g, 0, 0, std::numeric_limits<float>::quiet_NaN(), 2);
+        after->render(g, 2, 0, 1, 1);
+    });
+    EXPECT_THAT(look(3, 2), ElementsAre("..B", ".R."));
 }
 
 TEST_F(SpriteTest, WorldSpritesStepTenTimesASecondAndWorldImagesAreAnchored) {
