@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -479,25 +478,23 @@ bool GameWorld::namesGiveWayTo(const engine::Node& picture, const engine::Rect& 
 
 namespace {
 
-/// What lies beyond each of the four edges of `screen`, as deep as the screen.
-std::array<engine::Rect, 4> beyondTheEdgesOf(const engine::Rect& screen) {
-    const float left = screen.getMinX();
-    const float bottom = screen.getMinY();
-    const float width = screen.size.width;
-    const float height = screen.size.height;
-    // The side strips reach past the corners, so that a name beyond a corner lies beyond an edge too.
-    return {engine::Rect(left - width, bottom - height, width, 3 * height),
-            engine::Rect(screen.getMaxX(), bottom - height, width, 3 * height),
-            engine::Rect(left, bottom - height, width, height), engine::Rect(left, screen.getMaxY(), width, height)};
-}
+/// How far past the screen's edge a text may reach and still be whole: the rounding of the transforms that place it,
+/// as where a portal's names have slid in to end right at the edge. Far less than the width of a pixel.
+constexpr float kEdgeRounding = 0.01f;
 
 }  // namespace
 
 bool GameWorld::isCutByTheScreen(const engine::Rect& ink, const engine::Rect& screen) {
-    // Shown in part: on the screen, and past one of its edges. One wholly off the screen is cut by none.
-    return decorations::textsMeet(ink, screen) &&
-           std::ranges::any_of(beyondTheEdgesOf(screen),
-                               [&](const engine::Rect& beyond) { return decorations::textsMeet(ink, beyond); });
+    // Shown in part: some of it on the screen, and some past one of its edges, however little, since a sliver cut off
+    // leaves letters cut. One wholly off the screen is cut by none. Two points past an edge are still two points of
+    // letters lost, so this allows no touch as two texts on each other do.
+    const bool onIt =
+        ink.getMaxX() > screen.getMinX() + kEdgeRounding && ink.getMinX() < screen.getMaxX() - kEdgeRounding &&
+        ink.getMaxY() > screen.getMinY() + kEdgeRounding && ink.getMinY() < screen.getMaxY() - kEdgeRounding;
+    const bool past =
+        ink.getMinX() < screen.getMinX() - kEdgeRounding || ink.getMaxX() > screen.getMaxX() + kEdgeRounding ||
+        ink.getMinY() < screen.getMinY() - kEdgeRounding || ink.getMaxY() > screen.getMaxY() + kEdgeRounding;
+    return hasArea(ink) && onIt && past;
 }
 
 void GameWorld::keepTextsClear(float seconds) {
