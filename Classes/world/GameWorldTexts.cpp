@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <optional>
 #include <span>
 
@@ -497,18 +496,9 @@ bool GameWorld::isCutByTheScreen(const engine::Rect& ink, const engine::Rect& sc
     return hasArea(ink) && onIt && past;
 }
 
-void GameWorld::keepTextsClear(float seconds) {
-    if (!user) {
-        return;
-    }
-    // This runs in every frame: the lists are those of the frame before, emptied, so that a frame whose texts are
-    // where they were allocates nothing.
-    TextsClearRoom& room = textsClearRoom_;
-    // What was hidden here is shown again first, and hidden again below only if it still lies where it did.
-    room.wasHidden.swap(hiddenUnderTheHud_);
-    hiddenUnderTheHud_.clear();
-    for (const engine::Weak<engine::Node>& hidden : room.wasHidden) {
-        if (engine::Node* text = hidden.get()) {
+void GameWorld::showHiddenTextsAgain(std::vector<engine::Weak<engine::Node>>& hidden) {
+    for (const engine::Weak<engine::Node>& each : hidden) {
+        if (engine::Node* text = each.get()) {
             const auto* player = dynamic_cast<const Player*>(text->getParent());
             const int tag = text->getTag();
             const bool headLine = tag == Unit::kNameTag || tag == Unit::kTitleTag || tag == Unit::kLegionTag;
@@ -519,7 +509,34 @@ void GameWorld::keepTextsClear(float seconds) {
             text->setVisible(bar ? boss->livesForHisBar() : !player || !headLine || Player::isHeadLineWanted(tag));
         }
     }
-    room.wasHidden.clear();
+    hidden.clear();
+}
+
+void GameWorld::hideTextsCutByTheScreen(engine::Node& world, const User* hero, const engine::Rect& screen,
+                                        std::vector<engine::Weak<engine::Node>>& hidden,
+                                        std::vector<engine::Rect>& heroCut) {
+    // A name keeps its place over its unit rather than slide along the edge, where it would stand over another's; only
+    // a portal's has slid in, as far as keeps it over the portal, and gives way where that was not far enough.
+    const auto cut = [&](const engine::Rect& box) { return isCutByTheScreen(box, screen); };
+    forTextsWhere(world, hero, cut, [&](engine::Node& holder, bool wholly) { hideTexts(holder, hidden, wholly); });
+    heroCut.clear();
+    if (hero) {
+        hero->headTextsOnScreen(heroCut);
+        std::erase_if(heroCut, [&](const engine::Rect& line) { return !cut(line); });
+    }
+}
+
+void GameWorld::keepTextsClear(float seconds) {
+    if (!user) {
+        return;
+    }
+    // This runs in every frame: the lists are those of the frame before, emptied, so that a frame whose texts are
+    // where they were allocates nothing.
+    TextsClearRoom& room = textsClearRoom_;
+    // What was hidden here is shown again first, and hidden again below only if it still lies where it did.
+    room.wasHidden.swap(hiddenUnderTheHud_);
+    hiddenUnderTheHud_.clear();
+    showHiddenTextsAgain(room.wasHidden);
     for (const auto& [part, drawn] : fadedUnderTheBanner_) {
         if (auto* colour = dynamic_cast<engine::Colorable*>(part.get())) {
             colour->setOpacity(static_cast<uint8_t>(drawn));
@@ -578,12 +595,8 @@ void GameWorld::keepTextsClear(float seconds) {
     hideTextsUnder(*this, user.get(), room.hudParts, hiddenUnderTheHud_);
     // The screen's edges cut the names as the world scrolls under them: a name that would show only in part gives way
     // whole, as at a window's edge, until the world has brought it in whole, and a badge that alone reaches past gives
-    // way alone. A name keeps its place over its unit rather than slide along the edge, where it would stand over
-    // another's; only a portal's has slid in, as far as keeps it over the portal, and gives way where that was not far
-    // enough.
-    const auto cutByTheScreen = [&](const engine::Rect& box) { return isCutByTheScreen(box, screen); };
-    forTextsWhere(*this, user.get(), cutByTheScreen,
-                  [&](engine::Node& holder, bool wholly) { hideTexts(holder, hiddenUnderTheHud_, wholly); });
+    // way alone.
+    hideTextsCutByTheScreen(*this, user.get(), screen, hiddenUnderTheHud_, room.heroCut);
     if (bannerShown >= 1) {
         hideTextsUnder(*this, user.get(), room.banner, hiddenUnderTheHud_);
     } else {
@@ -633,7 +646,7 @@ void GameWorld::keepTextsClear(float seconds) {
     const size_t namesShown = room.others.size();
     // The hero gives way to them all, and each of his lines to the screen's edge that cuts it: the portrait names him.
     room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
-    std::ranges::copy_if(room.heroTexts, std::back_inserter(room.others), cutByTheScreen);
+    room.others.insert(room.others.end(), room.heroCut.begin(), room.heroCut.end());
     room.others.insert(room.others.end(), room.banner.begin(), room.banner.end());
     if (heroCovered) {
         room.others.push_back(user->headAreaOnScreen());
