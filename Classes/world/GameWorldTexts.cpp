@@ -554,9 +554,6 @@ void GameWorld::keepTextsClear(float seconds) {
     faintFigures_.clear();
     GameMap* map = getGameMap();
     const engine::Rect screen = engine::Director::instance().getScreenRect();
-    if (map) {
-        map->keepPortalNamesOn(screen, user->headAreaOnScreen());
-    }
     room.hudTexts.clear();
     room.hudParts.clear();
     if (const MainUI* hud = MainUI::current()) {
@@ -564,6 +561,9 @@ void GameWorld::keepTextsClear(float seconds) {
         gatherParts(*hud, walk);
     }
     room.hudParts.insert(room.hudParts.end(), room.hudTexts.begin(), room.hudTexts.end());
+    if (map) {
+        map->keepPortalNamesOn(screen, user->headAreaOnScreen(), room.hudParts);
+    }
     // The open windows and dialogs lie in front of the world as the HUD does, and so do the top layer's dialogs and
     // the overlay's lines of warning, whose words may stand on no frame: a name that the edge of one cuts gives way
     // whole rather than leave its top half standing over it. Their layers that only catch touches paint nothing and

@@ -1313,5 +1313,61 @@ TEST_F(FiguresOverNamesTest, EveryLineOverAUnitThatTheScreensEdgeCutsByAPointGiv
     }
 }
 
+// A portal whose names would lie under one of the HUD's buttons, as the town's under the top row on a wide screen,
+// moves them down just clear of it, still over the portal, and shows where it leads rather than wait, nameless, for the
+// hero to walk nearer; the HUD's own caption under the button is cleared too.
+TEST_F(FiguresOverNamesTest, APortalsNamesUnderAButtonOfTheHudMoveDownClearOfItAndShow) {
+    const engine::Node* button = node("MainUIShortcutBar/bt8");
+    ASSERT_NE(button, nullptr);
+    const engine::Rect box = decorations::boxOnScreen(*button);
+    GameMap& map = *world().getGameMap();
+    const auto portalsNames = [&] {
+        std::vector<engine::Node*> names;
+        gatherPortalsNames(map, world(), names);
+        return names;
+    };
+    const std::vector<engine::Node*> before = portalsNames();
+    // Where the names stand on the screen from the portal's middle, as a portal clear of all shows them.
+    const Point probe = hero().getPosition() + Point(250, 0);
+    map.addPortalEffect(probe, "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
+    (void)passUntil([] { return false; }, 0.1f);
+    const auto added = [&] {
+        std::vector<engine::Node*> names = portalsNames();
+        std::erase_if(names, [&](const engine::Node* name) { return std::ranges::find(before, name) != before.end(); });
+        return names;
+    };
+    const auto inkOf = [](const std::vector<engine::Node*>& names) {
+        engine::Rect all;
+        for (const engine::Node* name : names) {
+            decorations::widen(all, decorations::inkOnScreen(*name));
+        }
+        return all;
+    };
+    std::vector<engine::Node*> names = added();
+    ASSERT_EQ(names.size(), 2U);
+    const engine::Rect probed = inkOf(names);
+    const Point offset = probed.center() - onScreen(probe);
+    names.front()->getParent()->removeFromParent();
+
+    // Across the button's middle, and clear of the button beside it below, which would leave no room over the portal.
+    const engine::Node* beside = node("MainUIShortcutBar/bt10");
+    ASSERT_NE(beside, nullptr);
+    const float x = std::min(box.getMidX(), decorations::boxOnScreen(*beside).getMinX() - probed.size.width / 2 - 4);
+    ASSERT_GT(x + probed.size.width / 2, box.getMinX());
+    const engine::Node* layer = map.getMap()->getCurrentLayer();
+    const Point at = layer->convertToNodeSpace(Point(x, box.getMidY()) - offset);
+    map.addPortalEffect(at, "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
+    (void)passUntil([] { return false; }, 0.1f);
+    names = added();
+    ASSERT_EQ(names.size(), 2U);
+    const engine::Rect shown = inkOf(names);
+    for (const engine::Node* name : names) {
+        EXPECT_TRUE(name->isVisible());
+    }
+    EXPECT_FALSE(decorations::textsMeet(shown, box));
+    EXPECT_LE(shown.getMaxY(), box.getMinY() + 2);
+    EXPECT_GE(shown.getMinY(), onScreen(at).y);
+}
+
 }  // namespace
 }  // namespace velora
