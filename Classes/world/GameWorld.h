@@ -487,6 +487,8 @@ private:
         std::vector<engine::Rect> hudParts;
         std::vector<engine::Rect> banner;
         std::vector<engine::Rect> others;
+        /// What stands with the names that stay.
+        std::vector<engine::Rect> pictures;
         std::vector<WorldTexts> groups;
         std::vector<engine::Rect> inks;
         std::vector<decorations::FigureCovers::Drawn> units;

@@ -397,37 +397,50 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
     }
 }
 
-/// Where the texts over two units or portals would lie on each other, those that the player needs less give way, or,
-/// of two alike, those drawn first, behind the other: a stroller's name on the smith's, a helper's on a monster's.
-/// A portal's names give way to none. The pictures that stand with the names, as the smith's badge, are weighed with
-/// them: a lesser name gives way to them as to his name, and where they alone lie on a firmer name, they alone give
-/// way. What stays is added to `shown`.
-void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks, std::vector<engine::Rect>& shown,
-             std::vector<engine::Weak<engine::Node>>& hidden) {
+/// Where the texts over two units or portals would lie on each other, or stand so near side by side that they read as
+/// one, those that the player needs less give way, or, of two alike, those drawn first, behind the other: a stroller's
+/// name on the smith's, a helper's on a monster's. A portal's names give way to none. The pictures that stand with the
+/// names, as the smith's badge, are weighed with them: a lesser name gives way to them as to his name, and where they
+/// alone lie on a firmer name, they alone give way. The lines that stay are added to `names`, what stands with them to
+/// `pictures`.
+void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks, std::vector<engine::Rect>& names,
+             std::vector<engine::Rect>& pictures, std::vector<engine::Weak<engine::Node>>& hidden) {
     std::ranges::sort(groups, [](const WorldTexts& a, const WorldTexts& b) {
         return a.standing != b.standing ? a.standing > b.standing : a.order > b.order;
     });
-    const auto meetsAShown = [&](std::span<const engine::Rect> lines) {
+    const auto meetsAPicture = [&](const engine::Rect& box) {
+        return std::ranges::any_of(pictures,
+                                   [&](const engine::Rect& other) { return decorations::textsMeet(box, other); });
+    };
+    const auto linesYield = [&](std::span<const engine::Rect> lines) {
         return std::ranges::any_of(lines, [&](const engine::Rect& line) {
-            return std::ranges::any_of(shown,
-                                       [&](const engine::Rect& other) { return decorations::textsMeet(line, other); });
+            return meetsAPicture(line) || std::ranges::any_of(names, [&](const engine::Rect& other) {
+                       return decorations::namesRunTogether(line, other);
+                   });
+        });
+    };
+    const auto picturesYield = [&](std::span<const engine::Rect> besides) {
+        return std::ranges::any_of(besides, [&](const engine::Rect& box) {
+            return meetsAPicture(box) || std::ranges::any_of(names, [&](const engine::Rect& other) {
+                       return decorations::textsMeet(box, other);
+                   });
         });
     };
     for (const WorldTexts& group : groups) {
         const std::span<const engine::Rect> lines = inks.subspan(group.first, group.count);
         const std::span<const engine::Rect> besides = inks.subspan(group.first + group.count, group.besides);
         const bool yields = group.standing < kPortal;
-        if (yields && meetsAShown(lines)) {
+        if (yields && linesYield(lines)) {
             hideTexts(*group.holder, hidden);
             continue;
         }
         // Weighed against the others only: a bar may well lie on its own boss's name.
-        const bool besidesYield = yields && meetsAShown(besides);
-        shown.insert(shown.end(), lines.begin(), lines.end());
+        const bool besidesYield = yields && picturesYield(besides);
+        names.insert(names.end(), lines.begin(), lines.end());
         if (besidesYield) {
             hideTexts(*group.holder, hidden, false);
         } else {
-            shown.insert(shown.end(), besides.begin(), besides.end());
+            pictures.insert(pictures.end(), besides.begin(), besides.end());
         }
     }
 }
@@ -642,16 +655,19 @@ void GameWorld::keepTextsClear(float seconds) {
         gathering.heroOrder != 0 && figureCovers_.update(*user, gathering.heroOrder, room.heroTexts, seconds);
     figureCovers_.endFrame();
     room.others.clear();
-    giveWay(room.groups, room.inks, room.others, hiddenUnderTheHud_);
+    room.pictures.clear();
+    giveWay(room.groups, room.inks, room.others, room.pictures, hiddenUnderTheHud_);
     const size_t namesShown = room.others.size();
-    // The hero gives way to them all, and each of his lines to the screen's edge that cuts it: the portrait names him.
+    room.others.insert(room.others.end(), room.pictures.begin(), room.pictures.end());
+    // The hero gives way to them all, the names beside his that would read as one with them too, and each of his lines
+    // to the screen's edge that cuts it: the portrait names him.
     room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
     room.others.insert(room.others.end(), room.heroCut.begin(), room.heroCut.end());
     room.others.insert(room.others.end(), room.banner.begin(), room.banner.end());
     if (heroCovered) {
         room.others.push_back(user->headAreaOnScreen());
     }
-    user->keepHeadTextsClearOf(room.others);
+    user->keepHeadTextsClearOf(room.others, std::span(room.others).first(namesShown));
 
     // The figures of hits rise from the heads of those who fight, across the names of those who stand by them, as in
     // a duel: where one lies across a name that shows, it is drawn faint under it, so that the name reads through the

@@ -1369,5 +1369,52 @@ TEST_F(FiguresOverNamesTest, APortalsNamesUnderAButtonOfTheHudMoveDownClearOfItA
     EXPECT_GE(shown.getMinY(), onScreen(at).y);
 }
 
+// --- Names side by side ---
+
+// Two names side by side on a line read as one where the gap between them is narrower than about two spaces, as "Ann"
+// beside the hero's name in a dungeon read "Ann Arden": the one that the player needs less gives way, a passer-by's to
+// the smith's, and the hero's to anyone's, though their letters do not meet; a wider gap leaves both.
+TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeededMore) {
+    const auto [smith, cass] = spawnSmithAndCass();
+    ASSERT_TRUE(smith && cass);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const Point middle(screen.getMidX(), screen.getMidY() + 150);
+    struct Case {
+        const char* what;
+        Unit* stays;
+        float gap;
+        bool bothShow;
+    };
+    const Case cases[] = {
+        {"Cass right beside the smith", smith, 3, false},
+        {"Cass two spaces and more from the smith", smith, 14, true},
+        {"Cass right beside the hero", cass, 3, false},
+        {"Cass two spaces and more from the hero", cass, 14, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Unit* left = test.stays == smith ? static_cast<Unit*>(smith) : &hero();
+        if (left == &hero()) {
+            world().setAutoCamera(false);
+            place(smith, Tile{10, 14}.centre());
+        }
+        const engine::Node* name = standNameAt(left, middle);
+        const engine::Node* other = cass->getChildByTag(Unit::kNameTag);
+        ASSERT_TRUE(name && other);
+        const float width = decorations::inkOnScreen(*name).size.width;
+        const float otherWidth = decorations::inkOnScreen(*other).size.width;
+        standNameAt(cass, middle + Point(width / 2 + test.gap + otherWidth / 2, 3));
+        (void)passUntil([] { return false; }, 0.1f);
+        const engine::Rect ink = decorations::inkOnScreen(*name);
+        const engine::Rect otherInk = decorations::inkOnScreen(*other);
+        ASSERT_NEAR(otherInk.getMinX() - ink.getMaxX(), test.gap, 0.5f);
+        ASSERT_FALSE(decorations::textsMeet(ink, otherInk));
+        const engine::Node* staying = test.stays->getChildByTag(Unit::kNameTag);
+        const engine::Node* giving = staying == other ? name : other;
+        EXPECT_TRUE(staying->isVisible());
+        EXPECT_EQ(giving->isVisible(), test.bothShow);
+    }
+}
+
 }  // namespace
 }  // namespace velora
