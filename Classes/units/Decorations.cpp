@@ -36,7 +36,7 @@ constexpr uint32_t kFriendColor = 0x00FF00;
 /// How far, in screen points, two texts may meet at their outlines before one covers the other.
 constexpr float kTextTouch = 2;
 /// How wide a gap, against the height of their line, keeps two names side by side from reading as one.
-constexpr float kNamesApart = 0.5f;
+constexpr float kNamesApart = 1;
 /// How much of a text's height a figure's picture must lie across to hide its letters: less, as the top of a box that
 /// reaches the foot of a name, leaves every letter readable.
 constexpr float kCoveredHeight = 0.5f;

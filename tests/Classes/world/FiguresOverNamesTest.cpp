@@ -1371,7 +1371,8 @@ TEST_F(FiguresOverNamesTest, APortalsNamesUnderAButtonOfTheHudMoveDownClearOfItA
 
 // --- Names side by side ---
 
-// Two names side by side on a line read as one where the gap between them is narrower than about two spaces, as "Ann"
+// Two names side by side on a line read as one where the gap between them is narrower than their line is high, about
+// three spaces, as "Ann"
 // beside the hero's name in a dungeon read "Ann Arden": the one that the player needs less gives way, a passer-by's to
 // the smith's, and the hero's to anyone's, though their letters do not meet; a wider gap leaves both.
 TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeededMore) {
@@ -1387,9 +1388,10 @@ TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeede
     };
     const Case cases[] = {
         {"Cass right beside the smith", smith, 3, false},
-        {"Cass two spaces and more from the smith", smith, 14, true},
+        {"Cass two spaces from the smith", smith, 9, false},
+        {"Cass a line's height and more from the smith", smith, -1, true},
         {"Cass right beside the hero", cass, 3, false},
-        {"Cass two spaces and more from the hero", cass, 14, true},
+        {"Cass a line's height and more from the hero", cass, -1, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -1403,11 +1405,13 @@ TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeede
         ASSERT_TRUE(name && other);
         const float width = decorations::inkOnScreen(*name).size.width;
         const float otherWidth = decorations::inkOnScreen(*other).size.width;
-        standNameAt(cass, middle + Point(width / 2 + test.gap + otherWidth / 2, 3));
+        // A gap of -1 is a line's height and four points more.
+        const float gap = test.gap >= 0 ? test.gap : decorations::inkOnScreen(*name).size.height + 4;
+        standNameAt(cass, middle + Point(width / 2 + gap + otherWidth / 2, 3));
         (void)passUntil([] { return false; }, 0.1f);
         const engine::Rect ink = decorations::inkOnScreen(*name);
         const engine::Rect otherInk = decorations::inkOnScreen(*other);
-        ASSERT_NEAR(otherInk.getMinX() - ink.getMaxX(), test.gap, 0.5f);
+        ASSERT_NEAR(otherInk.getMinX() - ink.getMaxX(), gap, 0.5f);
         ASSERT_FALSE(decorations::textsMeet(ink, otherInk));
         const engine::Node* staying = test.stays->getChildByTag(Unit::kNameTag);
         const engine::Node* giving = staying == other ? name : other;
