@@ -35,6 +35,8 @@ constexpr uint32_t kEnemyColor = UtilExt::kTextRed;
 constexpr uint32_t kFriendColor = 0x00FF00;
 /// How far, in screen points, two texts may meet at their outlines before one covers the other.
 constexpr float kTextTouch = 2;
+/// How wide a gap, against the height of their line, keeps two names side by side from reading as one.
+constexpr float kNamesApart = 1;
 /// How much of a text's height a figure's picture must lie across to hide its letters: less, as the top of a box that
 /// reaches the foot of a name, leaves every letter readable.
 constexpr float kCoveredHeight = 0.5f;
@@ -287,6 +289,15 @@ bool textsMeet(const engine::Rect& a, const engine::Rect& b) {
     const float width = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
     const float height = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
     return width > kTextTouch && height > kTextTouch;
+}
+
+bool namesRunTogether(const engine::Rect& a, const engine::Rect& b) {
+    if (textsMeet(a, b)) {
+        return true;
+    }
+    const float shared = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    const float gap = std::max(a.getMinX(), b.getMinX()) - std::min(a.getMaxX(), b.getMaxX());
+    return shared > kTextTouch && gap < kNamesApart * std::min(a.size.height, b.size.height);
 }
 
 float textScale() {

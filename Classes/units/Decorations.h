@@ -149,6 +149,10 @@ private:
 void widen(engine::Rect& area, const engine::Rect& part);
 /// Whether two texts on the screen lie on each other, more than their outlines meeting.
 bool textsMeet(const engine::Rect& a, const engine::Rect& b);
+/// Whether two names of the world, over two units, read as one: they lie on each other, or stand side by side on a line
+/// that they share with less of a gap between them than the height of a line, about three spaces, as "Ann" beside
+/// the hero's name read "Ann Arden".
+bool namesRunTogether(const engine::Rect& a, const engine::Rect& b);
 /// A picture of the game's atlas, at its own size.
 vl::UICompoment* createAtlasIcon(const std::string& imageSet, int index);
 /// Adds a playing animation of an editor file; null if it is missing.

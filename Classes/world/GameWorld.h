@@ -132,6 +132,16 @@ public:
     /// at a window's edge: one that shows only in part would read as other words, as "atch" for the way to Emberwatch.
     /// A badge is weighed so too, and gives way alone.
     static bool isCutByTheScreen(const engine::Rect& ink, const engine::Rect& screen);
+    /// The edge of `screen` cuts the names of a world, this one or a story's small one, as it scrolls under them: hides
+    /// the texts over each unit or portal under `world` but `hero` of which it cuts one, whole with what stands beside
+    /// them, or what stands with the names alone where only that is cut, and keeps them in `hidden`. The hero's lines
+    /// give way each alone, the portrait naming him: those that it cuts are put in `heroCut`, for him to keep clear of.
+    static void hideTextsCutByTheScreen(engine::Node& world, const User* hero, const engine::Rect& screen,
+                                        std::vector<engine::Weak<engine::Node>>& hidden,
+                                        std::vector<engine::Rect>& heroCut);
+    /// Shows again the texts that were hidden to keep them clear, as the settings say and a boss's bar while he lives,
+    /// and empties `hidden`.
+    static void showHiddenTextsAgain(std::vector<engine::Weak<engine::Node>>& hidden);
     /// Whether a name of the world that a picture of a window, a dialog or the overlay meets gives way to it: the
     /// picture paints there, and has an edge on `screen` to cut the name with, unlike a layer that only catches touches
     /// or a shade over the whole screen. Texts are not asked: their letters always cut.
@@ -477,10 +487,14 @@ private:
         std::vector<engine::Rect> hudParts;
         std::vector<engine::Rect> banner;
         std::vector<engine::Rect> others;
+        /// What stands with the names that stay.
+        std::vector<engine::Rect> pictures;
         std::vector<WorldTexts> groups;
         std::vector<engine::Rect> inks;
         std::vector<decorations::FigureCovers::Drawn> units;
         std::vector<engine::Rect> heroTexts;
+        /// The hero's lines that the screen's edge cuts.
+        std::vector<engine::Rect> heroCut;
         std::vector<const engine::Node*> windows;
         /// The figures of hits that float over the world.
         std::vector<engine::Node*> hitFigures;

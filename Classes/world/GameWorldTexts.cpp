@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <iterator>
 #include <optional>
 #include <span>
 
@@ -399,37 +397,50 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
     }
 }
 
-/// Where the texts over two units or portals would lie on each other, those that the player needs less give way, or,
-/// of two alike, those drawn first, behind the other: a stroller's name on the smith's, a helper's on a monster's.
-/// A portal's names give way to none. The pictures that stand with the names, as the smith's badge, are weighed with
-/// them: a lesser name gives way to them as to his name, and where they alone lie on a firmer name, they alone give
-/// way. What stays is added to `shown`.
-void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks, std::vector<engine::Rect>& shown,
-             std::vector<engine::Weak<engine::Node>>& hidden) {
+/// Where the texts over two units or portals would lie on each other, or stand so near side by side that they read as
+/// one, those that the player needs less give way, or, of two alike, those drawn first, behind the other: a stroller's
+/// name on the smith's, a helper's on a monster's. A portal's names give way to none. The pictures that stand with the
+/// names, as the smith's badge, are weighed with them: a lesser name gives way to them as to his name, and where they
+/// alone lie on a firmer name, they alone give way. The lines that stay are added to `names`, what stands with them to
+/// `pictures`.
+void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks, std::vector<engine::Rect>& names,
+             std::vector<engine::Rect>& pictures, std::vector<engine::Weak<engine::Node>>& hidden) {
     std::ranges::sort(groups, [](const WorldTexts& a, const WorldTexts& b) {
         return a.standing != b.standing ? a.standing > b.standing : a.order > b.order;
     });
-    const auto meetsAShown = [&](std::span<const engine::Rect> lines) {
+    const auto meetsAPicture = [&](const engine::Rect& box) {
+        return std::ranges::any_of(pictures,
+                                   [&](const engine::Rect& other) { return decorations::textsMeet(box, other); });
+    };
+    const auto linesYield = [&](std::span<const engine::Rect> lines) {
         return std::ranges::any_of(lines, [&](const engine::Rect& line) {
-            return std::ranges::any_of(shown,
-                                       [&](const engine::Rect& other) { return decorations::textsMeet(line, other); });
+            return meetsAPicture(line) || std::ranges::any_of(names, [&](const engine::Rect& other) {
+                       return decorations::namesRunTogether(line, other);
+                   });
+        });
+    };
+    const auto picturesYield = [&](std::span<const engine::Rect> besides) {
+        return std::ranges::any_of(besides, [&](const engine::Rect& box) {
+            return meetsAPicture(box) || std::ranges::any_of(names, [&](const engine::Rect& other) {
+                       return decorations::textsMeet(box, other);
+                   });
         });
     };
     for (const WorldTexts& group : groups) {
         const std::span<const engine::Rect> lines = inks.subspan(group.first, group.count);
         const std::span<const engine::Rect> besides = inks.subspan(group.first + group.count, group.besides);
         const bool yields = group.standing < kPortal;
-        if (yields && meetsAShown(lines)) {
+        if (yields && linesYield(lines)) {
             hideTexts(*group.holder, hidden);
             continue;
         }
         // Weighed against the others only: a bar may well lie on its own boss's name.
-        const bool besidesYield = yields && meetsAShown(besides);
-        shown.insert(shown.end(), lines.begin(), lines.end());
+        const bool besidesYield = yields && picturesYield(besides);
+        names.insert(names.end(), lines.begin(), lines.end());
         if (besidesYield) {
             hideTexts(*group.holder, hidden, false);
         } else {
-            shown.insert(shown.end(), besides.begin(), besides.end());
+            pictures.insert(pictures.end(), besides.begin(), besides.end());
         }
     }
 }
@@ -479,25 +490,53 @@ bool GameWorld::namesGiveWayTo(const engine::Node& picture, const engine::Rect& 
 
 namespace {
 
-/// What lies beyond each of the four edges of `screen`, as deep as the screen.
-std::array<engine::Rect, 4> beyondTheEdgesOf(const engine::Rect& screen) {
-    const float left = screen.getMinX();
-    const float bottom = screen.getMinY();
-    const float width = screen.size.width;
-    const float height = screen.size.height;
-    // The side strips reach past the corners, so that a name beyond a corner lies beyond an edge too.
-    return {engine::Rect(left - width, bottom - height, width, 3 * height),
-            engine::Rect(screen.getMaxX(), bottom - height, width, 3 * height),
-            engine::Rect(left, bottom - height, width, height), engine::Rect(left, screen.getMaxY(), width, height)};
-}
+/// How far past the screen's edge a text may reach and still be whole: the rounding of the transforms that place it,
+/// as where a portal's names have slid in to end right at the edge. Far less than the width of a pixel.
+constexpr float kEdgeRounding = 0.01f;
 
 }  // namespace
 
 bool GameWorld::isCutByTheScreen(const engine::Rect& ink, const engine::Rect& screen) {
-    // Shown in part: on the screen, and past one of its edges. One wholly off the screen is cut by none.
-    return decorations::textsMeet(ink, screen) &&
-           std::ranges::any_of(beyondTheEdgesOf(screen),
-                               [&](const engine::Rect& beyond) { return decorations::textsMeet(ink, beyond); });
+    // Shown in part: some of it on the screen, and some past one of its edges, however little, since a sliver cut off
+    // leaves letters cut. One wholly off the screen is cut by none. Two points past an edge are still two points of
+    // letters lost, so this allows no touch as two texts on each other do.
+    const bool onIt =
+        ink.getMaxX() > screen.getMinX() + kEdgeRounding && ink.getMinX() < screen.getMaxX() - kEdgeRounding &&
+        ink.getMaxY() > screen.getMinY() + kEdgeRounding && ink.getMinY() < screen.getMaxY() - kEdgeRounding;
+    const bool past =
+        ink.getMinX() < screen.getMinX() - kEdgeRounding || ink.getMaxX() > screen.getMaxX() + kEdgeRounding ||
+        ink.getMinY() < screen.getMinY() - kEdgeRounding || ink.getMaxY() > screen.getMaxY() + kEdgeRounding;
+    return hasArea(ink) && onIt && past;
+}
+
+void GameWorld::showHiddenTextsAgain(std::vector<engine::Weak<engine::Node>>& hidden) {
+    for (const engine::Weak<engine::Node>& each : hidden) {
+        if (engine::Node* text = each.get()) {
+            const auto* player = dynamic_cast<const Player*>(text->getParent());
+            const int tag = text->getTag();
+            const bool headLine = tag == Unit::kNameTag || tag == Unit::kTitleTag || tag == Unit::kLegionTag;
+            // A player's head lines are shown as the settings say, and a boss's bar while he lives; any other text
+            // is shown whenever it exists.
+            const auto* boss = dynamic_cast<const Monster*>(text->getParent());
+            const bool bar = boss && tag == Unit::kTitleTag;
+            text->setVisible(bar ? boss->livesForHisBar() : !player || !headLine || Player::isHeadLineWanted(tag));
+        }
+    }
+    hidden.clear();
+}
+
+void GameWorld::hideTextsCutByTheScreen(engine::Node& world, const User* hero, const engine::Rect& screen,
+                                        std::vector<engine::Weak<engine::Node>>& hidden,
+                                        std::vector<engine::Rect>& heroCut) {
+    // A name keeps its place over its unit rather than slide along the edge, where it would stand over another's; only
+    // a portal's has slid in, as far as keeps it over the portal, and gives way where that was not far enough.
+    const auto cut = [&](const engine::Rect& box) { return isCutByTheScreen(box, screen); };
+    forTextsWhere(world, hero, cut, [&](engine::Node& holder, bool wholly) { hideTexts(holder, hidden, wholly); });
+    heroCut.clear();
+    if (hero) {
+        hero->headTextsOnScreen(heroCut);
+        std::erase_if(heroCut, [&](const engine::Rect& line) { return !cut(line); });
+    }
 }
 
 void GameWorld::keepTextsClear(float seconds) {
@@ -510,19 +549,7 @@ void GameWorld::keepTextsClear(float seconds) {
     // What was hidden here is shown again first, and hidden again below only if it still lies where it did.
     room.wasHidden.swap(hiddenUnderTheHud_);
     hiddenUnderTheHud_.clear();
-    for (const engine::Weak<engine::Node>& hidden : room.wasHidden) {
-        if (engine::Node* text = hidden.get()) {
-            const auto* player = dynamic_cast<const Player*>(text->getParent());
-            const int tag = text->getTag();
-            const bool headLine = tag == Unit::kNameTag || tag == Unit::kTitleTag || tag == Unit::kLegionTag;
-            // A player's head lines are shown as the settings say, and a boss's bar while he lives; any other text
-            // is shown whenever it exists.
-            const auto* boss = dynamic_cast<const Monster*>(text->getParent());
-            const bool bar = boss && tag == Unit::kTitleTag;
-            text->setVisible(bar ? boss->livesForHisBar() : !player || !headLine || Player::isHeadLineWanted(tag));
-        }
-    }
-    room.wasHidden.clear();
+    showHiddenTextsAgain(room.wasHidden);
     for (const auto& [part, drawn] : fadedUnderTheBanner_) {
         if (auto* colour = dynamic_cast<engine::Colorable*>(part.get())) {
             colour->setOpacity(static_cast<uint8_t>(drawn));
@@ -540,9 +567,6 @@ void GameWorld::keepTextsClear(float seconds) {
     faintFigures_.clear();
     GameMap* map = getGameMap();
     const engine::Rect screen = engine::Director::instance().getScreenRect();
-    if (map) {
-        map->keepPortalNamesOn(screen, user->headAreaOnScreen());
-    }
     room.hudTexts.clear();
     room.hudParts.clear();
     if (const MainUI* hud = MainUI::current()) {
@@ -550,6 +574,9 @@ void GameWorld::keepTextsClear(float seconds) {
         gatherParts(*hud, walk);
     }
     room.hudParts.insert(room.hudParts.end(), room.hudTexts.begin(), room.hudTexts.end());
+    if (map) {
+        map->keepPortalNamesOn(screen, user->headAreaOnScreen(), room.hudParts);
+    }
     // The open windows and dialogs lie in front of the world as the HUD does, and so do the top layer's dialogs and
     // the overlay's lines of warning, whose words may stand on no frame: a name that the edge of one cuts gives way
     // whole rather than leave its top half standing over it. Their layers that only catch touches paint nothing and
@@ -581,12 +608,8 @@ void GameWorld::keepTextsClear(float seconds) {
     hideTextsUnder(*this, user.get(), room.hudParts, hiddenUnderTheHud_);
     // The screen's edges cut the names as the world scrolls under them: a name that would show only in part gives way
     // whole, as at a window's edge, until the world has brought it in whole, and a badge that alone reaches past gives
-    // way alone. A name keeps its place over its unit rather than slide along the edge, where it would stand over
-    // another's; only a portal's has slid in, as far as keeps it over the portal, and gives way where that was not far
-    // enough.
-    const auto cutByTheScreen = [&](const engine::Rect& box) { return isCutByTheScreen(box, screen); };
-    forTextsWhere(*this, user.get(), cutByTheScreen,
-                  [&](engine::Node& holder, bool wholly) { hideTexts(holder, hiddenUnderTheHud_, wholly); });
+    // way alone.
+    hideTextsCutByTheScreen(*this, user.get(), screen, hiddenUnderTheHud_, room.heroCut);
     if (bannerShown >= 1) {
         hideTextsUnder(*this, user.get(), room.banner, hiddenUnderTheHud_);
     } else {
@@ -632,16 +655,19 @@ void GameWorld::keepTextsClear(float seconds) {
         gathering.heroOrder != 0 && figureCovers_.update(*user, gathering.heroOrder, room.heroTexts, seconds);
     figureCovers_.endFrame();
     room.others.clear();
-    giveWay(room.groups, room.inks, room.others, hiddenUnderTheHud_);
+    room.pictures.clear();
+    giveWay(room.groups, room.inks, room.others, room.pictures, hiddenUnderTheHud_);
     const size_t namesShown = room.others.size();
-    // The hero gives way to them all, and each of his lines to the screen's edge that cuts it: the portrait names him.
+    room.others.insert(room.others.end(), room.pictures.begin(), room.pictures.end());
+    // The hero gives way to them all, the names beside his that would read as one with them too, and each of his lines
+    // to the screen's edge that cuts it: the portrait names him.
     room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
-    std::ranges::copy_if(room.heroTexts, std::back_inserter(room.others), cutByTheScreen);
+    room.others.insert(room.others.end(), room.heroCut.begin(), room.heroCut.end());
     room.others.insert(room.others.end(), room.banner.begin(), room.banner.end());
     if (heroCovered) {
         room.others.push_back(user->headAreaOnScreen());
     }
-    user->keepHeadTextsClearOf(room.others);
+    user->keepHeadTextsClearOf(room.others, std::span(room.others).first(namesShown));
 
     // The figures of hits rise from the heads of those who fight, across the names of those who stand by them, as in
     // a duel: where one lies across a name that shows, it is drawn faint under it, so that the name reads through the

@@ -2495,5 +2495,60 @@ TEST_F(LayoutTest, ABarOverAListWhoseLinesAllLieInViewIsNamed) {
     EXPECT_THAT(layoutFaults(), IsEmpty());
 }
 
+// --- The world's names at the screen's edge ---
+
+// The check takes the world's word on a cut at the screen's edge, with no slack of its own: the smith's name a point
+// past the right edge is named until the world hides it, by the next frame, and a point inside, it shows and is not.
+TEST_F(LayoutInTheGameTest, AWorldNameAPointPastTheScreensEdgeIsNamedUntilTheWorldHidesIt) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    constexpr uint64_t kSmith = rig::entity(0, 1);
+    auto* smith = spawn<velora::Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    const engine::Node* name = smith->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    const float width = velora::decorations::inkOnScreen(*name).size.width;
+    for (const float past : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(past);
+        putNameAt(kSmith, {screen.getMidX(), screen.getMidY() + 150});
+        (void)passUntil([] { return false; }, 0.1f);
+        putNameAt(kSmith, {screen.getMaxX() + past - width / 2, screen.getMidY() + 150});
+        ASSERT_NEAR(velora::decorations::inkOnScreen(*name).getMaxX(), screen.getMaxX() + past, 0.1f);
+        if (past > 0) {
+            EXPECT_THAT(layoutFaults(), Contains("\"Smith Brandt\" leaves the screen"));
+        }
+        (void)passUntil([] { return false; }, 0.1f);
+        EXPECT_EQ(name->isVisible(), past < 0);
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Smith Brandt"))));
+    }
+}
+
+// Two names of the world side by side, nearer than the world lets them stand lest they read as one, are named until the
+// world hides the one needed less, by the next frame: Cass's beside the smith's.
+TEST_F(LayoutInTheGameTest, TwoWorldNamesSideBySideThatReadAsOneAreNamedUntilTheWorldHidesOne) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    constexpr uint64_t kSmith = rig::entity(0, 1);
+    constexpr uint64_t kCass = rig::entity(3, 803);
+    auto* smith = spawn<velora::Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    velora::Unit* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    ASSERT_TRUE(smith && cass);
+    const engine::Node* name = smith->getChildByTag(velora::Unit::kNameTag);
+    const engine::Node* other = cass->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_TRUE(name && other);
+    const engine::Point middle(screen.getMidX(), screen.getMidY() + 150);
+    putNameAt(kSmith, middle);
+    const float width = velora::decorations::inkOnScreen(*name).size.width;
+    const float otherWidth = velora::decorations::inkOnScreen(*other).size.width;
+    putNameAt(kCass, middle + engine::Point(width / 2 + 40 + otherWidth / 2, 0));
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(name->isVisible() && other->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("runs into"))));
+    putNameAt(kCass, middle + engine::Point(width / 2 + 3 + otherWidth / 2, 0));
+    EXPECT_THAT(layoutFaults(), Contains("\"Smith Brandt\" runs into \"Cass\""));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("runs into"))));
+}
+
 }  // namespace
 }  // namespace desktop

@@ -188,11 +188,13 @@ void User::placeShowTip() {
     tipLabel_->setPosition(tipLeft_, headLineBase());
 }
 
-void User::keepHeadTextsClearOf(std::span<const engine::Rect> others) {
+void User::keepHeadTextsClearOf(std::span<const engine::Rect> others, std::span<const engine::Rect> names) {
     const auto clear = [&](const engine::Node& text) {
         const engine::Rect ink = decorations::inkOnScreen(text);
         return std::ranges::none_of(others,
-                                    [&](const engine::Rect& other) { return decorations::textsMeet(ink, other); });
+                                    [&](const engine::Rect& other) { return decorations::textsMeet(ink, other); }) &&
+               std::ranges::none_of(
+                   names, [&](const engine::Rect& other) { return decorations::namesRunTogether(ink, other); });
     };
     for (const int tag : {int{kNameTag}, int{kTitleTag}, int{kLegionTag}}) {
         if (engine::Node* line = getChildByTag(tag)) {

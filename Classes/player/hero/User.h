@@ -90,8 +90,9 @@ public:
     void setShowTip(const std::string& text);
     /// Shows each of the hero's head texts (his name, title and guild, the tip of his walk) only while it lies on none
     /// of `others`, the world's other texts on the screen and the figures drawn over him: the portrait names him, and
-    /// the name of whoever he stops by, or of the portal he walks into, stays readable.
-    void keepHeadTextsClearOf(std::span<const engine::Rect> others);
+    /// the name of whoever he stops by, or of the portal he walks into, stays readable. Nor does one stand beside any
+    /// of `names`, those over the others, near enough to read as one with it.
+    void keepHeadTextsClearOf(std::span<const engine::Rect> others, std::span<const engine::Rect> names = {});
     /// Where each of his head texts that the settings show lies on the screen, hidden or shown: his name, title and
     /// guild, and the tip of his walk. `texts` is emptied first.
     void headTextsOnScreen(std::vector<engine::Rect>& texts) const;

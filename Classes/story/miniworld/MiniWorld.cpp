@@ -274,6 +274,22 @@ void MiniWorld::update(float dt) {
     if (waitFrame_ >= 0) {
         ++waitFrame_;
     }
+    keepNamesWhole();
+}
+
+void MiniWorld::keepNamesWhole() {
+    // What was hidden in the last frame shows again, and gives way again below only if it is still cut.
+    GameWorld::showHiddenTextsAgain(namesCut_);
+    if (!map_) {
+        return;
+    }
+    // The world draws only inside its frame, whose edges cut the names as the screen's cut those of the game's world.
+    const engine::Rect frame = nodeToWorldTransform().apply(engine::Rect({}, getContentSize()));
+    const engine::Rect shown = frame.intersection(engine::Director::instance().getScreenRect());
+    GameWorld::hideTextsCutByTheScreen(*this, user_.get(), shown, namesCut_, heroCut_);
+    if (user_) {
+        user_->keepHeadTextsClearOf(heroCut_);
+    }
 }
 
 }  // namespace velora

@@ -167,6 +167,9 @@ private:
     void playerMove(float dt);
     void moveWalker(UnitSprite& walker, float dt, bool slides);
     void doCameraFollow(float dt);
+    /// Hides, for a frame, the names over its units that the edge of its frame cuts, as the game's world does at the
+    /// screen's edge.
+    void keepNamesWhole();
     void addUserToMap(engine::Point cell);
     void addToAllSprite(Unit* unit);
     void removeToAllSpirte(Unit* unit);
@@ -189,6 +192,9 @@ private:
     bool autoCamera_ = true;
     int32_t waitFrame_ = -1;
     bool resetFast_ = true;
+    /// The texts that `keepNamesWhole` hid, which it alone shows again, and the hero's lines that the frame cuts.
+    std::vector<engine::Weak<engine::Node>> namesCut_;
+    std::vector<engine::Rect> heroCut_;
     uint8_t userPro_ = 1;
     uint8_t userNation_ = 0;
     uint8_t userGender_ = 1;

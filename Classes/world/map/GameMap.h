@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -101,8 +102,10 @@ public:
     /// Slides the names of the portals that stand on `screen` (in screen points) sideways, as far as half their width,
     /// so that a portal at the edge of the screen shows where it leads whole rather than cut, and raises them above
     /// `keepClear`, the hero with the texts over his head, while they would lie on it: the names of a portal that he
-    /// stands at would cross him, or he them.
-    void keepPortalNamesOn(const engine::Rect& screen, const engine::Rect& keepClear);
+    /// stands at would cross him, or he them. Where they would lie under one of the `hud`'s parts, they move down just
+    /// clear of it while that keeps them over the portal.
+    void keepPortalNamesOn(const engine::Rect& screen, const engine::Rect& keepClear,
+                           std::span<const engine::Rect> hud = {});
     /// Whether the text is one of the names that a portal of this map shows.
     bool isPortalName(const engine::Node& text) const;
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <span>
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextParse.h"
@@ -120,7 +121,8 @@ void GameMap::addPortalEffect2(engine::Point point, const std::string& name, con
     portals_.emplace_back(portal);
 }
 
-void GameMap::keepPortalNamesOn(const engine::Rect& screen, const engine::Rect& keepClear) {
+void GameMap::keepPortalNamesOn(const engine::Rect& screen, const engine::Rect& keepClear,
+                                std::span<const engine::Rect> hud) {
     std::erase_if(portals_, [](const engine::Weak<engine::Node>& portal) { return !portal.get(); });
     // This runs in every frame, so the names are found among the portal's children each time rather than gathered.
     const auto isName = [](const engine::Node* child) { return dynamic_cast<const engine::Label*>(child) != nullptr; };
@@ -158,14 +160,32 @@ void GameMap::keepPortalNamesOn(const engine::Rect& screen, const engine::Rect& 
         }
         // No further than keeps the name over its portal: one that has left the screen says nothing of where it is.
         shift = std::clamp(shift, -width / 2, width / 2);
+        const engine::Point origin = portal->convertToWorldSpace({0, 0});
+        // Moved down just clear of the HUD's buttons and frames that they would lie under, as those at the top of a
+        // wide screen, while that keeps them over the portal: a portal whose picture shows says where it leads, rather
+        // than wait, nameless, for the hero to walk nearer. Where that is not far enough, the world hides them under
+        // the HUD until they are clear.
+        float rise = 0;
+        for (size_t tries = 0; tries < hud.size(); ++tries) {
+            const engine::Rect names{left + shift, bottom + rise, width, top - bottom};
+            float under = names.getMaxY();
+            for (const engine::Rect& part : hud) {
+                if (decorations::textsMeet(names, part)) {
+                    under = std::min(under, part.getMinY());
+                }
+            }
+            const float drop = names.getMaxY() - under;
+            if (drop <= 0 || names.getMinY() - drop < origin.y) {
+                break;
+            }
+            rise -= drop;
+        }
         // Moved just clear of the hero, however he stands at it: under his feet while that keeps them over the portal,
         // as where he comes out in front of it, or else over his head.
-        const engine::Point origin = portal->convertToWorldSpace({0, 0});
-        float rise = 0;
-        if (decorations::textsMeet({left + shift, bottom, width, top - bottom}, keepClear)) {
-            const float drop = top - keepClear.getMinY();
-            rise =
-                bottom - drop >= origin.y && drop < keepClear.getMaxY() - bottom ? -drop : keepClear.getMaxY() - bottom;
+        if (decorations::textsMeet({left + shift, bottom + rise, width, top - bottom}, keepClear)) {
+            const float base = bottom + rise;
+            const float drop = top + rise - keepClear.getMinY();
+            rise += base - drop >= origin.y && drop < keepClear.getMaxY() - base ? -drop : keepClear.getMaxY() - base;
         }
         const float pointsPerUnitX = portal->convertToWorldSpace({1, 0}).x - origin.x;
         const float pointsPerUnitY = portal->convertToWorldSpace({0, 1}).y - origin.y;

@@ -132,16 +132,18 @@ void Check::look(Node& node, const std::string& text, const std::optional<Rect>&
         }
     }
     const Place place = placeOf(&node);
-    if (place == Place::World && !within(ink, screen_)) {
+    if (place == Place::World) {
         // The camera shows what is off screen when the hero walks there, but never what lies beyond the map.
         if (isEmpty(common(ink, screen_))) {
             return;
         }
-        if (const std::optional<Rect> map = mapOf(node); map && !within(ink, *map)) {
+        if (const std::optional<Rect> map = !within(ink, screen_) ? mapOf(node) : std::nullopt;
+            map && !within(ink, *map)) {
             fault("\"" + text + "\" leaves the map");
         } else if (velora::GameWorld::isCutByTheScreen(ink, screen_)) {
             // The world lets a text that the screen's edge cuts give way whole, over a unit or a portal alike, the
-            // portal's once it has slid in as far as it may.
+            // portal's once it has slid in as far as it may; the world's word on a cut is the check's, with no slack of
+            // its own, since a sliver past the edge is letters cut.
             fault("\"" + text + "\" leaves the screen");
         }
     } else if (!within(ink, screen_)) {

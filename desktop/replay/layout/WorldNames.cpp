@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Decorations.h"
@@ -141,6 +142,26 @@ void Check::compareTheWorldsNames() {
         for (const Cover& object : scenery_) {
             if (object.order > text.order && overlaps(text.ink, object.area)) {
                 fault("the scenery is drawn over \"" + text.text + "\"");
+            }
+        }
+    }
+    // Two names of the world over two units or portals, the hero's among them, that stand side by side so near that
+    // they read as one, as the world weighs them ("Ann" beside the hero's name read "Ann Arden"): one of them has not
+    // given way. Those that lie on each other are named as texts on texts already.
+    std::vector<const Shown*> names;
+    for (const Shown& text : shown_) {
+        if (text.place == Place::World && text.node->getParent() && (unitOf(text.node) || isPortalName(*text.node))) {
+            names.push_back(&text);
+        }
+    }
+    for (auto first = names.begin(); first != names.end(); ++first) {
+        for (auto second = std::next(first); second != names.end(); ++second) {
+            const Shown& a = **first;
+            const Shown& b = **second;
+            if (a.node->getParent() != b.node->getParent() && !overlaps(a.ink, b.ink) &&
+                velora::decorations::namesRunTogether(a.ink, b.ink)) {
+                const bool aFirst = a.ink.getMinX() <= b.ink.getMinX();
+                fault("\"" + (aFirst ? a : b).text + "\" runs into \"" + (aFirst ? b : a).text + "\"");
             }
         }
     }

@@ -23,6 +23,7 @@
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/units/kinds/Npc.h"
+#include "Classes/units/kinds/Pet.h"
 #include "Classes/units/kinds/Player.h"
 #include "Classes/units/kinds/Robot.h"
 #include "Classes/world/map/CCellWorld.h"
@@ -1176,6 +1177,247 @@ TEST_F(FiguresOverNamesTest, OnTheTalkScreenANameThatItsEdgeCutsGivesWayAndOneCl
     const engine::Node* own = hero().getChildByTag(Unit::kNameTag);
     ASSERT_NE(own, nullptr);
     EXPECT_TRUE(own->isVisible());
+}
+
+// --- The screen's edge: a cut is a cut ---
+
+// Whether the screen's edge cuts a text: any of it past an edge while some of it shows, however little, but for the
+// rounding of a text that the world has set right at the edge.
+TEST(TheScreensEdge, CutsATextThatAnyOfItOverrunsButNotOneSetRightAtItOrWhollyOff) {
+    const engine::Rect screen(0, 0, 2400, 1080);
+    struct Case {
+        const char* where;
+        engine::Rect ink;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"well inside", {1000, 500, 120, 20}, false},
+        {"its right end at the right edge", {2280, 500, 120, 20}, false},
+        {"its right end at the edge but for rounding", {2280.001f, 500, 120, 20}, false},
+        {"a point past the right edge", {2281, 500, 120, 20}, true},
+        {"a point past the left edge", {-1, 500, 120, 20}, true},
+        {"a point past the top edge", {1000, 1061, 120, 20}, true},
+        {"a point past the bottom edge", {1000, -1, 120, 20}, true},
+        {"half past the right edge", {2340, 500, 120, 20}, true},
+        {"all but a point past the left edge", {-119, 500, 120, 20}, true},
+        {"wholly off the screen", {2400, 500, 120, 20}, false},
+        {"wholly off but for rounding", {-119.999f, 500, 120, 20}, false},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(GameWorld::isCutByTheScreen(test.ink, screen), test.cut) << test.where;
+    }
+}
+
+// Every line over a unit of the world, found in the world's tree rather than listed by kind, gives way whole where the
+// screen's edge cuts a point of it, with the other lines over the same unit, and shows again a point inside: an NPC's
+// name, a monster's, a player's name, title and guild, a robot's, a material's, a mercenary's plate; and each of the
+// hero's lines, his name and the tip of his walk, which give way each alone: the portrait names him.
+TEST_F(FiguresOverNamesTest, EveryLineOverAUnitThatTheScreensEdgeCutsByAPointGivesWayWithTheOthersOverIt) {
+    spawn({.id = kSmith, .tile = {12, 14}, .name = "Smith Brandt"});
+    auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {16, 14}, .name = "Goblin", .hostile = true});
+    auto* cass = spawn<Player>({.id = kCass, .tile = {20, 14}, .name = "Cass"});
+    auto* material = spawn<InteractMetiral>({.id = kMaterial, .tile = {24, 14}, .name = "Iron Ore"});
+    auto* rook = spawn<Robot>({.id = kRook, .tile = {28, 14}, .name = "Rook"});
+    // A pet is given no name of its own to show, but stands among them: were it given one, the walk would find it.
+    auto* pip = spawn<Pet>({.id = kPip, .tile = {32, 14}, .name = "Pip"});
+    auto* bran = summonBran({36, 14});
+    ASSERT_TRUE(goblin && cass && material && rook && pip && bran);
+    ASSERT_TRUE(passUntil([&] { return !pip->getDelayLoad(); }));
+    goblin->setSelectedEffect(true);
+    material->setSelectedEffect(true);
+    pip->setShowName(true);
+    bran->setShowName(true);
+    cass->setTitle("Wayfarer");
+    cass->setLegionName("Oakhold");
+    cass->setShowName(true);
+    hero().setShowTip("Walking to the smith");
+    world().setAutoCamera(false);
+    (void)passUntil([] { return false; }, 0.1f);
+
+    std::vector<TextOverAUnit> texts;
+    gatherTextsOverUnits(world(), nullptr, texts);
+    const auto linesOf = [&](const Unit* unit) {
+        std::vector<engine::Node*> lines;
+        for (const TextOverAUnit& shown : texts) {
+            if (shown.unit == unit) {
+                lines.push_back(shown.text);
+            }
+        }
+        return lines;
+    };
+    for (const Unit* unit :
+         std::initializer_list<const Unit*>{world().getSpFromId(kSmith), goblin, material, rook, bran}) {
+        EXPECT_GE(linesOf(unit).size(), 1U) << typeid(*unit).name();
+    }
+    EXPECT_EQ(linesOf(cass).size(), 3U);
+    EXPECT_EQ(linesOf(&hero()).size(), 2U);
+
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const Point middle(screen.getMidX(), screen.getMidY() + 100);
+    const float pointsPerUnit = onScreen(Point(0, 0)).y - onScreen(Point(0, 1)).y;
+    ASSERT_GT(pointsPerUnit, 0);
+    // Moves the unit so that the point of the screen that it draws at `from` is drawn at `to`.
+    const auto shift = [&](Unit* unit, Point from, Point to) {
+        place(unit, unit->getPosition() + Point((to.x - from.x) / pointsPerUnit, (from.y - to.y) / pointsPerUnit));
+        (void)passUntil([] { return false; }, 0.1f);
+    };
+    struct Edge {
+        const char* which;
+        /// Where the line's own edge next to it stands on the screen, from where the screen's does.
+        Point (*to)(const engine::Rect& ink, const engine::Rect& screen, float by);
+    };
+    const Edge edges[] = {
+        {"the right edge", [](const engine::Rect& ink, const engine::Rect& screen,
+                              float by) { return Point(screen.getMaxX() + by - ink.size.width / 2, ink.getMidY()); }},
+        {"the top edge", [](const engine::Rect& ink, const engine::Rect& screen,
+                            float by) { return Point(ink.getMidX(), screen.getMaxY() + by - ink.size.height / 2); }},
+    };
+    const auto inkOf = [](const std::vector<engine::Node*>& lines) {
+        engine::Rect all;
+        for (const engine::Node* each : lines) {
+            decorations::widen(all, decorations::inkOnScreen(*each));
+        }
+        return all;
+    };
+    std::vector<Unit*> holders;
+    for (const TextOverAUnit& shown : texts) {
+        if (std::ranges::find(holders, shown.unit) == holders.end()) {
+            holders.push_back(shown.unit);
+        }
+    }
+    for (Unit* holder : holders) {
+        const std::vector<engine::Node*> lines = linesOf(holder);
+        const Point home = holder->getPosition();
+        for (const engine::Node* line : lines) {
+            for (const Edge& edge : edges) {
+                SCOPED_TRACE(std::string(typeid(*holder).name()) + ", line " + std::to_string(line->getTag()) + ", " +
+                             edge.which);
+                shift(holder, decorations::inkOnScreen(*line).center(), middle);
+                // All of them a point inside, they show.
+                const engine::Rect all = inkOf(lines);
+                shift(holder, all.center(), edge.to(all, screen, -1));
+                for (const engine::Node* each : lines) {
+                    EXPECT_TRUE(each->isVisible()) << "with line " << each->getTag();
+                }
+                shift(holder, decorations::inkOnScreen(*line).center(),
+                      edge.to(decorations::inkOnScreen(*line), screen, 1));
+                EXPECT_FALSE(line->isVisible());
+                if (holder != &hero()) {
+                    for (const engine::Node* other : lines) {
+                        EXPECT_FALSE(other->isVisible()) << "with line " << other->getTag();
+                    }
+                }
+            }
+        }
+        place(holder, home);
+    }
+}
+
+// A portal whose names would lie under one of the HUD's buttons, as the town's under the top row on a wide screen,
+// moves them down just clear of it, still over the portal, and shows where it leads rather than wait, nameless, for the
+// hero to walk nearer; the HUD's own caption under the button is cleared too.
+TEST_F(FiguresOverNamesTest, APortalsNamesUnderAButtonOfTheHudMoveDownClearOfItAndShow) {
+    const engine::Node* button = node("MainUIShortcutBar/bt8");
+    ASSERT_NE(button, nullptr);
+    const engine::Rect box = decorations::boxOnScreen(*button);
+    GameMap& map = *world().getGameMap();
+    const auto portalsNames = [&] {
+        std::vector<engine::Node*> names;
+        gatherPortalsNames(map, world(), names);
+        return names;
+    };
+    const std::vector<engine::Node*> before = portalsNames();
+    // Where the names stand on the screen from the portal's middle, as a portal clear of all shows them.
+    const Point probe = hero().getPosition() + Point(250, 0);
+    map.addPortalEffect(probe, "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
+    (void)passUntil([] { return false; }, 0.1f);
+    const auto added = [&] {
+        std::vector<engine::Node*> names = portalsNames();
+        std::erase_if(names, [&](const engine::Node* name) { return std::ranges::find(before, name) != before.end(); });
+        return names;
+    };
+    const auto inkOf = [](const std::vector<engine::Node*>& names) {
+        engine::Rect all;
+        for (const engine::Node* name : names) {
+            decorations::widen(all, decorations::inkOnScreen(*name));
+        }
+        return all;
+    };
+    std::vector<engine::Node*> names = added();
+    ASSERT_EQ(names.size(), 2U);
+    const engine::Rect probed = inkOf(names);
+    const Point offset = probed.center() - onScreen(probe);
+    names.front()->getParent()->removeFromParent();
+
+    // Across the button's middle, and clear of the button beside it below, which would leave no room over the portal.
+    const engine::Node* beside = node("MainUIShortcutBar/bt10");
+    ASSERT_NE(beside, nullptr);
+    const float x = std::min(box.getMidX(), decorations::boxOnScreen(*beside).getMinX() - probed.size.width / 2 - 4);
+    ASSERT_GT(x + probed.size.width / 2, box.getMinX());
+    const engine::Node* layer = map.getMap()->getCurrentLayer();
+    const Point at = layer->convertToNodeSpace(Point(x, box.getMidY()) - offset);
+    map.addPortalEffect(at, "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
+    (void)passUntil([] { return false; }, 0.1f);
+    names = added();
+    ASSERT_EQ(names.size(), 2U);
+    const engine::Rect shown = inkOf(names);
+    for (const engine::Node* name : names) {
+        EXPECT_TRUE(name->isVisible());
+    }
+    EXPECT_FALSE(decorations::textsMeet(shown, box));
+    EXPECT_LE(shown.getMaxY(), box.getMinY() + 2);
+    EXPECT_GE(shown.getMinY(), onScreen(at).y);
+}
+
+// --- Names side by side ---
+
+// Two names side by side on a line read as one where the gap between them is narrower than their line is high, about
+// three spaces, as "Ann"
+// beside the hero's name in a dungeon read "Ann Arden": the one that the player needs less gives way, a passer-by's to
+// the smith's, and the hero's to anyone's, though their letters do not meet; a wider gap leaves both.
+TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeededMore) {
+    const auto [smith, cass] = spawnSmithAndCass();
+    ASSERT_TRUE(smith && cass);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const Point middle(screen.getMidX(), screen.getMidY() + 150);
+    struct Case {
+        const char* what;
+        Unit* stays;
+        float gap;
+        bool bothShow;
+    };
+    const Case cases[] = {
+        {"Cass right beside the smith", smith, 3, false},
+        {"Cass two spaces from the smith", smith, 9, false},
+        {"Cass a line's height and more from the smith", smith, -1, true},
+        {"Cass right beside the hero", cass, 3, false},
+        {"Cass a line's height and more from the hero", cass, -1, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Unit* left = test.stays == smith ? static_cast<Unit*>(smith) : &hero();
+        if (left == &hero()) {
+            world().setAutoCamera(false);
+            place(smith, Tile{10, 14}.centre());
+        }
+        const engine::Node* name = standNameAt(left, middle);
+        const engine::Node* other = cass->getChildByTag(Unit::kNameTag);
+        ASSERT_TRUE(name && other);
+        const float width = decorations::inkOnScreen(*name).size.width;
+        const float otherWidth = decorations::inkOnScreen(*other).size.width;
+        // A gap of -1 is a line's height and four points more.
+        const float gap = test.gap >= 0 ? test.gap : decorations::inkOnScreen(*name).size.height + 4;
+        standNameAt(cass, middle + Point(width / 2 + gap + otherWidth / 2, 3));
+        (void)passUntil([] { return false; }, 0.1f);
+        const engine::Rect ink = decorations::inkOnScreen(*name);
+        const engine::Rect otherInk = decorations::inkOnScreen(*other);
+        ASSERT_NEAR(otherInk.getMinX() - ink.getMaxX(), gap, 0.5f);
+        ASSERT_FALSE(decorations::textsMeet(ink, otherInk));
+        const engine::Node* staying = test.stays->getChildByTag(Unit::kNameTag);
+        const engine::Node* giving = staying == other ? name : other;
+        EXPECT_TRUE(staying->isVisible());
+        EXPECT_EQ(giving->isVisible(), test.bothShow);
+    }
 }
 
 }  // namespace

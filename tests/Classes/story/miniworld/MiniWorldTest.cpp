@@ -12,6 +12,7 @@
 #include "Classes/story/miniworld/script/MiniLuaObjects.h"
 #include "Classes/story/miniworld/script/MiniWorldLuaExecutor.h"
 #include "Classes/story/miniworld/script/MiniWorldScriptAPI.h"
+#include "Classes/units/Decorations.h"
 #include "Classes/units/avatars/SpriteBase.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Player.h"
@@ -423,6 +424,56 @@ TEST_F(MiniWorldTest, QueuedMovesCameraAndReachFollowTheirRules) {
     stranger->setPosition(user->getPosition() + engine::Point(600, 0));
     world->doInteract(user, stranger);
     EXPECT_EQ(user->getFollow(), nullptr);
+}
+
+// The small world draws only inside its frame, whose edges cut the names over its units as the screen's cut the game
+// world's: a goblin's name that the right edge cuts by a point gives way whole until it is whole inside again, and the
+// hero's name gives way alone at the top edge, as in the game's world.
+TEST_F(MiniWorldTest, ANameThatTheEdgeOfTheWorldsFrameCutsGivesWayWhole) {
+    loadCourt();
+    MiniLuaUnit hero(executor.get());
+    play<MiniLuaUnit::CreateUserEvent>(hero);
+    MiniLuaUnit goblin(executor.get(), kGoblin, kStartX + 3, kStartY, 1, false, true);
+    play<MiniLuaUnit::CreateMonsterEvent>(goblin);
+    world->setAutoCamera(false);
+    step(5);
+    auto* monster = dynamic_cast<UnitSprite*>(world->findSpriteByUnitId(goblin.getUnitId()));
+    SingleUser* user = world->getUser();
+    ASSERT_TRUE(monster && user);
+    monster->setUnitName("Goblin");
+    monster->setShowName(true);
+    user->setUnitName("Galdor");
+    user->setShowName(true);
+    step();
+    const engine::Node* name = monster->getChildByTag(Unit::kNameTag);
+    const engine::Node* heros = user->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(name && heros && name->isVisible() && heros->isVisible());
+
+    const engine::Rect frame = world->nodeToWorldTransform().apply(engine::Rect({}, world->getContentSize()));
+    const engine::Point origin = world->getGameMap()->convertToWorldSpace({0, 0});
+    const engine::Point across = world->getGameMap()->convertToWorldSpace({1, 0}) - origin;
+    const engine::Point down = world->getGameMap()->convertToWorldSpace({0, 1}) - origin;
+    ASSERT_NE(across.x, 0);
+    ASSERT_NE(down.y, 0);
+    // Moves the unit so that the point of the screen that it draws at `from` is drawn at `to`.
+    const auto shift = [&](UnitSprite* unit, engine::Point from, engine::Point to) {
+        unit->setPosition(unit->getPosition() + engine::Point((to.x - from.x) / across.x, (to.y - from.y) / down.y));
+        step();
+    };
+    for (const float past : {1.0f, -1.0f}) {
+        SCOPED_TRACE(past);
+        const engine::Rect ink = decorations::inkOnScreen(*name);
+        shift(monster, {ink.getMaxX(), ink.getMidY()}, {frame.getMaxX() + past, frame.getMidY()});
+        ASSERT_NEAR(decorations::inkOnScreen(*name).getMaxX(), frame.getMaxX() + past, 0.1f);
+        EXPECT_EQ(name->isVisible(), past < 0);
+    }
+    for (const float past : {1.0f, -1.0f}) {
+        SCOPED_TRACE(past);
+        const engine::Rect ink = decorations::inkOnScreen(*heros);
+        shift(user, {ink.getMidX(), ink.getMaxY()}, {frame.getMidX(), frame.getMaxY() + past});
+        ASSERT_NEAR(decorations::inkOnScreen(*heros).getMaxY(), frame.getMaxY() + past, 0.1f);
+        EXPECT_EQ(heros->isVisible(), past < 0);
+    }
 }
 
 /// Scripts on the world's worker.
