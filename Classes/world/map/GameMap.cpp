@@ -7,7 +7,6 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/story/StoryExecutor.h"
 #include "Classes/update/cache/MyResourceManager.h"
-#include "Classes/world/GameWorld.h"
 #include "Classes/world/map/A_Star.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/weather/WeatherManager.h"
@@ -104,12 +103,24 @@ void GameMap::leaveForTheLogin(float) {
 void GameMap::placeOnScreen() {
     viewSize_ = ui::UEEditDecode::getRealUsedScreenSize();
     world_->setCameraSize(viewSize_.width, viewSize_.height);
+    // No map is drawn smaller than the view (see `shownScale`), so none is centred in it between two bands of nothing.
+    world_->setPosition(ui::UEEditDecode::getRealZeroPositon());
+}
 
-    // A map that does not fill the view is centred in it.
-    const float scale = GameWorld::gameMapScale();
-    const engine::Point spare(std::max(0.f, viewSize_.width - getMapWidth() * scale),
-                              std::max(0.f, viewSize_.height - getMapHeight() * scale));
-    world_->setPosition(ui::UEEditDecode::getRealZeroPositon() + spare * 0.5f);
+float GameMap::shownScale(float asked) const {
+    const float width = getMapWidth();
+    const float height = getMapHeight();
+    if (width <= 0 || height <= 0) {
+        return asked;
+    }
+    return std::max({asked, viewSize_.width / width, viewSize_.height / height});
+}
+
+void GameMap::applyScale() {
+    const float shown = shownScale(mapScale_);
+    world_->setScale(shown);
+    world_->setCameraSize(viewSize_.width / shown, viewSize_.height / shown);
+    changeCameraPercentage(1 / shown, 1 / shown);
 }
 
 void GameMap::finishLoading(CCellWorld* previous) {
@@ -147,7 +158,7 @@ void GameMap::visit() {
     // The window can change size while a map is shown; the map then covers the new screen, bands included.
     if (fitsScreen_ && world_ && ui::UEEditDecode::getRealUsedScreenSize() != viewSize_) {
         placeOnScreen();
-        world_->setCameraSize(viewSize_.width / world_->getScale(), viewSize_.height / world_->getScale());
+        applyScale();
         setCamera(lastCameraPoint_);
     }
     Node::visit();
@@ -220,9 +231,7 @@ void GameMap::scaleMap(float scale, engine::Point centre) {
         return;
     }
     mapScale_ = scale;
-    world_->setScale(scale);
-    world_->setCameraSize(viewSize_.width / scale, viewSize_.height / scale);
-    changeCameraPercentage(1 / scale, 1 / scale);
+    applyScale();
     setCamera(centre);
 }
 

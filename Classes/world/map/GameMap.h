@@ -128,6 +128,11 @@ private:
     void finishLoading(CCellWorld* previous);
     void flipAt(float height);
     void placeOnScreen();
+    /// The scale at which the map is drawn: the one asked for, or as much more as a map smaller than the view needs to
+    /// cover it, at any shape of screen, so that no band of nothing shows beside it.
+    float shownScale(float asked) const;
+    /// Draws the map at the shown scale of `mapScale_`, with the camera's size and the visible share to match.
+    void applyScale();
     engine::Point layerPosition() const;
     engine::Size visibleSize() const;
 

@@ -95,6 +95,34 @@ TEST_F(ResizedGameMapTest, AfterTheWindowGrowsTheMapCoversBothSideBands) {
     saveScreenshot("resized-map");
 }
 
+class WideGameMapTest : public rig::GameTest {
+protected:
+    WideGameMapTest() : GameTest({2400, 1080}) {}
+};
+
+TEST_F(WideGameMapTest, AMapNarrowerThanAWideScreenIsDrawnLargerToReachBothEdges) {
+    // The walled court, 1664 pixels across, is 1280 points wide at the world's scale, and the screen 1422 points.
+    GameMap* map = show(GameMap::create());
+    ASSERT_TRUE(map->loading("scene_000003", "000003"));
+    map->scaleMap(1 / 1.3f, {0, 0});
+    const engine::Rect screen(ui::UEEditDecode::getRealZeroPositon(), ui::UEEditDecode::getRealUsedScreenSize());
+    ASSERT_GT(screen.size.width, map->getMapWidth() / 1.3f);
+
+    const uint32_t clear = 0x000000;
+    const float middle = screen.getMidY();
+    for (const Point at : {Point(0, 0), Point(map->getMapWidth() / 2, map->getMapHeight() / 2),
+                           Point(map->getMapWidth(), map->getMapHeight())}) {
+        SCOPED_TRACE(testing::Message() << "camera on " << at.x << ", " << at.y);
+        map->setCamera(at);
+        frames(2);
+        EXPECT_NE(pixel({screen.getMinX() + 4, middle}), clear);
+        EXPECT_NE(pixel({screen.getMaxX() - 4, middle}), clear);
+        EXPECT_NE(pixel({screen.getMidX(), screen.getMinY() + 4}), clear);
+        EXPECT_NE(pixel({screen.getMidX(), screen.getMaxY() - 4}), clear);
+    }
+    saveScreenshot("wide-court");
+}
+
 TEST_F(GameMapTest, AMissingSceneKeepsTheOldOneAndGoesBackToTheLogin) {
     const CCellWorld* loaded = map->getMap();
     EXPECT_FALSE(map->loading("scene_000002", "000077"));
