@@ -90,12 +90,14 @@ void UESurfaceNode::followScreen(const engine::Rect& before, const engine::Rect&
         clip.height == before.size.height + kOverscan) {
         setCurrentClip({after.origin.x, after.origin.y, after.size.width + kOverscan, after.size.height + kOverscan});
     }
+    const engine::Point middle = convertToNodeSpace(after.center());
     if (backdropSprite_) {
         const engine::Size picture = backdropSprite_->getContentSize();
         backdropSprite_->setScaleX(after.size.width / picture.width + 1);
         backdropSprite_->setScaleY(after.size.height / picture.height + 1);
-        backdropSprite_->setPosition(convertToNodeSpace(after.center()));
+        backdropSprite_->setPosition(middle);
     }
+    blackMiddle_ = middle;
 }
 
 void UESurfaceNode::resetScreenAdaptPosition() {
@@ -165,8 +167,12 @@ void UESurfaceNode::visit() {
 
 void UESurfaceNode::draw() {
     if (blackBackdrop_) {
+        // Around the middle of the screen: the surface stays where the screen that it was laid out for began, and its
+        // own box left a band of a screen that has changed its size since, where what lies below showed through.
         const engine::Size size = getContentSize();
-        engine::primitives::fillRect({}, {size.width + kOverscan, size.height + kOverscan}, {0, 0, 0, 1});
+        const engine::Point middle = blackMiddle_.value_or(size.center());
+        const engine::Point reach{size.width / 2 + kOverscan, size.height / 2 + kOverscan};
+        engine::primitives::fillRect(middle - reach, middle + reach, {0, 0, 0, 1});
     }
     UIStage::draw();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,9 @@ private:
     engine::Weak<UECompTouchListener> touchListener_;
     engine::Weak<engine::Node> backdropSprite_;
     bool blackBackdrop_ = false;
+    /// Where the middle of the screen lies for the black, once the screen has changed its size since the surface was
+    /// laid out.
+    std::optional<engine::Point> blackMiddle_;
     bool anchorEnabled_ = false;
     bool closed_ = false;
     bool checksRefusedNames_ = false;

@@ -49,8 +49,11 @@ void GatherAI::update(float dt) {
         }
         gathering_.reset();
     }
-    if (unanswered_ && (!unanswered_->isInteract() || (unansweredFor_ += dt) > kAnswerWait)) {
-        unanswered_.reset();
+    if (unanswered_) {
+        unansweredFor_ += dt;
+        if (!awaitsTheWord()) {
+            unanswered_.reset();
+        }
     }
     if (delay_ > 0) {
         delay_ -= dt;
@@ -77,12 +80,16 @@ void GatherAI::update(float dt) {
     }
 }
 
+bool GatherAI::awaitsTheWord() const {
+    return unanswered_ && unanswered_->isInteract() && unansweredFor_ <= kAnswerWait;
+}
+
 bool GatherAI::awaitsTheServer() const {
     const GameWorld* world = GameWorld::current();
     const User* hero = world ? world->user.get() : nullptr;
-    // The count of a wait that has run out, or of a word that has come, is taken in the next update; asked before it,
-    // the answer is already the one that the update will give.
-    return hero && !hero->isMoving() && unanswered_ && unanswered_->isInteract() && unansweredFor_ <= kAnswerWait;
+    // A wait that has run out, or a word that has come, is let go in the next update; asked before it, the answer is
+    // already the one that the update will give.
+    return hero && !hero->isMoving() && awaitsTheWord();
 }
 
 }  // namespace velora

@@ -21,6 +21,10 @@ public:
     bool awaitsTheServer() const;
 
 private:
+    /// Whether the material last gathered to its end is still there, and the time for the server's word has not run
+    /// out.
+    bool awaitsTheWord() const;
+
     float delay_ = 0;
     bool forTask_ = false;
     engine::Weak<TaskData> task_;

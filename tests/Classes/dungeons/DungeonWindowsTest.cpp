@@ -20,6 +20,7 @@
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
+#include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
@@ -497,6 +498,50 @@ TEST_F(DungeonResultTest, TheBookStandsOnItsGroundToTheScreensEdgesAndGivesTheWo
         settle();
         ASSERT_FALSE(sees("UnderCityMainUI"));
         EXPECT_TRUE(world().isVisible()) << width << "x" << height;
+    }
+}
+
+// A screen that changes its shape while the book is open, as a phone's fold or split screen does, leaves no edge of it
+// where the ground is not: the world and the HUD stay hidden behind the whole of it. The ground is the game's picture,
+// or plain black where it has none, which showed the HUD through a band at the edge of the new screen.
+TEST_F(DungeonResultTest, TheBooksGroundFollowsTheScreenToItsNewEdges) {
+    for (const bool black : {false, true}) {
+        if (black) {
+            ui::UESurfaceNode::setBackBlackImgPath("");
+        }
+        resizeWindow(1280, 720);
+        const UnderCityMainUI* book = openBook(30);
+        for (const auto& [width, height] : {std::pair{2400, 1080}, {800, 480}, {960, 640}, {1280, 720}}) {
+            resizeWindow(width, height);
+            settle();
+            // The book's frame, its root, as the screen shows it.
+            const vl::UICompoment* frame = book->getSurface()->getMainRoot();
+            ASSERT_TRUE(frame);
+            const engine::Rect box = frame->nodeToWorldTransform().apply(engine::Rect({}, frame->getContentSize()));
+            const engine::Director& director = engine::Director::instance();
+            const engine::Point topLeft = director.convertToUI({box.getMinX(), box.getMaxY()});
+            const engine::Point bottomRight = director.convertToUI({box.getMaxX(), box.getMinY()});
+            const desktop::Screenshot shot = screenshot();
+            int wrong = 0;
+            std::pair<int, int> first;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const bool beside =
+                        x < topLeft.x - 1 || x > bottomRight.x + 1 || y < topLeft.y - 1 || y > bottomRight.y + 1;
+                    // The picture is dark, but nowhere black.
+                    if (beside && (shot.at(x, y) == 0) != black && wrong++ == 0) {
+                        first = {x, y};
+                    }
+                }
+            }
+            EXPECT_EQ(wrong, 0) << (black ? "lit" : "black") << " beside the book, first at " << first.first << ","
+                                << first.second << " of " << width << "x" << height;
+            EXPECT_FALSE(world().isVisible()) << width << "x" << height;
+        }
+        tap("close");
+        settle();
+        ASSERT_FALSE(sees("UnderCityMainUI"));
+        ASSERT_TRUE(world().isVisible());
     }
 }
 
