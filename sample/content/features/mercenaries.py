@@ -18,7 +18,6 @@ ui_picture("big_picture/bui/pz0.png", draw.ring(84, 4, TIER_COLOURS[0]))
 RANKS = {rank: f"{20 * rank + 1},{20 * rank + 20}" for rank in range(len(TIER_COLOURS))}
 ini("newtxt/mercenaryconfig.ini", "mercenaryConfig", {"MAX": len(RANKS)} | RANKS)
 
-script_opens("MercenaryMainUI.showMainUIForm", "MercenaryMainUI")
 script_opens("MercenaryTradeMainUI.showMainUIForm", "MercenaryTrade")
 
 texts(20, {613: "Who shall sweep the dungeon?", 614: "Choose up to two."})

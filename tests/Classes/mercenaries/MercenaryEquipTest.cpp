@@ -137,5 +137,26 @@ TEST_F(MercenaryEquipTest, AScriptAsksThePageForTheNamesOfItsElements) {
               "a3 true");
 }
 
+// The window's equipment tab makes no page: a script makes one, puts it on the screen, shows a mercenary and ends it.
+TEST_F(MercenaryEquipTest, AScriptMakesThePageShowsAMercenaryAndEndsIt) {
+    show(ui::VLFormBase::create())->setTag(7301);
+    ASSERT_EQ(rig::runLua(R"(require "VeloraCom"
+                             MercenaryEquipUI:new():delete()
+                             local page = MercenaryEquipUI:createMercenaryEquipUI()
+                             engine.Director:instance():getRunningScene():getChildByTag(7301):addComponent(page)
+                             page:resetMercenaryData(MercenaryList:getInstance():getMercenaryDataByID(1))
+                             page:initEquip()
+                             page:sendDetail()
+                             page:update(0.1)
+                             return "shown")"),
+              "shown");
+    frames();
+    EXPECT_EQ(text("MercenaryEquipUI/a4/kkx"), "Lv 20");
+    EXPECT_EQ(rig::runLua(R"(local holder = engine.Director:instance():getRunningScene():getChildByTag(7301)
+                             holder:getChildren()[1]:destory()
+                             return holder:getChildrenCount())"),
+              "0");
+}
+
 }  // namespace
 }  // namespace velora
