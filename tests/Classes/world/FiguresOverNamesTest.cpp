@@ -1372,9 +1372,9 @@ TEST_F(FiguresOverNamesTest, APortalsNamesUnderAButtonOfTheHudMoveDownClearOfItA
 // --- Names side by side ---
 
 // Two names side by side on a line read as one where the gap between them is narrower than their line is high, about
-// three spaces, as "Ann"
-// beside the hero's name in a dungeon read "Ann Arden": the one that the player needs less gives way, a passer-by's to
-// the smith's, and the hero's to anyone's, though their letters do not meet; a wider gap leaves both.
+// three spaces, as "Ann" beside the hero's name in a dungeon read "Ann Arden": the one that the player needs less gives
+// way, a passer-by's to the smith's, and the hero's to anyone's, though their letters do not meet; a wider gap leaves
+// both.
 TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeededMore) {
     const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
