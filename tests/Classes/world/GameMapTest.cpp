@@ -123,6 +123,24 @@ TEST_F(WideGameMapTest, AMapNarrowerThanAWideScreenIsDrawnLargerToReachBothEdges
     saveScreenshot("wide-court");
 }
 
+TEST_F(WideGameMapTest, OnlyAMapSmallerThanTheScreenIsDrawnLargerAndOnlyJustEnoughToFillIt) {
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    GameMap* map = show(GameMap::create());
+
+    // The town is larger than the screen: it keeps the world's scale, the view as wide as the screen at that scale.
+    ASSERT_TRUE(map->loading("scene_000002", "000002"));
+    map->scaleMap(1 / 1.3f, {0, 0});
+    ASSERT_GT(map->getMapWidth() / 1.3f, screen.width);
+    EXPECT_NEAR(map->getCameraMiddle().x * 2, screen.width * 1.3f, 1);
+
+    // The walled court is narrower (loaded as a change of map loads it): it is drawn so that its whole width, and no
+    // more, is in view at once.
+    ASSERT_TRUE(map->loading("scene_000003", "000003"));
+    map->setMapScale(1);
+    map->scaleMap(1 / 1.3f, {0, 0});
+    EXPECT_NEAR(map->getCameraMiddle().x * 2, map->getMapWidth(), 1);
+}
+
 TEST_F(GameMapTest, AMissingSceneKeepsTheOldOneAndGoesBackToTheLogin) {
     const CCellWorld* loaded = map->getMap();
     EXPECT_FALSE(map->loading("scene_000002", "000077"));
