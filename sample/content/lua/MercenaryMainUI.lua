@@ -43,7 +43,11 @@ end
 function MercenaryMainUI.showMainUIForm()
     desktop.open("MercenaryMainUI")
     local window = GameScene:getInstance():getGameMenu():getChildByTag(WINDOW_TAG)
-    local frame = assert(window and frameOf(window), "the mercenary window did not open")
+    -- Without a mercenary the window does not open, and its own notice has told the player why.
+    if not window then
+        return
+    end
+    local frame = assert(frameOf(window), "the mercenary window has no frame")
     local equipment = frame:getUEToggleButton(EQUIPMENT_TAB)
     equipment.eventTouched:addScriptHandler(function()
         openEquipment(window, equipment)

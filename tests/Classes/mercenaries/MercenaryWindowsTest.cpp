@@ -3,7 +3,9 @@
 #include "Classes/mercenaries/equipment/MercenarySmeltMainUI.h"
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
+#include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 
 namespace velora {
@@ -25,6 +27,18 @@ protected:
 
 TEST_F(MercenaryWindowsTest, TheMainWindowNeedsAMercenary) {
     EXPECT_EQ(MercenaryMainUI::createMercenaryMainUI(MercenaryMainUI::kAttributes), nullptr);
+}
+
+class MercenaryScriptTest : public rig::WorldTest {};
+
+// The sample's script meets an empty roster as the window does: it opens nothing, and raises no error.
+TEST_F(MercenaryScriptTest, TheSamplesScriptOpensNothingWithoutAMercenary) {
+    EXPECT_EQ(rig::runLua(R"(require "MercenaryMainUI"
+                             MercenaryMainUI.showMainUIForm()
+                             return "asked")"),
+              "asked");
+    settle();
+    EXPECT_FALSE(sees("MercenaryMainUI"));
 }
 
 TEST_F(MercenaryWindowsTest, ABusyMercenaryIsCalledBackAfterAQuestion) {
