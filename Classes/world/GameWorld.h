@@ -480,6 +480,10 @@ private:
         uint8_t own;
     };
     std::vector<FaintPart> faintFigures_;
+    /// Draws a figure of a hit that has just come faint where it lies across one of the names that `keepTextsClear`
+    /// last let show, as it draws those it found there, so that one added after it has run is not drawn whole over a
+    /// name for the rest of that frame.
+    void drawNewFigureFaint(engine::Node& figure);
     /// What `keepTextsClear` gathers, kept from frame to frame for the room it has.
     struct TextsClearRoom {
         std::vector<engine::Weak<engine::Node>> wasHidden;

@@ -186,6 +186,7 @@ void GameWorld::addDamageNum(const DamagedData& damage, Point position) {
         number->setPosition(position);
         number->setScaleY(-1);
         gameMap->addSprite(number, static_cast<int>(position.y), kNumberLayer);
+        drawNewFigureFaint(*number);
     }
 }
 

@@ -672,6 +672,8 @@ void GameWorld::keepTextsClear(float seconds) {
     // The figures of hits rise from the heads of those who fight, across the names of those who stand by them, as in
     // a duel: where one lies across a name that shows, it is drawn faint under it, so that the name reads through the
     // fight and the blow is still seen to land.
+    // The names are kept until the next frame's weighing, for the figures that come before it: a blow that the server
+    // reports after this has run is drawn in this same frame.
     room.others.resize(namesShown);
     for (const engine::Node* text : user->getChildren()) {
         if (text->isVisible() && isText(*text)) {
@@ -679,6 +681,11 @@ void GameWorld::keepTextsClear(float seconds) {
         }
     }
     drawFaintAcrossNames(room.hitFigures, room.others, faintFigures_);
+}
+
+void GameWorld::drawNewFigureFaint(engine::Node& figure) {
+    engine::Node* const figures[] = {&figure};
+    drawFaintAcrossNames(figures, textsClearRoom_.others, faintFigures_);
 }
 
 }  // namespace velora

@@ -953,8 +953,8 @@ TEST_F(FiguresOverNamesTest, ARowThatItsListHasScrolledOutOfViewHidesNoName) {
 }
 
 // The figures of hits rise from the heads of those who fight, across the names of those beside them, as in a duel: one
-// that lies across the smith's name is drawn faint under it, so that the name reads through the fight, and whole again
-// once he has stepped away; one clear of every name is drawn whole.
+// that lies across the smith's name is drawn faint under it from the frame that it comes in, so that the name reads
+// through the fight, and whole again once he has stepped away; one clear of every name is drawn whole.
 TEST_F(FiguresOverNamesTest, AFigureOfAHitIsDrawnFaintWhileItLiesAcrossANameThatShows) {
     auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     ASSERT_NE(smith, nullptr);
@@ -997,6 +997,20 @@ TEST_F(FiguresOverNamesTest, AFigureOfAHitIsDrawnFaintWhileItLiesAcrossANameThat
     place(smith, spot + Point(0, 300));
     (void)passUntil([] { return false; }, 0.03f);
     EXPECT_EQ(opacityOf(*across), 255);
+
+    // A blow that comes after the world has weighed its texts for the frame, as one that the server reports does, is
+    // drawn faint in the very frame that it comes in, not whole over the name until the next. The first place is
+    // handed out again once the others have gone, so the name is made to stand where the next blow lands.
+    (void)passUntil([] { return false; }, 1);
+    const NumEffectShow* first = hit(spot - Point(0, 100));
+    ASSERT_NE(first, nullptr);
+    const engine::Rect landing = areaOf(*first);
+    (void)passUntil([] { return false; }, 1);
+    ASSERT_EQ(standNameAt(smith, landing.center()), name);
+    const NumEffectShow* born = hit(spot - Point(0, 100));
+    ASSERT_NE(born, nullptr);
+    ASSERT_TRUE(decorations::textsMeet(areaOf(*born), decorations::inkOnScreen(*name)));
+    EXPECT_LT(opacityOf(*born), 100);
 }
 
 /// Notes where the picture that holds it is drawn, in the frame that draws it: a carousel moves and grows its rows for
