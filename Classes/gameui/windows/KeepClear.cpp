@@ -23,6 +23,7 @@
 #include "velorasoft/ui/UICompoment.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEComponent.h"
+#include "velorasoft/uiedit/UETextInput.h"
 
 namespace velora {
 namespace {
@@ -118,7 +119,7 @@ bool collectControls(const engine::Node& node, const std::function<bool(const en
         (windows && dynamic_cast<const vl_uiedit::UERoot*>(&node)) || !takesTouchAtItsMiddle(node)) {
         return holdsControls;
     }
-    controls.push_back(screenBoxOf(node));
+    controls.push_back(screenBoxOf(boxOfControl(node)));
     return true;
 }
 
@@ -282,6 +283,18 @@ void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
 }
 
 }  // namespace
+
+const engine::Node& boxOfControl(const engine::Node& control) {
+    // The input, or the field inside it that takes the touch.
+    const auto* input = dynamic_cast<const vl_uiedit::UETextInput*>(&control);
+    input = input ? input : dynamic_cast<const vl_uiedit::UETextInput*>(control.getParent());
+    const engine::Node* frame = input ? input->getParent() : nullptr;
+    const auto* picture = dynamic_cast<const vl::UICompoment*>(frame);
+    if (picture && picture->getLayerRect() && frame->getChildren().size() == 1) {
+        return *frame;
+    }
+    return control;
+}
 
 std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {
     std::vector<engine::Rect> controls;

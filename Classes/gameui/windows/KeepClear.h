@@ -45,6 +45,10 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken);
 /// a panel's button or a bag's cell, but a frame that holds such controls, as a window's backdrop.
 std::vector<engine::Rect> controlsBeneath(const engine::Node* except);
 
+/// The node whose box is a control's on the screen: the frame that a text input is inset in, alone, which the player
+/// sees as the box where he writes, and any other control itself.
+const engine::Node& boxOfControl(const engine::Node& control);
+
 /// Marks a picture that heads its window in letters of its own, as the name of the map that a world map shows: it is
 /// read as the window's texts are.
 void markAsHeading(engine::Node& picture);

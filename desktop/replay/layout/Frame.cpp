@@ -251,10 +251,12 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
         headings_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, false});
     }
     // Whatever the game's own hit test says a touch at its middle stops at is a control, but for a modal layout's
-    // root, which takes what its parts do not, and what stands in the world, which moves under the HUD.
+    // root, which takes what its parts do not, and what stands in the world, which moves under the HUD. Its box is the
+    // one the game's notices leave, as a text input's frame.
     if (component && !isEmpty(shown) && !dynamic_cast<const ui::UESurfaceNode*>(node) &&
         placeOf(node) != Place::World && takesTouchAt(node, shown.center())) {
-        controls_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
+        const Rect box = boundsOf(velora::boxOfControl(*node));
+        controls_.push_back({clip ? common(box, *clip) : box, node, windowOf(node), placeOf(node), order_, false});
     }
     // Numbers that float up out of a fight are gone within a second, over whatever stands there.
     const bool floating = dynamic_cast<const engine::CharMapLabel*>(node) && placeOf(node) == Place::World;

@@ -92,8 +92,10 @@ def editor(name, view, hint_name, hint, **options):
 def chat():
     tabs = column([toggle(f"t{number}", name) for number, name in enumerate(CHANNELS, 1)], justify="start", grows=TALL)
     choices = [button(f"pd{number}", name) for number, name in enumerate(CHANNELS, 1)]
+    # The list leaves the row where the player writes high enough above the screen's foot that the notice banner, 54
+    # high (kuang/ui_tishik2.gui.xml), passes under its boxes, frames and all, when it gives way to the window.
     return page(
-        row(tabs, panel("", canvas("ltk", scroll("ltk1"), grows=BOTH)), h=400),
+        row(tabs, panel("", canvas("ltk", scroll("ltk1"), grows=BOTH)), h=394),
         row(
             button("channel1", "To ▴", w=68),
             editor("mzsrk", "mzxs", "mzsrk1", "Name", w=110),

@@ -5,6 +5,7 @@
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/chat/TouchChat.h"
@@ -620,6 +621,22 @@ TEST_F(ChatTest, ANoticeThatShowsAllocatesNothingInAFrame) {
     ASSERT_TRUE(sees("RollingNotice/\"Over the chat\""));
     EXPECT_NE(node("RollingNotice/nk")->getPosition(), home) << "it gives way to the window";
     EXPECT_EQ(fewestInAFrame(), 0) << "over the chat";
+    closeChat();
+}
+
+// A notice that arrives while the chat is open leaves the box where the player writes whole, its frame with it, and
+// shows at once: its banner's edge lay on the foot of the frame, the chat's row standing too low for it.
+TEST_F(ChatTest, ANoticeOverTheChatLeavesTheBoxWhereThePlayerWritesWhole) {
+    openChat();
+    server.push(0x6C12, Wire().str("Over the chat"));
+    pass(1);
+    ASSERT_TRUE(sees("RollingNotice/\"Over the chat\"")) << "it does not wait";
+    const engine::Rect banner = screenBoxOf(*node("RollingNotice/nk"));
+    const engine::Rect frame = screenBoxOf(*node("mzsrk2")->getParent());
+    const engine::Rect common = banner.intersection(frame);
+    EXPECT_EQ(common.size.width * common.size.height, 0)
+        << "the banner's foot at " << banner.getMinY() << ", its top at " << banner.getMaxY() << ", the frame from "
+        << frame.getMinY() << " to " << frame.getMaxY();
     closeChat();
 }
 
