@@ -149,6 +149,37 @@ protected:
         return bran && passUntil([&] { return !bran->getMercenaryrSprite()->getDelayLoad(); }) ? bran : nullptr;
     }
 
+    /// One unit of each kind that shows lines over its head, in a row along tile row 14, each showing all it can: the
+    /// smith's name, a goblin's and a material's once the hero aims at them, Cass's name, title and guild, Rook's name,
+    /// Bran's plate, and the tip of the hero's walk. Any null when it did not come.
+    struct EveryKind {
+        Monster* goblin;
+        Player* cass;
+        InteractMetiral* material;
+        Robot* rook;
+        MercenaryUnit* bran;
+    };
+    EveryKind spawnOneOfEveryKind() {
+        spawn({.id = kSmith, .tile = {12, 14}, .name = "Smith Brandt"});
+        EveryKind units{
+            .goblin = spawn<Monster>({.id = kGoblin, .tile = {16, 14}, .name = "Goblin", .hostile = true}),
+            .cass = spawn<Player>({.id = kCass, .tile = {20, 14}, .name = "Cass"}),
+            .material = spawn<InteractMetiral>({.id = kMaterial, .tile = {24, 14}, .name = "Iron Ore"}),
+            .rook = spawn<Robot>({.id = kRook, .tile = {28, 14}, .name = "Rook"}),
+            .bran = summonBran({36, 14}),
+        };
+        if (units.goblin && units.cass && units.material && units.bran) {
+            units.goblin->setSelectedEffect(true);
+            units.material->setSelectedEffect(true);
+            units.bran->setShowName(true);
+            units.cass->setTitle("Wayfarer");
+            units.cass->setLegionName("Oakhold");
+            units.cass->setShowName(true);
+        }
+        hero().setShowTip("Walking to the smith");
+        return units;
+    }
+
     /// Lets Ann invite the hero to be her friend, which the top layer asks in a dialog, and lets it open; the dialog's
     /// frame, in which its words and buttons lie, null if none shows.
     const ui::UEPCanvas* openAFriendsInvitation() {
@@ -423,22 +454,10 @@ TEST_F(FiguresOverNamesTest, ANameHiddenUnderAFigureLeavesNoHoleThatAnotherNameI
 // the tip of his walk (a pet is given no name of its own to show). Each stands straight on its unit, where the world
 // weighs a unit's texts.
 TEST_F(FiguresOverNamesTest, EveryTextOverAUnitGivesWayToAFigureInFrontOfItAndComesBackOnceItHasGone) {
-    spawn({.id = kSmith, .tile = {12, 14}, .name = "Smith Brandt"});
-    auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {16, 14}, .name = "Goblin", .hostile = true});
-    auto* cass = spawn<Player>({.id = kCass, .tile = {20, 14}, .name = "Cass"});
-    auto* material = spawn<InteractMetiral>({.id = kMaterial, .tile = {24, 14}, .name = "Iron Ore"});
-    auto* rook = spawn<Robot>({.id = kRook, .tile = {28, 14}, .name = "Rook"});
-    auto* bran = summonBran({36, 14});
+    // Each shows what it can show: a goblin or a material its name once the hero aims at it.
+    const auto [goblin, cass, material, rook, bran] = spawnOneOfEveryKind();
     Unit* stranger = spawn({.id = kStranger, .tile = {40, 10}, .name = ""});
     ASSERT_TRUE(goblin && cass && material && rook && bran && stranger);
-    // Each shows what it can show: a goblin or a material its name once the hero aims at it.
-    goblin->setSelectedEffect(true);
-    material->setSelectedEffect(true);
-    bran->setShowName(true);
-    cass->setTitle("Wayfarer");
-    cass->setLegionName("Oakhold");
-    cass->setShowName(true);
-    hero().setShowTip("Walking to the smith");
     stranger->setScale(2.5f);
     (void)passUntil([] { return false; }, 0.1f);
 
@@ -1227,24 +1246,12 @@ TEST(TheScreensEdge, CutsATextThatAnyOfItOverrunsButNotOneSetRightAtItOrWhollyOf
 // name, a monster's, a player's name, title and guild, a robot's, a material's, a mercenary's plate; and each of the
 // hero's lines, his name and the tip of his walk, which give way each alone: the portrait names him.
 TEST_F(FiguresOverNamesTest, EveryLineOverAUnitThatTheScreensEdgeCutsByAPointGivesWayWithTheOthersOverIt) {
-    spawn({.id = kSmith, .tile = {12, 14}, .name = "Smith Brandt"});
-    auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {16, 14}, .name = "Goblin", .hostile = true});
-    auto* cass = spawn<Player>({.id = kCass, .tile = {20, 14}, .name = "Cass"});
-    auto* material = spawn<InteractMetiral>({.id = kMaterial, .tile = {24, 14}, .name = "Iron Ore"});
-    auto* rook = spawn<Robot>({.id = kRook, .tile = {28, 14}, .name = "Rook"});
+    const auto [goblin, cass, material, rook, bran] = spawnOneOfEveryKind();
     // A pet is given no name of its own to show, but stands among them: were it given one, the walk would find it.
     auto* pip = spawn<Pet>({.id = kPip, .tile = {32, 14}, .name = "Pip"});
-    auto* bran = summonBran({36, 14});
     ASSERT_TRUE(goblin && cass && material && rook && pip && bran);
     ASSERT_TRUE(passUntil([&] { return !pip->getDelayLoad(); }));
-    goblin->setSelectedEffect(true);
-    material->setSelectedEffect(true);
     pip->setShowName(true);
-    bran->setShowName(true);
-    cass->setTitle("Wayfarer");
-    cass->setLegionName("Oakhold");
-    cass->setShowName(true);
-    hero().setShowTip("Walking to the smith");
     world().setAutoCamera(false);
     (void)passUntil([] { return false; }, 0.1f);
 
