@@ -1,6 +1,7 @@
 """The sample server's duels: a new player's first queue, the opponent on the court who fights back, the result that
 follows the fight, and the grade and place on the ladder that follow the score."""
 
+import asyncio
 import contextlib
 import errno
 import io
@@ -15,7 +16,7 @@ from sample.files import Folder
 
 from sample.server import record
 from sample.server.features import arena, combat, inspection, roster  # noqa: F401, the opponent is looked at
-from sample.server.features.duelling import Duelling, grade_for, grade_name
+from sample.server.features.duelling import Duelling, add_score, grade_for, grade_name
 from sample.server.features.login import PING_SECONDS
 from sample.server.hooks import TIP, emit
 from sample.server.player import Player
@@ -178,15 +179,19 @@ class DuelTest(unittest.TestCase):
         (result,) = self.sent(0xD099)
         return result
 
-    def test_on_a_full_disk_the_duel_won_shows_its_result_and_its_score_is_written_with_the_next_write(self):
-        """The score follows the fight as his hit points do: where the world cannot be written it stands, and the result
-        screen comes, rather than a tip and no result."""
+    def on_a_disk(self):
+        """The world of the player's role, written to a folder of the test's own."""
         scratch = tempfile.TemporaryDirectory()
         self.addCleanup(scratch.cleanup)
         realm.load(Path(scratch.name))
         self.addCleanup(lambda: (realm.folder.close(), setattr(realm, "folder", None), realm.roles.clear()))
         realm.roles[self.player.role.id] = self.player.role
         realm.commit()
+
+    def test_on_a_full_disk_the_duel_won_shows_its_result_and_its_score_is_written_with_the_next_write(self):
+        """The score follows the fight as his hit points do: where the world cannot be written it stands, and the result
+        screen comes, rather than a tip and no result."""
+        self.on_a_disk()
         before, rival = self.player.role[Duelling].score, self.fight()
         full = OSError(errno.ENOSPC, "No space left on device")
         with mock.patch.object(Folder, "write", side_effect=full), contextlib.redirect_stderr(io.StringIO()):
@@ -406,19 +411,129 @@ class DuelTest(unittest.TestCase):
         self.assertEqual(len(self.sent(0xD099)), 1, "as the game's clock shows 00:00")
         self.assertEqual(realm.faults, [])
 
-    def test_a_duel_left_by_the_exit_before_its_end_is_over_and_tells_no_result(self):
-        rival, hero = self.fight(), self.player.hero
-        score = self.player.role[Duelling].score
+    def test_a_duel_left_before_its_end_tells_no_result_and_is_lost_once_its_fight_has_begun(self):
+        """Left by the exit or by a lost connection, the duel is over and no result follows the player: once "Fight!"
+        has come it is lost, as a duel given up, or a player about to lose would leave and keep his score; left
+        during the count-down it counts for nothing."""
+        role, duelling = self.player.role, self.player.role[Duelling]
+        leaves = {
+            "the exit": lambda: self.player.dispatch(request(0x5C2B, Wire())),
+            "a lost connection": self.player.leave_game,
+        }
+        for (way, leave), fought in itertools.product(leaves.items(), (True, False)):
+            with self.subTest(way=way, fought=fought), mock.patch.object(realm, "players", {self.player}):
+                if self.player.role is None:  # after a lost connection, in again
+                    self.player.role = role
+                    emit("entering_game", self.player)
+                duelling.score, duelling.grade = 1180, 2
+                self.writer.frames.clear()
+                self.later.clear()
+                if fought:
+                    rival, hero = self.fight(), self.player.hero
+                    self.strike(rival)
+                    combat.hurt(rival, hero, hero.hp - 1)
+                else:
+                    self.queue()
+                    self.run_later()
+                    self.player.dispatch(request(0x9012, Wire().u32(0)))
+                    self.run_later(until=arena._fight)
+                    hero = self.player.hero
+                    (rival,) = hero.stage.all(combat.Rival)
+                leave()
+                self.assertEqual(realm.faults, [])
+                self.assertIsNot(hero.stage, rival.stage)
+                self.assertEqual((hero.hp, rival.enemy), (hero.max_hp, None), "whole again, and nobody's foe")
+                self.run_later()
+                self.assertEqual(self.sent(0xD099), [], "no result follows him out")
+                self.assertEqual(duelling.score, 1180 + arena.LOST if fought else 1180)
+
+    def test_a_queue_before_the_duels_end_is_refused_and_the_exit_sent_again_moves_nobody(self):
+        """The player ends a duel by its fight or by leaving it, and no other way: a queue asked for before its end
+        is refused, since its match would take him off the court and out of the duel's loss; once it is decided,
+        "Fight again" queues from the court. The exit sent twice, or from town, moves nobody a second time."""
+
+        def queued():
+            self.writer.frames.clear()
+            self.player.dispatch(request(0x5C19, Wire().u64(0).u8(0)))
+            self.assertEqual(realm.faults, [])
+            ((result, _body),) = [(result, body) for sent, result, body in self.writer.frames if sent == 0x5C20]
+            return result == 0
+
+        town = self.player.hero.stage
+        self.player.dispatch(request(0x5C2B, Wire()))
+        self.assertIs(self.player.hero.stage, town, "no duel: the exit moves nobody")
+        self.queue()
+        self.run_later()
+        court = self.player.hero.stage
+        self.assertFalse(queued(), "matched, before the count-down")
+        self.player.dispatch(request(0x9012, Wire().u32(0)))
+        self.run_later(until=arena._time_up)
+        (rival,) = court.all(combat.Rival)
         self.strike(rival)
-        combat.hurt(rival, hero, 100)
+        self.assertFalse(queued(), "in the fight")
+        self.assertNotIn(arena._match, [function for _seconds, (function, *_) in self.later])
+        self.assertIs(self.player.hero.stage, court)
+        while rival.hp:
+            self.assertTrue(self.strike(rival))
+        self.assertEqual(len(self.sent(0xD099)), 1)
+        self.assertTrue(queued(), "Fight again, once the duel is decided")
+        self.player.dispatch(request(0x5C21, Wire().u8(4)))
+        self.player.dispatch(request(0x5C2B, Wire()))
+        home = self.player.hero.stage
         self.writer.frames.clear()
         self.player.dispatch(request(0x5C2B, Wire()))
-        self.assertEqual(realm.faults, [])
-        self.assertIsNot(hero.stage, rival.stage)
-        self.assertEqual(hero.hp, hero.max_hp, "whole again")
+        self.assertIs(self.player.hero.stage, home)
+        self.assertEqual(home.map.id, 1)
+        self.assertEqual([sent for sent, _result, _body in self.writer.frames], [0x5C2C], "told nothing else")
         self.run_later()
-        self.assertEqual(self.sent(0xD099), [], "no result follows him out")
-        self.assertEqual(self.player.role[Duelling].score, score)
+        self.assertEqual((self.sent(0xD099), realm.faults), ([], []))
+
+    def test_a_duels_end_that_fails_on_the_way_leaves_the_duel_as_it_was(self):
+        rival, duelling = self.fight(), self.player.role[Duelling]
+        score, court = duelling.score, self.player.hero.stage
+        with mock.patch.object(arena, "grade_name", side_effect=RuntimeError("on the way")):
+            with self.assertRaises(RuntimeError):
+                arena._end(self.player, arena.WON)
+        duel = self.player[arena.Duel]
+        self.assertEqual((duel.rival, rival.enemy, court.rivals_fight), (rival, self.player.hero, True))
+        self.assertEqual((duelling.score, self.sent(0xD099)), (score, []))
+        # The duel goes on, and is ended once by the end that can be made.
+        while rival.hp:
+            self.assertTrue(self.strike(rival))
+        self.assertEqual(self.result()[:2], (score + arena.WON, arena.WON))
+
+    def test_a_duels_end_that_the_disk_refuses_leaves_the_duel_to_be_won_by_the_blow_that_the_disk_takes(self):
+        """Were the opponent's fall a change that the world must keep beside the score (here a piece of gold), a
+        full disk would refuse the blow that fells him: he stands again with the health that the game still shows,
+        the duel goes on with no result, and the blow that fells him once the disk has room wins it, once."""
+        self.on_a_disk()
+        rival, duelling, role = self.fight(), self.player.role[Duelling], self.player.role
+        score, gold, court = duelling.score, role.gold, self.player.hero.stage
+        rival.hp = 1
+        full = OSError(errno.ENOSPC, "No space left on device")
+
+        def paid(duelling, points):
+            add_score(duelling, points)
+            role.gold += 1
+
+        async def strike(disk=None):
+            with mock.patch.object(Folder, "write", side_effect=disk), contextlib.redirect_stderr(io.StringIO()):
+                self.writer.frames.clear()
+                self.player.dispatch(request(0x9102, Wire().u64(rival.id).u32(1001)))
+                for _ in range(3):
+                    await asyncio.sleep(0)
+
+        with mock.patch.object(arena, "add_score", side_effect=paid):
+            asyncio.run(strike(disk=full))
+            self.assertEqual([sent for sent, _result, _body in self.writer.frames], [0x9103])
+            duel = self.player[arena.Duel]
+            self.assertEqual(
+                (rival.hp, duel.rival, rival.enemy, court.rivals_fight), (1, rival, self.player.hero, True)
+            )
+            self.assertEqual((duelling.score, role.gold), (score, gold))
+            asyncio.run(strike())
+        self.assertEqual(self.result()[:2], (score + arena.WON, arena.WON))
+        self.assertEqual((rival.hp, duelling.score, role.gold), (0, score + arena.WON, gold + 1))
 
     def test_the_role_keeps_the_hero_whole_through_a_duel_and_the_soul_energy_that_he_gained_in_it(self):
         rival, hero = self.fight(), self.player.hero
@@ -566,9 +681,11 @@ class FinalsTest(unittest.TestCase):
         reader = Request.of(0, body)
         self.notice, seconds, number, phase, stage = reader.str(), reader.u32(), reader.u32(), reader.u8(), reader.u8()
         self.notice2 = reader.str()
-        rows = []
+        rows, self.marks = [], {}
         for _ in range(reader.u32()):
-            reader.u32(), reader.str(), reader.u32(), reader.u32(), reader.u32(), reader.str(), reader.u8()
+            reader.u32(), reader.str(), reader.u32(), reader.u32()
+            mark = reader.u32()
+            reader.str(), reader.u8()
             name, _level, _profession, _value, is_self = (
                 reader.str(),
                 reader.u16(),
@@ -579,6 +696,7 @@ class FinalsTest(unittest.TestCase):
             reader.u8(), reader.u32(), reader.u32(), reader.u8()
             bouts = [(reader.u8(), reader.u8(), reader.u8()) for _ in range(reader.u8())]
             rows.append((name.removeprefix(f"{arena.SERVER}."), is_self, bouts))
+            self.marks[rows[-1][0]] = mark
         return seconds, number, phase, stage, rows
 
     def support(self, at, name, kind=1, gold=10_000):
@@ -698,3 +816,72 @@ class FinalsTest(unittest.TestCase):
         self.assertEqual({name for name, _ in final[0]}, field, "the final is between the last four's winners")
         self.assertEqual({name for name, _ in for_third[0]}, beaten, "third place is for its two beaten")
         self.assertEqual({result for _name, result in [*final[0], *for_third[0]]}, {arena.TO_COME})
+
+    def rematch(self, role):
+        """What the rematch's screen is told, and its rows, the first of them, which no list draws, left out: each
+        a place, the mark lit, the name, whether it is the player's own, and the score."""
+        writer = Writer()
+        player = Player(writer)
+        player.role = role
+        with mock.patch.object(Player, "later"):
+            player.dispatch(request(0x5C3C, Wire()))
+        ((result, body),) = [(result, body) for sent, result, body in writer.frames if sent == 0x5C3D]
+        self.assertEqual(result, 0)
+        reader = Request.of(0, body)
+        notice, seconds, state = reader.str(), reader.i32(), reader.u8()
+        rows = []
+        for _ in range(reader.u32()):
+            _id, _server, _value, rank, mark = reader.u32(), reader.str(), reader.u32(), reader.u32(), reader.u32()
+            reader.str(), reader.u8()
+            name, _level, _profession, _value, is_self, score = (
+                reader.str(),
+                reader.u16(),
+                reader.u8(),
+                reader.u32(),
+                reader.u8(),
+                reader.u32(),
+            )
+            rows.append((rank, mark, name.removeprefix(f"{arena.SERVER}."), is_self, score))
+        return notice, seconds, state, rows[1:]
+
+    def test_the_rematch_closed_as_the_finals_began_and_holds_the_finalists_and_not_the_player(self):
+        """The rematch is the finals' qualifier: while the finals run, and once they are over, it is closed (the state
+        whose caption says that the finals have begun, with no countdown and no queue), and its players are those who
+        went through to the finals. A new player, who fought none of its bouts, has no place in it, and a queue that
+        he asks for all the same finds no rematch, as one for the finals finds no bout of his."""
+        midnight = 20_000 * arena.DAY
+        *_, (_champion, *finalists) = self.finals(midnight - 3600)
+        role = Role(1, "a", 1, "Dee", profession=1, sex=0)
+        for at in (midnight - 3600, midnight + 1):
+            with self.subTest(at=at), mock.patch("time.time", return_value=at):
+                notice, seconds, state, rows = self.rematch(role)
+                self.assertEqual((state, seconds), (arena.FINALS_BEGUN, 0))
+                self.assertEqual([rank for rank, *_ in rows], list(range(1, len(rows) + 1)))
+                self.assertEqual(
+                    sorted(name for _rank, _mark, name, *_ in rows), sorted(name for name, *_ in finalists)
+                )
+                self.assertNotIn(1, [is_self for *_, is_self, _score in rows], "the player has no place in it")
+                self.assertIn("finals", notice)
+        for queue, reply in ((0x5C38, 0x5C39), (0x5C40, 0x5C41)):
+            with self.subTest(queue=hex(queue)):
+                writer = Writer()
+                player = Player(writer)
+                player.role = role
+                player.dispatch(request(queue, Wire().u64(0).u8(0)))
+                self.assertEqual(realm.faults, [])
+                ((result, _body),) = [(result, body) for sent, result, body in writer.frames if sent == reply]
+                self.assertNotEqual(result, 0, "a queue of no bout")
+
+    def test_each_finalist_and_rematch_player_shows_the_mark_of_his_own_grade(self):
+        """The lists light one of seven marks for a player's grade, the lowest first: each player's is that of the
+        grade that the ladder gives his score, whatever his place in the list, the champion's too."""
+        scores = {role.name: score for role, score in arena.LADDER}
+        expected = {name: arena.TIERS[grade_for(score)] for name, score in scores.items()}
+        self.assertEqual((expected["Edda"], expected["Ann"]), (74, 52), "Legend's mark and Silver's")
+        _notice, _seconds, _state, rows = self.rematch(Role(1, "a", 1, "Dee", profession=1, sex=0))
+        marks = {name: mark for _rank, mark, name, *_ in rows}
+        self.assertEqual(marks, {name: expected[name] for name in marks})
+        for at in (20_000 * arena.DAY - 3600, 20_000 * arena.DAY):
+            with self.subTest(at=at):
+                self.finals(at)
+                self.assertEqual(self.marks, {name: expected.get(name, 0) for name in self.marks})

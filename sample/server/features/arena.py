@@ -37,6 +37,7 @@ duel too and reached the finals with them."""
 WON, LOST, DRAWN = 24, -16, 0
 """The points of a duel won, lost, and ended by the clock with both standing."""
 TIERS = (53, 52, 51, 48, 47, 46, 74)
+"""The grade marks of the rematch's and the finals' lists, by grade."""
 AVERAGE_WAIT, GIVE_UP_AFTER, MATCHED_AFTER = 45, 6, 3
 OPPONENT, OPPONENT_SCORE = LADDER[1]
 """Whom every queue finds."""
@@ -131,7 +132,11 @@ def overview(player, _request):
 
 @handles(0x5C19, reply=0x5C20)
 def queue(player, request):
+    """A queue of a player whose duel is still undecided, from his match until its end, is refused: its match would
+    take him off the court before the duel's end, and so out of its loss."""
     _entity, _byte = request.u64(), request.u8()
+    if player[Duel].rival:
+        raise Refused("Finish the duel under way first.")
     duelling = player.role[Duelling]
     duelling.queued, duelling.queues = True, duelling.queues + 1
     player.later(MATCHED_AFTER, _match, player, duelling.queues)
@@ -286,18 +291,35 @@ def _fallen(unit, _killer):
                 _end(player, LOST)
 
 
-def _end(player, points):
-    """Ends the duel under way, if one is, and tells the player the score that follows it."""
+def _end(player, points, tell=True):
+    """Ends the duel under way, if one is, with the points that follow it, and tells the player the score unless not
+    to `tell`. It is one step: where its turn is refused (a write that the disk cannot take) the duel goes on as it was,
+    the opponent standing again with the health that the game still shows (`Unit.hp`), to be ended by the next end that
+    stands; and where it fails on the way, nothing of it is left done."""
     duel, duelling = player[Duel], player.role[Duelling]
     if not duel.rival or not duel.court.rivals_fight:
         return
-    duel.court.rivals_fight, duel.rival.enemy, duel.rival = False, None, None
-    before, grade_before = duelling.score, grade_for(duelling.score)
-    add_score(duelling, points)
-    after = grade_for(duelling.score)
-    body = Wire().u32(duelling.score, duelling.score - before, FIRST_GRADE + after).str(grade_name(after))
-    body.u32(FIRST_GRADE + grade_before).str(grade_name(grade_before)).u8(after != grade_before)
-    player.send(0xD099, body.str(OPPONENT.name).u32(OPPONENT_ID))
+    court, rival, enemy = duel.court, duel.rival, duel.rival.enemy
+    score, grade = duelling.score, duelling.grade
+
+    def goes_on():
+        # Unless the court was left since, in a turn that stands.
+        if duel.court is court:
+            court.rivals_fight, rival.enemy, duel.rival = True, enemy, rival
+
+    try:
+        court.rivals_fight, rival.enemy, duel.rival = False, None, None
+        add_score(duelling, points)
+        after, grade_before = grade_for(duelling.score), grade_for(score)
+        body = Wire().u32(duelling.score, duelling.score - score, FIRST_GRADE + after).str(grade_name(after))
+        body.u32(FIRST_GRADE + grade_before).str(grade_name(grade_before)).u8(after != grade_before)
+        if tell:
+            player.send(0xD099, body.str(OPPONENT.name).u32(OPPONENT_ID))
+    except BaseException:
+        goes_on()
+        duelling.score, duelling.grade = score, grade
+        raise
+    realm.undone_if_refused(goes_on)
 
 
 @handles(0x5C2B)
@@ -310,10 +332,13 @@ def leave_arena(player, _request):
 
 @on("leaving_map")
 def _left_court(player):
-    """Left before the end, by the exit or any other way, the duel is over and counts for nothing: no result follows
-    the player elsewhere."""
+    """Left before the end, by the exit or any other way, the duel is over: one whose fight had begun is lost, as a duel
+    given up, or a player about to lose would leave and keep his score; one left before "Fight!" counts for nothing.
+    No result follows the player elsewhere. A lost connection leaves it so, and so does the server's stop, which the
+    leave of the game does not tell apart from it."""
     duel = player[Duel]
     if duel.court is player.hero.stage:
+        _end(player, LOST, tell=False)
         duel.court.rivals_fight, duel.court, duel.rival = False, None, None
         duel.number += 1
         player.hero.fight_over()
@@ -328,10 +353,21 @@ def duel_clock(_player, _request):
 # The rematch
 
 
-def _player_row(role, rank, tier, is_self=False):
-    """A player of the rematch's or the finals' list, with the figures that he has everywhere."""
-    body = Wire().u32(role.id).str(SERVER).u32(0, rank, tier).str("").u8(role.sex).str(f"{SERVER}.{role.name}")
+def _player_row(role, rank, is_self=False):
+    """A player of the rematch's or the finals' list, with the figures that he has everywhere, his grade's mark among
+    them."""
+    body = Wire().u32(role.id).str(SERVER).u32(0, rank, grade_mark(role)).str("").u8(role.sex)
+    body.str(f"{SERVER}.{role.name}")
     return body.u16(role.level).u8(role.profession).u32(0).u8(is_self)
+
+
+_LADDER_SCORES = {role.id: score for role, score in LADDER}
+
+
+def grade_mark(role):
+    """The mark that the rematch's and the finals' lists light for one of the ladder's others, whom alone they hold:
+    that of his own grade, as the ladder computes it from his score."""
+    return TIERS[grade_for(_LADDER_SCORES[role.id])]
 
 
 def _nobody_row():
@@ -340,28 +376,29 @@ def _nobody_row():
     return Wire().u32(0).str("").u32(0, 0, 0).str("").u8(0).str("").u16(0).u8(0).u32(0).u8(0)
 
 
-REMATCH = ("Brannoc", "Ysolde", "Tamsin", None, "Garrick", "Corwin", "Edda", "Borin", "Ann")
-"""Who is in the rematch, by place; None is the player. The rematch is the finals' qualifier, so every finalist is one
-of its players."""
-
-
-def _rematch_field(player):
-    roles = [named(name) if name else player.role for name in REMATCH]
-    return [(role, rank, TIERS[rank % len(TIERS)], role is player.role) for rank, role in enumerate(roles, 1)]
+REMATCH = ("Brannoc", "Ysolde", "Tamsin", "Garrick", "Corwin", "Edda", "Borin", "Ann")
+"""Who fought in the rematch, by place. The rematch is the finals' qualifier, which its best eight went on to: every
+finalist is one of its players, and no one else of them is in the finals. A new player fought in none of its bouts,
+which were over before his first duel, and has no place in it."""
+FINALS_BEGUN = 4
+"""The state of the rematch while the finals run and once they are over: it closed as they began, so neither its
+countdown nor its queue is offered, and the player's rank in it is not told."""
 
 
 @handles(0x5C3C)
 def rematch(player, _request):
-    rows = [_nobody_row().u32(0)] + [_player_row(*entry).u32(900 - 40 * entry[1]) for entry in _rematch_field(player)]
-    player.later(0.5, tell, player, WORLD, "Who is still in the rematch? Good luck to all of you!", ANN)
-    body = Wire().str("The best 32 of the season fight for a place in the finals.").u32(3661).u8(1)
+    rows = [_nobody_row().u32(0)]
+    rows += [_player_row(named(name), rank).u32(900 - 40 * rank) for rank, name in enumerate(REMATCH, 1)]
+    player.later(0.5, tell, player, WORLD, "The finals have begun: good luck to the eight of us!", ANN)
+    body = Wire().str("The rematch's best eight went on to the finals.").u32(0).u8(FINALS_BEGUN)
     return body.list32(rows)
 
 
 @handles(0x5C38)
-def rematch_queue(player, request):
+def rematch_queue(_player, request):
+    """The game offers no queue once the rematch has closed; one asked for all the same finds no rematch."""
     _entity, _byte = request.u64(), request.u8()
-    return Wire().u32(AVERAGE_WAIT, 600)
+    raise Refused("The rematch is over: the finals have begun.")
 
 
 @handles(0x5C3A, 0x5C42)
@@ -459,12 +496,12 @@ def finals(player, _request):
     until_the_final = math.ceil(realm[Finals].fought_at - time.time())
     bouts, champion = _bouts(fought=until_the_final <= 0)
     if champion:
-        top = _player_row(champion, 1, TIERS[1], champion is player.role).u8(0).u32(0, 0).u8(0).list8([])
+        top = _player_row(champion, 1, champion is player.role).u8(0).u32(0, 0).u8(0).list8([])
     else:
         top = _nobody_row().u8(0).u32(0, 0).u8(0).list8([])
     rows = [top]
     for rank, role in enumerate(finalists, 1):
-        body = _player_row(role, rank, TIERS[rank % len(TIERS)], role is player.role).u8(0)
+        body = _player_row(role, rank, role is player.role).u8(0)
         body.u32(support.flowers.get(role.id, 0), support.eggs.get(role.id, 0)).u8(0)
         rows.append(body.list8(Wire().u8(*bout) for bout in bouts[role.id]))
     if champion:
@@ -477,9 +514,11 @@ def finals(player, _request):
 
 
 @handles(0x5C40)
-def finals_queue(player, request):
+def finals_queue(_player, request):
+    """The finals' bouts are the finalists' alone, and the player is none of them: the game, whose ready button the
+    finals' phases never offer him, is refused a queue asked for all the same."""
     _entity, _byte = request.u64(), request.u8()
-    return Wire().u32(AVERAGE_WAIT, 90)
+    raise Refused("Only the finalists fight in the finals.")
 
 
 @handles(0x5C4C)
