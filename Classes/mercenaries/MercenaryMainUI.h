@@ -24,6 +24,9 @@ public:
     /// Checks the tab of the current menu type.
     void resetBtn() const;
     void updateCornerInfo(int badge, int count) const;
+    /// The mercenary picked in a page's roster strip, which the pages show; null until one is picked. The equipment
+    /// tab has no page of this window, and the scripts that put one there show this mercenary on it.
+    MercenaryData* getCurrentMercenary() const { return current_; }
 
     void changeRoleSelect(engine::Node* button) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) override;

@@ -3,23 +3,26 @@ require "VeloraCom"
 
 MercenaryMainUI = MercenaryMainUI or {}
 
-local WINDOW_TAG = 200
+local ATTRIBUTES = 1
+-- The equipment page's tag in the window, and the function that the window asks before it shows the tab.
 local EQUIPMENT_TAG = 202
+local EQUIPMENT_FUNCTION = 202
 local EQUIPMENT_TAB = "hufu"
 local OTHER_TABS = { "shuxing", "peiyang", "jineng" }
 
-local function frameOf(window)
-    for _, child in ipairs(window:getChildren()) do
-        if child.getUEToggleButton then
-            return child
-        end
-    end
+-- The page has no roster strip of its own: it shows the mercenary picked in another tab of the window, or, before any
+-- was picked, the one that the strip picks first: the mercenary at the hero's side, or else the first one hired.
+local function shownMercenary(window)
+    local roster = MercenaryList:getInstance()
+    return window:getCurrentMercenary()
+        or roster:getCurMercenary()
+        or (roster:getListNum() > 0 and roster:getItemData(0) or nil)
 end
 
--- The page has no roster of its own: it shows the mercenary at the hero's side, or else the first one hired.
-local function shownMercenary()
-    local roster = MercenaryList:getInstance()
-    return roster:getCurMercenary() or (roster:getListNum() > 0 and roster:getItemData(0) or nil)
+-- The window has taken or refused the tab by the time a script hears of it. A tab that it refused from another is no
+-- longer checked; one that it opened on stays checked, its function shut, and its notice has told the player why.
+local function showsEquipment(tab)
+    return tab:getIsChecked() and UtilExt:canOpenGameUI(EQUIPMENT_FUNCTION, false)
 end
 
 local function closeEquipment(window)
@@ -29,34 +32,36 @@ local function closeEquipment(window)
     end
 end
 
--- The window has taken the tab by the time a script hears the touch: a tab it refused is no longer checked.
 local function openEquipment(window, tab)
     closeEquipment(window)
-    if not tab:getIsChecked() then
+    if not showsEquipment(tab) then
         return
     end
     local page = MercenaryEquipUI:createMercenaryEquipUI()
     window:addComponent(page, 0, EQUIPMENT_TAG, false)
-    page:resetMercenaryData(shownMercenary())
+    page:resetMercenaryData(shownMercenary(window))
 end
 
-function MercenaryMainUI.showMainUIForm()
-    desktop.open("MercenaryMainUI")
-    local window = GameScene:getInstance():getGameMenu():getChildByTag(WINDOW_TAG)
+-- `menuType` is the tab to open on, 1 to 4, as the window takes it; without one, the attributes.
+function MercenaryMainUI.showMainUIForm(menuType)
+    local window = MercenaryWindow:createMercenaryMainUI(menuType or ATTRIBUTES)
     -- Without a mercenary the window does not open, and its own notice has told the player why.
     if not window then
         return
     end
-    local frame = assert(frameOf(window), "the mercenary window has no frame")
-    local equipment = frame:getUEToggleButton(EQUIPMENT_TAB)
+    GameScene:getInstance():addUIComponent(window)
+    local equipment = window:getUEToggleButton(EQUIPMENT_TAB)
     equipment.eventTouched:addScriptHandler(function()
         openEquipment(window, equipment)
     end)
     for _, name in ipairs(OTHER_TABS) do
-        frame:getUEToggleButton(name).eventTouched:addScriptHandler(function()
+        window:getUEToggleButton(name).eventTouched:addScriptHandler(function()
             if not equipment:getIsChecked() then
                 closeEquipment(window)
             end
         end)
+    end
+    if equipment:getIsChecked() then
+        openEquipment(window, equipment)
     end
 end

@@ -24,6 +24,7 @@
 namespace velora {
 namespace {
 
+using rig::combatValues;
 using rig::Wire;
 using rig::WireMercenary;
 using testing::HasSubstr;
@@ -31,11 +32,6 @@ using testing::HasSubstr;
 constexpr TextId kAttributeText{TextTable::Attribute, 0};
 /// One that the sample has a model for.
 constexpr uint32_t kHead = 3001;
-
-/// Attack 30 to 40, defence 17, element 3; the rest are zero.
-Wire combatValues(uint32_t hp = 500) {
-    return Wire().u32(hp).zeros(16).u32(30).u32(40).u32(17).zeros(8).u32(hp).zeros(68).u16(0).u8(3).zeros(41);
-}
 
 /// A skill detail reply of an active skill that is ready every 4.5 s and cast in 2.5 s, at no cost.
 Wire skillDetail(uint64_t mercenary, uint32_t skill, const std::string& name, uint32_t needQuality = 1,

@@ -29,6 +29,12 @@ struct WireMercenary {
     Wire wire() const { return baseInfo().add(attributes()).u16(1).add(skill(7, 1)).u16(0); }
 };
 
+/// A mercenary's figures in a fight, as the reply to its detail, 0x6E11, carries them after its id: attack 30 to 40,
+/// defence 17, element 3; the rest are zero.
+inline Wire combatValues(uint32_t hp = 500) {
+    return Wire().u32(hp).zeros(16).u32(30).u32(40).u32(17).zeros(8).u32(hp).zeros(68).u16(0).u8(3).zeros(41);
+}
+
 /// The roster, 0x6E01. `mapId` is that of its automatic walk.
 inline Wire roster(const std::vector<WireMercenary>& mercenaries, uint32_t mapId = 1) {
     Wire body = Wire().u16(mercenaries.size());
