@@ -48,12 +48,12 @@ class Player(Keeper):
             # gives its reward, is refused whole: what it would have told him goes unsent, and he hears why, once
             # while the disk stays full.
             realm.timer_told.add(self)
-            refusal = self._told_of_refused_timer
+            turn = realm.timer_turn
+            refusal = lambda text: self._told_of_refused_timer(turn, text)
         realm.once_saved(send, refusal)
 
-    def _told_of_refused_timer(self, text):
-        if self not in realm.told_of_timers:
-            realm.told_of_timers.add(self)
+    def _told_of_refused_timer(self, turn, text):
+        if realm.first_told_of(self, turn):
             self._write_now(hooks.TIP, *_refusal(hooks.TIP, text))
 
     def _write_refusal(self, message_id, text):
@@ -118,6 +118,7 @@ class Player(Keeper):
             realm.players.remove(self)
             hooks.emit("left_game", self)
         self.role = None
+        realm.forget(self)
 
     def hang_up(self):
         # After what was sent before it.

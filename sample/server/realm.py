@@ -143,10 +143,14 @@ class Realm:
         self.timer_told = None
         """While a timer of the server's own goes off (`@every`), the connections that it has told something: where its
         turn is refused, each is told why instead, once."""
-        self.told_of_timers = set()
-        """The connections that a refused timer of the server's has told why since the world was last written: each is
-        told once while the disk stays full, not at each go of the fighters' turn, where a helper fells again the foe
-        whom the last refusal stood up again."""
+        self.timer_turn = None
+        """While such a timer goes off, which of its turns it plays: the timer, or a part of it that is a turn of its
+        own (`turn_apart`), as one stage's fighters."""
+        self.told_of_timers = {}
+        """By connection, the timers' turns (`timer_turn`) whose refusal it has been told of since the world was last
+        written: each refusal is told to each connection once while the disk stays full, not at each go of the
+        fighters' turn, where a helper fells again the foe whom the last refusal stood up again, while the refusal of
+        another turn is told as well. A connection that closes is forgotten (`forget`)."""
         self.secrets, self.passwords = set(), set()
         """The passwords, signs and codes of this run, which the client must never log; and the passwords alone, which
         it must never keep in the clear either."""
@@ -165,6 +169,18 @@ class Realm:
     def player_of(self, role):
         """None while the role is not in the game."""
         return next((player for player in self.players if player.role is role), None)
+
+    def first_told_of(self, player, turn):
+        """Whether the player is to be told that that turn of a timer's (`timer_turn`) is refused: the first time that
+        it is, while the disk stays full."""
+        told = self.told_of_timers.setdefault(player, set())
+        first = turn not in told
+        told.add(turn)
+        return first
+
+    def forget(self, player):
+        """The connection has closed: nothing that the server keeps for telling it holds it any longer."""
+        self.told_of_timers.pop(player, None)
 
     def secret(self, text, password=False):
         """Remembers a password, sign or code, and gives it back."""
@@ -191,7 +207,7 @@ class Realm:
             folder = self._opened = Folder.open(folder, say=say)
         self.folder = folder
         self.saved, self._kept, self._failing, self._told = Saved(), None, None, None
-        self.told_of_timers = set()
+        self.told_of_timers = {}
         if folder.exists(PICKLED_WORLD) and not folder.is_mount(PICKLED_WORLD):
             self._set_aside(PICKLED_WORLD, "is of a form that is no longer read, since reading it could run code")
         self.world = world = folder.usable(WORLD)

@@ -1644,6 +1644,34 @@ class FullDiskMapTest(unittest.TestCase):
         self.assertIn((0x4308, 0), [frame[:2] for frame in told])
         self.assertTrue(court.over)
 
+    def test_each_refused_turn_of_a_timer_is_told_once_and_a_closed_connection_is_forgotten(self):
+        """The helper's blow refused at each go is told once; another timer's turn, refused beside it, as a gift that
+        the world must keep, is told too, once; and a connection that closes holds no place among those told."""
+        from sample.server import service
+        from sample.server.features import combat
+        from sample.server.features.friends import BORIN
+        from sample.server.purse import earn
+        from sample.server.stage import Monster
+
+        self.turn(self.ask(0x4304, Wire().u32(1).u8(0).u32(BORIN.id).u8(0)))
+        court = self.player.hero.stage
+        (helper,) = court.all(combat.Companion)
+        first, last = court.all(Monster)
+        first.hp, last.hp, last.position, helper.enemy = 0, 1, helper.position, last
+        self.turn(the_realm.commit)
+
+        def gift():
+            earn(self.player, gold=1)
+
+        fighters = lambda: service._timer_goes_off(combat.move_fighters)  # noqa: E731
+        gifts = lambda: service._timer_goes_off(gift)  # noqa: E731
+        told = [frame for _ in range(2) for frame in self.turn(fighters, gifts, disk=self._FULL)]
+        tips = [body for message_id, _, body in told if message_id == hooks.TIP]
+        self.assertEqual([self._REFUSED.encode() in body for body in tips], [True, True], "each refusal once")
+        self.assertIn(self.player, the_realm.told_of_timers)
+        self.player.leave_game()
+        self.assertNotIn(self.player, the_realm.told_of_timers)
+
     def test_a_change_of_map_refused_in_the_read_of_a_new_entry_of_its_role_leaves_the_new_hero_in_the_game(self):
         """The hard dungeon's entry, whose fee the disk refuses, and in the same read the role's entry to the game
         again, on its own connection or on another: the move is put back without taking the new entry's hero off the

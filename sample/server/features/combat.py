@@ -195,7 +195,7 @@ def move_fighters():
     for stage in {player.hero.stage for player in realm.players}:
         fighters = [*stage.all(Monster), *stage.all(Champion)]
         if any(map(_takes_turn, fighters)):
-            with turn_apart():
+            with turn_apart(stage):
                 for fighter in fighters:
                     if _takes_turn(fighter):  # as the blows before it left him
                         fight_back(fighter)
