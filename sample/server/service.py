@@ -148,11 +148,12 @@ def _timer_goes_off(function):
 
 
 @contextlib.contextmanager
-def turn_apart(part):
+def turn_apart(part, roles=None):
     """A `part` of a timer's work that is a turn of its own, as each stage's blows of the fighters' turn: a full disk
     refuses it for its own change alone, not for another part's, and tells those whom it told something why, beside
-    the parts that stand, once for each part while the disk stays full."""
-    realm.turn_begins()
+    the parts that stand, once for each part while the disk stays full. `roles` are the ids of the only roles that it
+    may change, if it names them (`Realm.turn_begins`)."""
+    realm.turn_begins(roles)
     outer, outer_turn = realm.timer_told, realm.timer_turn
     realm.timer_told = set() if outer is not None else None
     realm.timer_turn = (outer_turn, part)

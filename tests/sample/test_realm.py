@@ -666,6 +666,37 @@ class RefusedChangeTest(unittest.TestCase):
         self.assertEqual(self.onlooker._writer.written, [])
         self.assertEqual(self.role.diamonds, 50_000)
 
+    def test_a_turn_that_names_its_roles_is_weighed_by_them_and_refused_with_the_rest_where_it_changed_another(self):
+        """A stage's fighters name the roles of its heroes, and their turn's mark holds those alone: a blow at Eve
+        stands beside a refused purchase, while a turn that changed a role that it did not name cannot be told apart
+        from the purchase, and is refused with it."""
+        from sample.server.stage import Vitals
+
+        eve = the_realm.roles[1002] = Role(1002, "eve", 1, "Eve", profession=1, sex=0)
+        eve[Vitals].hp = 100
+        the_realm.commit()
+        gold = self.role.gold
+
+        def blow():
+            the_realm.turn_begins([eve.id])
+            eve[Vitals].hp = 7
+            self.onlooker.send(self._TOLD, Wire().u32(7))
+
+        def stray():
+            the_realm.turn_begins([eve.id])
+            eve[Vitals].hp = 5
+            self.role.gold += 5
+            self.onlooker.send(self._TOLD, Wire().u32(5))
+
+        failure = OSError(errno.ENOSPC, "No space left on device")
+        for then, kept, told in ((blow, 7, [frame(self._TOLD, Wire().u32(7), 0)]), (stray, 7, [])):
+            with self.subTest(then.__name__):
+                self.onlooker._writer.written.clear()
+                with mock.patch.object(Folder, "write", side_effect=failure), contextlib.redirect_stderr(io.StringIO()):
+                    self.ask(then=then)
+                self.assertEqual((self.role.diamonds, self.role.gold, eve[Vitals].hp), (50_000, gold, kept))
+                self.assertEqual(self.onlooker._writer.written, told, "what the turn told stands with it alone")
+
 
 def _dee_in_a_new_world(test):
     """Dee, a new role, in a world of its own for the test, whose faults the test keeps; the world is written."""
@@ -1432,6 +1463,28 @@ class FullDiskMapTest(unittest.TestCase):
         self.assertIn(self.player, the_realm.players)
         self.assertEqual((wren.state, wren.aside), (mercenaries.IN_BATTLE, False))
         # Written with the next write that can be made.
+        self.turn(the_realm.commit)
+        saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][mercenaries.Roster]
+        self.assertEqual((saved[wren.id].state, saved[wren.id].aside), (mercenaries.IN_BATTLE, False))
+
+    def test_a_leave_of_the_game_read_beside_a_refused_purchase_stands_for_its_own_turn(self):
+        """The connection closes in the read of a purchase that the disk refuses: the leave is a turn of its own, so
+        the mercenary who stood aside for the duel that he leaves is back in battle, and on the disk with the next
+        write, while the purchase alone is refused."""
+        from sample.server.features import arena, mercenaries
+        from sample.looks import MercenaryLook
+
+        wren = mercenaries.Mercenary(MercenaryLook.HUNTRESS, state=mercenaries.IN_BATTLE)
+        self.role[mercenaries.Roster][wren.id] = wren
+        duelling = self.role[arena.Duelling]
+        self.turn(lambda: setattr(duelling, "queued", True), lambda: arena._match(self.player, duelling.queues))
+        self.assertEqual((wren.state, wren.aside), (mercenaries.FREE, True))
+        diamonds = self.role.diamonds
+        told = self.turn(self.ask(self._BUY, Wire().u16(3 * 100 + 1, 1)), self.player.leave_game, disk=self._FULL)
+        self.assertIn((self._BUY + 1, 1), [frame[:2] for frame in told])
+        self.assertEqual(self.role.diamonds, diamonds)
+        self.assertNotIn(self.player, the_realm.players)
+        self.assertEqual((wren.state, wren.aside), (mercenaries.IN_BATTLE, False))
         self.turn(the_realm.commit)
         saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][mercenaries.Roster]
         self.assertEqual((saved[wren.id].state, saved[wren.id].aside), (mercenaries.IN_BATTLE, False))
