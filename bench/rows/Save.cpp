@@ -2,6 +2,9 @@
 // goes out, against the same purchase with the world kept in memory only, and against the synced whole write of the
 // world's bytes alone, what the disk costs. The server's dispatch runs in a Python process of its own
 // (bench/support/serve_purchases.py), which times each purchase and answers with its seconds.
+// turns: a stage's share of one go of the sample server's fighters' turn, each stage a turn of its own, in a world of
+// fifty players each on a stage of his own, against the same in a world of ten (bench/support/serve_turns.py): what
+// marks where each stage's turn begins must not grow with the world.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,10 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The helper, on a folder of its own in the temporary folder, which is its world's.
-class Purchases {
+/// A helper of the sample server's, a Python process on a folder of its own in the temporary folder, which is its
+/// world's: it answers each line with the seconds that what the line names took.
+class ServerHelper {
 public:
-    Purchases() {
+    explicit ServerHelper(const char* name) {
         std::string pattern = (fs::temp_directory_path() / "velora-save-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             return;
@@ -36,7 +40,7 @@ public:
             return;
         }
         std::string python = VELORA_PYTHON;
-        std::string script = VELORA_SOURCE_ROOT "/bench/support/serve_purchases.py";
+        std::string script = std::string(VELORA_SOURCE_ROOT "/bench/support/") + name;
         std::string folder = folder_.string();
         std::vector<char*> arguments = {python.data(), script.data(), folder.data(), nullptr};
         std::vector<std::string> environment = {"PYTHONPATH=" VELORA_SOURCE_ROOT};
@@ -66,7 +70,7 @@ public:
         answers_ = fdopen(fromHelper[0], "r");
     }
 
-    ~Purchases() {
+    ~ServerHelper() {
         if (requests_) {
             std::fclose(requests_);  // the helper ends at the end of its input
         }
@@ -80,10 +84,10 @@ public:
         fs::remove_all(folder_, ignored);
     }
 
-    Purchases(const Purchases&) = delete;
-    Purchases& operator=(const Purchases&) = delete;
+    ServerHelper(const ServerHelper&) = delete;
+    ServerHelper& operator=(const ServerHelper&) = delete;
 
-    /// The seconds that one took, "saved", "unsaved" or "bare"; negative if the helper failed.
+    /// The seconds that one took of the kind that the helper knows; negative if the helper failed.
     double time(const char* kind) {
         double seconds = -1;
         if (process_ <= 0 || !requests_ || !answers_ || std::fprintf(requests_, "%s\n", kind) < 0 ||
@@ -100,27 +104,46 @@ private:
     FILE* answers_ = nullptr;
 };
 
-Purchases& purchases() {
-    return sharedByTheRow<Purchases>();
-}
+/// "saved", "unsaved" or "bare".
+struct Purchases : ServerHelper {
+    Purchases() : ServerHelper("serve_purchases.py") {}
+};
 
-void purchase(benchmark::State& state, const char* kind) {
+/// "ten" or "fifty".
+struct Turns : ServerHelper {
+    Turns() : ServerHelper("serve_turns.py") {}
+};
+
+template <typename Helper>
+void served(benchmark::State& state, const char* kind) {
     for (auto _ : state) {
-        const double seconds = purchases().time(kind);
+        const double seconds = sharedByTheRow<Helper>().time(kind);
         if (seconds < 0) {
-            state.SkipWithError("the sample server's purchases could not be timed");
+            state.SkipWithError("the sample server's work could not be timed");
             return;
         }
         state.SetIterationTime(seconds);
     }
 }
 
+void purchase(benchmark::State& state, const char* kind) {
+    served<Purchases>(state, kind);
+}
+
+void turn(benchmark::State& state, const char* kind) {
+    served<Turns>(state, kind);
+}
+
 BENCHMARK_CAPTURE(purchase, saved, "saved")->Name("save/purchase")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(purchase, unsaved, "unsaved")->Name("save/unsaved")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(purchase, bare, "bare")->Name("save/bare-write")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+BENCHMARK_CAPTURE(turn, fifty, "fifty")->Name("turns/fifty")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(turn, ten, "ten")->Name("turns/ten")->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 const bool row =
     addRow({"save", {timesOf("save/purchase", "save/bare-write", 2), timesOf("save/purchase", "save/unsaved", 50)}});
+const bool turns = addRow({"turns", {timesOf("turns/fifty", "turns/ten", 1.5)}});
 
 }  // namespace
 }  // namespace bench

@@ -29,7 +29,7 @@ namespace {
 const std::vector<std::string> kOrder = {
     "tiles",  "sprites",  "crowd-growth", "crowd-share", "crowd-spike", "idle-allocations",
     "pack",   "protocol", "path",         "window",      "tasks",       "notices",
-    "ticker", "memory",   "growth",       "session",     "save"};
+    "ticker", "memory",   "growth",       "session",     "turns",       "save"};
 
 /// Shows the runs as the library does, on the error stream, and keeps every median.
 class Collector : public benchmark::ConsoleReporter {

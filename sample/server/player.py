@@ -1,6 +1,7 @@
 """One client's connection to the game server."""
 
 import asyncio
+import contextlib
 import traceback
 
 from sample.server import hooks, mischief
@@ -48,12 +49,12 @@ class Player(Keeper):
             # gives its reward, is refused whole: what it would have told him goes unsent, and he hears why, once
             # while the disk stays full.
             realm.timer_told.add(self)
-            refusal = self._told_of_refused_timer
+            turn = realm.timer_turn
+            refusal = lambda text: self._told_of_refused_timer(turn, text)
         realm.once_saved(send, refusal)
 
-    def _told_of_refused_timer(self, text):
-        if self not in realm.told_of_timers:
-            realm.told_of_timers.add(self)
+    def _told_of_refused_timer(self, turn, text):
+        if realm.first_told_of(self, turn):
             self._write_now(hooks.TIP, *_refusal(hooks.TIP, text))
 
     def _write_refusal(self, message_id, text):
@@ -77,13 +78,9 @@ class Player(Keeper):
 
         def call():
             if self in realm.players:
-                realm.turn_begins()
-                realm.once_saved(*self._told_of_timer(function, follows_the_turn))
-                self.turn_began = self.as_it_is()
-                try:
+                with self._turn():
+                    realm.once_saved(*self._told_of_timer(function, follows_the_turn))
                     function(*arguments)
-                finally:
-                    self.turn_began = None
 
         timer = asyncio.get_running_loop().call_later(seconds, call)
         # A query's reply goes out whatever the disk does, and so does what follows it.
@@ -104,20 +101,31 @@ class Player(Keeper):
         return lambda: self._told_refused.discard(function), refused
 
     def leave_game(self):
-        """The connection closed, or the server stops. The leave is no turn of its own: where a request read just before
-        it waits for the same write and the disk refuses that request, what the leave changed of the world goes back
-        with it, and nothing of it is lost that the player could see. That is the figures of play alone (the duel's
-        court left and his mana and soul energy kept from it, the mercenary who stood aside for it back in battle),
-        which the next entry to the game makes again: she is called back as he enters a map, and he comes back with the
-        figures that he had before the duel, as after a server stopped in the middle of one. Marking it apart would cost
-        more than it keeps: a turn's mark is the whole world as text, held until the write, so a stop with many
-        connections, or a read in which many close, would hold a copy of the world for each, and a run of entries and
-        leaves in one turn of the event loop (the garbled requests' test plays thousands, each with a role of its own) a
-        copy for each of a world that grows with them."""
+        """The connection closed, or the server stops. The leave is a turn of its own, as a request is: where a request
+        read just before it waits for the same write and the disk refuses that request, what the leave changed of the
+        world stands, since it is the figures of play alone (the duel's court left and his mana and soul energy kept
+        from it, the mercenary who stood aside for it back in battle), and goes to the disk with the next write. It may
+        change his role alone, so its mark holds that role, and the role of the turn before it where that turn named
+        its own (`Realm.turn_begins`): a stop with many connections, or a read in which many close, copies no world
+        for each."""
         if self in realm.players:
-            realm.players.remove(self)
-            hooks.emit("left_game", self)
+            with self._turn([self.role.id]):
+                realm.players.remove(self)
+                hooks.emit("left_game", self)
         self.role = None
+        realm.forget(self)
+
+    @contextlib.contextmanager
+    def _turn(self, roles=None):
+        """A request, a timer or a leave of the connection's: a turn of its own, which a full disk refuses for its own
+        change alone, with what the connection keeps as it began (`turn_began`), which a refused change of map puts
+        back. `roles` are the ids of the only roles that it may change, where it names them."""
+        realm.turn_begins(roles)
+        outer, self.turn_began = self.turn_began, self.as_it_is()
+        try:
+            yield
+        finally:
+            self.turn_began = outer
 
     def hang_up(self):
         # After what was sent before it.
@@ -127,8 +135,11 @@ class Player(Keeper):
         """A `garbled` request that cannot be read is refused like any other, but is no fault of the client's."""
         handler = hooks.handlers.get(request.id)
         reply = self._answering = handler.reply if handler else request.id + 1
-        realm.turn_begins()
-        self._query, self.turn_began = bool(handler and handler.query), self.as_it_is()
+        self._query = bool(handler and handler.query)
+        with self._turn():
+            self._handle(handler, request, reply, garbled)
+
+    def _handle(self, handler, request, reply, garbled):
         try:
             if not handler:
                 raise BadRequest("nothing handles it")
@@ -155,7 +166,7 @@ class Player(Keeper):
                 realm.fault(f"request {request.id:#06x}{' (garbled)' * garbled}: {reason}")
             self._write_refusal(reply, "The sample server cannot do that.")
         finally:
-            self._answering, self._query, self.turn_began = None, False, None
+            self._answering, self._query = None, False
 
 
 def _refusal(message_id, text):

@@ -2,6 +2,7 @@
 
 import asyncio
 import contextlib
+import copy
 import enum
 import importlib
 import pkgutil
@@ -137,16 +138,26 @@ class Realm:
         """What the turn did beside the world that the waiting frames tell of, as a change of map: a function each that
         puts it back where the turn is refused before any write has taken it."""
         self._turns = []
-        """Where each request or timer began that shares the write under way with one before it: the world then, and
-        how much of what waits and of the ways back came before it, so that a write that fails refuses each turn for
-        what it changed itself, not for another's change."""
+        """Where each request or timer began that shares the write under way with one before it: what the world held
+        then of what the turn before it and the turn itself may change, how much of what waits and of the ways back
+        came before it, and what the turn before it may have changed (`_scope`), so that a write that fails refuses
+        each turn for what it changed itself, not for another's change. What the world held is the whole world as
+        text, or, where both turns name the only roles that they may change, those roles' texts by their ids: one
+        stage's fighters, whose mark would else copy the world once for each stage."""
+        self._scope = frozenset()
+        """The ids of the roles that the turns since the last mark (or the last write) may have changed, or None where
+        one of them may have changed anything."""
         self.timer_told = None
         """While a timer of the server's own goes off (`@every`), the connections that it has told something: where its
         turn is refused, each is told why instead, once."""
-        self.told_of_timers = set()
-        """The connections that a refused timer of the server's has told why since the world was last written: each is
-        told once while the disk stays full, not at each go of the fighters' turn, where a helper fells again the foe
-        whom the last refusal stood up again."""
+        self.timer_turn = None
+        """While such a timer goes off, which of its turns it plays: the timer, or a part of it that is a turn of its
+        own (`turn_apart`), as one stage's fighters."""
+        self.told_of_timers = {}
+        """By connection, the timers' turns (`timer_turn`) whose refusal it has been told of since the world was last
+        written: each refusal is told to each connection once while the disk stays full, not at each go of the
+        fighters' turn, where a helper fells again the foe whom the last refusal stood up again, while the refusal of
+        another turn is told as well. A connection that closes is forgotten (`forget`)."""
         self.secrets, self.passwords = set(), set()
         """The passwords, signs and codes of this run, which the client must never log; and the passwords alone, which
         it must never keep in the clear either."""
@@ -165,6 +176,18 @@ class Realm:
     def player_of(self, role):
         """None while the role is not in the game."""
         return next((player for player in self.players if player.role is role), None)
+
+    def first_told_of(self, player, turn):
+        """Whether the player is to be told that that turn of a timer's (`timer_turn`) is refused: the first time that
+        it is, while the disk stays full."""
+        told = self.told_of_timers.setdefault(player, set())
+        first = turn not in told
+        told.add(turn)
+        return first
+
+    def forget(self, player):
+        """The connection has closed: nothing that the server keeps for telling it holds it any longer."""
+        self.told_of_timers.pop(player, None)
 
     def secret(self, text, password=False):
         """Remembers a password, sign or code, and gives it back."""
@@ -191,7 +214,7 @@ class Realm:
             folder = self._opened = Folder.open(folder, say=say)
         self.folder = folder
         self.saved, self._kept, self._failing, self._told = Saved(), None, None, None
-        self.told_of_timers = set()
+        self.told_of_timers = {}
         if folder.exists(PICKLED_WORLD) and not folder.is_mount(PICKLED_WORLD):
             self._set_aside(PICKLED_WORLD, "is of a form that is no longer read, since reading it could run code")
         self.world = world = folder.usable(WORLD)
@@ -244,7 +267,7 @@ class Realm:
                 # the next write that can be made.
                 self._told = data
                 return self._confirmed()
-            if then is not None and self._turns:
+            if then is not None and self._turns and self._kept_to_their_roles(told, data):
                 return self._refuse_by_turn(told, data, failure)
             if then is not None:
                 then = record.decode(told)
@@ -255,7 +278,7 @@ class Realm:
             for _, refusal in waiting:
                 if refusal:
                     refusal(str(failure))
-            ways_back, self._ways_back, self._turns = self._ways_back, [], []
+            ways_back, self._ways_back, self._turns, self._scope = self._ways_back, [], [], frozenset()
             for way_back in reversed(ways_back):
                 way_back()
             raise failure from None
@@ -270,16 +293,19 @@ class Realm:
         its replies and the timers that it set, and each that changed more is refused alone, its frames going out as
         refusals and what it set to follow it undone; the world is the one last told with the figures of play of the
         turns that stand. Raises `failure` unless no turn was refused."""
-        marks = [(told, 0, 0), *self._turns, (data, len(self._waiting), len(self._ways_back))]
-        world = record.decode(told)
+        marks = self._marks(told, data)
+        world, wholes = record.decode(told), _Wholes()
         outcomes, refused = [], False
-        for (before, waits, backs), (after, waits_to, backs_to) in zip(marks, marks[1:]):
+        for (before, waits, backs, _), (after, waits_to, backs_to, scope) in zip(marks, marks[1:]):
+            if scope is not None:
+                # A turn that names the roles that it may change is weighed by them alone.
+                before, after = (_roles_alone(wholes.roles_of(state, scope), scope) for state in (before, after))
             plays = record.encode(_with_figures_of_play(record.decode(before), record.decode(after))) == after
             if plays:
                 _played_between(world, record.decode(before), record.decode(after))
             refused = refused or not plays
             outcomes.append((plays, self._waiting[waits:waits_to], self._ways_back[backs:backs_to]))
-        self._waiting, self._ways_back, self._turns = [], [], []
+        self._waiting, self._ways_back, self._turns, self._scope = [], [], [], frozenset()
         _put_back(self.saved, _with_figures_of_play(world, self.saved, missing_only=True))
         self._told = record.encode(self.saved)
         for plays, waiting, _ in outcomes:
@@ -294,16 +320,51 @@ class Realm:
         if refused:
             raise failure from None
 
-    def turn_begins(self):
+    def turn_begins(self, roles=None):
         """A request or a timer begins: where another's frames wait for the same write, the world as it is now marks
-        where this one's changes begin, so that a failed write refuses each for its own."""
-        if self._waiting:
-            self._turns.append((record.encode(self.saved), len(self._waiting), len(self._ways_back)))
+        where this one's changes begin, so that a failed write refuses each for its own. A turn that may change only
+        some roles, as one stage's fighters may change only those of the heroes on it, names their ids (`roles`):
+        where the turn before it named its own too, the mark holds those roles alone. A failed write checks that no
+        such turn changed anything else, and refuses every turn of the write where one did."""
+        scope = None if roles is None else frozenset(roles)
+        if not self._waiting:
+            self._scope = None if self._scope is None or scope is None else self._scope | scope
+            return
+        ended, self._scope = self._scope, scope
+        if ended is None or scope is None:
+            state = record.encode(self.saved)
+        else:
+            state = self._roles_as_text(ended | scope)
+        self._turns.append((state, len(self._waiting), len(self._ways_back), ended))
+
+    def _roles_as_text(self, ids):
+        """By id, the text of each of those roles that the world holds."""
+        return {role_id: record.encode(self.roles[role_id]) for role_id in sorted(ids) if role_id in self.roles}
+
+    def _marks(self, told, data):
+        """Where the turns of the failed write begin and end: the world last told, each turn's mark, and the world of
+        the failed write, each with what the turn that ends there may have changed."""
+        return [(told, 0, 0, None), *self._turns, (data, len(self._waiting), len(self._ways_back), self._scope)]
+
+    def _kept_to_their_roles(self, told, data):
+        """Whether the turns that named the roles that they may change, between two marks of the whole world, changed
+        nothing but those roles: else their marks, which hold those roles alone, cannot tell their changes apart."""
+        wholes, since, roles, anything = _Wholes(), None, set(), False
+        for state, _, _, scope in self._marks(told, data):
+            anything = anything or scope is None
+            roles |= scope or set()
+            if isinstance(state, bytes):
+                if since is not None and not anything:
+                    if _without(wholes.world(since), roles) != _without(wholes.world(state), roles):
+                        return False
+                since, roles, anything = state, set(), False
+        return True
 
     def _confirmed(self):
         """The turns until now stand as the world now is on the disk: what waits to go out goes, and nothing that they
         did is put back any more, whichever write it was that took them, a reply's, a form's or the timer's."""
         waiting, self._waiting, self._ways_back, self._turns = self._waiting, [], [], []
+        self._scope = frozenset()
         for action, _ in waiting:
             action()
 
@@ -336,6 +397,40 @@ class Realm:
     def _tell(self):
         with contextlib.suppress(WorldUnsaved):
             self.commit()  # where it cannot be written, nothing that it would have confirmed goes; each reply says why
+
+
+class _Wholes:
+    """The worlds of the marks that hold the whole world, each read once."""
+
+    def __init__(self):
+        self._read = {}
+
+    def world(self, text):
+        if id(text) not in self._read:
+            self._read[id(text)] = (text, record.decode(text))
+        return self._read[id(text)][1]
+
+    def roles_of(self, state, ids):
+        """By id, the text of each of those roles that a mark holds, whether it holds the whole world or some roles
+        alone."""
+        if isinstance(state, dict):
+            return state
+        roles = self.world(state).roles
+        return {role_id: record.encode(roles[role_id]) for role_id in ids if role_id in roles}
+
+
+def _roles_alone(texts, ids):
+    """The text of a world that holds those roles alone, of their texts by id."""
+    alone = Saved()
+    alone.roles = {role_id: record.decode(texts[role_id]) for role_id in sorted(ids) if role_id in texts}
+    return record.encode(alone)
+
+
+def _without(world, ids):
+    """The text of a world without those roles."""
+    rest = copy.copy(world)
+    rest.roles = {role_id: role for role_id, role in world.roles.items() if role_id not in ids}
+    return record.encode(rest)
 
 
 def _with_figures_of_play(then, now, missing_only=False):

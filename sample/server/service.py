@@ -136,7 +136,7 @@ def _timer_goes_off(function):
     shares a write, or a purchase that the disk refused would take the monster's blow and the pet's walk with it, told
     to nobody while the stage goes on with them."""
     realm.turn_begins()
-    realm.timer_told = set()
+    realm.timer_told, realm.timer_turn = set(), function
     try:
         function()
     except WorldUnsaved:
@@ -144,21 +144,23 @@ def _timer_goes_off(function):
     except Exception:
         realm.fault(traceback.format_exc())
     finally:
-        realm.timer_told = None
+        realm.timer_told = realm.timer_turn = None
 
 
 @contextlib.contextmanager
-def turn_apart():
-    """A part of a timer's work that is a turn of its own, as each stage's blows of the fighters' turn: a full disk
+def turn_apart(part, roles=None):
+    """A `part` of a timer's work that is a turn of its own, as each stage's blows of the fighters' turn: a full disk
     refuses it for its own change alone, not for another part's, and tells those whom it told something why, beside
-    the parts that stand."""
-    realm.turn_begins()
-    outer = realm.timer_told
+    the parts that stand, once for each part while the disk stays full. `roles` are the ids of the only roles that it
+    may change, if it names them (`Realm.turn_begins`)."""
+    realm.turn_begins(roles)
+    outer, outer_turn = realm.timer_told, realm.timer_turn
     realm.timer_told = set() if outer is not None else None
+    realm.timer_turn = (outer_turn, part)
     try:
         yield
     finally:
-        realm.timer_told = outer
+        realm.timer_told, realm.timer_turn = outer, outer_turn
 
 
 @contextlib.asynccontextmanager

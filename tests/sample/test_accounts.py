@@ -3,7 +3,7 @@
 import unittest
 from unittest import mock
 
-from sample.server.features import accounts, guild, login, mercenaries, roster, trade
+from sample.server.features import accounts, guild, login, mercenaries, roster
 from sample.server.http import HttpRequest
 from sample.server.player import Player
 from sample.server.realm import Role, Saved, realm
@@ -82,13 +82,13 @@ class ProposedNameTest(unittest.TestCase):
         self.assertEqual(proposed - set(login.NEUTRAL_NAMES), set())
         self.assertGreater(len(proposed), 20, "a few names that vary")
         # Those whom a player meets, each a man or a woman: the townsfolk by their names, the friends who stroll, the
-        # arena's ladder, the mercenaries for hire, the guilds' members and the caravans' robbers. Role creation
+        # arena's ladder, the caravans' robbers, the mercenaries for hire and the guilds' members. Role creation
         # refuses each, so no proposal can be one.
         people = {spawn.name.split()[-1] for place in MAPS.values() for spawn in place.npcs}
         people |= {role.name for role in roster.PLAYERS}
         people |= {name for name, *_ in mercenaries.CANDIDATES.values()}
         people |= {member.name for each in guild.Guilds().by_id.values() for member in each.members.values()}
-        people |= {name for name, *_ in guild.FOUNDERS_COMPANY} | set(trade.ROBBERS)
+        people |= {name for name, *_ in guild.FOUNDERS_COMPANY}
         self.assertTrue({"Maren", "Brannoc", "Wren", "Cass", "Mira", "Tamsin", "Snik"} <= people)
         people = {name for name in people if len(name) <= login.NAME_LENGTH}
         self.assertEqual(

@@ -666,6 +666,37 @@ class RefusedChangeTest(unittest.TestCase):
         self.assertEqual(self.onlooker._writer.written, [])
         self.assertEqual(self.role.diamonds, 50_000)
 
+    def test_a_turn_that_names_its_roles_is_weighed_by_them_and_refused_with_the_rest_where_it_changed_another(self):
+        """A stage's fighters name the roles of its heroes, and their turn's mark holds those alone: a blow at Eve
+        stands beside a refused purchase, while a turn that changed a role that it did not name cannot be told apart
+        from the purchase, and is refused with it."""
+        from sample.server.stage import Vitals
+
+        eve = the_realm.roles[1002] = Role(1002, "eve", 1, "Eve", profession=1, sex=0)
+        eve[Vitals].hp = 100
+        the_realm.commit()
+        gold = self.role.gold
+
+        def blow():
+            the_realm.turn_begins([eve.id])
+            eve[Vitals].hp = 7
+            self.onlooker.send(self._TOLD, Wire().u32(7))
+
+        def stray():
+            the_realm.turn_begins([eve.id])
+            eve[Vitals].hp = 5
+            self.role.gold += 5
+            self.onlooker.send(self._TOLD, Wire().u32(5))
+
+        failure = OSError(errno.ENOSPC, "No space left on device")
+        for then, kept, told in ((blow, 7, [frame(self._TOLD, Wire().u32(7), 0)]), (stray, 7, [])):
+            with self.subTest(then.__name__):
+                self.onlooker._writer.written.clear()
+                with mock.patch.object(Folder, "write", side_effect=failure), contextlib.redirect_stderr(io.StringIO()):
+                    self.ask(then=then)
+                self.assertEqual((self.role.diamonds, self.role.gold, eve[Vitals].hp), (50_000, gold, kept))
+                self.assertEqual(self.onlooker._writer.written, told, "what the turn told stands with it alone")
+
 
 def _dee_in_a_new_world(test):
     """Dee, a new role, in a world of its own for the test, whose faults the test keeps; the world is written."""
@@ -1436,6 +1467,28 @@ class FullDiskMapTest(unittest.TestCase):
         saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][mercenaries.Roster]
         self.assertEqual((saved[wren.id].state, saved[wren.id].aside), (mercenaries.IN_BATTLE, False))
 
+    def test_a_leave_of_the_game_read_beside_a_refused_purchase_stands_for_its_own_turn(self):
+        """The connection closes in the read of a purchase that the disk refuses: the leave is a turn of its own, so
+        the mercenary who stood aside for the duel that he leaves is back in battle, and on the disk with the next
+        write, while the purchase alone is refused."""
+        from sample.server.features import arena, mercenaries
+        from sample.looks import MercenaryLook
+
+        wren = mercenaries.Mercenary(MercenaryLook.HUNTRESS, state=mercenaries.IN_BATTLE)
+        self.role[mercenaries.Roster][wren.id] = wren
+        duelling = self.role[arena.Duelling]
+        self.turn(lambda: setattr(duelling, "queued", True), lambda: arena._match(self.player, duelling.queues))
+        self.assertEqual((wren.state, wren.aside), (mercenaries.FREE, True))
+        diamonds = self.role.diamonds
+        told = self.turn(self.ask(self._BUY, Wire().u16(3 * 100 + 1, 1)), self.player.leave_game, disk=self._FULL)
+        self.assertIn((self._BUY + 1, 1), [frame[:2] for frame in told])
+        self.assertEqual(self.role.diamonds, diamonds)
+        self.assertNotIn(self.player, the_realm.players)
+        self.assertEqual((wren.state, wren.aside), (mercenaries.IN_BATTLE, False))
+        self.turn(the_realm.commit)
+        saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][mercenaries.Roster]
+        self.assertEqual((saved[wren.id].state, saved[wren.id].aside), (mercenaries.IN_BATTLE, False))
+
     def test_a_timer_of_the_servers_read_beside_a_refused_purchase_stands_for_its_own_turn(self):
         """The server's own timers (the monsters' turns, the pets', the strollers') share a write with the requests
         read just before them: the goblin's blow stands and is told though the purchase before it is refused."""
@@ -1643,6 +1696,34 @@ class FullDiskMapTest(unittest.TestCase):
         told = self.turn(go)
         self.assertIn((0x4308, 0), [frame[:2] for frame in told])
         self.assertTrue(court.over)
+
+    def test_each_refused_turn_of_a_timer_is_told_once_and_a_closed_connection_is_forgotten(self):
+        """The helper's blow refused at each go is told once; another timer's turn, refused beside it, as a gift that
+        the world must keep, is told too, once; and a connection that closes holds no place among those told."""
+        from sample.server import service
+        from sample.server.features import combat
+        from sample.server.features.friends import BORIN
+        from sample.server.purse import earn
+        from sample.server.stage import Monster
+
+        self.turn(self.ask(0x4304, Wire().u32(1).u8(0).u32(BORIN.id).u8(0)))
+        court = self.player.hero.stage
+        (helper,) = court.all(combat.Companion)
+        first, last = court.all(Monster)
+        first.hp, last.hp, last.position, helper.enemy = 0, 1, helper.position, last
+        self.turn(the_realm.commit)
+
+        def gift():
+            earn(self.player, gold=1)
+
+        fighters = lambda: service._timer_goes_off(combat.move_fighters)  # noqa: E731
+        gifts = lambda: service._timer_goes_off(gift)  # noqa: E731
+        told = [frame for _ in range(2) for frame in self.turn(fighters, gifts, disk=self._FULL)]
+        tips = [body for message_id, _, body in told if message_id == hooks.TIP]
+        self.assertEqual([self._REFUSED.encode() in body for body in tips], [True, True], "each refusal once")
+        self.assertIn(self.player, the_realm.told_of_timers)
+        self.player.leave_game()
+        self.assertNotIn(self.player, the_realm.told_of_timers)
 
     def test_a_change_of_map_refused_in_the_read_of_a_new_entry_of_its_role_leaves_the_new_hero_in_the_game(self):
         """The hard dungeon's entry, whose fee the disk refuses, and in the same read the role's entry to the game

@@ -10,9 +10,10 @@ from unittest import mock
 from sample.content.formats import tables
 from sample.server import record, service
 from sample.server.features import arena, guild, roster, trade  # noqa: F401, the arena's lists are asked
+from sample.server.features.combat import is_foe
+from sample.server.features.friends import Circle
 from sample.server.features.role import Standing
 from sample.server.player import Player
-from sample.server.stage import Hero
 from sample.server.realm import Saved, realm
 from sample.server.wire import Request, Wire
 from in_game import InGameTest, request
@@ -127,18 +128,46 @@ class OneRosterTest(InGameTest):
             caravan.append(_figures(name, profession, sex, level))
         self.assert_as_everywhere(caravan, "the caravan's helpers")
 
-        # The caravans offered for robbing, each with its owner as its first escort: the id that the rob request
-        # names him by, his level, and the combat power that looking at him tells.
+        # The caravans offered for robbing, each named by its owner's id, the realm's player that the rob request
+        # names.
         owners = []
         for _ in trade.VICTIMS:
             reader = self.reply(0x6A08, Wire().u8(1), reply_id=0xD081)
             _cargo, _task, owner_id, _gold = reader.str(), reader.u8(), reader.u32(), reader.u32()
-            name, level, power = reader.str(), reader.u16(), reader.u32()
-            owner = roster.named(name)
-            self.assertEqual((owner_id, level, power), (owner.id, owner.level, Hero(owner).gear_score), name)
-            self.assertEqual(roster.of_id(owner_id), owner)
-            owners.append(name)
-        self.assertEqual(sorted(owners), sorted(owner.name for _cargo, owner, _gold in trade.VICTIMS))
+            owners.append(roster.of_id(owner_id))
+        self.assertEqual(sorted(owners, key=id), sorted((owner for _, owner, _ in trade.VICTIMS), key=id))
+
+        # Those who robbed the player's caravan, named in its log, are the realm's players: the blacklist takes each
+        # by that name, and looking at him tells his figures.
+        trade_state = self.player.role[trade.Trade]
+        trade_state.cargo, trade_state.arrives_at = 1, 2e9
+        reader = self.reply(0x6A01, reply_id=0x6A02)
+        reader.bytes(21), reader.u32(), reader.u32(), reader.u32(), reader.u32()
+        robbers = [(reader.str(), reader.u32(), reader.str())[0] for _ in range(reader.u16())]
+        self.assertEqual(robbers, [robber.name for robber in roster.ROBBERS])
+        shown = []
+        for name in robbers:
+            self.reply(0x2200, Wire().u8(1).u32(0).str(name).u8(1))
+            reader = self.reply(0x2206, Wire().u32(self.player.role[Circle].blacklist[-1]))
+            _id, name, sex, profession, level = reader.u32(), reader.str(), reader.u8(), reader.u8(), reader.u16()
+            shown.append(_figures(name, profession, sex, level))
+        self.assert_as_everywhere(shown, "the caravan's log")
+
+    def test_a_caravan_offered_for_robbing_shows_as_its_escorts_those_who_defend_it_on_the_court(self):
+        """The robbing window shows each escort's name, level and combat power: the player fights whom it showed, and
+        nobody else."""
+        self.enter_town()
+        reader = self.reply(0x6A08, Wire().u8(1), reply_id=0xD081)
+        _cargo, _task, owner_id, _gold = reader.str(), reader.u8(), reader.u32(), reader.u32()
+        escorts = [(reader.str(), reader.u16(), reader.u32())]
+        if reader.u8() == 1:
+            escorts.append((reader.str(), reader.u16(), reader.u32()))
+        reader.u32()
+        self.reply(0xD083, Wire().u32(owner_id).u8(1).u32(0), reply_id=0xD084)
+        court = self.player[trade.Robbery].court
+        self.addCleanup(self.player.dispatch, request(0x6A06, Wire()))
+        defenders = [unit for unit in court.units.values() if is_foe(self.player.hero, unit)]
+        self.assertEqual([(name, level) for name, level, _power in escorts], [(u.name, u.level) for u in defenders])
 
     def test_the_guilds_members_are_the_realms_players_and_one_taken_in_is_as_he_is_elsewhere(self):
         founded = guild.Guild(7999, "Larks", 2)

@@ -89,9 +89,12 @@ class WireWidthTest(unittest.TestCase):
         self.addCleanup(open_stage.cache_clear)
 
     def test_every_field_sent_as_it_stands_is_declared_within_its_wire_field(self):
-        # A world of traced numbers is written by no one. Nor is it met by what the handlers put off: the sweep never
-        # lets a timer go off, and one left to go off as the loop closes would find a world that cannot be encoded.
-        with mock.patch.object(realm, "commit"), mock.patch.object(Player, "later"):
+        # A world of traced numbers is written by no one, nor marked as text where a turn begins, as a leave of the
+        # game does. Nor is it met by what the handlers put off: the sweep never lets a timer go off, and one left to go
+        # off as the loop closes would find a world that cannot be encoded.
+        with mock.patch.object(realm, "commit"), mock.patch.object(realm, "turn_begins"), mock.patch.object(
+            Player, "later"
+        ):
             sent = asyncio.run(self.widths_sent())
         self.assertGreater(len(sent), 40, "too few fields were seen sent to judge")
         wider = sorted(

@@ -195,7 +195,8 @@ def move_fighters():
     for stage in {player.hero.stage for player in realm.players}:
         fighters = [*stage.all(Monster), *stage.all(Champion)]
         if any(map(_takes_turn, fighters)):
-            with turn_apart():
+            # Only the heroes of the stage are changed by its fighters: the roles of its players.
+            with turn_apart(stage, [player.role.id for player in stage.players]):
                 for fighter in fighters:
                     if _takes_turn(fighter):  # as the blows before it left him
                         fight_back(fighter)

@@ -1,7 +1,7 @@
 """The realm's other players, whom the server plays: each of them is one role here, with his id, name, class, sex and
 level, and his face follows his class and sex. Every feature that shows another player takes him from here, the arena's
-ladder and its finals, the guilds, the friends' lists, the players about the hero, the helpers of a dungeon and the
-owners of the caravans on the road, so that a player is the same wherever he is met."""
+ladder and its finals, the guilds, the friends' lists, the players about the hero, the helpers of a dungeon, the
+owners of the caravans on the road and those who rob the player's, so that a player is the same wherever he is met."""
 
 from sample.server.kit import *
 
@@ -46,7 +46,10 @@ GUILDSFOLK = (
 TRADERS = (_player(804, "Bram", WARRIOR, MALE, 36),)
 """Whose caravan is on the road, besides Ysolde's, which the player may rob."""
 
-PLAYERS = (*TOWNSFOLK, *DUELLISTS, *GUILDSFOLK, *TRADERS)
+ROBBERS = (_player(805, "Snik", RANGER, MALE, 39), _player(806, "Red Hanna", WARRIOR, FEMALE, 44))
+"""Who robs the player's caravan on its road, met by name in its log and nowhere else."""
+
+PLAYERS = (*TOWNSFOLK, *DUELLISTS, *GUILDSFOLK, *TRADERS, *ROBBERS)
 _BY_NAME = {role.name: role for role in PLAYERS}
 assert len(_BY_NAME) == len(PLAYERS) == len({role.id for role in PLAYERS}), "one name and one id each"
 

@@ -1,32 +1,29 @@
-"""Caravans. A robbery is fought out against the caravan's one guard: it is won when the guard falls, and lost when
-the countdown runs out first."""
+"""Caravans. A robbery is fought out against the caravan's escort, its one hired guard, whom the robbing window shows
+with the figures that he fights with: it is won when the guard falls, and lost when the countdown runs out first."""
 
 import time
 
 from sample.looks import MonsterLook
 from sample.server.features.maps import go_back
-from sample.server.features.roster import named
+from sample.server.features.roster import ROBBERS, named
 from sample.server.kit import *
-from sample.server.stage import Hero, Monster, Stage
+from sample.server.stage import Monster, Stage
 from sample.world import WALLED_COURT, Spawn, cell
 
 CARGOES = {1: ("Salted Fish", 3600, 800), 2: ("Spiced Wine", 7200, 2000), 3: ("Dwarven Steel", 14400, 5000)}
 """Name, seconds on the road, and reward."""
 VICTIMS = (("Wool for the Coast", named("Bram"), 600), ("The Tax Wagon", named("Ysolde"), 1500))
-"""The caravans offered for robbing: the cargo, its owner, one of the realm's players, who rides with it, and the gold
-at stake."""
-ROBBERS = ("Snik", "Red Hanna")
-"""Who robbed the player's caravan, the second of them of what was stolen."""
+"""The caravans offered for robbing: the cargo, its owner, one of the realm's players, whose id the rob request names
+it by, and the gold at stake."""
 IDLE, UNDER_WAY, ARRIVED = range(3)
 RUNS, ROBBERIES, FINISH_PRICE, ROBBERY_SECONDS, ROBBERY_MAP = 3, 3, 5, 90, 11
-GUARD = Spawn("A hired blade", MonsterLook.SKELETON, cell(10, 9))
+GUARD = Spawn("A hired blade", MonsterLook.SKELETON, cell(10, 9), level=6)
+"""The escort of every caravan offered for robbing, and the one who defends it on the court: the robbing window shows
+him as he stands there."""
 GUARD_HP = 60
 """Low enough that the first blows fell him."""
-
-
-@on("people")
-def _travellers():
-    return list(ROBBERS)
+GUARD_POWER = 300
+"""The combat power that the robbing window tells of him."""
 
 
 @dataclass
@@ -79,8 +76,9 @@ def state(player, _request):
         return body.u32(trade.runs, RUNS).str("").u16(0, 0).list8(offers)
     name, _, gold = CARGOES[trade.cargo]
     body.u32(max(0, int(trade.arrives_at - time.time())), gold - trade.stolen, gold, FINISH_PRICE)
+    # Who robbed it, the second of them of what was stolen: the realm's players, met by name.
     robbers = zip(ROBBERS, (0, trade.stolen))
-    body.list16(Wire().str(robber).u32(lost).str(_clock(trade.left_at)) for robber, lost in robbers)
+    body.list16(Wire().str(robber.name).u32(lost).str(_clock(trade.left_at)) for robber, lost in robbers)
     return body.u32(0).str(_clock(trade.left_at), _clock(trade.arrives_at), name).u8(trade.cargo)
 
 
@@ -125,9 +123,9 @@ def find_victim(player, request):
     trade.searches += 1
     number = trade.searches % len(VICTIMS)
     name, owner, gold = VICTIMS[number]
-    # The owner, whom the rob request names, escorts it with the level and combat power that he has everywhere.
-    body = Wire().str(name).u8(1).u32(owner.id, gold).str(owner.name).u16(owner.level).u32(Hero(owner).gear_score)
-    return body.u8(True).str("A hired blade").u16(6).u32(300, len(VICTIMS))
+    # Its escorts are those who defend it on the court, and no others: the guard alone, no second escort following.
+    body = Wire().str(name).u8(1).u32(owner.id, gold).str(GUARD.name).u16(GUARD.level).u32(GUARD_POWER)
+    return body.u8(False).u32(len(VICTIMS))
 
 
 @handles(0xD083)
