@@ -1,7 +1,10 @@
+#include <functional>
 #include <memory>
 
 #include "Classes/app/MainController.h"
+#include "Classes/battle/DamagedData.h"
 #include "Classes/battle/effects/FlySkill.h"
+#include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/local/SkillServer.h"
 #include "Classes/battle/records/Fast.h"
@@ -21,6 +24,7 @@
 #include "Classes/units/single/SingleUser.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
+#include "platform/engine/text/CharMapLabel.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
 
@@ -474,6 +478,66 @@ TEST_F(MiniWorldTest, ANameThatTheEdgeOfTheWorldsFrameCutsGivesWayWhole) {
         ASSERT_NEAR(decorations::inkOnScreen(*heros).getMaxY(), frame.getMaxY() + past, 0.1f);
         EXPECT_EQ(heros->isVisible(), past < 0);
     }
+}
+
+// The figures of hits rise across the names in the small world as in the game's: one that lies across the goblin's
+// name is drawn faint under it, by the game world's own door, and whole once he has stepped away.
+TEST_F(MiniWorldTest, AFigureOfAHitIsDrawnFaintAcrossANameThatShows) {
+    loadCourt();
+    MiniLuaUnit hero(executor.get());
+    play<MiniLuaUnit::CreateUserEvent>(hero);
+    MiniLuaUnit goblin(executor.get(), kGoblin, kStartX + 3, kStartY, 1, false, true);
+    play<MiniLuaUnit::CreateMonsterEvent>(goblin);
+    world->setAutoCamera(false);
+    step(5);
+    auto* monster = dynamic_cast<UnitSprite*>(world->findSpriteByUnitId(goblin.getUnitId()));
+    ASSERT_NE(monster, nullptr);
+    monster->setUnitName("Goblin");
+    monster->setShowName(true);
+    step();
+    const engine::Node* name = monster->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(name && name->isVisible());
+
+    world->addDamageNum({.kind = DamagedData::kHit, .value1 = 570, .spread = {1, 1}},
+                        monster->getPosition() + engine::Point(0, 120));
+    const NumEffectShow* figure = nullptr;
+    const std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+        for (const engine::Node* child : node.getChildren()) {
+            if (const auto* shown = dynamic_cast<const NumEffectShow*>(child)) {
+                figure = shown;
+            }
+            find(*child);
+        }
+    };
+    find(*world);
+    ASSERT_NE(figure, nullptr);
+    const auto areaOf = [&] {
+        engine::Rect area;
+        for (const engine::Node* part : figure->getChildren()) {
+            decorations::widen(area, decorations::boxOnScreen(*part));
+        }
+        return area;
+    };
+    const auto shownOf = [&] {
+        const engine::Node* digits = nullptr;
+        for (const engine::Node* part : figure->getChildren()) {
+            digits = dynamic_cast<const engine::CharMapLabel*>(part) ? part : digits;
+        }
+        return digits ? decorations::drawnShare(*digits) : -1.0f;
+    };
+    const engine::Point origin = world->getGameMap()->convertToWorldSpace({0, 0});
+    const engine::Point scale = world->getGameMap()->convertToWorldSpace({1, 1}) - origin;
+    const engine::Point by = areaOf().center() - decorations::inkOnScreen(*name).center();
+    monster->setPosition(monster->getPosition() + engine::Point(by.x / scale.x, by.y / scale.y));
+    step();
+    ASSERT_TRUE(name->isVisible());
+    ASSERT_TRUE(decorations::textsMeet(areaOf(), decorations::inkOnScreen(*name)));
+    EXPECT_LT(shownOf(), 0.4f);
+
+    monster->setPosition(monster->getPosition() + engine::Point(0, 200 / scale.y));
+    step();
+    ASSERT_FALSE(decorations::textsMeet(areaOf(), decorations::inkOnScreen(*name)));
+    EXPECT_EQ(shownOf(), 1);
 }
 
 /// Scripts on the world's worker.
