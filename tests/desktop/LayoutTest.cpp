@@ -2544,6 +2544,21 @@ TEST_F(LayoutInTheGameTest, TwoWorldNamesSideBySideThatReadAsOneAreNamedUntilThe
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("runs into"))));
     putNameAt(kCass, middle + engine::Point(width / 2 + 3 + otherWidth / 2, 0));
     EXPECT_THAT(layoutFaults(), Contains("\"Smith Brandt\" runs into \"Cass\""));
+    // A name under a figure drawn after it, as the hero's, which the world hides, shows no letters to run into another
+    // name.
+    {
+        velora::User& hero = *velora::User::getInstance();
+        const engine::Point home = hero.getPosition();
+        const engine::Point spot = hero.getPosition();
+        const float pointsPerUnit = onScreen(spot).y - onScreen(spot + engine::Point(0, 1)).y;
+        const engine::Point by =
+            velora::decorations::inkOnScreen(*other).center() - velora::decorations::figureNowOnScreen(hero).center();
+        world().getGameMap()->setSpiritPosition(&hero, spot + engine::Point(by.x, -by.y) / pointsPerUnit);
+        ASSERT_TRUE(velora::decorations::boxCovers(velora::decorations::figureNowOnScreen(hero),
+                                                   velora::decorations::inkOnScreen(*other)));
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("runs into"))));
+        world().getGameMap()->setSpiritPosition(&hero, home);
+    }
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_TRUE(name->isVisible());
     EXPECT_FALSE(other->isVisible());
