@@ -22,6 +22,7 @@
 #include "Classes/units/motion/FollowTarget.h"
 #include "Classes/units/single/SingleMonster.h"
 #include "Classes/units/single/SingleUser.h"
+#include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
 #include "platform/engine/text/CharMapLabel.h"
@@ -478,6 +479,19 @@ TEST_F(MiniWorldTest, ANameThatTheEdgeOfTheWorldsFrameCutsGivesWayWhole) {
         ASSERT_NEAR(decorations::inkOnScreen(*heros).getMaxY(), frame.getMaxY() + past, 0.1f);
         EXPECT_EQ(heros->isVisible(), past < 0);
     }
+}
+
+// A map smaller than the small world's frame is drawn large enough to fill it, as the game's world fills the screen,
+// whether or not its script sets a scale: no band of nothing shows beside it.
+TEST_F(MiniWorldTest, AMapSmallerThanTheFrameFillsIt) {
+    world->setContentSize({4000, 3000});
+    loadCourt();
+    const GameMap* shown = world->getGameMap();
+    ASSERT_TRUE(shown && shown->getMap());
+    ASSERT_LT(shown->getMapWidth(), 4000);
+    const float scale = shown->getMap()->getScale();
+    EXPECT_GE(shown->getMapWidth() * scale, 4000 - 0.5f);
+    EXPECT_GE(shown->getMapHeight() * scale, 3000 - 0.5f);
 }
 
 // The figures of hits rise across the names in the small world as in the game's: one that lies across the goblin's
