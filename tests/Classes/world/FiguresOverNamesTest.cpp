@@ -1469,6 +1469,50 @@ TEST_F(FiguresOverNamesTest, APortalsNamesUnderAButtonOfTheHudMoveDownClearOfItA
     EXPECT_GE(shown.getMinY(), onScreen(at).y);
 }
 
+// The hero who stands at a portal has its names moved clear of him: over his head where under his feet would take them
+// off the portal, and then a line's height above his own lines, so that they read as the portal's and not as one more
+// line of his, as they did right on his name.
+TEST_F(FiguresOverNamesTest, APortalsNamesOverTheHeroWhoStandsAtItKeepALineClearOfHisName) {
+    GameMap& map = *world().getGameMap();
+    std::vector<engine::Node*> before;
+    gatherPortalsNames(map, world(), before);
+    const auto added = [&] {
+        std::vector<engine::Node*> names;
+        gatherPortalsNames(map, world(), names);
+        std::erase_if(names, [&](const engine::Node* name) { return std::ranges::find(before, name) != before.end(); });
+        engine::Rect shown;
+        for (const engine::Node* name : names) {
+            decorations::widen(shown, decorations::inkOnScreen(*name));
+        }
+        return std::pair(names, shown);
+    };
+    std::vector<engine::Rect> lines;
+    hero().headTextsOnScreen(lines);
+    ASSERT_FALSE(lines.empty());
+    engine::Rect his;
+    for (const engine::Rect& line : lines) {
+        decorations::widen(his, line);
+    }
+    // Where the names stand from the portal's middle, as a portal clear of all shows them; then a portal a little in
+    // front of him, whose names would lie across his own.
+    const Point probe = hero().getPosition() + Point(300, 0);
+    map.addPortalEffect(probe, "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
+    (void)passUntil([] { return false; }, 0.1f);
+    const auto [probed, probedBox] = added();
+    ASSERT_EQ(probed.size(), 2U);
+    const float rise = probedBox.getMinY() - onScreen(probe).y;
+    probed.front()->getParent()->removeFromParent();
+    const float pointsPerUnit = onScreen(probe).y - onScreen(probe + Point(0, 1)).y;
+    const Point at =
+        hero().getPosition() + Point(0, (rise - (his.getMidY() - onScreen(hero().getPosition()).y)) / pointsPerUnit);
+    map.addPortalEffect(at, "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
+    (void)passUntil([] { return false; }, 0.1f);
+    const auto [names, shown] = added();
+    ASSERT_EQ(names.size(), 2U);
+    ASSERT_GT(shown.getMinY(), his.getMidY());
+    EXPECT_GE(shown.getMinY() - his.getMaxY(), shown.size.height / 2 - 2);
+}
+
 // --- Names side by side ---
 
 // Two names side by side on a line read as one where the gap between them is narrower than their line is high, about
