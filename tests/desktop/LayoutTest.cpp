@@ -6,6 +6,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/battle/DamagedData.h"
 #include "Classes/battle/controls/TouchWheel.h"
+#include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -2320,7 +2321,9 @@ TEST_F(LayoutInTheGameTest, AFigureOfAHitDrawnWholeOnANameOfTheWorldIsNamed) {
     putNameAt(kSmith, velora::decorations::boxOnScreen(*digits).center());
     (void)passUntil([] { return false; }, 0.03f);
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("570"))));
-    digits->setOpacity(255);
+    auto* figure = dynamic_cast<velora::NumEffectShow*>(digits->getParent());
+    ASSERT_NE(figure, nullptr);
+    figure->drawFaint(false);
     EXPECT_THAT(layoutFaults(), Contains("the figure \"570\" lies on \"Smith Brandt\""));
 }
 

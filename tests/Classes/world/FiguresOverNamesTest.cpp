@@ -112,6 +112,17 @@ protected:
                 spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"})};
     }
 
+    /// Smith Brandt a little right of the hero, where he has stood for half a second, and that point of the map.
+    std::pair<Npc*, Point> smithBesideTheHero() {
+        auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+        const Point spot = hero().getPosition() + Point(250, 0);
+        if (smith) {
+            place(smith, spot);
+            (void)passUntil([] { return false; }, 0.5f);
+        }
+        return {smith, spot};
+    }
+
     /// The figure of a hit of 570 at that point of the map, the last of those that show.
     static const NumEffectShow* hit(Point at) {
         world().addDamageNum({.targetId = kGoblin, .kind = DamagedData::kHit, .value1 = 570, .spread = {1, 1}}, at);
@@ -1001,11 +1012,8 @@ TEST_F(FiguresOverNamesTest, ARowThatItsListHasScrolledOutOfViewHidesNoName) {
 // that lies across the smith's name is drawn faint under it from the frame that it comes in, so that the name reads
 // through the fight, and whole again once he has stepped away; one clear of every name is drawn whole.
 TEST_F(FiguresOverNamesTest, AFigureOfAHitIsDrawnFaintWhileItLiesAcrossANameThatShows) {
-    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    const auto [smith, spot] = smithBesideTheHero();
     ASSERT_NE(smith, nullptr);
-    const Point spot = hero().getPosition() + Point(250, 0);
-    place(smith, spot);
-    (void)passUntil([] { return false; }, 0.5f);
     const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
     ASSERT_TRUE(name && name->isVisible());
     const NumEffectShow* across = hit(spot - Point(0, 100));
@@ -1044,11 +1052,8 @@ TEST_F(FiguresOverNamesTest, AFigureOfAHitIsDrawnFaintWhileItLiesAcrossANameThat
 // moment that the name shows there again, before the world weighs its names once more, and so as the frame is drawn.
 // With no hero the world still weighs them.
 TEST_F(FiguresOverNamesTest, AFigureOfAHitIsWeighedAgainstTheNamesAsTheFrameDrawsThem) {
-    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    const auto [smith, spot] = smithBesideTheHero();
     ASSERT_NE(smith, nullptr);
-    const Point spot = hero().getPosition() + Point(250, 0);
-    place(smith, spot);
-    (void)passUntil([] { return false; }, 0.5f);
     auto* name = smith->getChildByTag(Unit::kNameTag);
     ASSERT_TRUE(name && name->isVisible());
     const NumEffectShow* first = hit(spot - Point(0, 100));
@@ -1083,11 +1088,8 @@ TEST_F(FiguresOverNamesTest, AFigureOfAHitIsWeighedAgainstTheNamesAsTheFrameDraw
 // A figure that begins to fade while it lies across a name fades as faint, and once the name has gone from under it,
 // it shows as much as its fading leaves, as one clear of every name does; both fade to nothing.
 TEST_F(FiguresOverNamesTest, AFigureOfAHitThatFadesFaintShowsAsMuchAsItsFadingLeavesOnceClear) {
-    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    const auto [smith, spot] = smithBesideTheHero();
     ASSERT_NE(smith, nullptr);
-    const Point spot = hero().getPosition() + Point(250, 0);
-    place(smith, spot);
-    (void)passUntil([] { return false; }, 0.5f);
     const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
     ASSERT_TRUE(name && name->isVisible());
     const engine::Ref<const NumEffectShow> across(hit(spot - Point(0, 100)));

@@ -150,6 +150,22 @@ protected:
         play<MiniLuaMap::MapEventChangeMap>(map);
     }
 
+    /// Loads the court, makes the hero and the goblin there, the camera left where it is, and names the goblin
+    /// "Goblin" over his head; the goblin's figure, null if he did not come.
+    UnitSprite* courtWithAGoblin(MiniLuaUnit& hero, MiniLuaUnit& goblin) {
+        loadCourt();
+        play<MiniLuaUnit::CreateUserEvent>(hero);
+        play<MiniLuaUnit::CreateMonsterEvent>(goblin);
+        world->setAutoCamera(false);
+        step(5);
+        auto* monster = dynamic_cast<UnitSprite*>(world->findSpriteByUnitId(goblin.getUnitId()));
+        if (monster) {
+            monster->setUnitName("Goblin");
+            monster->setShowName(true);
+        }
+        return monster;
+    }
+
     /// Steps the world's own update, as its schedule does.
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -435,18 +451,11 @@ TEST_F(MiniWorldTest, QueuedMovesCameraAndReachFollowTheirRules) {
 // world's: a goblin's name that the right edge cuts by a point gives way whole until it is whole inside again, and the
 // hero's name gives way alone at the top edge, as in the game's world.
 TEST_F(MiniWorldTest, ANameThatTheEdgeOfTheWorldsFrameCutsGivesWayWhole) {
-    loadCourt();
     MiniLuaUnit hero(executor.get());
-    play<MiniLuaUnit::CreateUserEvent>(hero);
     MiniLuaUnit goblin(executor.get(), kGoblin, kStartX + 3, kStartY, 1, false, true);
-    play<MiniLuaUnit::CreateMonsterEvent>(goblin);
-    world->setAutoCamera(false);
-    step(5);
-    auto* monster = dynamic_cast<UnitSprite*>(world->findSpriteByUnitId(goblin.getUnitId()));
+    UnitSprite* monster = courtWithAGoblin(hero, goblin);
     SingleUser* user = world->getUser();
     ASSERT_TRUE(monster && user);
-    monster->setUnitName("Goblin");
-    monster->setShowName(true);
     user->setUnitName("Galdor");
     user->setShowName(true);
     step();
@@ -497,17 +506,10 @@ TEST_F(MiniWorldTest, AMapSmallerThanTheFrameFillsIt) {
 // The figures of hits rise across the names in the small world as in the game's: one that lies across the goblin's
 // name is drawn faint under it, by the game world's own door, and whole once he has stepped away.
 TEST_F(MiniWorldTest, AFigureOfAHitIsDrawnFaintAcrossANameThatShows) {
-    loadCourt();
     MiniLuaUnit hero(executor.get());
-    play<MiniLuaUnit::CreateUserEvent>(hero);
     MiniLuaUnit goblin(executor.get(), kGoblin, kStartX + 3, kStartY, 1, false, true);
-    play<MiniLuaUnit::CreateMonsterEvent>(goblin);
-    world->setAutoCamera(false);
-    step(5);
-    auto* monster = dynamic_cast<UnitSprite*>(world->findSpriteByUnitId(goblin.getUnitId()));
+    UnitSprite* monster = courtWithAGoblin(hero, goblin);
     ASSERT_NE(monster, nullptr);
-    monster->setUnitName("Goblin");
-    monster->setShowName(true);
     step();
     const engine::Node* name = monster->getChildByTag(Unit::kNameTag);
     ASSERT_TRUE(name && name->isVisible());
