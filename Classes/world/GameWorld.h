@@ -35,6 +35,7 @@ class MercenaryShowInfo;
 class MercenaryUnit;
 class MonsterInfo;
 class NotificationMsg;
+class NumEffectShow;
 class NpcInfo;
 class Player;
 class PlayerEnterViewNetMsg;
@@ -102,6 +103,8 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float seconds) override;
+    /// Draws the figures of hits faint across the names as the frame draws them, then the world.
+    void visit() override;
 
     /// The scale at which the map is drawn.
     static float gameMapScale() { return sm_fMapScale; }
@@ -128,6 +131,17 @@ public:
     /// cuts as the world scrolls, as `isCutByTheScreen` says; and raises a portal's names above the hero who stands at
     /// it.
     void keepTextsClear(float seconds);
+    /// What `drawFiguresFaintAcrossNames` gathers, kept from call to call for the room it has.
+    struct FiguresRoom {
+        std::vector<engine::Rect> names;
+        std::vector<NumEffectShow*> figures;
+    };
+    /// The figures of hits rise from the heads of those who fight, across the names of those beside them: draws each
+    /// one under `world` faint where it lies across a name or any other line of its texts that is shown there now, the
+    /// hero's among them, and whole where it lies across none, so that the name reads through a fight and the blow is
+    /// still seen to land. The world and a story's small world ask it as they weigh their names, as a blow comes and as
+    /// they are drawn, so that it weighs the names that the frame draws, whatever changed since.
+    static void drawFiguresFaintAcrossNames(engine::Node& world, FiguresRoom& room);
     /// Whether the edge of `screen` cuts a text of the world whose letters lie at `ink`, so that the world hides it as
     /// at a window's edge: one that shows only in part would read as other words, as "atch" for the way to Emberwatch.
     /// A badge is weighed so too, and gives way alone.
@@ -472,18 +486,7 @@ private:
     /// The texts and badges that `keepTextsClear` fades in under a banner that fades out, with what it gives back: a
     /// text's opacity, or the alpha of a badge's picture.
     std::vector<std::pair<engine::Weak<engine::Node>, float>> fadedUnderTheBanner_;
-    /// The parts of the figures of hits that `keepTextsClear` draws faint across a name, each with the opacity that it
-    /// gave and the one that it gives back, unless the figure's own fading has changed it since.
-    struct FaintPart {
-        engine::Weak<engine::Node> part;
-        uint8_t given;
-        uint8_t own;
-    };
-    std::vector<FaintPart> faintFigures_;
-    /// Draws a figure of a hit that has just come faint where it lies across one of the names that `keepTextsClear`
-    /// last let show, as it draws those it found there, so that one added after it has run is not drawn whole over a
-    /// name for the rest of that frame.
-    void drawNewFigureFaint(engine::Node& figure);
+    FiguresRoom figuresRoom_;
     /// What `keepTextsClear` gathers, kept from frame to frame for the room it has.
     struct TextsClearRoom {
         std::vector<engine::Weak<engine::Node>> wasHidden;
@@ -500,8 +503,6 @@ private:
         /// The hero's lines that the screen's edge cuts.
         std::vector<engine::Rect> heroCut;
         std::vector<const engine::Node*> windows;
-        /// The figures of hits that float over the world.
-        std::vector<engine::Node*> hitFigures;
     };
     TextsClearRoom textsClearRoom_;
     decorations::FigureCovers figureCovers_;

@@ -186,7 +186,8 @@ void GameWorld::addDamageNum(const DamagedData& damage, Point position) {
         number->setPosition(position);
         number->setScaleY(-1);
         gameMap->addSprite(number, static_cast<int>(position.y), kNumberLayer);
-        drawNewFigureFaint(*number);
+        // It may come after the names were weighed for the frame: it is drawn faint across them from the first.
+        drawFiguresFaintAcrossNames(*this, figuresRoom_);
     }
 }
 

@@ -333,7 +333,6 @@ struct Gathering {
     std::vector<engine::Rect>& inks;
     /// Every unit that is drawn, the hero too, each at its place in the order of drawing.
     std::vector<decorations::FigureCovers::Drawn>& units;
-    std::vector<engine::Node*>& hitFigures;
     size_t order = 0;
     size_t heroOrder = 0;
 };
@@ -363,7 +362,6 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
         gathering.units.push_back({unit, gathering.order});
     }
     if (dynamic_cast<const NumEffectShow*>(&node)) {
-        gathering.hitFigures.push_back(&node);
         return;
     }
     if (&node == &gathering.hero) {
@@ -445,33 +443,20 @@ void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks
     }
 }
 
-/// How much of itself a figure of a hit is drawn where it lies across a name: enough to see the blow land.
-constexpr float kFaintFigure = 0.3f;
-
-/// Draws each of the `figures` that lies across one of the `names` at `kFaintFigure` of its opacity, and keeps in
-/// `faint` what each part was given and had.
-template <class Faint>
-void drawFaintAcrossNames(std::span<engine::Node* const> figures, std::span<const engine::Rect> names,
-                          std::vector<Faint>& faint) {
-    for (engine::Node* figure : figures) {
-        engine::Rect area;
-        for (const engine::Node* part : figure->getChildren()) {
-            if (part->isVisible()) {
-                decorations::widen(area, decorations::pictureOnScreen(*part));
-            }
-        }
-        if (!hasArea(area) ||
-            std::ranges::none_of(names, [&](const engine::Rect& name) { return decorations::textsMeet(area, name); })) {
-            continue;
-        }
-        for (engine::Node* part : figure->getChildren()) {
-            if (auto* colour = dynamic_cast<engine::Colorable*>(part)) {
-                const uint8_t own = colour->getOpacity();
-                const auto given = static_cast<uint8_t>(std::lround(own * kFaintFigure));
-                colour->setOpacity(given);
-                faint.push_back({part, given, own});
-            }
-        }
+/// Gathers where the texts shown under `node` lie on the screen, the hero's among them, and the figures of hits there.
+void gatherNamesAndFigures(engine::Node& node, GameWorld::FiguresRoom& room) {
+    if (!isShown(node)) {
+        return;
+    }
+    if (auto* figure = dynamic_cast<NumEffectShow*>(&node)) {
+        room.figures.push_back(figure);
+        return;
+    }
+    if (isText(node)) {
+        room.names.push_back(decorations::inkOnScreen(node));
+    }
+    for (engine::Node* child : node.getChildren()) {
+        gatherNamesAndFigures(*child, room);
     }
 }
 
@@ -539,8 +524,32 @@ void GameWorld::hideTextsCutByTheScreen(engine::Node& world, const User* hero, c
     }
 }
 
+void GameWorld::drawFiguresFaintAcrossNames(engine::Node& world, FiguresRoom& room) {
+    room.names.clear();
+    room.figures.clear();
+    gatherNamesAndFigures(world, room);
+    for (NumEffectShow* figure : room.figures) {
+        engine::Rect area;
+        for (const engine::Node* part : figure->getChildren()) {
+            if (part->isVisible()) {
+                decorations::widen(area, decorations::pictureOnScreen(*part));
+            }
+        }
+        figure->drawFaint(hasArea(area) && std::ranges::any_of(room.names, [&](const engine::Rect& name) {
+                              return decorations::textsMeet(area, name);
+                          }));
+    }
+}
+
+void GameWorld::visit() {
+    drawFiguresFaintAcrossNames(*this, figuresRoom_);
+    Layer::visit();
+}
+
 void GameWorld::keepTextsClear(float seconds) {
     if (!user) {
+        // The figures of hits are weighed against what names show all the same.
+        drawFiguresFaintAcrossNames(*this, figuresRoom_);
         return;
     }
     // This runs in every frame: the lists are those of the frame before, emptied, so that a frame whose texts are
@@ -558,13 +567,6 @@ void GameWorld::keepTextsClear(float seconds) {
         }
     }
     fadedUnderTheBanner_.clear();
-    for (const FaintPart& faint : faintFigures_) {
-        auto* colour = dynamic_cast<engine::Colorable*>(faint.part.get());
-        if (colour && colour->getOpacity() == faint.given) {
-            colour->setOpacity(faint.own);
-        }
-    }
-    faintFigures_.clear();
     GameMap* map = getGameMap();
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     room.hudTexts.clear();
@@ -626,8 +628,7 @@ void GameWorld::keepTextsClear(float seconds) {
     room.groups.clear();
     room.inks.clear();
     room.units.clear();
-    room.hitFigures.clear();
-    Gathering gathering{map, *user, room.groups, room.inks, room.units, room.hitFigures};
+    Gathering gathering{map, *user, room.groups, room.inks, room.units};
     gatherGroups(*this, gathering);
     // A figure drawn after a unit covers its texts only where it draws in this frame, and they give way to it only once
     // it has stood there for a moment longer than it has been gone, and show again once it has been gone for a moment
@@ -669,23 +670,8 @@ void GameWorld::keepTextsClear(float seconds) {
     }
     user->keepHeadTextsClearOf(room.others, std::span(room.others).first(namesShown));
 
-    // The figures of hits rise from the heads of those who fight, across the names of those who stand by them, as in
-    // a duel: where one lies across a name that shows, it is drawn faint under it, so that the name reads through the
-    // fight and the blow is still seen to land.
-    // The names are kept until the next frame's weighing, for the figures that come before it: a blow that the server
-    // reports after this has run is drawn in this same frame.
-    room.others.resize(namesShown);
-    for (const engine::Node* text : user->getChildren()) {
-        if (text->isVisible() && isText(*text)) {
-            room.others.push_back(decorations::inkOnScreen(*text));
-        }
-    }
-    drawFaintAcrossNames(room.hitFigures, room.others, faintFigures_);
-}
-
-void GameWorld::drawNewFigureFaint(engine::Node& figure) {
-    engine::Node* const figures[] = {&figure};
-    drawFaintAcrossNames(figures, textsClearRoom_.others, faintFigures_);
+    // The figures of hits rise from the heads of those who fight, across the names that now show.
+    drawFiguresFaintAcrossNames(*this, figuresRoom_);
 }
 
 }  // namespace velora

@@ -6,6 +6,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/battle/DamagedData.h"
 #include "Classes/battle/controls/TouchWheel.h"
+#include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -2320,7 +2321,9 @@ TEST_F(LayoutInTheGameTest, AFigureOfAHitDrawnWholeOnANameOfTheWorldIsNamed) {
     putNameAt(kSmith, velora::decorations::boxOnScreen(*digits).center());
     (void)passUntil([] { return false; }, 0.03f);
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("570"))));
-    digits->setOpacity(255);
+    auto* figure = dynamic_cast<velora::NumEffectShow*>(digits->getParent());
+    ASSERT_NE(figure, nullptr);
+    figure->drawFaint(false);
     EXPECT_THAT(layoutFaults(), Contains("the figure \"570\" lies on \"Smith Brandt\""));
 }
 
@@ -2544,6 +2547,21 @@ TEST_F(LayoutInTheGameTest, TwoWorldNamesSideBySideThatReadAsOneAreNamedUntilThe
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("runs into"))));
     putNameAt(kCass, middle + engine::Point(width / 2 + 3 + otherWidth / 2, 0));
     EXPECT_THAT(layoutFaults(), Contains("\"Smith Brandt\" runs into \"Cass\""));
+    // A name under a figure drawn after it, as the hero's, which the world hides, shows no letters to run into another
+    // name.
+    {
+        velora::User& hero = *velora::User::getInstance();
+        const engine::Point home = hero.getPosition();
+        const engine::Point spot = hero.getPosition();
+        const float pointsPerUnit = onScreen(spot).y - onScreen(spot + engine::Point(0, 1)).y;
+        const engine::Point by =
+            velora::decorations::inkOnScreen(*other).center() - velora::decorations::figureNowOnScreen(hero).center();
+        world().getGameMap()->setSpiritPosition(&hero, spot + engine::Point(by.x, -by.y) / pointsPerUnit);
+        ASSERT_TRUE(velora::decorations::boxCovers(velora::decorations::figureNowOnScreen(hero),
+                                                   velora::decorations::inkOnScreen(*other)));
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("runs into"))));
+        world().getGameMap()->setSpiritPosition(&hero, home);
+    }
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_TRUE(name->isVisible());
     EXPECT_FALSE(other->isVisible());

@@ -158,12 +158,22 @@ float NumEffectShow::shownFor() const {
     return action ? action->getElapsed() : kLongestLife;
 }
 
+NumEffectShow::NumEffectShow() : CascadingColor(this) {
+    setCascadeOpacityEnabled(true);
+}
+
+void NumEffectShow::drawFaint(bool faint) {
+    // Set each time, so that the pieces added since take it too.
+    setOpacity(faint ? static_cast<uint8_t>(std::lround(255 * kFaintShare)) : 255);
+}
+
 NumEffectShow* NumEffectShow::getNode(const DamagedData& record, int hitPlace) {
     return engine::initialised(new NumEffectShow, &NumEffectShow::setNumEffect, record, hitPlace);
 }
 
 bool NumEffectShow::setNumEffect(const DamagedData& record, int hitPlace) {
     removeAllChildren();
+    drawFaint(false);
     switch (record.kind) {
         case DamagedData::kHit:
             showHit(record, hitPlace >= 0 ? hitPlace : placeOf(record));

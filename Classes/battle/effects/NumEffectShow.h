@@ -4,14 +4,21 @@
 #include <vector>
 
 #include "Classes/battle/DamagedData.h"
+#include "platform/engine/scene/Colorable.h"
 #include "velorasoft/graphics/node/VLNode.h"
 
 namespace velora {
 
 /// A number or a word that floats up from a unit. Its y axis points up, so the map must flip it. When it has faded it
-/// leaves its parent for the pool.
-class NumEffectShow : public vl::VLNode {
+/// leaves its parent for the pool. Its opacity is passed down to its pieces on top of their own, which their fading
+/// sets: a figure drawn faint fades out as faint, and shows whole again at whatever its fading has left.
+class NumEffectShow : public vl::VLNode, public engine::CascadingColor {
 public:
+    /// How much of itself a figure is drawn where it lies across a name: enough to see the blow land.
+    static constexpr float kFaintShare = 0.3f;
+
+    NumEffectShow();
+
     /// Where the figure of a hit lands about its unit's head, as `NumEffectShowManager` hands the places out: two a
     /// row, one either side of the head, the rows going down. This one follows from the record's stack index.
     static int placeOf(const DamagedData& record);
@@ -24,6 +31,9 @@ public:
     static NumEffectShow* getNode(const DamagedData& record, int hitPlace = -1);
     bool setNumEffect(const DamagedData& record, int hitPlace = -1);
     void finishShow();
+    /// Draws all its pieces at `kFaintShare` of themselves, or whole.
+    void drawFaint(bool faint);
+    bool isDrawnFaint() const { return getOpacity() < 255; }
     /// How long the figure of a hit has shown; the longest that any number lives, once it has gone.
     float shownFor() const;
 

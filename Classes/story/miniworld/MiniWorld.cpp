@@ -239,6 +239,7 @@ void MiniWorld::visit() {
     engine::batch::flush();
     glEnable(GL_SCISSOR_TEST);
     engine::Director::instance().setScissorInView(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
+    GameWorld::drawFiguresFaintAcrossNames(*this, figuresRoom_);
     Layer::visit();
     engine::batch::flush();
     glDisable(GL_SCISSOR_TEST);
@@ -290,6 +291,7 @@ void MiniWorld::keepNamesWhole() {
     if (user_) {
         user_->keepHeadTextsClearOf(heroCut_);
     }
+    GameWorld::drawFiguresFaintAcrossNames(*this, figuresRoom_);
 }
 
 }  // namespace velora

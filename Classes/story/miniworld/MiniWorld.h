@@ -8,6 +8,7 @@
 #include "Classes/story/miniworld/SceneMapInfo.h"
 #include "Classes/story/miniworld/script/MiniWorldActionInterface.h"
 #include "Classes/units/UnitListeners.h"
+#include "Classes/world/GameWorld.h"
 #include "platform/engine/base/Ref.h"
 #include "platform/engine/scene/Layer.h"
 
@@ -192,6 +193,8 @@ private:
     bool autoCamera_ = true;
     int32_t waitFrame_ = -1;
     bool resetFast_ = true;
+    /// What the figures of hits are weighed against, kept from frame to frame.
+    GameWorld::FiguresRoom figuresRoom_;
     /// The texts that `keepNamesWhole` hid, which it alone shows again, and the hero's lines that the frame cuts.
     std::vector<engine::Weak<engine::Node>> namesCut_;
     std::vector<engine::Rect> heroCut_;

@@ -18,6 +18,7 @@
 #include "Classes/units/motion/FollowTarget.h"
 #include "Classes/units/single/SingleMonster.h"
 #include "Classes/units/single/SingleUser.h"
+#include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
@@ -363,6 +364,7 @@ void MiniWorld::addDamageNum(const DamagedData& damage, Point position) {
         number->setPosition(position);
         number->setScaleY(-1);
         map_->addSprite(number, static_cast<int>(position.y), kNumberLayer);
+        GameWorld::drawFiguresFaintAcrossNames(*this, figuresRoom_);
     }
 }
 

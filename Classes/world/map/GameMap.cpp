@@ -70,6 +70,8 @@ bool GameMap::loading(const std::string& name, const std::string& id, engine::Si
     }
     viewSize_ = size;
     setContentSize(size);
+    // A map smaller than the view it is shown in covers it, at the scale asked or none.
+    applyScale();
     finishLoading(previous);
     return true;
 }

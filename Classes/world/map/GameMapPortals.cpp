@@ -128,24 +128,24 @@ void GameMap::keepPortalNamesOn(const engine::Rect& screen, const engine::Rect& 
     const auto isName = [](const engine::Node* child) { return dynamic_cast<const engine::Label*>(child) != nullptr; };
     for (const engine::Weak<engine::Node>& held : portals_) {
         engine::Node* portal = held.get();
-        bool named = false;
         // The lines are moved together, so that they stay centred on each other and the status under the name.
         float left = screen.getMaxX();
         float right = screen.getMinX();
         float bottom = screen.getMaxY();
         float top = screen.getMinY();
         float y = kLabelY;
+        int lines = 0;
         for (engine::Node* name : portal->getChildren() | std::views::filter(isName)) {
             name->setPosition(0, y);
             y -= std::trunc(name->getContentSize().height);
-            named = true;
+            ++lines;
             const engine::Rect box = decorations::boxOnScreen(*name);
             left = std::min(left, box.getMinX());
             right = std::max(right, box.getMaxX());
             bottom = std::min(bottom, box.getMinY());
             top = std::max(top, box.getMaxY());
         }
-        if (!named || !portal->isVisible()) {
+        if (lines == 0 || !portal->isVisible()) {
             continue;
         }
         const float width = right - left;
@@ -181,11 +181,13 @@ void GameMap::keepPortalNamesOn(const engine::Rect& screen, const engine::Rect& 
             rise -= drop;
         }
         // Moved just clear of the hero, however he stands at it: under his feet while that keeps them over the portal,
-        // as where he comes out in front of it, or else over his head.
+        // as where he comes out in front of it, or else over his head, a line's height above his own lines, so that
+        // they do not read as one more of them.
         if (decorations::textsMeet({left + shift, bottom + rise, width, top - bottom}, keepClear)) {
             const float base = bottom + rise;
             const float drop = top + rise - keepClear.getMinY();
-            rise += base - drop >= origin.y && drop < keepClear.getMaxY() - base ? -drop : keepClear.getMaxY() - base;
+            const float over = keepClear.getMaxY() + (top - bottom) / static_cast<float>(lines) - base;
+            rise += base - drop >= origin.y && drop < over ? -drop : over;
         }
         const float pointsPerUnitX = portal->convertToWorldSpace({1, 0}).x - origin.x;
         const float pointsPerUnitY = portal->convertToWorldSpace({0, 1}).y - origin.y;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <typeinfo>
@@ -60,6 +61,8 @@ constexpr uint64_t kBran = entity(27, 11);
 
 template <class Kind>
 const Kind* firstShown(const engine::Node& root);
+template <class Kind>
+std::vector<const Kind*> gatherShown(const engine::Node& root);
 
 class FiguresOverNamesTest : public rig::WorldTest {
 protected:
@@ -107,6 +110,40 @@ protected:
     SmithAndCass spawnSmithAndCass() {
         return {spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"}),
                 spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"})};
+    }
+
+    /// Smith Brandt a little right of the hero, where he has stood for half a second, and that point of the map.
+    std::pair<Npc*, Point> smithBesideTheHero() {
+        auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+        const Point spot = hero().getPosition() + Point(250, 0);
+        if (smith) {
+            place(smith, spot);
+            (void)passUntil([] { return false; }, 0.5f);
+        }
+        return {smith, spot};
+    }
+
+    /// The figure of a hit of 570 at that point of the map, the last of those that show.
+    static const NumEffectShow* hit(Point at) {
+        world().addDamageNum({.targetId = kGoblin, .kind = DamagedData::kHit, .value1 = 570, .spread = {1, 1}}, at);
+        const NumEffectShow* figure = nullptr;
+        for (const NumEffectShow* shown : gatherShown<NumEffectShow>(world())) {
+            figure = shown;
+        }
+        return figure;
+    }
+    static engine::Rect areaOf(const engine::Node& figure) {
+        engine::Rect area;
+        for (const engine::Node* part : figure.getChildren()) {
+            decorations::widen(area, decorations::boxOnScreen(*part));
+        }
+        return area;
+    }
+    /// As much of a figure as is drawn, out of 255: the share of its digits that their fading leaves, times the
+    /// figure's own.
+    static int opacityOf(const engine::Node& figure) {
+        const auto* digits = firstShown<engine::CharMapLabel>(figure);
+        return digits ? static_cast<int>(std::lround(decorations::drawnShare(*digits) * 255)) : -1;
     }
 
     /// Moves an open window by so many points of the screen.
@@ -975,32 +1012,10 @@ TEST_F(FiguresOverNamesTest, ARowThatItsListHasScrolledOutOfViewHidesNoName) {
 // that lies across the smith's name is drawn faint under it from the frame that it comes in, so that the name reads
 // through the fight, and whole again once he has stepped away; one clear of every name is drawn whole.
 TEST_F(FiguresOverNamesTest, AFigureOfAHitIsDrawnFaintWhileItLiesAcrossANameThatShows) {
-    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    const auto [smith, spot] = smithBesideTheHero();
     ASSERT_NE(smith, nullptr);
-    const Point spot = hero().getPosition() + Point(250, 0);
-    place(smith, spot);
-    (void)passUntil([] { return false; }, 0.5f);
     const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
     ASSERT_TRUE(name && name->isVisible());
-    const auto hit = [&](Point at) {
-        world().addDamageNum({.targetId = kGoblin, .kind = DamagedData::kHit, .value1 = 570, .spread = {1, 1}}, at);
-        const NumEffectShow* figure = nullptr;
-        for (const NumEffectShow* shown : gatherShown<NumEffectShow>(world())) {
-            figure = shown;
-        }
-        return figure;
-    };
-    const auto areaOf = [](const engine::Node& figure) {
-        engine::Rect area;
-        for (const engine::Node* part : figure.getChildren()) {
-            decorations::widen(area, decorations::boxOnScreen(*part));
-        }
-        return area;
-    };
-    const auto opacityOf = [](const engine::Node& figure) {
-        const auto* digits = firstShown<engine::CharMapLabel>(figure);
-        return digits ? static_cast<int>(digits->getOpacity()) : -1;
-    };
     const NumEffectShow* across = hit(spot - Point(0, 100));
     ASSERT_NE(across, nullptr);
     const NumEffectShow* clear = hit(spot - Point(-300, 100));
@@ -1030,6 +1045,72 @@ TEST_F(FiguresOverNamesTest, AFigureOfAHitIsDrawnFaintWhileItLiesAcrossANameThat
     ASSERT_NE(born, nullptr);
     ASSERT_TRUE(decorations::textsMeet(areaOf(*born), decorations::inkOnScreen(*name)));
     EXPECT_LT(opacityOf(*born), 100);
+}
+
+// The figures of hits are weighed against the names as the frame draws them, not as the world last weighed them: one
+// that comes after the smith's name was hidden is whole over the place where it stood, and is faint again from the
+// moment that the name shows there again, before the world weighs its names once more, and so as the frame is drawn.
+// With no hero the world still weighs them.
+TEST_F(FiguresOverNamesTest, AFigureOfAHitIsWeighedAgainstTheNamesAsTheFrameDrawsThem) {
+    const auto [smith, spot] = smithBesideTheHero();
+    ASSERT_NE(smith, nullptr);
+    auto* name = smith->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(name && name->isVisible());
+    const NumEffectShow* first = hit(spot - Point(0, 100));
+    ASSERT_NE(first, nullptr);
+    const engine::Rect landing = areaOf(*first);
+    (void)passUntil([] { return false; }, 1);
+    ASSERT_EQ(standNameAt(smith, landing.center()), name);
+
+    name->setVisible(false);
+    const NumEffectShow* born = hit(spot - Point(0, 100));
+    ASSERT_NE(born, nullptr);
+    ASSERT_TRUE(decorations::textsMeet(areaOf(*born), decorations::inkOnScreen(*name)));
+    EXPECT_EQ(opacityOf(*born), 255);
+    name->setVisible(true);
+    world().visit();
+    EXPECT_LT(opacityOf(*born), 100);
+    name->setVisible(false);
+    world().visit();
+    EXPECT_EQ(opacityOf(*born), 255);
+
+    name->setVisible(true);
+    (void)passUntil([] { return false; }, 0.03f);
+    ASSERT_LT(opacityOf(*born), 100);
+    const engine::Ref<User> kept = world().user;
+    world().user = nullptr;
+    name->setVisible(false);
+    world().keepTextsClear(0.03f);
+    world().user = kept;
+    EXPECT_EQ(opacityOf(*born), 255);
+}
+
+// A figure that begins to fade while it lies across a name fades as faint, and once the name has gone from under it,
+// it shows as much as its fading leaves, as one clear of every name does; both fade to nothing.
+TEST_F(FiguresOverNamesTest, AFigureOfAHitThatFadesFaintShowsAsMuchAsItsFadingLeavesOnceClear) {
+    const auto [smith, spot] = smithBesideTheHero();
+    ASSERT_NE(smith, nullptr);
+    const engine::Node* name = smith->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(name && name->isVisible());
+    const engine::Ref<const NumEffectShow> across(hit(spot - Point(0, 100)));
+    const engine::Ref<const NumEffectShow> clear(hit(spot - Point(-300, 100)));
+    ASSERT_TRUE(across && clear && across != clear);
+    // A blow's figure rises for 0.3 s and fades for the next 0.3 s.
+    (void)passUntil([] { return false; }, 0.35f);
+    ASSERT_EQ(standNameAt(smith, areaOf(*across).center()), name);
+    ASSERT_TRUE(decorations::textsMeet(areaOf(*across), decorations::inkOnScreen(*name)));
+    ASSERT_FALSE(decorations::textsMeet(areaOf(*clear), decorations::inkOnScreen(*name)));
+    ASSERT_GT(opacityOf(*clear), 20);
+    ASSERT_LT(opacityOf(*clear), 250);
+    EXPECT_NEAR(opacityOf(*across), opacityOf(*clear) * NumEffectShow::kFaintShare, 2);
+
+    place(smith, spot + Point(0, 300));
+    (void)passUntil([] { return false; }, 0.03f);
+    ASSERT_GT(opacityOf(*clear), 10);
+    EXPECT_NEAR(opacityOf(*across), opacityOf(*clear), 2);
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_EQ(across->getParent(), nullptr);
+    EXPECT_EQ(clear->getParent(), nullptr);
 }
 
 /// Notes where the picture that holds it is drawn, in the frame that draws it: a carousel moves and grows its rows for
@@ -1388,6 +1469,50 @@ TEST_F(FiguresOverNamesTest, APortalsNamesUnderAButtonOfTheHudMoveDownClearOfItA
     EXPECT_FALSE(decorations::textsMeet(shown, box));
     EXPECT_LE(shown.getMaxY(), box.getMinY() + 2);
     EXPECT_GE(shown.getMinY(), onScreen(at).y);
+}
+
+// The hero who stands at a portal has its names moved clear of him: over his head where under his feet would take them
+// off the portal, and then a line's height above his own lines, so that they read as the portal's and not as one more
+// line of his, as they did right on his name.
+TEST_F(FiguresOverNamesTest, APortalsNamesOverTheHeroWhoStandsAtItKeepALineClearOfHisName) {
+    GameMap& map = *world().getGameMap();
+    std::vector<engine::Node*> before;
+    gatherPortalsNames(map, world(), before);
+    const auto added = [&] {
+        std::vector<engine::Node*> names;
+        gatherPortalsNames(map, world(), names);
+        std::erase_if(names, [&](const engine::Node* name) { return std::ranges::find(before, name) != before.end(); });
+        engine::Rect shown;
+        for (const engine::Node* name : names) {
+            decorations::widen(shown, decorations::inkOnScreen(*name));
+        }
+        return std::pair(names, shown);
+    };
+    std::vector<engine::Rect> lines;
+    hero().headTextsOnScreen(lines);
+    ASSERT_FALSE(lines.empty());
+    engine::Rect his;
+    for (const engine::Rect& line : lines) {
+        decorations::widen(his, line);
+    }
+    // Where the names stand from the portal's middle, as a portal clear of all shows them; then a portal a little in
+    // front of him, whose names would lie across his own.
+    const Point probe = hero().getPosition() + Point(300, 0);
+    map.addPortalEffect(probe, "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
+    (void)passUntil([] { return false; }, 0.1f);
+    const auto [probed, probedBox] = added();
+    ASSERT_EQ(probed.size(), 2U);
+    const float rise = probedBox.getMinY() - onScreen(probe).y;
+    probed.front()->getParent()->removeFromParent();
+    const float pointsPerUnit = onScreen(probe).y - onScreen(probe + Point(0, 1)).y;
+    const Point at =
+        hero().getPosition() + Point(0, (rise - (his.getMidY() - onScreen(hero().getPosition()).y)) / pointsPerUnit);
+    map.addPortalEffect(at, "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
+    (void)passUntil([] { return false; }, 0.1f);
+    const auto [names, shown] = added();
+    ASSERT_EQ(names.size(), 2U);
+    ASSERT_GT(shown.getMinY(), his.getMidY());
+    EXPECT_GE(shown.getMinY() - his.getMaxY(), shown.size.height / 2 - 2);
 }
 
 // --- Names side by side ---

@@ -1,7 +1,10 @@
+#include <functional>
 #include <memory>
 
 #include "Classes/app/MainController.h"
+#include "Classes/battle/DamagedData.h"
 #include "Classes/battle/effects/FlySkill.h"
+#include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/local/SkillServer.h"
 #include "Classes/battle/records/Fast.h"
@@ -19,8 +22,10 @@
 #include "Classes/units/motion/FollowTarget.h"
 #include "Classes/units/single/SingleMonster.h"
 #include "Classes/units/single/SingleUser.h"
+#include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
+#include "platform/engine/text/CharMapLabel.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
 
@@ -143,6 +148,22 @@ protected:
         map.runScriptApi(map.getEventList().front().get());
         map.changeMap();
         play<MiniLuaMap::MapEventChangeMap>(map);
+    }
+
+    /// Loads the court, makes the hero and the goblin there, the camera left where it is, and names the goblin
+    /// "Goblin" over his head; the goblin's figure, null if he did not come.
+    UnitSprite* courtWithAGoblin(MiniLuaUnit& hero, MiniLuaUnit& goblin) {
+        loadCourt();
+        play<MiniLuaUnit::CreateUserEvent>(hero);
+        play<MiniLuaUnit::CreateMonsterEvent>(goblin);
+        world->setAutoCamera(false);
+        step(5);
+        auto* monster = dynamic_cast<UnitSprite*>(world->findSpriteByUnitId(goblin.getUnitId()));
+        if (monster) {
+            monster->setUnitName("Goblin");
+            monster->setShowName(true);
+        }
+        return monster;
     }
 
     /// Steps the world's own update, as its schedule does.
@@ -430,18 +451,11 @@ TEST_F(MiniWorldTest, QueuedMovesCameraAndReachFollowTheirRules) {
 // world's: a goblin's name that the right edge cuts by a point gives way whole until it is whole inside again, and the
 // hero's name gives way alone at the top edge, as in the game's world.
 TEST_F(MiniWorldTest, ANameThatTheEdgeOfTheWorldsFrameCutsGivesWayWhole) {
-    loadCourt();
     MiniLuaUnit hero(executor.get());
-    play<MiniLuaUnit::CreateUserEvent>(hero);
     MiniLuaUnit goblin(executor.get(), kGoblin, kStartX + 3, kStartY, 1, false, true);
-    play<MiniLuaUnit::CreateMonsterEvent>(goblin);
-    world->setAutoCamera(false);
-    step(5);
-    auto* monster = dynamic_cast<UnitSprite*>(world->findSpriteByUnitId(goblin.getUnitId()));
+    UnitSprite* monster = courtWithAGoblin(hero, goblin);
     SingleUser* user = world->getUser();
     ASSERT_TRUE(monster && user);
-    monster->setUnitName("Goblin");
-    monster->setShowName(true);
     user->setUnitName("Galdor");
     user->setShowName(true);
     step();
@@ -474,6 +488,72 @@ TEST_F(MiniWorldTest, ANameThatTheEdgeOfTheWorldsFrameCutsGivesWayWhole) {
         ASSERT_NEAR(decorations::inkOnScreen(*heros).getMaxY(), frame.getMaxY() + past, 0.1f);
         EXPECT_EQ(heros->isVisible(), past < 0);
     }
+}
+
+// A map smaller than the small world's frame is drawn large enough to fill it, as the game's world fills the screen,
+// whether or not its script sets a scale: no band of nothing shows beside it.
+TEST_F(MiniWorldTest, AMapSmallerThanTheFrameFillsIt) {
+    world->setContentSize({4000, 3000});
+    loadCourt();
+    const GameMap* shown = world->getGameMap();
+    ASSERT_TRUE(shown && shown->getMap());
+    ASSERT_LT(shown->getMapWidth(), 4000);
+    const float scale = shown->getMap()->getScale();
+    EXPECT_GE(shown->getMapWidth() * scale, 4000 - 0.5f);
+    EXPECT_GE(shown->getMapHeight() * scale, 3000 - 0.5f);
+}
+
+// The figures of hits rise across the names in the small world as in the game's: one that lies across the goblin's
+// name is drawn faint under it, by the game world's own door, and whole once he has stepped away.
+TEST_F(MiniWorldTest, AFigureOfAHitIsDrawnFaintAcrossANameThatShows) {
+    MiniLuaUnit hero(executor.get());
+    MiniLuaUnit goblin(executor.get(), kGoblin, kStartX + 3, kStartY, 1, false, true);
+    UnitSprite* monster = courtWithAGoblin(hero, goblin);
+    ASSERT_NE(monster, nullptr);
+    step();
+    const engine::Node* name = monster->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(name && name->isVisible());
+
+    world->addDamageNum({.kind = DamagedData::kHit, .value1 = 570, .spread = {1, 1}},
+                        monster->getPosition() + engine::Point(0, 120));
+    const NumEffectShow* figure = nullptr;
+    const std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+        for (const engine::Node* child : node.getChildren()) {
+            if (const auto* shown = dynamic_cast<const NumEffectShow*>(child)) {
+                figure = shown;
+            }
+            find(*child);
+        }
+    };
+    find(*world);
+    ASSERT_NE(figure, nullptr);
+    const auto areaOf = [&] {
+        engine::Rect area;
+        for (const engine::Node* part : figure->getChildren()) {
+            decorations::widen(area, decorations::boxOnScreen(*part));
+        }
+        return area;
+    };
+    const auto shownOf = [&] {
+        const engine::Node* digits = nullptr;
+        for (const engine::Node* part : figure->getChildren()) {
+            digits = dynamic_cast<const engine::CharMapLabel*>(part) ? part : digits;
+        }
+        return digits ? decorations::drawnShare(*digits) : -1.0f;
+    };
+    const engine::Point origin = world->getGameMap()->convertToWorldSpace({0, 0});
+    const engine::Point scale = world->getGameMap()->convertToWorldSpace({1, 1}) - origin;
+    const engine::Point by = areaOf().center() - decorations::inkOnScreen(*name).center();
+    monster->setPosition(monster->getPosition() + engine::Point(by.x / scale.x, by.y / scale.y));
+    step();
+    ASSERT_TRUE(name->isVisible());
+    ASSERT_TRUE(decorations::textsMeet(areaOf(), decorations::inkOnScreen(*name)));
+    EXPECT_LT(shownOf(), 0.4f);
+
+    monster->setPosition(monster->getPosition() + engine::Point(0, 200 / scale.y));
+    step();
+    ASSERT_FALSE(decorations::textsMeet(areaOf(), decorations::inkOnScreen(*name)));
+    EXPECT_EQ(shownOf(), 1);
 }
 
 /// Scripts on the world's worker.
