@@ -1,5 +1,8 @@
 #include "Classes/dungeons/UnderCityAddFriend.h"
 
+#include <algorithm>
+
+#include "Classes/app/GameScene.h"
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/social/records/FriendMessages.h"
@@ -23,6 +26,36 @@ bool UnderCityAddFriend::init() {
     addChild(dungeon::createShade(255));
     confirm(formatMarkup(kQuestion, OutsideText{name_}), kInvite, kDecline);
     return true;
+}
+
+void UnderCityAddFriend::askUnlessAFriend() {
+    // The state remembered with the helper is what the picker saw when she was picked: she may have become a friend
+    // during the run, and a question whose answer is already yes calls for nothing. Who is a friend now is the
+    // server's friend list, asked here rather than kept in a copy that could fall behind it.
+    auto* list = new FriendListNetMsg(kFriendList);
+    request(list);
+    friendsLost_.watch(list);
+}
+
+void UnderCityAddFriend::onReceived(NormalNetMsg* reply) {
+    const auto* list = reply->as<FriendListNetMsg>();
+    if (!list) {
+        autoExit();
+        return;
+    }
+    // A refused list says nothing of her: she is asked, as the reward screen asks of one who was no friend.
+    askOrLeave(reply->succeeded() && std::ranges::any_of(list->getFriends(), [&](const FriendItemData& one) {
+                   return one.getName() == name_;
+               }));
+}
+
+void UnderCityAddFriend::askOrLeave(bool friendNow) {
+    GameScene* scene = GameScene::getInstance();
+    if (friendNow || !scene) {
+        autoExit();  // as when the player declines
+    } else if (UnderCityAddFriend* question = create()) {
+        scene->addUIComponent(question, 0, 100, false);
+    }
 }
 
 void UnderCityAddFriend::messageAction(ui::UIComponent*, ui::ActionEvent* event) {

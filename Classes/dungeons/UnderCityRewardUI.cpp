@@ -285,9 +285,9 @@ void UnderCityRewardUI::checkExit() {
     }
     setClosed();
     UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
-    if (GameScene* scene = GameScene::getInstance(); scene && invitation.getFriendState() == kStranger) {
+    if (GameScene::getInstance() && invitation.getFriendState() == kStranger) {
         invitation.setData(invitation.getFriendName(), kAsked);
-        scene->addUIComponent(UnderCityAddFriend::create(), 0, 100, false);
+        invitation.askUnlessAFriend();
     } else {
         leave();
     }

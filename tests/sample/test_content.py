@@ -15,9 +15,12 @@ from sample.content.preview import Painter
 from sample.looks import HERO_FACES
 
 
-def boxes(path, top):
-    """{name: (x, y, width, height)} of a layout's components, from the corner of its root."""
+def boxes(path, top, embedded=None):
+    """{name: (x, y, width, height)} of a layout's components, from the corner of its root; with `embedded`, those of
+    the file node of that name in it, from the corner of the file node."""
     layout(path)(lambda: top)
+    if embedded:
+        path = f"{path.removesuffix('.gui.xml')}_{embedded}.gui.xml"
     found = {}
 
     def visit(component, left, upper):
@@ -123,6 +126,33 @@ class ContentTest(unittest.TestCase):
                 cover = state.find(f"*[@name='hss{number}']")
                 self.assertEqual(cover.find("layout").attrib, cover.find("layout_down").attrib)
                 self.assertIn("disabled", cover.find("layout").get("img"))
+
+    def test_a_pet_cards_marks_are_pictures_that_stand_apart_on_either_card(self):
+        from sample.content.art import icons
+        from sample.content.features import items, pets
+
+        importlib.reload(pets)
+        # What each mark shows, not a letter for it: the "New" one is the bag's own tag.
+        pictures = {
+            "zt": icons.emblem("swords", 28, ("#ffffff", "#c8d0e0")),
+            "zt1": icons.altar_flame(28),
+            "gss": icons.padlock(28),
+            "new": items.NEW_MARK,
+        }
+        for name, picture in pictures.items():
+            with self.subTest(mark=name):
+                self.assertEqual(pets.BADGES[name].tobytes(), picture.tobytes())
+        # Any of them may show at once, over the card's name and element: none covers another, and each lies inside.
+        for large in (False, True):
+            found = boxes(f"pets{large}.gui.xml", root(pets.card_view("card", large), w=400, h=400), embedded="card")
+            card = found["root"]
+            marks = [found[name] for name in (*pictures, "mz", "sx")]
+            for index, (x, y, w, h) in enumerate(marks):
+                with self.subTest(large=large, mark=index):
+                    self.assertTrue(0 <= x and 0 <= y and x + w <= card[2] and y + h <= card[3])
+                    for other_x, other_y, other_w, other_h in marks[index + 1 :]:
+                        apart = x + w <= other_x or other_x + other_w <= x or y + h <= other_y or other_y + other_h <= y
+                        self.assertTrue(apart, ((x, y, w, h), (other_x, other_y, other_w, other_h)))
 
     def test_each_vip_gift_bag_names_its_level_so_that_one_without_a_claim_says_why(self):
         from sample.content.features import vip

@@ -7,7 +7,7 @@ from sample.server.player import Player
 from sample.server.wire import Request, Wire
 from in_game import InGameTest, request
 
-ADD, INVITATION, ANSWER, HELPERS = 0x2200, 0xD00D, 0x2216, 0x430D
+ADD, INVITATION, ANSWER, HELPERS, LIST = 0x2200, 0xD00D, 0x2216, 0x430D, 0xD004
 ACCEPT, DECLINE = 3, 0
 
 
@@ -87,6 +87,22 @@ class FriendMadeAlreadyTest(InGameTest):
             reader.u16()
         return marked
 
+    def listed(self):
+        """The names on the friend list, as the game reads them."""
+        self.writer.frames.clear()
+        self.player.dispatch(request(LIST, Wire().u8(friends.FRIENDS).u8(1)))
+        ((result, body),) = [(result, body) for sent, result, body in self.writer.frames if sent == LIST + 1]
+        self.assertEqual(result, 0)
+        reader, names = Request.of(0, body), []
+        self.assertEqual(reader.u8(), friends.FRIENDS)
+        for _ in range(reader.u16()):
+            reader.u32()
+            names.append(reader.str())
+            reader.u8(), reader.str(), reader.u8(), reader.u16(), reader.u8(), reader.u32(), reader.u32()
+            reader.str(), reader.u8(), reader.str()
+        self.assertEqual(reader.u16(), friends.LIST_LIMIT)
+        return names
+
     def test_a_friend_made_already_is_asked_nothing_and_asks_nothing_in_return(self):
         for other in (self.rook.role, friends.BORIN):
             self.assertEqual(self.ask(other), f"{other.name} is your friend already.")
@@ -94,11 +110,14 @@ class FriendMadeAlreadyTest(InGameTest):
         self.assertEqual(self.later, [], "no townsman asks in return")
         # Ann, who is not his friend yet, is asked and asks in return; once friends, the helpers mark her as one.
         self.assertEqual(self.helpers()["Ann"], 0)
+        self.assertEqual(self.listed(), [self.rook.role.name, "Borin"])
         self.assertEqual(self.ask(friends.ANN), "You have invited Ann.")
         ((invite, _player, ann),) = self.later
         invite(_player, ann)
         self.player.dispatch(request(ANSWER, Wire().u8(ACCEPT).u32(friends.ANN.id)))
         self.addCleanup(friends.ANN[friends.Circle].friends.remove, self.player.role.id)
         self.assertEqual(self.helpers()["Ann"], 1)
+        # The friend list is the one word on who is a friend now: it names her at once.
+        self.assertEqual(self.listed(), [self.rook.role.name, "Borin", "Ann"])
         self.assertEqual(self.ask(friends.ANN), "Ann is your friend already.")
         self.assertEqual(len(self.later), 1)

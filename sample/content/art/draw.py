@@ -68,7 +68,8 @@ def faded(image, opacity):
     return masked(image, Image.new("L", image.size, round(255 * opacity)))
 
 
-def _mask(size, paint):
+def painted_mask(size, paint):
+    """A smooth shape that `paint(pen, width, height)` draws in 255 on a larger canvas, 0 cutting holes in it."""
     large = Image.new("L", tuple(side * SMOOTH for side in pair(size)))
     paint(ImageDraw.Draw(large), *large.size)
     return large.reduce(SMOOTH)
@@ -77,17 +78,19 @@ def _mask(size, paint):
 def box_mask(size, radius, inset=0):
     edge = inset * SMOOTH
     corner = max(0, radius - inset) * SMOOTH
-    return _mask(size, lambda pen, w, h: pen.rounded_rectangle((edge, edge, w - 1 - edge, h - 1 - edge), corner, 255))
+    return painted_mask(
+        size, lambda pen, w, h: pen.rounded_rectangle((edge, edge, w - 1 - edge, h - 1 - edge), corner, 255)
+    )
 
 
 def disc_mask(size, inset=0):
     edge = inset * SMOOTH
-    return _mask(size, lambda pen, w, h: pen.ellipse((edge, edge, w - 1 - edge, h - 1 - edge), 255))
+    return painted_mask(size, lambda pen, w, h: pen.ellipse((edge, edge, w - 1 - edge, h - 1 - edge), 255))
 
 
 def polygon_mask(size, points):
     """Points are fractions of the size."""
-    return _mask(size, lambda pen, w, h: pen.polygon([(x * w, y * h) for x, y in points], 255))
+    return painted_mask(size, lambda pen, w, h: pen.polygon([(x * w, y * h) for x, y in points], 255))
 
 
 def ring(size, thickness, *colours, inset=0):

@@ -88,3 +88,34 @@ def arrow(direction="right", size=32, colours=GOLD):
     shape = draw.polygon_mask(size, [(0.2, 0.1), (0.88, 0.5), (0.2, 0.9), (0.36, 0.5)])
     shape = shape.rotate(90 * ("right", "up", "left", "down").index(direction))
     return draw.haloed(draw.fill(shape, *colours), radius=1)
+
+
+def padlock(size=24, colours=("#ffffff", "#a0b0c0")):
+    """A closed padlock: its shackle over a body with a keyhole."""
+
+    def paint(pen, w, h):
+        thickness = round(w * 0.13)
+        left, right = w * 0.24 + thickness / 2, w * 0.76 - thickness / 2
+        pen.arc((w * 0.24, h * 0.04, w * 0.76, h * 0.62), 180, 360, 255, thickness)
+        for x in (left, right):
+            pen.line((x, h * 0.33, x, h * 0.5), 255, thickness)
+        pen.rounded_rectangle((w * 0.12, h * 0.44, w * 0.88, h * 0.96), w * 0.1, 255)
+        pen.ellipse((w * 0.42, h * 0.56, w * 0.58, h * 0.72), 0)
+        pen.polygon([(w * 0.46, h * 0.66), (w * 0.54, h * 0.66), (w * 0.56, h * 0.86), (w * 0.44, h * 0.86)], 0)
+
+    return draw.haloed(draw.fill(draw.painted_mask(size, paint), *colours), "#000000c0", 1)
+
+
+def altar_flame(size=26, flame=("#fff2a0", "#f07020"), stone=("#e0d8c8", "#8a7a66")):
+    """A flame burning on a stone altar: a flame that stands on something, unlike the fire of an element."""
+
+    def paint(pen, w, h):
+        pen.rectangle((w * 0.08, h * 0.7, w * 0.92, h * 0.79), 255)
+        pen.rectangle((w * 0.24, h * 0.79, w * 0.76, h * 0.91), 255)
+        pen.rectangle((w * 0.04, h * 0.91, w * 0.96, h * 0.99), 255)
+
+    fire = draw.fit(emblem("flames", size, flame), (size * 3 // 4, size * 3 // 4))
+    altar = draw.layers(
+        draw.blank(size), (fire, (size - fire.width) // 2, 0), draw.fill(draw.painted_mask(size, paint), *stone)
+    )
+    return draw.haloed(altar, "#000000c0", 1)

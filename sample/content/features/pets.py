@@ -1,5 +1,7 @@
 """The pet cards: the altar, the draws, feeding, evolving, skills and melting."""
 
+from sample.content.art.icons import altar_flame, padlock
+from sample.content.features.items import NEW_MARK
 from sample.content.kit import *
 
 SMALL_CARD, LARGE_CARD = (170, 220), (230, 300)
@@ -101,11 +103,12 @@ ui_picture("big_picture/cw1.png", draw.glow((320, 320), "#f0cd7c90"))
 ui_picture("big_picture/cw3.png", _card_ground(SMALL_CARD, "#6a4c2a"))
 ui_picture("big_picture/cz3.png", draw.outline(SMALL_CARD, 10, 5, "#7cf0a0"))
 
+# A card's marks, any of which may show at once: fighting, on the altar, locked, and the bag's "New" tag.
 BADGES = {
-    "zt": emblem("F", 24, ("#ffffff", "#e05030")),
-    "zt1": emblem("A", 24, ("#ffffff", "#f0cd7c")),
-    "gss": emblem("L", 22, ("#ffffff", "#8090a0")),
-    "new": emblem("N", 22, ("#ffffff", "#50c030")),
+    "zt": emblem("swords", 28, ("#ffffff", "#c8d0e0")),
+    "zt1": altar_flame(28),
+    "gss": padlock(28),
+    "new": NEW_MARK,
 }
 STAR = emblem("★", 20, ("#fff6d8", "#f0cd7c"))
 SLOT_STAR = emblem("★", 20, ("#4a4640", "#2c2a26"))
@@ -125,9 +128,9 @@ def card_view(name, large=False, **options):
         at(8, 8, image("sx", w=28, h=28)),
         at(40, 8, label("mz", w=w - 80, align="centre", size=SMALL)),
         at(20, 10, label("mz1", w=w - 40, align="centre", size=SMALL)),
-        at(6, 6, image("zt", BADGES["zt"], hidden=True), "top right"),
-        at(6, 34, image("zt1", BADGES["zt1"], hidden=True), "top right"),
-        at(6, 62, image("gss", BADGES["gss"], hidden=True), "top right"),
+        at(5, 6, image("zt", BADGES["zt"], hidden=True), "top right"),
+        at(5, 36, image("zt1", BADGES["zt1"], hidden=True), "top right"),
+        at(5, 66, image("gss", BADGES["gss"], hidden=True), "top right"),
         at(8, 40, image("new", BADGES["new"], hidden=True)),
         at(0, int(44 * k), canvas("txk", image("tx", w=72, h=72), w=72, h=72), "top"),
         at(0, int(34 * k), image("cwxx", w=middle[0], h=middle[1]), "top"),

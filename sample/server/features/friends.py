@@ -6,6 +6,7 @@ from sample.server.kit import *
 
 FRIENDS, BLACKLIST = 0, 1
 ACCEPT = 3
+LIST_LIMIT = 100
 
 
 @dataclass
@@ -60,6 +61,22 @@ def add_to_list(player, request):
     else:
         player.later(1, invite, player, other)  # townsfolk ask in return
     return Wire().str(f"You have invited {other.name}.")
+
+
+@handles(0xD004)
+def friend_list(player, request):
+    """The friends or the blacklist, as they stand now: the one word on who is a friend, which the game asks of, the
+    dungeon's last question among others. Nobody here is an enemy."""
+    which, _always_one = request.u8(), request.u8()
+    ids = {FRIENDS: player.role[Circle].friends, BLACKLIST: player.role[Circle].blacklist}.get(which, [])
+    listed = [role for role_id in ids if (role := find(role_id))]
+
+    def entry(role):
+        online = realm.player_of(role) is not None or role in roster.PLAYERS
+        line = Wire().u32(role.id).str(role.name).u8(online).str("").u8(role.profession).u16(role.level)
+        return line.u8(role.sex).u32(0).u32(0).str("").u8(0).str("")
+
+    return Wire().u8(which).list16(entry(role) for role in listed).u16(LIST_LIMIT)
 
 
 @handles(0x2216)

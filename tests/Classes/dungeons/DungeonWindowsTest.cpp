@@ -573,6 +573,61 @@ TEST_F(DungeonResultTest, AResultWinsInTheMiddleFillsInAtATouchAndHandsOverToThe
     EXPECT_TRUE(sees("UnderCityRewardUI"));
 }
 
+// The helper remembered as no friend when she was picked is asked about at the cards' Leave, once, unless the friend
+// list says that she has become one since: then nothing is asked, and the dungeon is left as when the player declines.
+// A list that never comes asks her all the same, rather than leave the player with neither cards nor question.
+TEST_F(DungeonResultTest, TheCardsLeaveAsksOfTheHelperOnlyWhileSheIsNoFriendNow) {
+    rig::player().setMapType(kMapTypeUndercity);
+    enum class List { kWithoutHer, kWithHer, kLost };
+    const auto friendList = [](bool withAnn) {
+        std::vector<std::string> names = {"Borin"};
+        if (withAnn) {
+            names.push_back("Ann");
+        }
+        Wire list = Wire().u8(0).u16(static_cast<uint16_t>(names.size()));
+        for (const std::string& name : names) {
+            list.u32(801).str(name).u8(1).str("").u8(2).u16(42).u8(1).u32(0).u32(0).str("").u8(0).str("");
+        }
+        return list.u16(100);
+    };
+    for (const auto& [list, trace] : {std::pair{List::kWithoutHer, "no friend yet"},
+                                      {List::kWithHer, "a friend now"},
+                                      {List::kLost, "the list lost"}}) {
+        SCOPED_TRACE(trace);
+        UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
+        invitation.setData("Ann", 0);
+        open(UnderCityRewardUI::createUnderCityRewardUI(engine::makeRef<UnderCityResultAndRewardNetMsg>(
+            1, 0, UnderCityResult(), UnderCityReward(60, {0}, {0}, 1, 0))));
+        tap("UnderCityCardCon[0]");
+        server.expect(0x4309, Wire().u8(1));
+        server.reply(0x430A, Wire().u8(1).u8(1).u16(64).u16(1).str("Potion"));
+        pass(2);
+        tap("titleshow");
+        server.expect(0xD004, Wire().u8(0).u8(1));
+        server.expectNothing();
+        if (list == List::kLost) {
+            TopMessage::getInstance()->closeNetWaiting();
+            NewSendHandler::cleanAllNetMsg();
+        } else {
+            server.reply(0xD005, friendList(list == List::kWithHer));
+        }
+        settle();
+        if (list == List::kWithHer) {
+            server.expect(0x430B);
+            EXPECT_FALSE(sees("\"Ask Ann to be your friend?\""));
+            EXPECT_EQ(invitation.getFriendState(), -1);
+            continue;
+        }
+        ASSERT_TRUE(sees("\"Ask Ann to be your friend?\""));
+        EXPECT_EQ(invitation.getFriendState(), 4);
+        server.expectNothing();
+        tap("PopUpUI/but2");
+        server.expect(0x430B);
+        settle();
+        EXPECT_FALSE(invitation.getParent());
+    }
+}
+
 TEST_F(DungeonResultTest, TheClearingTimeShowsAsADurationUpToTheLongest) {
     for (const auto& [seconds, shown] :
          {std::pair{75u, "01m 15s "}, {86'400u * 3 + 59, "3d 59s "}, {UINT32_MAX, "24855d 3h 14m 07s "}}) {
