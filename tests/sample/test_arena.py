@@ -14,7 +14,8 @@ from unittest import mock
 
 from sample.files import Folder
 
-from sample.server import record
+from sample.content.formats import tables
+from sample.server import record, service
 from sample.server.features import arena, combat, inspection, roster  # noqa: F401, the opponent is looked at
 from sample.server.features.duelling import Duelling, add_score, grade_for, grade_name
 from sample.server.features.login import PING_SECONDS
@@ -446,6 +447,43 @@ class DuelTest(unittest.TestCase):
                 self.run_later()
                 self.assertEqual(self.sent(0xD099), [], "no result follows him out")
                 self.assertEqual(duelling.score, 1180 + arena.LOST if fought else 1180)
+
+    def test_a_duel_under_way_when_the_server_stops_costs_nothing_and_the_world_written_keeps_the_score(self):
+        """The server's stop sends everyone out of the game, and a duel's fighter with them: that is no leave of his,
+        so it costs him none of his score, which the world written at the stop keeps as it was before the duel; a lost
+        connection, which he may cause himself, still loses it."""
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        content, folder = Path(scratch.name, "content"), Path(scratch.name, "server")
+        (content / "package").mkdir(parents=True)
+        (content / "package" / "system.ini").write_bytes(tables.secured(b"port=0\n"))
+        for name in ("saved", "folder", "content", "quiet", "players"):
+            self.addCleanup(setattr, realm, name, getattr(realm, name))
+        role, duelling = self.player.role, self.player.role[Duelling]
+
+        def stopped(leave):
+            """The score that the world written at the stop keeps, after a fight whose blows brought the hero to his
+            last hit point, and `leave` while the server serves."""
+            duelling.score, duelling.grade = 1180, 2
+            rival, hero = self.fight(), self.player.hero
+            self.strike(rival)
+            combat.hurt(rival, hero, hero.hp - 1)
+
+            async def served():
+                async with service.serving(content, folder):
+                    realm.roles[role.id], realm.players = role, {self.player}
+                    leave()
+
+            asyncio.run(served())
+            self.assertEqual(realm.faults, [])
+            self.assertIsNot(hero.stage, rival.stage)
+            self.assertFalse(realm.stopping, "until the next stop")
+            self.player.role = role
+            emit("entering_game", self.player)  # in again, for the next duel
+            return record.decode((folder / "realm.json").read_bytes(), Saved).roles[role.id][Duelling].score
+
+        self.assertEqual(stopped(lambda: None), 1180, "the server's stop costs him nothing")
+        self.assertEqual(stopped(self.player.leave_game), 1180 + arena.LOST, "a lost connection")
 
     def test_a_queue_before_the_duels_end_is_refused_and_the_exit_sent_again_moves_nobody(self):
         """The player ends a duel by its fight or by leaving it, and no other way: a queue asked for before its end
