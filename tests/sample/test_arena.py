@@ -8,6 +8,7 @@ import io
 import itertools
 import struct
 import tempfile
+import time
 import unittest
 from pathlib import Path
 from unittest import mock
@@ -16,7 +17,7 @@ from sample.files import Folder
 
 from sample.content.formats import tables
 from sample.server import record, service
-from sample.server.features import arena, combat, inspection, roster  # noqa: F401, the opponent is looked at
+from sample.server.features import arena, combat, inspection, rewards, roster  # noqa: F401, the opponent is looked at
 from sample.server.features.duelling import Duelling, add_score, grade_for, grade_name
 from sample.server.features.login import PING_SECONDS
 from sample.server.hooks import TIP, emit
@@ -923,3 +924,40 @@ class FinalsTest(unittest.TestCase):
             with self.subTest(at=at):
                 self.finals(at)
                 self.assertEqual(self.marks, {name: expected.get(name, 0) for name in self.marks})
+
+    def test_the_activities_list_the_rematch_over_on_the_day_in_view_alone_and_refuse_to_join_it(self):
+        """The rematch will not open again: the list of activities tells it over, lists it on no later day as one to
+        come, and a join of it, which the list offers for an activity under way alone, is refused; the finals, under way,
+        are joined, and their screen opens."""
+        faults, realm.faults = realm.faults, []
+        self.addCleanup(setattr, realm, "faults", faults)
+        writer = Writer()
+        player = Player(writer)
+        player.role = Role(1, "a", 1, "Dee", profession=1, sex=0)
+        saturday = (2027, 1, 2, 14, 0, 0, 5, 2, 0)
+        with mock.patch("time.localtime", return_value=time.struct_time(saturday)):
+            player.dispatch(request(0x3C00, Wire()))
+            ((result, body),) = [(result, body) for sent, result, body in writer.frames if sent == 0x3C01]
+            self.assertEqual(result, 0)
+            reader = Request.of(0, body)
+            _clock, today = reader.u32(), reader.u32()
+            listed = {}
+            for _ in range(reader.u32()):
+                number, _start, _end, _picture = reader.u32(), reader.u32(), reader.u32(), reader.u32()
+                name, _description, state = reader.str(), reader.str(), reader.u8()
+                days = [reader.u8() for _ in range(reader.u8())]
+                listed[name] = (number, state, days, reader.u32())
+            self.assertEqual(today, 6)
+            self.assertEqual(listed["The Rematch"][1:3], (rewards.OVER, [6]))
+            self.assertEqual(listed["The Finals"][1:3], (rewards.UNDER_WAY, list(rewards.EVERY_DAY)))
+            joined = {}
+            for name in ("The Rematch", "The Finals"):
+                writer.frames.clear()
+                player.dispatch(request(0x3C02, Wire().u32(listed[name][0])))
+                joined[name] = [(sent, result) for sent, result, _body in writer.frames]
+        self.assertEqual(realm.faults, [])
+        self.assertEqual(len(joined["The Rematch"]), 1)
+        ((sent, result),) = joined["The Rematch"]
+        self.assertEqual(sent, 0x3C03)
+        self.assertNotEqual(result, 0, "refused")
+        self.assertEqual(joined["The Finals"], [(0x3C03, 0), (0x3C04, 0)])
