@@ -125,6 +125,9 @@ class Realm:
         self.faults = []
         self.quiet = False
         """Nobody strolls about of their own accord: a replay's taps land where they were recorded."""
+        self.stopping = False
+        """The server stops: the players who leave the game now are sent away by it, not gone of their own will or by a
+        lost link, so that a feature can keep from them what a leave of theirs would cost."""
         self._kept = self._failing = self._told = None
         """The world as it was last written, and why the last write failed; and the world as the clients were last told
         of it, where only the figures of play have changed since the last write, which could not be made."""

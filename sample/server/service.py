@@ -211,10 +211,11 @@ async def serving(content, folder, quiet=False, root=None):
                 timer.cancel()
             for listener in listeners:
                 listener.close()
+            realm.stopping = True
             for player in list(realm.players):
                 player.leave_game()
             with contextlib.suppress(WorldUnsaved):
                 realm.commit()
     finally:
         claimed.close()
-        realm.folder = None
+        realm.folder, realm.stopping = None, False

@@ -8,14 +8,16 @@ import io
 import itertools
 import struct
 import tempfile
+import time
 import unittest
 from pathlib import Path
 from unittest import mock
 
 from sample.files import Folder
 
-from sample.server import record
-from sample.server.features import arena, combat, inspection, roster  # noqa: F401, the opponent is looked at
+from sample.content.formats import tables
+from sample.server import record, service
+from sample.server.features import arena, combat, inspection, rewards, roster  # noqa: F401, the opponent is looked at
 from sample.server.features.duelling import Duelling, add_score, grade_for, grade_name
 from sample.server.features.login import PING_SECONDS
 from sample.server.hooks import TIP, emit
@@ -446,6 +448,43 @@ class DuelTest(unittest.TestCase):
                 self.run_later()
                 self.assertEqual(self.sent(0xD099), [], "no result follows him out")
                 self.assertEqual(duelling.score, 1180 + arena.LOST if fought else 1180)
+
+    def test_a_duel_under_way_when_the_server_stops_costs_nothing_and_the_world_written_keeps_the_score(self):
+        """The server's stop sends everyone out of the game, and a duel's fighter with them: that is no leave of his,
+        so it costs him none of his score, which the world written at the stop keeps as it was before the duel; a lost
+        connection, which he may cause himself, still loses it."""
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        content, folder = Path(scratch.name, "content"), Path(scratch.name, "server")
+        (content / "package").mkdir(parents=True)
+        (content / "package" / "system.ini").write_bytes(tables.secured(b"port=0\n"))
+        for name in ("saved", "folder", "content", "quiet", "players"):
+            self.addCleanup(setattr, realm, name, getattr(realm, name))
+        role, duelling = self.player.role, self.player.role[Duelling]
+
+        def stopped(leave):
+            """The score that the world written at the stop keeps, after a fight whose blows brought the hero to his
+            last hit point, and `leave` while the server serves."""
+            duelling.score, duelling.grade = 1180, 2
+            rival, hero = self.fight(), self.player.hero
+            self.strike(rival)
+            combat.hurt(rival, hero, hero.hp - 1)
+
+            async def served():
+                async with service.serving(content, folder):
+                    realm.roles[role.id], realm.players = role, {self.player}
+                    leave()
+
+            asyncio.run(served())
+            self.assertEqual(realm.faults, [])
+            self.assertIsNot(hero.stage, rival.stage)
+            self.assertFalse(realm.stopping, "until the next stop")
+            self.player.role = role
+            emit("entering_game", self.player)  # in again, for the next duel
+            return record.decode((folder / "realm.json").read_bytes(), Saved).roles[role.id][Duelling].score
+
+        self.assertEqual(stopped(lambda: None), 1180, "the server's stop costs him nothing")
+        self.assertEqual(stopped(self.player.leave_game), 1180 + arena.LOST, "a lost connection")
 
     def test_a_queue_before_the_duels_end_is_refused_and_the_exit_sent_again_moves_nobody(self):
         """The player ends a duel by its fight or by leaving it, and no other way: a queue asked for before its end
@@ -885,3 +924,40 @@ class FinalsTest(unittest.TestCase):
             with self.subTest(at=at):
                 self.finals(at)
                 self.assertEqual(self.marks, {name: expected.get(name, 0) for name in self.marks})
+
+    def test_the_activities_list_the_rematch_over_on_the_day_in_view_alone_and_refuse_to_join_it(self):
+        """The rematch will not open again: the list of activities tells it over, lists it on no later day as one to
+        come, and a join of it, which the list offers for an activity under way alone, is refused; the finals, under way,
+        are joined, and their screen opens."""
+        faults, realm.faults = realm.faults, []
+        self.addCleanup(setattr, realm, "faults", faults)
+        writer = Writer()
+        player = Player(writer)
+        player.role = Role(1, "a", 1, "Dee", profession=1, sex=0)
+        saturday = (2027, 1, 2, 14, 0, 0, 5, 2, 0)
+        with mock.patch("time.localtime", return_value=time.struct_time(saturday)):
+            player.dispatch(request(0x3C00, Wire()))
+            ((result, body),) = [(result, body) for sent, result, body in writer.frames if sent == 0x3C01]
+            self.assertEqual(result, 0)
+            reader = Request.of(0, body)
+            _clock, today = reader.u32(), reader.u32()
+            listed = {}
+            for _ in range(reader.u32()):
+                number, _start, _end, _picture = reader.u32(), reader.u32(), reader.u32(), reader.u32()
+                name, _description, state = reader.str(), reader.str(), reader.u8()
+                days = [reader.u8() for _ in range(reader.u8())]
+                listed[name] = (number, state, days, reader.u32())
+            self.assertEqual(today, 6)
+            self.assertEqual(listed["The Rematch"][1:3], (rewards.OVER, [6]))
+            self.assertEqual(listed["The Finals"][1:3], (rewards.UNDER_WAY, list(rewards.EVERY_DAY)))
+            joined = {}
+            for name in ("The Rematch", "The Finals"):
+                writer.frames.clear()
+                player.dispatch(request(0x3C02, Wire().u32(listed[name][0])))
+                joined[name] = [(sent, result) for sent, result, _body in writer.frames]
+        self.assertEqual(realm.faults, [])
+        self.assertEqual(len(joined["The Rematch"]), 1)
+        ((sent, result),) = joined["The Rematch"]
+        self.assertEqual(sent, 0x3C03)
+        self.assertNotEqual(result, 0, "refused")
+        self.assertEqual(joined["The Finals"], [(0x3C03, 0), (0x3C04, 0)])

@@ -208,7 +208,24 @@ def rematch():
             column(info, button("cck", "Find me"), button("anv1", "Chat"), w=250),
             scroll("hdk", entry, w=610, h=380),
         ),
-        row(chat_strip(), stack(button("fh1", "Queue", "primary"), button("fy1", "Queue", hidden=True))),
+        # What the game shows in the queue's place while the rematch is not open, which a touch does nothing on: a
+        # queue that cannot be joined, greyed, rather than one that looks as if it could.
+        row(
+            chat_strip(),
+            stack(
+                button("fh1", "Queue", "primary"),
+                button(
+                    "fy1",
+                    "Queue",
+                    face=theme.BUTTON_DISABLED,
+                    face_down=theme.BUTTON_DISABLED,
+                    colour=MUTED,
+                    w=112,
+                    h=44,
+                    hidden=True,
+                ),
+            ),
+        ),
         **FULL,
     )
 

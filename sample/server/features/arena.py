@@ -334,11 +334,12 @@ def leave_arena(player, _request):
 def _left_court(player):
     """Left before the end, by the exit or any other way, the duel is over: one whose fight had begun is lost, as a duel
     given up, or a player about to lose would leave and keep his score; one left before "Fight!" counts for nothing.
-    No result follows the player elsewhere. A lost connection leaves it so, and so does the server's stop, which the
-    leave of the game does not tell apart from it."""
+    No result follows the player elsewhere. A lost connection leaves it so; the server's stop, which the player did not
+    choose, counts for nothing, as if the duel had never begun."""
     duel = player[Duel]
     if duel.court is player.hero.stage:
-        _end(player, LOST, tell=False)
+        if not realm.stopping:
+            _end(player, LOST, tell=False)
         duel.court.rivals_fight, duel.court, duel.rival = False, None, None
         duel.number += 1
         player.hero.fight_over()

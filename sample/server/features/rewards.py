@@ -29,13 +29,20 @@ ACTIVITIES = (
     ((0, 24), 1, "A Hot Meal", "The inn feeds every adventurer once.", EVERY_DAY, 3),
     ((0, 24), 2, "Time Well Spent", "Stay a while, and be rewarded.", EVERY_DAY, ONLINE),
     ((0, 24), 3, "The Arena", "Duel another adventurer for honour.", EVERY_DAY, ARENA),
-    ((0, 24), 3, "The Rematch", "Those who lost in the arena meet again.", EVERY_DAY, REMATCH),
+    ((0, 24), 3, "The Rematch", "The arena's best fight for a place in the finals.", EVERY_DAY, REMATCH),
     ((0, 24), 3, "The Finals", "The best of the arena fight for the crown.", EVERY_DAY, FINALS),
     ((0, 24), 3, "The Battlefield", "Two sides hold the field until one breaks.", EVERY_DAY, BATTLEFIELD),
     ((0, 24), 1, "Fortress Defence", "Guilds send their best to hold the walls.", EVERY_DAY, FORTRESS),
     ((20, 21), 3, "The World Boss", "Everybody against one.", (0, 3, 6), 9),
     ((0, 24), 1, "Market Day", "The traders are in town.", (1, 2, 4, 5), 100),
 )
+
+UNDER_WAY, OVER = 1, 2
+"""The states of an activity that the list tells; 0 is one not begun."""
+OVER_FOR_GOOD = {REMATCH}
+"""Kinds of activity that will not come again: the arena's rematch, the finals' qualifier, which its screen tells
+closed since the finals began, as the season's finals are under way from their first look and then over. It is listed
+on the day in view alone, as over, so that no later day tells of one to come, and its details open its screen."""
 
 
 @dataclass
@@ -256,24 +263,33 @@ def reward_detail(_player, request):
 # Activities
 
 
+def _listed(activity, now):
+    """An activity's state at `now`, and the days of the week that it is listed on, Sunday first as the game counts."""
+    (start, end), *_, days, kind = activity
+    if kind in OVER_FOR_GOOD:
+        return OVER, ((now.tm_wday + 1) % 7,)
+    return (now.tm_hour >= start) + (now.tm_hour >= end), days
+
+
 @handles(0x3C00)
 def activities(_player, _request):
     now = time.localtime()
-    entries = (
-        Wire()
-        .u32(number, start * HOUR, end * HOUR, picture)
-        .str(name, description)
-        .u8((now.tm_hour >= start) + (now.tm_hour >= end), len(days), *days)
-        .u32(kind)
-        for number, ((start, end), picture, name, description, days, kind) in enumerate(ACTIVITIES, FIRST_ACTIVITY)
-    )
+    entries = []
+    for number, activity in enumerate(ACTIVITIES, FIRST_ACTIVITY):
+        (start, end), picture, name, description, _days, kind = activity
+        state, days = _listed(activity, now)
+        body = Wire().u32(number, start * HOUR, end * HOUR, picture).str(name, description)
+        entries.append(body.u8(state, len(days), *days).u32(kind))
     return Wire().u32(now.tm_hour * HOUR + now.tm_min * 60 + now.tm_sec, (now.tm_wday + 1) % 7).list32(entries)
 
 
 @handles(0x3C02)
 def join(player, request):
+    """Only an activity under way is joined, as the list offers it: one over, or not begun, is refused."""
     number = request.u32() - FIRST_ACTIVITY
     if not 0 <= number < len(ACTIVITIES):
         raise Refused("There is no such activity.")
+    if _listed(ACTIVITIES[number], time.localtime())[0] != UNDER_WAY:
+        raise Refused("That activity is not under way.")
     player.send(0x3C03)
     player.send(0x3C04, Wire().u32(SCREENS.get(ACTIVITIES[number][-1], ONLINE_REWARDS), 0))
