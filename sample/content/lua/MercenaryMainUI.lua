@@ -8,6 +8,7 @@ local ATTRIBUTES = 1
 local EQUIPMENT_TAG = 202
 local EQUIPMENT_FUNCTION = 202
 local EQUIPMENT_TAB = "hufu"
+local NAME = "ybmz"
 local OTHER_TABS = { "shuxing", "peiyang", "jineng" }
 
 -- The page has no roster strip of its own: it shows the mercenary picked in another tab of the window, or, before any
@@ -39,7 +40,10 @@ local function openEquipment(window, tab)
     end
     local page = MercenaryEquipUI:createMercenaryEquipUI()
     window:addComponent(page, 0, EQUIPMENT_TAG, false)
-    page:resetMercenaryData(shownMercenary(window))
+    local mercenary = shownMercenary(window)
+    page:resetMercenaryData(mercenary)
+    -- Without the strip of the other tabs, the name says whose gear the page shows.
+    page:getUELabel(NAME):setText(mercenary and mercenary:getMercenaryInfo():getMercenaryBaseInfo():getName() or "")
 end
 
 -- `menuType` is the tab to open on, 1 to 4, as the window takes it; without one, the attributes.
