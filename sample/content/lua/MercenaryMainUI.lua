@@ -12,12 +12,9 @@ local NAME = "ybmz"
 local OTHER_TABS = { "shuxing", "peiyang", "jineng" }
 
 -- The page has no roster strip of its own: it shows the mercenary picked in another tab of the window, or, before any
--- was picked, the one that the strip picks first: the mercenary at the hero's side, or else the first one hired.
+-- was picked, the one that a strip picks first.
 local function shownMercenary(window)
-    local roster = MercenaryList:getInstance()
-    return window:getCurrentMercenary()
-        or roster:getCurMercenary()
-        or (roster:getListNum() > 0 and roster:getItemData(0) or nil)
+    return window:getCurrentMercenary() or MercenaryList:getInstance():getFirstShown()
 end
 
 -- The window has taken or refused the tab by the time a script hears of it. A tab that it refused from another is no
