@@ -3,10 +3,8 @@ require "VeloraCom"
 
 MercenaryMainUI = MercenaryMainUI or {}
 
-local ATTRIBUTES = 1
--- The equipment page's tag in the window, and the function that the window asks before it shows the tab.
+-- The equipment page's tag in the window.
 local EQUIPMENT_TAG = 202
-local EQUIPMENT_FUNCTION = 202
 local EQUIPMENT_TAB = "hufu"
 local NAME = "ybmz"
 local OTHER_TABS = { "shuxing", "peiyang", "jineng" }
@@ -20,7 +18,7 @@ end
 -- The window has taken or refused the tab by the time a script hears of it. A tab that it refused from another is no
 -- longer checked; one that it opened on stays checked, its function shut, and its notice has told the player why.
 local function showsEquipment(tab)
-    return tab:getIsChecked() and UtilExt:canOpenGameUI(EQUIPMENT_FUNCTION, false)
+    return tab:getIsChecked() and MercenaryWindow:canShowTab(MercenaryWindow.kEquipment, false)
 end
 
 local function closeEquipment(window)
@@ -45,7 +43,7 @@ end
 
 -- `menuType` is the tab to open on, 1 to 4, as the window takes it; without one, the attributes.
 function MercenaryMainUI.showMainUIForm(menuType)
-    local window = MercenaryWindow:createMercenaryMainUI(menuType or ATTRIBUTES)
+    local window = MercenaryWindow:createMercenaryMainUI(menuType or MercenaryWindow.kAttributes)
     -- Without a mercenary the window does not open, and its own notice has told the player why.
     if not window then
         return
