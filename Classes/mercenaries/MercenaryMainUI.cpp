@@ -65,9 +65,13 @@ bool MercenaryMainUI::init(int16_t menuType) {
     return true;
 }
 
+bool MercenaryMainUI::canShowTab(int menuType, bool warns) {
+    return (menuType != kTraining || UtilExt::canOpenGameUI(kTrainingPage, warns)) &&
+           (menuType != kEquipment || UtilExt::canOpenGameUI(kEquipmentPage, warns));
+}
+
 void MercenaryMainUI::doFunction(int menuType) {
-    if ((menuType == kTraining && !UtilExt::canOpenGameUI(kTrainingPage)) ||
-        (menuType == kEquipment && !UtilExt::canOpenGameUI(kEquipmentPage))) {
+    if (!canShowTab(menuType, true)) {
         resetBtn();
         return;
     }

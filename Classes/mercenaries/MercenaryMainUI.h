@@ -16,6 +16,9 @@ public:
         return engine::create<MercenaryMainUI>(menuType);
     }
     static bool hasMercenary();
+    /// Whether the tab of the menu type may show: the training's and the equipment's functions must be open. The window
+    /// asks it, and a shut one's notice tells the player why; the scripts that fill the equipment tab ask it silently.
+    static bool canShowTab(int menuType, bool warns);
 
     using MenuController::init;
     bool init(int16_t menuType);

@@ -133,18 +133,14 @@ void MercenaryChildUI::initMercenaryTipLeft(const MercenaryData* current) {
     view->setShowItemNum(0, static_cast<uint32_t>(pitch));
     view->setEnableScrollV(roster.getListNum() > kEntriesInView);
 
-    // Without a mercenary given, the one in battle or else the first; with one, that one if it is still there.
+    // Without a mercenary given, the one that the roster shows first; with one, that one if it is still there.
+    const MercenaryData* wanted = current ? current : roster.getFirstShown();
     chosen_ = -1;
-    for (int position = 0; position < roster.getListNum(); ++position) {
-        const MercenaryBaseInfo& info = *roster.getItemData(position)->getBaseInfo();
-        if (current ? info.getUId() == current->getBaseInfo()->getUId()
-                    : info.getMercenaryState() == MercenaryBaseInfo::kInBattle) {
+    for (int position = 0; wanted && position < roster.getListNum(); ++position) {
+        if (roster.getItemData(position)->getBaseInfo()->getUId() == wanted->getBaseInfo()->getUId()) {
             chosen_ = position;
             break;
         }
-    }
-    if (chosen_ < 0 && !current && roster.getListNum() > 0) {
-        chosen_ = 0;
     }
     if (!view->isEnableScrollV()) {
         // A strip that no longer scrolls shows its first entry at the top.

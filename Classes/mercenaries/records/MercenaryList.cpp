@@ -91,6 +91,11 @@ MercenaryData* MercenaryList::getCurMercenary() const {
     return firstOf(items_, isInBattle);
 }
 
+MercenaryData* MercenaryList::getFirstShown() const {
+    MercenaryData* inBattle = getCurMercenary();
+    return inBattle || items_.empty() ? inBattle : getItemData(0);
+}
+
 bool MercenaryList::hasMercenary() const {
     return firstOf(items_, [](const MercenaryBaseInfo& base) { return base.getLevel() != 0; }) != nullptr;
 }

@@ -60,6 +60,8 @@ public:
     MercenaryData* getMercenaryDataByIDwithStr(const std::string& id) const;
     /// The one in battle, or null.
     MercenaryData* getCurMercenary() const;
+    /// The one that a roster strip picks when it is given none: the one in battle, or else the first; null for none.
+    MercenaryData* getFirstShown() const;
     /// Whether any has a level.
     bool hasMercenary() const;
     bool isMyMercenary(uint64_t id) const;

@@ -211,7 +211,8 @@ def worn_slot(number):
 
 @layout("yongbing/ui_yongbing_hufu.gui.xml")
 def equipment():
-    worn = panel("", grid(2, *map(worn_slot, range(1, 7))), button("zl", "Sort"), align="centre")
+    # The page has no roster strip: the name says whose the six slots are.
+    worn = panel("", heading("", "ybmz"), grid(2, *map(worn_slot, range(1, 7))), button("zl", "Sort"), align="centre")
     return page(row(worn, paged_grid("wk"), grows=BOTH))
 
 

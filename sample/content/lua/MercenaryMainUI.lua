@@ -3,26 +3,22 @@ require "VeloraCom"
 
 MercenaryMainUI = MercenaryMainUI or {}
 
-local ATTRIBUTES = 1
--- The equipment page's tag in the window, and the function that the window asks before it shows the tab.
+-- The equipment page's tag in the window.
 local EQUIPMENT_TAG = 202
-local EQUIPMENT_FUNCTION = 202
 local EQUIPMENT_TAB = "hufu"
+local NAME = "ybmz"
 local OTHER_TABS = { "shuxing", "peiyang", "jineng" }
 
 -- The page has no roster strip of its own: it shows the mercenary picked in another tab of the window, or, before any
--- was picked, the one that the strip picks first: the mercenary at the hero's side, or else the first one hired.
+-- was picked, the one that a strip picks first.
 local function shownMercenary(window)
-    local roster = MercenaryList:getInstance()
-    return window:getCurrentMercenary()
-        or roster:getCurMercenary()
-        or (roster:getListNum() > 0 and roster:getItemData(0) or nil)
+    return window:getCurrentMercenary() or MercenaryList:getInstance():getFirstShown()
 end
 
 -- The window has taken or refused the tab by the time a script hears of it. A tab that it refused from another is no
 -- longer checked; one that it opened on stays checked, its function shut, and its notice has told the player why.
 local function showsEquipment(tab)
-    return tab:getIsChecked() and UtilExt:canOpenGameUI(EQUIPMENT_FUNCTION, false)
+    return tab:getIsChecked() and MercenaryWindow:canShowTab(MercenaryWindow.kEquipment, false)
 end
 
 local function closeEquipment(window)
@@ -39,12 +35,15 @@ local function openEquipment(window, tab)
     end
     local page = MercenaryEquipUI:createMercenaryEquipUI()
     window:addComponent(page, 0, EQUIPMENT_TAG, false)
-    page:resetMercenaryData(shownMercenary(window))
+    local mercenary = shownMercenary(window)
+    page:resetMercenaryData(mercenary)
+    -- Without the strip of the other tabs, the name says whose gear the page shows.
+    page:getUELabel(NAME):setText(mercenary and mercenary:getMercenaryInfo():getMercenaryBaseInfo():getName() or "")
 end
 
 -- `menuType` is the tab to open on, 1 to 4, as the window takes it; without one, the attributes.
 function MercenaryMainUI.showMainUIForm(menuType)
-    local window = MercenaryWindow:createMercenaryMainUI(menuType or ATTRIBUTES)
+    local window = MercenaryWindow:createMercenaryMainUI(menuType or MercenaryWindow.kAttributes)
     -- Without a mercenary the window does not open, and its own notice has told the player why.
     if not window then
         return

@@ -72,9 +72,10 @@ protected:
         server.reply(0x6E11, Wire().u64(id).add(rig::combatValues()));
     }
     static bool isChecked(const std::string& tab) { return node<ui::UEPToggleButton>(tab)->getSelected(); }
-    /// Whether the equipment page stands in the window, and shows Wren's fourth slot open.
-    std::tuple<bool, bool> equipmentShown() const {
-        return {sees("MercenaryMainUI/MercenaryEquipUI"), sees("MercenaryEquipUI") && !sees("MercenaryEquipUI/a4/nk")};
+    /// Whether the equipment page stands in the window, and shows Wren's fourth slot open, and whose name it shows.
+    std::tuple<bool, bool, std::string> equipmentShown() const {
+        const bool open = sees("MercenaryMainUI/MercenaryEquipUI");
+        return {open, open && !sees("MercenaryEquipUI/a4/nk"), open ? text("MercenaryEquipUI/ybmz") : ""};
     }
 };
 
@@ -90,7 +91,7 @@ TEST_F(MercenaryScriptTest, TheEquipmentPageShowsTheMercenaryPickedInAnotherTab)
     answerDetails(2);
     tap("MercenaryMainUI/hufu");
     settle();
-    EXPECT_EQ(equipmentShown(), std::tuple(true, true));
+    EXPECT_EQ(equipmentShown(), std::tuple(true, true, std::string("Wren")));
     EXPECT_EQ(text("MercenaryEquipUI/a5/kkx"), "Lv 30");
 
     tap("MercenaryMainUI/shuxing");
@@ -114,7 +115,7 @@ TEST_F(MercenaryScriptTest, TheWindowOpensOnTheTabThatTheRouterAsksFor) {
         EXPECT_EQ(std::tuple(isChecked(std::string("MercenaryMainUI/") + tab), sees(page)), std::tuple(true, true))
             << main << " " << sub;
         if (std::string_view(page) == "MercenaryEquipUI") {
-            EXPECT_EQ(equipmentShown(), std::tuple(true, true)) << main << " " << sub;
+            EXPECT_EQ(equipmentShown(), std::tuple(true, true, std::string("Wren"))) << main << " " << sub;
         }
         gameScene().removeAllUIComponent();
         settle();
