@@ -26,6 +26,7 @@ void Check::compare() {
     compareWithTheHud();
     compareWithTheHudsButtons();
     compareWithTheControls();
+    compareTheControlsOverControls();
     compareWithTheBars();
     compareTheBarsWithWhatTheyHold();
     compareWithTheFigures();

@@ -15,6 +15,7 @@
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/text/TextShowParse.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -1850,6 +1851,36 @@ TEST_F(LayoutInTheGameTest, ABattlesPanelOverAControlOfTheHudThatStillTakesTheTo
 
     laidOnThePortrait("LegionDefenderInfo/gw");
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over the HUD's"))));
+}
+
+// An NPC's words whose close button stood out of the corner of their sheet onto the pad's button: a tap on the part of
+// the button under the close button closed the words, where the rest of it, beside them, takes its own. On the sheet,
+// over the part of the button that the sheet hides, the close button covers nothing that shows.
+TEST_F(LayoutInTheGameTest, AWindowsButtonOverAPartOfAControlThatShowsBesideItIsNamed) {
+    const uint64_t peddler = rig::entity(0, 6);
+    open(velora::NpcMenu::createNpcMenu(peddler, 0, "Snik"));
+    server.expect(0x3606, rig::Wire().u64(peddler));
+    server.reply(0x3607, rig::Wire().str("Fresh wares!").u16(0));
+    settle();
+    ASSERT_TRUE(sees("NpcMenu/TapButtonClose"));
+    engine::Node* close = node("NpcMenu/TapButtonClose");
+    engine::Node* sheet = close->getParent();
+    const auto moveTo = [](engine::Node* part, engine::Point middle) {
+        const engine::Point by = middle - velora::screenBoxOf(*part).center();
+        const engine::Point at = part->getParent()->convertToWorldSpace(part->getPosition());
+        part->setPosition(part->getParent()->convertToNodeSpace(at + by));
+    };
+    // The sheet's top right corner on the middle of the button, and the close button on the corner.
+    const engine::Rect button = velora::screenBoxOf(*node("OkButton"));
+    const engine::Rect drawn = velora::screenBoxOf(*sheet);
+    moveTo(sheet, button.center() - engine::Point{drawn.size.width / 2, drawn.size.height / 2});
+    moveTo(close, button.center());
+    EXPECT_THAT(layoutFaults(), Contains("\"TapButtonClose\" of \"NpcMenu\" is drawn over a part of the HUD's "
+                                         "\"OkButton\" that shows beside it, and takes the tap there"));
+
+    const engine::Size size = velora::screenBoxOf(*close).size;
+    moveTo(close, button.center() - engine::Point{size.width / 2 + 2, size.height / 2 + 2});
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("that shows beside it"))));
 }
 
 // Whatever takes a touch by the game's own hit test is a control, not only a layout's component: the chat button under

@@ -1,8 +1,13 @@
 #include "ui/decoder/UESurfaceNode.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "platform/engine/render/Primitives.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/components/UEPComponents.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UEEditDecode.h"
 
 namespace ui {
@@ -90,11 +95,54 @@ void UESurfaceNode::followScreen(const engine::Rect& before, const engine::Rect&
         clip.height == before.size.height + kOverscan) {
         setCurrentClip({after.origin.x, after.origin.y, after.size.width + kOverscan, after.size.height + kOverscan});
     }
-    const engine::Point middle = convertToNodeSpace(after.center());
+    layBackdropOn(after);
+}
+
+bool UESurfaceNode::addBackdropFrame() {
+    // The outermost frame of the layout, breadth first: the window's own back, as its body's.
+    std::vector<const engine::Node*> level{mainRoot_.get()};
+    const vl::UICompoment* framed = nullptr;
+    while (!level.empty() && !framed) {
+        std::vector<const engine::Node*> next;
+        for (const engine::Node* node : level) {
+            const auto* component = dynamic_cast<const vl::UICompoment*>(node);
+            if (component && component->getLayerRect() && component->isVisible()) {
+                framed = component;
+                break;
+            }
+            if (!node) {
+                continue;
+            }
+            for (const engine::Ref<engine::Node>& child : node->getChildren()) {
+                next.push_back(child.get());
+            }
+        }
+        level = std::move(next);
+    }
+    if (!framed) {
+        return false;
+    }
+    auto* back = engine::make<vl::UICompoment>(uint16_t{0}, uint16_t{0});
+    back->setLayerRect(framed->getLayerRect()->copy());
+    back->setEnable(false);  // a ground, which takes no touch of its own
+    addChild(back, kBackdropZOrder, kBackdropTag);
+    backdropFrame_ = back;
+    return true;
+}
+
+void UESurfaceNode::layBackdropOn(const engine::Rect& screen) {
+    if (auto* back = dynamic_cast<vl::UICompoment*>(backdropFrame_.get())) {
+        const engine::Point one = convertToNodeSpace(screen.origin);
+        const engine::Point other = convertToNodeSpace({screen.getMaxX(), screen.getMaxY()});
+        back->setPosition(std::min(one.x, other.x) - kOverscan, std::min(one.y, other.y) - kOverscan);
+        back->setSize(vl::toExtent(std::abs(other.x - one.x) + 2 * kOverscan),
+                      vl::toExtent(std::abs(other.y - one.y) + 2 * kOverscan));
+    }
+    const engine::Point middle = convertToNodeSpace(screen.center());
     if (backdropSprite_) {
         const engine::Size picture = backdropSprite_->getContentSize();
-        backdropSprite_->setScaleX(after.size.width / picture.width + 1);
-        backdropSprite_->setScaleY(after.size.height / picture.height + 1);
+        backdropSprite_->setScaleX(screen.size.width / picture.width + 1);
+        backdropSprite_->setScaleY(screen.size.height / picture.height + 1);
         backdropSprite_->setPosition(middle);
     }
     blackMiddle_ = middle;
@@ -115,13 +163,21 @@ void UESurfaceNode::setBackBlack(bool on) {
     }
     if (!on) {
         blackBackdrop_ = false;
-        if (engine::Node* sprite = std::exchange(backdropSprite_, nullptr)) {
-            sprite->removeFromParent();
+        for (engine::Weak<engine::Node>* backdrop : {&backdropSprite_, &backdropFrame_}) {
+            if (engine::Node* node = std::exchange(*backdrop, nullptr)) {
+                node->removeFromParent();
+            }
         }
-    } else if (backdropPath().empty() || !addBackdropSprite(backdropPath())) {
-        // A picture that cannot be made leaves the black: whoever asked for the backdrop hides what lies behind it,
-        // and would otherwise find none to take away again.
+    } else if (backdropPath().empty() || (!addBackdropSprite(backdropPath()) && !addBackdropFrame())) {
+        // Where the picture cannot be made, as in resources that have none, the window stands on its own back rather
+        // than beside bands of black, unless it has no frame; where no picture is named it stands on black. Whoever
+        // asked for the backdrop hides what lies behind it, and would otherwise find none to take away again.
         blackBackdrop_ = true;
+    }
+    // On the screen as it is now, not where the surface began: a surface laid out on a screen that has changed its
+    // shape since, as while its window still slid in, stands where the old screen began.
+    if (on) {
+        layBackdropOn(seenScreen());
     }
 }
 
@@ -130,10 +186,6 @@ bool UESurfaceNode::addBackdropSprite(const std::string& path) {
     if (!sprite) {
         return false;
     }
-    const engine::Size size = getContentSize();
-    sprite->setScaleX(size.width / sprite->getContentSize().width + 1);
-    sprite->setScaleY(size.height / sprite->getContentSize().height + 1);
-    sprite->setPosition(size.center());
     addChild(sprite, kBackdropZOrder, kBackdropTag);
     backdropSprite_ = sprite;
     return true;

@@ -72,9 +72,10 @@ public:
     void setAutoReleseRes(bool release) { releasesResources_ = release; }
     bool getIsAutoReleaseRes() const { return releasesResources_; }
 
-    /// A backdrop over the whole screen: the shared picture, or opaque black while there is none.
+    /// A backdrop over the whole screen: the shared picture; where it cannot be made, the window's own back, its
+    /// layout's outermost frame; and opaque black while there is neither, or no picture is named.
     void setBackBlack(bool on);
-    bool getIsBackBlack() const { return blackBackdrop_ || backdropSprite_; }
+    bool getIsBackBlack() const { return blackBackdrop_ || backdropSprite_ || backdropFrame_; }
     static void setBackBlackImgPath(const std::string& path);
 
     void onStartDragDrop(vl::UICompoment* dragged) override;
@@ -89,6 +90,11 @@ private:
     friend class UEEditDecode;
 
     bool addBackdropSprite(const std::string& path);
+    /// The window's own back over the whole screen, where the shared picture cannot be made: false for a layout
+    /// without a frame.
+    bool addBackdropFrame();
+    /// Lays the backdrop over that screen, in world coordinates.
+    void layBackdropOn(const engine::Rect& screen);
 
     std::string configPath_;
     std::string configName_;
@@ -99,6 +105,7 @@ private:
     engine::Weak<vl::UICompoment> mainRoot_;
     engine::Weak<UECompTouchListener> touchListener_;
     engine::Weak<engine::Node> backdropSprite_;
+    engine::Weak<engine::Node> backdropFrame_;
     bool blackBackdrop_ = false;
     /// Where the middle of the screen lies for the black, once the screen has changed its size since the surface was
     /// laid out.

@@ -1,10 +1,13 @@
 #include "desktop/replay/layout/Frame.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Cover.h"
 #include "ui/decoder/UESurfaceNode.h"
+#include "ui/forms/VLFormBase.h"
 
 namespace desktop::layout {
 
@@ -36,7 +39,88 @@ bool ofOneWindow(const Node* first, const Node* second) {
     return one == other || (one && other && (isWithin(one, other) || isWithin(other, one)));
 }
 
+/// Points spread evenly over the rectangle, enough to find a part of a button that stands out from under another.
+std::vector<Point> pointsOver(const Rect& area) {
+    constexpr int kAcross = 8;
+    std::vector<Point> points;
+    for (int column = 0; column < kAcross; ++column) {
+        for (int row = 0; row < kAcross; ++row) {
+            points.push_back({area.getMinX() + area.size.width * (static_cast<float>(column) + 0.5f) / kAcross,
+                              area.getMinY() + area.size.height * (static_cast<float>(row) + 0.5f) / kAcross});
+        }
+    }
+    return points;
+}
+
+std::string nameOfControlIn(const Cover& control) {
+    return control.place == Place::Hud ? "the HUD's \"" + probe::nameOrClassOf(const_cast<Node*>(control.node)) + "\""
+                                       : nameOfControl(*control.node);
+}
+
 }  // namespace
+
+/// A control of one window drawn over a part of a control of another that shows beside it, as an NPC's close button
+/// standing out of the words' sheet onto the top of the skill pad's fist: the player sees the fist there and taps it,
+/// and the tap on the part that the close button covers closes the words. What the cover's own window hides about it,
+/// as that sheet, hides the control there too, and counts as no part that shows.
+void Check::compareTheControlsOverControls() {
+    std::vector<const Cover*> over;
+    for (const std::vector<Cover>* each : {&controls_, &tapButtons_}) {
+        for (const Cover& control : *each) {
+            over.push_back(&control);
+        }
+    }
+    const auto pictures = std::array{&covers_, &pictures_, &hudPictures_};
+    // A layer that only catches touches, as a modal window's root, draws nothing that the player would take for it.
+    const auto drawn = [&](const Cover& cover) {
+        return std::ranges::any_of(pictures, [&](const std::vector<Cover>* list) {
+            return std::ranges::any_of(*list, [&](const Cover& picture) { return isWithin(picture.node, cover.node); });
+        });
+    };
+    // A window, its layout's root or a frame that holds controls, as a window's body, is the window that the player
+    // sees there, not a control over another.
+    const auto holdsControls = [&](const Cover& cover) {
+        return dynamic_cast<const ui::VLFormBase*>(cover.node) ||
+               dynamic_cast<const ui::UESurfaceNode*>(cover.node->getParent()) ||
+               std::ranges::any_of(over, [&](const Cover* other) {
+                   return other->node != cover.node && isWithin(other->node, cover.node);
+               });
+    };
+    for (const Cover& control : controls_) {
+        for (const Cover* cover : over) {
+            if (cover->order <= control.order || ofOneWindow(cover->node, control.node) ||
+                isWithin(cover->node, control.node) || isWithin(control.node, cover->node) ||
+                !overlaps(control.area, cover->area) || within(control.area, cover->area) || !drawn(*cover) ||
+                holdsControls(*cover)) {
+                continue;
+            }
+            // Whether the player sees the control at the point, or would but for the cover.
+            const auto seen = [&](Point point) {
+                return std::ranges::none_of(pictures, [&](const std::vector<Cover>* list) {
+                    return std::ranges::any_of(*list, [&](const Cover& picture) {
+                        return picture.order > control.order && picture.area.containsPoint(point) && !picture.overlay &&
+                               !isWithin(picture.node, control.node) && !isWithin(picture.node, cover->node) &&
+                               !ofOneWindow(picture.node, control.node);
+                    });
+                });
+            };
+            const std::vector<Point> under = pointsOver(common(control.area, cover->area));
+            const std::vector<Point> all = pointsOver(control.area);
+            // The player sees it beside the cover, and it takes his tap there: it is not one that a modal window
+            // holds back whole.
+            const bool showsBeside = std::ranges::any_of(all, [&](Point point) {
+                return !cover->area.containsPoint(point) && seen(point) && !coverAt(control.node, point);
+            });
+            const bool takenThere = showsBeside && std::ranges::any_of(under, [&](Point point) {
+                                        return seen(point) && coverAt(control.node, point) != nullptr;
+                                    });
+            if (takenThere) {
+                fault(nameOfControlIn(*cover) + " is drawn over a part of " + nameOfControlIn(control) +
+                      " that shows beside it, and takes the tap there");
+            }
+        }
+    }
+}
 
 /// A control under a picture of another panel, window or notice, such as a battle map's panel over the hero's
 /// portrait or a notice over a skill's button, is hidden from the player's eye, and must then be from his finger
@@ -62,9 +146,7 @@ void Check::compareWithTheControls() {
             continue;
         }
         const Node* panel = ownerOf(over->node) ? ownerOf(over->node) : over->node;
-        const std::string which = control.place == Place::Hud
-                                      ? "the HUD's \"" + probe::nameOrClassOf(const_cast<Node*>(control.node)) + "\""
-                                      : nameOfControl(*control.node);
+        const std::string which = nameOfControlIn(control);
         fault("\"" + probe::nameOrClassOf(const_cast<Node*>(panel)) + "\" is drawn over " + which +
               ", which a touch there still reaches");
     }

@@ -19,6 +19,7 @@
 #include "Classes/world/map/GameMap.h"
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Cover.h"
+#include "platform/engine/builder/TapButton.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
@@ -257,6 +258,18 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
         placeOf(node) != Place::World && takesTouchAt(node, shown.center())) {
         const Rect box = boundsOf(velora::boxOfControl(*node));
         controls_.push_back({clip ? common(box, *clip) : box, node, windowOf(node), placeOf(node), order_, false});
+    }
+    // A scene-builder file, as an NPC's words, draws its sheet with plain pictures outside any layout's frame, and its
+    // buttons take their touches themselves.
+    if (!namesOnly_ && !isEmpty(shown) && (placeOf(node) == Place::Window || placeOf(node) == Place::Top)) {
+        if (const auto* picture = dynamic_cast<const engine::Sprite*>(node);
+            picture && picture->getTexture() && !dynamic_cast<const engine::TextHolder*>(node)) {
+            pictures_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
+        }
+    }
+    if (const auto* button = dynamic_cast<const engine::TapButton*>(node);
+        !namesOnly_ && button && button->isEnabled() && !isEmpty(shown)) {
+        tapButtons_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
     }
     // Numbers that float up out of a fight are gone within a second, over whatever stands there.
     const bool floating = dynamic_cast<const engine::CharMapLabel*>(node) && placeOf(node) == Place::World;

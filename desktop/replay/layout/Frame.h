@@ -154,6 +154,7 @@ private:
     void compareWithTheHud();
     void compareWithTheHudsButtons();
     void compareWithTheControls();
+    void compareTheControlsOverControls();
     void compareWithTheBars();
     void compareTheBarsWithWhatTheyHold();
     void compareWithTheFigures();
@@ -192,6 +193,10 @@ private:
     std::vector<Cover> buttons_;
     /// The parts of the screen that a touch at their middle stops at, as buttons, the hero's portrait or a list's rows.
     std::vector<Cover> controls_;
+    /// The pictures of the windows and dialogs that no layout's frame draws, as the sheet of a scene-builder file.
+    std::vector<Cover> pictures_;
+    /// The buttons of the scene-builder files, which take their touches themselves.
+    std::vector<Cover> tapButtons_;
     /// The pictures that head a window in letters of their own, as a map's name.
     std::vector<Cover> headings_;
     /// The strips along a list's edge that its bar runs in while it shows, each drawn after all that the list holds:

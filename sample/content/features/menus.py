@@ -133,7 +133,7 @@ def menu_slot(number):
         member=f"TapButtonSlot{number}",
         tag=2 + number,
         image=plate((200, 52), "#5a4c40", "#2e2620"),
-        position=(790, 224 - 60 * number),
+        position=(754, 224 - 60 * number),
     )
 
 
@@ -143,9 +143,11 @@ builder.scene(
         builder.sprite(image=plate((920, 208), "#2a2230f4", "#141018f4"), position=(460, 104)),
         builder.node(member="portrait", position=(30, 4), size=(200, 200)),
         builder.label(member="title", text="", fontSize=26, color=GOLD, anchor=(0, 0.5), position=(250, 176)),
-        builder.node(member="greeting", position=(250, 16), size=(420, 136)),
+        builder.node(member="greeting", position=(250, 16), size=(396, 136)),
         *map(menu_slot, (1, 2, 3)),
-        builder.button(member="TapButtonClose", tag=1, image=medallion("×", 40), position=(904, 212)),
+        # On the sheet, not standing out of its corner: there it lay over the top of the skill pad beside the sheet, and a
+        # tap on the part of a skill's button that showed closed the words instead.
+        builder.button(member="TapButtonClose", tag=1, image=medallion("×", 40), position=(894, 182)),
         builder.button(member="TapButtonSpare", tag=2, size=(8, 8)),
         id="sheet",
         size=(920, 208),

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <optional>
 
 #include "Classes/dungeons/UnderCityAddFriend.h"
@@ -429,16 +430,41 @@ TEST_F(DungeonWindowsTest, ClocksOfTheLongestTimeShowAsTheLongest) {
 
 class DungeonResultTest : public rig::WorldTest {
 protected:
-    /// For a hero of that level, with the list of the easiest difficulty answered.
-    UnderCityMainUI* openBook(uint16_t level) {
+    /// For a hero of that level, with the list of the easiest difficulty answered; unless `opened`, it is still
+    /// sliding in.
+    UnderCityMainUI* openBook(uint16_t level, bool opened = true) {
         hero().setLevel(level);
         UnderCityMainUI* book = open(UnderCityMainUI::createUnderCityMainUI());
         server.expectAmongOthers(0x4300);
         server.reply(0x4301, Wire().u8(3).add(chapter(6, false)).add(chapter(7, false)).add(chapter(8, true)));
         server.reply(0x4324, Wire().u32(2000).u32(2000).u32(0).u32(0));
+        if (!opened) {
+            return book;
+        }
         settle();
         server.takeRequests();
         return book;
+    }
+
+    /// Where, beside the book's frame, its root as the screen shows it, the screen is black, or else, with `black`,
+    /// where it is not: the first such pixel, none when there is none.
+    std::optional<std::pair<int, int>> besideTheBook(const UnderCityMainUI& book, bool black) {
+        const vl::UICompoment* frame = book.getSurface()->getMainRoot();
+        const engine::Rect box = frame->nodeToWorldTransform().apply(engine::Rect({}, frame->getContentSize()));
+        const engine::Director& director = engine::Director::instance();
+        const engine::Point topLeft = director.convertToUI({box.getMinX(), box.getMaxY()});
+        const engine::Point bottomRight = director.convertToUI({box.getMaxX(), box.getMinY()});
+        const desktop::Screenshot shot = screenshot();
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                const bool beside =
+                    x < topLeft.x - 1 || x > bottomRight.x + 1 || y < topLeft.y - 1 || y > bottomRight.y + 1;
+                if (beside && (shot.at(x, y) == 0) != black) {
+                    return std::pair{x, y};
+                }
+            }
+        }
+        return std::nullopt;
     }
 };
 
@@ -514,34 +540,59 @@ TEST_F(DungeonResultTest, TheBooksGroundFollowsTheScreenToItsNewEdges) {
         for (const auto& [width, height] : {std::pair{2400, 1080}, {800, 480}, {960, 640}, {1280, 720}}) {
             resizeWindow(width, height);
             settle();
-            // The book's frame, its root, as the screen shows it.
-            const vl::UICompoment* frame = book->getSurface()->getMainRoot();
-            ASSERT_TRUE(frame);
-            const engine::Rect box = frame->nodeToWorldTransform().apply(engine::Rect({}, frame->getContentSize()));
-            const engine::Director& director = engine::Director::instance();
-            const engine::Point topLeft = director.convertToUI({box.getMinX(), box.getMaxY()});
-            const engine::Point bottomRight = director.convertToUI({box.getMaxX(), box.getMinY()});
-            const desktop::Screenshot shot = screenshot();
-            int wrong = 0;
-            std::pair<int, int> first;
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const bool beside =
-                        x < topLeft.x - 1 || x > bottomRight.x + 1 || y < topLeft.y - 1 || y > bottomRight.y + 1;
-                    // The picture is dark, but nowhere black.
-                    if (beside && (shot.at(x, y) == 0) != black && wrong++ == 0) {
-                        first = {x, y};
-                    }
-                }
-            }
-            EXPECT_EQ(wrong, 0) << (black ? "lit" : "black") << " beside the book, first at " << first.first << ","
-                                << first.second << " of " << width << "x" << height;
+            ASSERT_TRUE(book->getSurface()->getMainRoot());
+            // The picture is dark, but nowhere black.
+            const std::optional<std::pair<int, int>> wrong = besideTheBook(*book, black);
+            EXPECT_FALSE(wrong) << (black ? "lit" : "black") << " beside the book, first at " << wrong->first << ","
+                                << wrong->second << " of " << width << "x" << height;
             EXPECT_FALSE(world().isVisible()) << width << "x" << height;
         }
         tap("close");
         settle();
         ASSERT_FALSE(sees("UnderCityMainUI"));
         ASSERT_TRUE(world().isVisible());
+    }
+}
+
+// A screen that changes its shape while the book still slides in lays the ground out on the new screen, as one that
+// changes once it is open does, not against the corner of the old screen.
+TEST_F(DungeonResultTest, TheBooksGroundMadeAsTheScreenChangesWhileItOpensLiesOnTheNewScreen) {
+    for (const auto& [width, height] : {std::pair{2400, 1080}, {800, 480}}) {
+        resizeWindow(1280, 720);
+        const UnderCityMainUI* book = openBook(30, false);
+        pass(0.1f);
+        ASSERT_FALSE(book->getSurface()->getIsBackBlack()) << "the ground comes once the book has opened";
+        resizeWindow(width, height);
+        settle();
+        ASSERT_TRUE(book->getSurface()->getIsBackBlack());
+        const std::optional<std::pair<int, int>> black = besideTheBook(*book, false);
+        EXPECT_FALSE(black) << "black beside the book, first at " << black->first << "," << black->second << " of "
+                            << width << "x" << height;
+        tap("close");
+        settle();
+        ASSERT_FALSE(sees("UnderCityMainUI"));
+    }
+}
+
+// Where the game's resources have no picture for the ground, the book stands on its own back, its frame's, to the
+// screen's edges, rather than on black bands beside it.
+TEST_F(DungeonResultTest, WithoutAPictureForTheGroundTheBookStandsOnItsOwnBack) {
+    std::filesystem::remove(package.path("ui_edit/res/theme/ground.png"));
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {800, 480}}) {
+        resizeWindow(width, height);
+        const UnderCityMainUI* book = openBook(30);
+        ASSERT_FALSE(world().isVisible());
+        saveScreenshot("dungeons-own-back-" + std::to_string(width) + "x" + std::to_string(height));
+        const std::optional<std::pair<int, int>> black = besideTheBook(*book, false);
+        EXPECT_FALSE(black) << "black beside the book, first at " << black->first << "," << black->second << " of "
+                            << width << "x" << height;
+        resizeWindow(1280, 720);
+        settle();
+        EXPECT_FALSE(besideTheBook(*book, false)) << "once the screen has changed, from " << width << "x" << height;
+        tap("close");
+        settle();
+        ASSERT_FALSE(sees("UnderCityMainUI"));
+        EXPECT_TRUE(world().isVisible());
     }
 }
 

@@ -47,16 +47,19 @@ Wire store(uint8_t tabs, uint8_t shopType, uint32_t firstItem = 100) {
 
 /// The kind of store that the window asks the server for, by the source that opened it. The test holds these values
 /// itself rather than ask the window's own table: they are what the request carries, by which the server tells its
-/// stores apart, so the request is checked against them as the server reads them. The plain store, as every source but
-/// the three others, asks for kind 0.
+/// stores apart, so the request is checked against them as the server reads them. The brave, PvP and exchange shops
+/// have kinds of their own; every other source, the plain store's and those of the screens that no store is opened from
+/// in the game, asks for kind 0.
 struct StoreKind {
     tEPacksackFrom source;
     uint32_t kind;
 };
-constexpr StoreKind kStoreKinds[] = {{kPacksackFromNpcStore, 0},
-                                     {kPacksackFromBraveShop, 4},
-                                     {kPacksackFromPvpShop, 2},
-                                     {kPacksackFromExchangeShop, 0x1000}};
+constexpr StoreKind kStoreKinds[] = {
+    {kPacksackFromNpcStore, 0},          {kPacksackFromBraveShop, 4},   {kPacksackFromPvpShop, 2},
+    {kPacksackFromExchangeShop, 0x1000}, {kPacksackFromOwnWindow, 0},   {kPacksackFromChat, 0},
+    {kPacksackFromNpcBuyBack, 0},        {kPacksackFromNpcTradeBag, 0}, {kPacksackFromMercenaryBag, 0},
+    {kPacksackFromMercenaryWorn, 0},     {kPacksackFromSmelting, 0},
+};
 
 /// The kind that a store opened from that source asks for; one that no row names fails the test.
 uint32_t storeKind(tEPacksackFrom source) {
@@ -164,6 +167,21 @@ TEST_F(NpcStoreTest, TheShopTypeDecidesTheFirstTabAndTheLastTabBuysBack) {
     server.takeRequests();
     // The mapping holds for the first showing only.
     EXPECT_EQ(panel->getSource(), kPacksackFromNpcStore);
+}
+
+// Each source asks for its kind of store, that of every other source being the plain store's, and so does each switch
+// of tab, which asks again.
+TEST_F(NpcStoreTest, EachSourceAsksForItsOwnKindOfStore) {
+    for (const StoreKind& row : kStoreKinds) {
+        SCOPED_TRACE(testing::Message() << "source " << row.source);
+        const engine::Weak window = openStore(row.source, 2, 0);
+        ASSERT_TRUE(window);
+        window->switchLabel(1);
+        server.expect(0x2600, Wire().u64(kNpc).u32(row.kind));
+        window->setClosedNoAppear();
+        settle();
+        server.takeRequests();
+    }
 }
 
 TEST_F(NpcStoreTest, AStoreWhoseFirstReplyIsRefusedClosesButALaterRefusalKeepsIt) {

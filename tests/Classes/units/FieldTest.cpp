@@ -353,6 +353,34 @@ TEST_F(FieldTest, AGatheringsBarStandsFullWhileItWaitsForTheServersWord) {
     EXPECT_TRUE(passUntil([] { return !sees("ChargeUI"); }, 3)) << "walked off";
 }
 
+// A server that never says the herb is taken holds the full bar only while the wait lasts: at its end the bar no longer
+// stands full, and the gathering of the herb that follows fills the bar from empty, which goes once that one ends too.
+TEST_F(FieldTest, AGatheringsBarGoesWhenTheWaitForTheServersWordRunsOutAndTheNextGatheringFillsItAgain) {
+    TaskData task;
+    startGatheringForTask(task);
+    ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }));
+    ASSERT_TRUE(passUntil([] { return hero().getIsFinishGather(); }));
+    pass(9);  // within the ten seconds of the wait
+    ASSERT_TRUE(sees("ChargeUI"));
+    ASSERT_EQ(node<ChargeUI>("ChargeUI")->getPercentage(), 100);
+    ASSERT_FALSE(node<ChargeUI>("ChargeUI")->isFinishing());
+
+    ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }, 5)) << "gathered again once the wait ran out";
+    pass(0.3f);  // of the second that the gathering takes
+    ASSERT_TRUE(sees("ChargeUI")) << "no bar for the next gathering";
+    const auto* filling = node<ChargeUI>("ChargeUI");
+    EXPECT_FALSE(filling->isFinishing());
+    EXPECT_NEAR(filling->getPercentage(), 30, 15) << "the bar of the next gathering fills from empty";
+
+    // Its own wait holds the bar full again, and ends it as the first one did.
+    ASSERT_TRUE(passUntil([] { return hero().getIsFinishGather(); }));
+    pass(4);
+    ASSERT_TRUE(sees("ChargeUI"));
+    EXPECT_EQ(node<ChargeUI>("ChargeUI")->getPercentage(), 100);
+    world().stopGatherAI();
+    EXPECT_TRUE(passUntil([] { return !sees("ChargeUI"); }, 3)) << "the bar stood on without a gathering";
+}
+
 // Where the server's word comes first, it ends the gathering that the hero's count still shows: the bar, which stands
 // while the gathering has a length, goes with it, and the herb is let go.
 TEST_F(FieldTest, TheServersWordThatAHerbIsTakenEndsItsGathering) {
