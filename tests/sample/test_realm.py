@@ -1761,6 +1761,13 @@ class FullDiskMapTest(unittest.TestCase):
         self.player.leave_game()
         self.assertNotIn(self.player, the_realm.told_of_timers)
 
+        # Nor does a connection that closes in the read of a timer's turn that told it something, refused after.
+        self.player.role = self.role
+        the_realm.players.add(self.player)
+        self.turn(lambda: hooks.emit("entering_game", self.player))
+        self.turn(gifts, lambda: (self.player.leave_game(), self.writer.close()), disk=self._FULL)
+        self.assertNotIn(self.player, the_realm.told_of_timers)
+
     def test_a_change_of_map_refused_in_the_read_of_a_new_entry_of_its_role_leaves_the_new_hero_in_the_game(self):
         """The hard dungeon's entry, whose fee the disk refuses, and in the same read the role's entry to the game
         again, on its own connection or on another: the move is put back without taking the new entry's hero off the
