@@ -54,7 +54,8 @@ class Player(Keeper):
         realm.once_saved(send, refusal)
 
     def _told_of_refused_timer(self, turn, text):
-        if realm.first_told_of(self, turn):
+        # The refusal comes with the write, after the read in which the connection may have closed and been forgotten.
+        if not self.is_closing() and realm.first_told_of(self, turn):
             self._write_now(hooks.TIP, *_refusal(hooks.TIP, text))
 
     def _write_refusal(self, message_id, text):

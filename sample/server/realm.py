@@ -350,17 +350,31 @@ class Realm:
         return [(told, 0, 0, None), *self._turns, (data, len(self._waiting), len(self._ways_back), self._scope)]
 
     def _kept_to_their_roles(self, told, data):
-        """Whether the turns that named the roles that they may change, between two marks of the whole world, changed
-        nothing but those roles: else their marks, which hold those roles alone, cannot tell their changes apart."""
-        wholes, since, roles, anything = _Wholes(), None, set(), False
-        for state, _, _, scope in self._marks(told, data):
-            anything = anything or scope is None
-            roles |= scope or set()
-            if isinstance(state, bytes):
-                if since is not None and not anything:
-                    if _without(wholes.world(since), roles) != _without(wholes.world(state), roles):
-                        return False
-                since, roles, anything = state, set(), False
+        """Whether each turn that named the roles that it may change changed no other. Its marks hold the roles that it
+        and its neighbours named alone, so its change to a role that only a neighbour named would be weighed as the
+        neighbour's, and the world put back without it while its own frames went out. Between two marks of the whole
+        world, a role that none of the turns named is as it was, and one that some named is, at each mark that holds
+        it, as at the mark before that holds it, unless a turn between them named it."""
+        wholes, marks = _Wholes(), self._marks(told, data)
+        whole = [index for index, (state, *_) in enumerate(marks) if isinstance(state, bytes)]
+        for first, last in zip(whole, whole[1:]):
+            scopes = [scope for *_, scope in marks[first + 1 : last + 1]]
+            if None in scopes:
+                continue  # a turn that may change anything, weighed by the whole world
+            named = frozenset().union(*scopes)
+            if _without(wholes.world(marks[first][0]), named) != _without(wholes.world(marks[last][0]), named):
+                return False
+            for role_id in named:
+                was, named_since = wholes.role_of(marks[first][0], role_id), False
+                for index in range(first + 1, last + 1):
+                    state, scope = marks[index][0], marks[index][3]
+                    named_since = named_since or role_id in scope
+                    following = marks[index + 1][3] if index < last else frozenset()
+                    if isinstance(state, bytes) or role_id in scope or role_id in following:
+                        now = wholes.role_of(state, role_id)
+                        if now != was and not named_since:
+                            return False
+                        was, named_since = now, False
         return True
 
     def _confirmed(self):
@@ -412,6 +426,10 @@ class _Wholes:
         if id(text) not in self._read:
             self._read[id(text)] = (text, record.decode(text))
         return self._read[id(text)][1]
+
+    def role_of(self, state, role_id):
+        """The text of that role in a mark that holds it, None where the world held no such role."""
+        return self.roles_of(state, [role_id]).get(role_id)
 
     def roles_of(self, state, ids):
         """By id, the text of each of those roles that a mark holds, whether it holds the whole world or some roles

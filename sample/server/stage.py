@@ -165,6 +165,15 @@ class Monster(Unit):
         self.hp = self.max_hp = hit_points(spawn.level)
         self.enemy = None
 
+    blow = property(lambda self: 20 + 12 * self.level)
+    """What each of his blows takes from his enemy."""
+
+    @property
+    def power(self):
+        """His combat power, by the one rule of a gear score: his blow, at both ends of an attack's range, and his hit
+        points; he has no defence."""
+        return gear_score([(ATTACK, self.blow), (TOP_ATTACK, self.blow), (HEALTH, self.max_hp)])
+
     def introduce(self, player):
         template = Wire().u32(self.template).u16(0).u8(self.rank).str(self.name).u16(NATURAL_SIZE, self.look, SHADOW)
         player.send(0x9003, template.str("").u32(0).u8(0))

@@ -697,6 +697,42 @@ class RefusedChangeTest(unittest.TestCase):
                 self.assertEqual((self.role.diamonds, self.role.gold, eve[Vitals].hp), (50_000, gold, kept))
                 self.assertEqual(self.onlooker._writer.written, told, "what the turn told stands with it alone")
 
+    def test_a_turn_that_changed_a_role_that_only_the_next_turn_named_is_refused_with_the_rest(self):
+        """Two stages' fighters, Eve's and then Bob's, beside a refused purchase: where each changed the roles that it
+        named, both stand; where Eve's turn paid Bob, whose role only the next turn named, it cannot be weighed apart
+        and the write refuses every turn, rather than tell of a payment that the world then puts back."""
+        from sample.server.stage import Vitals
+
+        eve = the_realm.roles[1002] = Role(1002, "eve", 1, "Eve", profession=1, sex=0)
+        bob = the_realm.roles[1003] = Role(1003, "bob", 1, "Bob", profession=1, sex=0)
+        eve[Vitals].hp = bob[Vitals].hp = 100
+        the_realm.commit()
+        gold = bob.gold
+
+        def stages(pays_bob):
+            def then():
+                the_realm.turn_begins([eve.id])
+                eve[Vitals].hp -= 10
+                bob.gold += 5 if pays_bob else 0
+                self.onlooker.send(self._TOLD, Wire().u32(eve[Vitals].hp))
+                the_realm.turn_begins([bob.id])
+                bob[Vitals].hp -= 10
+                self.onlooker.send(self._TOLD, Wire().u32(bob[Vitals].hp))
+
+            return then
+
+        failure = OSError(errno.ENOSPC, "No space left on device")
+        told = [frame(self._TOLD, Wire().u32(90), 0)] * 2
+        for name, pays_bob, told in (("apart", False, told), ("crossed", True, [])):
+            with self.subTest(name):
+                self.onlooker._writer.written.clear()
+                with mock.patch.object(Folder, "write", side_effect=failure), contextlib.redirect_stderr(io.StringIO()):
+                    self.ask(then=stages(pays_bob))
+                self.assertEqual((self.role.diamonds, bob.gold), (50_000, gold))
+                self.assertEqual(self.onlooker._writer.written, told, "a payment told and then put back")
+                eve[Vitals].hp = bob[Vitals].hp = 100
+                the_realm.commit()
+
 
 def _dee_in_a_new_world(test):
     """Dee, a new role, in a world of its own for the test, whose faults the test keeps; the world is written."""
@@ -1723,6 +1759,13 @@ class FullDiskMapTest(unittest.TestCase):
         self.assertEqual([self._REFUSED.encode() in body for body in tips], [True, True], "each refusal once")
         self.assertIn(self.player, the_realm.told_of_timers)
         self.player.leave_game()
+        self.assertNotIn(self.player, the_realm.told_of_timers)
+
+        # Nor does a connection that closes in the read of a timer's turn that told it something, refused after.
+        self.player.role = self.role
+        the_realm.players.add(self.player)
+        self.turn(lambda: hooks.emit("entering_game", self.player))
+        self.turn(gifts, lambda: (self.player.leave_game(), self.writer.close()), disk=self._FULL)
         self.assertNotIn(self.player, the_realm.told_of_timers)
 
     def test_a_change_of_map_refused_in_the_read_of_a_new_entry_of_its_role_leaves_the_new_hero_in_the_game(self):

@@ -10,10 +10,11 @@ from unittest import mock
 from sample.content.formats import tables
 from sample.server import record, service
 from sample.server.features import arena, guild, roster, trade  # noqa: F401, the arena's lists are asked
-from sample.server.features.combat import is_foe
+from sample.server.features.combat import fight_back, is_foe
 from sample.server.features.friends import Circle
 from sample.server.features.role import Standing
 from sample.server.player import Player
+from sample.server.stage import ATTACK, HEALTH, TOP_ATTACK, gear_score
 from sample.server.realm import Saved, realm
 from sample.server.wire import Request, Wire
 from in_game import InGameTest, request
@@ -168,6 +169,14 @@ class OneRosterTest(InGameTest):
         self.addCleanup(self.player.dispatch, request(0x6A06, Wire()))
         defenders = [unit for unit in court.units.values() if is_foe(self.player.hero, unit)]
         self.assertEqual([(name, level) for name, level, _power in escorts], [(u.name, u.level) for u in defenders])
+        # His combat power is what he does, by the rule of every gear score: the blow that he lands, at both ends of an
+        # attack's range, and his hit points.
+        for (name, _level, power), defender in zip(escorts, defenders):
+            hero = self.player.hero
+            defender.enemy, defender.position, hp = hero, hero.position, hero.hp
+            fight_back(defender)
+            blow = hp - hero.hp
+            self.assertEqual(power, gear_score([(ATTACK, blow), (TOP_ATTACK, blow), (HEALTH, defender.hp)]), name)
 
     def test_the_guilds_members_are_the_realms_players_and_one_taken_in_is_as_he_is_elsewhere(self):
         founded = guild.Guild(7999, "Larks", 2)

@@ -171,7 +171,7 @@ def fight_back(fighter):
         _strike(fighter, enemy, fighter.attack * fighter.role[Training].power_of(skill))
     elif distance <= reach:
         _swing(fighter, enemy, PLAIN_ATTACK)
-        hurt(fighter, enemy, 20 + 12 * fighter.level)
+        hurt(fighter, enemy, fighter.blow)
     else:
         share = min(MONSTER_STRIDE, distance - 2 * TILE) / distance
         step = tuple(int(here + (there - here) * share) for here, there in zip(fighter.position, enemy.position))

@@ -22,8 +22,13 @@ GUARD = Spawn("A hired blade", MonsterLook.SKELETON, cell(10, 9), level=6)
 him as he stands there."""
 GUARD_HP = 60
 """Low enough that the first blows fell him."""
-GUARD_POWER = 300
-"""The combat power that the robbing window tells of him."""
+
+
+def _guard():
+    """The guard as he defends a caravan on the court, and as the robbing window tells of him."""
+    guard = Monster(GUARD, returns=False)
+    guard.hp = guard.max_hp = GUARD_HP
+    return guard
 
 
 @dataclass
@@ -124,7 +129,8 @@ def find_victim(player, request):
     number = trade.searches % len(VICTIMS)
     name, owner, gold = VICTIMS[number]
     # Its escorts are those who defend it on the court, and no others: the guard alone, no second escort following.
-    body = Wire().str(name).u8(1).u32(owner.id, gold).str(GUARD.name).u16(GUARD.level).u32(GUARD_POWER)
+    guard = _guard()
+    body = Wire().str(name).u8(1).u32(owner.id, gold).str(guard.name).u16(guard.level).u32(guard.power)
     return body.u8(False).u32(len(VICTIMS))
 
 
@@ -137,8 +143,7 @@ def rob(player, request):
     trade.robberies += 1
     player.send(0xD084)
     court = Stage(WALLED_COURT, ROBBERY_MAP)
-    guard = court.add(Monster(GUARD, returns=False))
-    guard.hp = guard.max_hp = GUARD_HP
+    guard = court.add(_guard())
     robbery = player[Robbery]
     robbery.gold, robbery.guard, robbery.court = VICTIMS[victim][2], guard, court
     robbery.counting, robbery.number = False, robbery.number + 1
