@@ -319,7 +319,8 @@ engine::Label* addLabel(engine::Node* unit, int tag, const std::string& text, ui
 }
 
 TextShow* addRichLine(engine::Node* unit, int tag, int zOrder) {
-    TextShow* line = TextShow::node(kLineWidth, 1);
+    // The same outline as the units' labels, which reads on the grass and stone of a map.
+    TextShow* line = TextShow::node(kLineWidth, kBorder);
     line->setScale(textScale());
     line->setAnchorPoint({0.5f, 0});
     unit->addChild(line, zOrder, tag);
