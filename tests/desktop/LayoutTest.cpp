@@ -2430,11 +2430,12 @@ TEST_F(LayoutTest, ATextWithoutAnOutlineIsReadOnThePictureUnderIt) {
     EXPECT_THAT(layoutFaults(), IsEmpty());
 }
 
-// Texts with an outline on pictures. The game's outline is thin: it borders each letter, but lets what lies beneath
-// show about it, and the eye mixes the two. A portal's name in the readable red on busy grass is named, though that red
-// stands out from the black of its outline, and so does the same red on dark stone, a dimmed grey and a quality's
-// magenta on dark panels, which stand out from them by a little more than the least: the letters' soft edges, which
-// mix them with their outline, are not the ground. Where the frame before was not kept, only the outline is judged.
+// Texts with an outline on pictures. A thin outline, of a border of one pixel, borders each letter, but lets what lies
+// beneath show about it, and the eye mixes the two. A portal's name in the readable red on busy grass is named, though
+// that red stands out from the black of its outline, and not the same red in the ring that the game's border of 8
+// draws, nor the same red on dark stone, a dimmed grey and a quality's magenta on dark panels, which stand out from
+// them by a little more than the least: the letters' soft edges, which mix them with their outline, are not the
+// ground. Where the frame before was not kept, only the outline is judged.
 TEST_F(LayoutTest, AThinOutlineIsReadMixedWithWhatShowsAboutItAndTheLettersSoftEdgesAreNoGround) {
     const auto picture = [this](engine::Rect area, uint32_t colour) {
         engine::ColorLayer* layer = engine::ColorLayer::create(engine::Color4B::fromARGB(0xFF000000 | colour),
@@ -2448,9 +2449,10 @@ TEST_F(LayoutTest, AThinOutlineIsReadMixedWithWhatShowsAboutItAndTheLettersSoftE
         picture({4.0f * static_cast<float>(blade), 400, 4, 60}, kGreens[blade % 3]);
     }
     picture({400, 400, 400, 60}, 0x2A241E);
-    const auto outlined = [](const std::string& words, uint32_t colour, vl_uiedit::UEComponent* holder) {
+    const auto outlined = [](const std::string& words, uint32_t colour, vl_uiedit::UEComponent* holder,
+                             int border = 1) {
         engine::Label* label =
-            engine::Label::labelWithStringCBG(words, "fonts/123.ttf", 18, 8, 0xFF000000 | colour, 0xFF000000);
+            engine::Label::labelWithStringCBG(words, "fonts/123.ttf", 18, border, 0xFF000000 | colour, 0xFF000000);
         label->setAnchorPoint({0, 0});
         label->setPosition({4, 8});
         holder->addChild(label);
@@ -2464,6 +2466,9 @@ TEST_F(LayoutTest, AThinOutlineIsReadMixedWithWhatShowsAboutItAndTheLettersSoftE
     outlined("Ruined Court", velora::UtilExt::kTextRed, box({20, 410}, {300, 40}));
     outlined("Emberwatch", 0xFFF100, box({220, 410}, {160, 40}));
     outlined("Hard", velora::UtilExt::kTextRed, box({420, 410}, {300, 40}));
+    // The game's labels ask for a border of 8, and the ring that the screen draws for it keeps the grass away.
+    picture({0, 355, 400, 45}, 0x4A7A30);
+    outlined("Goblin Meadow", velora::UtilExt::kTextRed, box({20, 360}, {300, 40}), 8);
     // Their contrast with the panels' faces: 47.9 and 45.4.
     outlined("Offline", velora::UtilExt::kTextGrey, panel({40, 300}, 0x2A241E));
     outlined("Amethyst Ring", 0xFF00FF, panel({400, 300}, 0x1A1410));

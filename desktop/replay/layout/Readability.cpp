@@ -183,8 +183,8 @@ OnTheMix onTheMix(uint32_t rgb, std::span<const uint32_t> letters, uint32_t outl
 /// What a reader sees the letters of an outlined text on, 0xRRGGBB, in the kept frame: the outline about them, and
 /// past it what they lie on, each for the share of the ground about the letters that it covers, as the eye mixes them
 /// over the box of the letters, as it does for a text without an outline. An outline thick enough to hold the letters
-/// apart from all beneath reads as itself; a thin one, as the game's labels are drawn with, lets the ground show about
-/// it, and reads mixed with it. The pixels that the text draws are a mix of its letters' colour and its outline's next
+/// apart from all beneath reads as itself; a thin one, as a border of a pixel, lets the ground show about it, and
+/// reads mixed with it. The pixels that the text draws are a mix of its letters' colour and its outline's next
 /// to the letters, within the breadth of its outline and the blur of its drawing: of those, only the outline's part
 /// counts, and the letters' part, as in their soft edges, is left out, for it is no ground. A ground of such a mix, as
 /// a dark red panel under red letters outlined in black, counts as itself past that breadth. `point` is how many pixels
@@ -244,8 +244,8 @@ std::optional<uint32_t> outlineAsItReads(const Rect& ink, std::span<const uint32
     return mixed;
 }
 
-/// How many pixels of the screen, rounded up, a point of the node's own space spans: the breadth of the outline that
-/// the game's labels draw about their letters, one pixel of their picture.
+/// How many pixels of the screen, rounded up, a point of the node's own space spans: the breadth, about the letters,
+/// of their soft edges, one pixel of their picture.
 int pixelsOfAPoint(const Node& node) {
     const engine::Director& director = engine::Director::instance();
     const Point across =

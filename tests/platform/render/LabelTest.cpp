@@ -98,6 +98,40 @@ TEST_F(LabelTest, TheHostMeasuresAndWrapsText) {
     }
 }
 
+// An outline reads as one: every pixel within two of a letter's, about letters of 20 pixels, is wholly of the outline
+// or of the letters, so that nothing beneath shows close about them; the text keeps the size that the boxes of the
+// game's layouts were made for, and a single character, which rich text sets beside the next, its advance.
+TEST_F(LabelTest, AnOutlineIsARingAboutTheLettersAndASingleCharacterKeepsItsAdvance) {
+    const Size plain = sizeOf("mi");
+    Image image;
+    ASSERT_TRUE(image.initWithColorString("mi", 0, 0, 0x11, "song", 20, 8, 0xFFFFFF, 0xFF0000));
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    EXPECT_EQ(Size(width, height), Size(plain.width + 2, plain.height));
+    const auto at = [&](int x, int y) { return image.getData().subspan(static_cast<size_t>(y * width + x) * 4, 4); };
+    int letters = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // A pixel wholly of the letters, its green at full, where the outline has none.
+            if (at(x, y)[1] < 255) {
+                continue;
+            }
+            ++letters;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    if (x + dx < 0 || y + dy < 0 || x + dx >= width || y + dy >= height) {
+                        continue;
+                    }
+                    EXPECT_EQ(at(x + dx, y + dy)[3], 255) << "ground shows at " << x + dx << ", " << y + dy;
+                }
+            }
+        }
+    }
+    EXPECT_GT(letters, 20);
+    EXPECT_EQ(sizeOf("m", 0, 8), sizeOf("m"));
+    EXPECT_EQ(sizeOf("中", 0, 8), Size(20, plain.height));
+}
+
 // A text as long as a frame was laid out and drawn whole: seconds, and a texture larger than a phone holds.
 TEST_F(LabelTest, ALabelLaysOutNoMoreThanItsMostCharacters) {
     std::string text;
