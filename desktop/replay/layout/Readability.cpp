@@ -299,8 +299,39 @@ std::optional<uint32_t> Check::groundOf(const Shown& text) const {
 /// the frame shows it, what the outline lets show about it where it is thin; or else, for a text without one, the panel
 /// it lies on, where that is of one colour, and where it is a picture, what the frame shows under the letters.
 void Check::compareTheirReadability() {
+    // What a story's small world leaves in sight of a text of the game's world that it is drawn over: the largest part
+    // of the text's box beside its frame, or nothing; the pixels of the frame are the small world's ground, not the
+    // text's.
+    const auto inSight = [this](const Shown& text) -> std::optional<Rect> {
+        Rect seen = text.ink;
+        for (const Cover& small : smallWorlds_) {
+            if (small.order <= text.order || isWithin(text.node, small.node) || !overlaps(seen, small.area)) {
+                continue;
+            }
+            const Rect& frame = small.area;
+            const Rect beside[] = {
+                {seen.getMinX(), seen.getMinY(), frame.getMinX() - seen.getMinX(), seen.size.height},
+                {frame.getMaxX(), seen.getMinY(), seen.getMaxX() - frame.getMaxX(), seen.size.height},
+                {seen.getMinX(), seen.getMinY(), seen.size.width, frame.getMinY() - seen.getMinY()},
+                {seen.getMinX(), frame.getMaxY(), seen.size.width, seen.getMaxY() - frame.getMaxY()},
+            };
+            const Rect* largest = nullptr;
+            for (const Rect& part : beside) {
+                if (!isEmpty(part) &&
+                    (!largest || part.size.width * part.size.height > largest->size.width * largest->size.height)) {
+                    largest = &part;
+                }
+            }
+            if (!largest) {
+                return std::nullopt;
+            }
+            seen = *largest;
+        }
+        return seen;
+    };
     for (const Shown& text : shown_) {
-        if (isHidden(text)) {
+        const std::optional<Rect> seen = inSight(text);
+        if (isHidden(text) || !seen) {
             continue;
         }
         const std::optional<uint32_t> ground = groundOf(text);
@@ -319,19 +350,18 @@ void Check::compareTheirReadability() {
                 if (probe::readingContrast(letters.colour, *letters.outline) < probe::kLeastReadingContrast) {
                     fault("\"" + text.text + "\" is too near in colour (" + hex(letters.colour) + ") to its outline (" +
                           hex(*letters.outline) + ")");
-                } else if (const std::optional<uint32_t> seen =
-                               moving
-                                   ? std::nullopt
-                                   : outlineAsItReads(text.ink, colours, *letters.outline, pixelsOfAPoint(*text.node));
-                           seen && probe::readingContrast(letters.colour, *seen) < probe::kLeastReadingContrast) {
+                } else if (const std::optional<uint32_t> mixed =
+                               moving ? std::nullopt
+                                      : outlineAsItReads(*seen, colours, *letters.outline, pixelsOfAPoint(*text.node));
+                           mixed && probe::readingContrast(letters.colour, *mixed) < probe::kLeastReadingContrast) {
                     fault("\"" + text.text + "\" is too near in colour (" + hex(letters.colour) +
-                          ") to its thin outline on what it lies on (" + hex(*seen) + ")");
+                          ") to its thin outline on what it lies on (" + hex(*mixed) + ")");
                 }
             } else if (ground && probe::readingContrast(letters.colour, *ground) < probe::kLeastReadingContrast) {
                 fault("\"" + text.text + "\" is too near in colour (" + hex(letters.colour) + ") to what it lies on (" +
                       hex(*ground) + ")");
             } else if (const std::optional<uint32_t> picture =
-                           ground || moving ? std::nullopt : pictureUnder(text.ink, letters.colour);
+                           ground || moving ? std::nullopt : pictureUnder(*seen, letters.colour);
                        picture && probe::readingContrast(letters.colour, *picture) < probe::kLeastReadingContrast) {
                 fault("\"" + text.text + "\" is too near in colour (" + hex(letters.colour) +
                       ") to the picture it lies on (" + hex(*picture) + ")");
