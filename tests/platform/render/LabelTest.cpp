@@ -5,6 +5,7 @@
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Unicode.h"
 #include "tests/platform/render/RenderTest.h"
+#include "tests/support/engine/Outlined.h"
 
 namespace {
 
@@ -108,26 +109,9 @@ TEST_F(LabelTest, AnOutlineIsARingAboutTheLettersAndASingleCharacterKeepsItsAdva
     const int width = image.getWidth();
     const int height = image.getHeight();
     EXPECT_EQ(Size(width, height), Size(plain.width + 2, plain.height));
-    const auto at = [&](int x, int y) { return image.getData().subspan(static_cast<size_t>(y * width + x) * 4, 4); };
-    int letters = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            // A pixel wholly of the letters, its green at full, where the outline has none.
-            if (at(x, y)[1] < 255) {
-                continue;
-            }
-            ++letters;
-            for (int dy = -2; dy <= 2; ++dy) {
-                for (int dx = -2; dx <= 2; ++dx) {
-                    if (x + dx < 0 || y + dy < 0 || x + dx >= width || y + dy >= height) {
-                        continue;
-                    }
-                    EXPECT_EQ(at(x + dx, y + dy)[3], 255) << "ground shows at " << x + dx << ", " << y + dy;
-                }
-            }
-        }
-    }
-    EXPECT_GT(letters, 20);
+    const rig::OpenByTheLetters found = rig::openByTheLetters(image);
+    EXPECT_GT(found.letters, 20);
+    EXPECT_EQ(found.open, 0) << "pixels by the letters that let the ground show";
     EXPECT_EQ(sizeOf("m", 0, 8), sizeOf("m"));
     EXPECT_EQ(sizeOf("中", 0, 8), Size(20, plain.height));
 }

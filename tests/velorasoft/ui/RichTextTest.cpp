@@ -6,6 +6,7 @@
 #include "desktop/host/StandIns.h"
 #include "platform/engine/render/GlState.h"
 #include "platform/engine/render/Image.h"
+#include "tests/support/engine/Outlined.h"
 #include "tests/velorasoft/ui/StageTest.h"
 #include "velorasoft/core/text/StringConvert.h"
 #include "velorasoft/text/GlyphComposition.h"
@@ -271,31 +272,9 @@ TEST_F(RichTextOutlineTest, TheOutlineRunsAcrossTheJoinsOfTheGlyphs) {
         engine::Image image;
         image.initWithSize(static_cast<int>(line->getW()), static_cast<int>(line->getH()));
         line->copyGlyphs(image);
-        const int width = image.getWidth();
-        const int height = image.getHeight();
-        const auto at = [&](int x, int y) {
-            return image.getData().subspan(static_cast<size_t>(y * width + x) * 4, 4);
-        };
-        int letters = 0;
-        int open = 0;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                // Wholly of the letters: the outline has no green.
-                if (at(x, y)[1] < 255) {
-                    continue;
-                }
-                ++letters;
-                for (int dy = -2; dy <= 2; ++dy) {
-                    for (int dx = -2; dx <= 2; ++dx) {
-                        const int nx = x + dx;
-                        const int ny = y + dy;
-                        open += nx >= 0 && ny >= 0 && nx < width && ny < height && at(nx, ny)[3] < 255;
-                    }
-                }
-            }
-        }
-        EXPECT_GT(letters, 10);
-        EXPECT_EQ(open, 0) << "pixels by the letters that let the ground show";
+        const rig::OpenByTheLetters found = rig::openByTheLetters(image);
+        EXPECT_GT(found.letters, 10);
+        EXPECT_EQ(found.open, 0) << "pixels by the letters that let the ground show";
     }
 
     TextLayer plain(0, TextAnchor::Left);
