@@ -319,7 +319,10 @@ engine::Label* addLabel(engine::Node* unit, int tag, const std::string& text, ui
 }
 
 TextShow* addRichLine(engine::Node* unit, int tag, int zOrder) {
-    TextShow* line = TextShow::node(kLineWidth, 1);
+    // The same outline as the units' labels, where a border of 1 was asked: the host draws a ring of at most the border
+    // asked, and a ring of a pixel about the hero's blue name, or the mercenary's, let the town's stone and grass show
+    // through, so that the name sank into them. The ring of 8 is a fifth of a line, as about every other name.
+    TextShow* line = TextShow::node(kLineWidth, kBorder);
     line->setScale(textScale());
     line->setAnchorPoint({0.5f, 0});
     unit->addChild(line, zOrder, tag);

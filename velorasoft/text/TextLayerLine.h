@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "velorasoft/graphics/texture/VLTexture2D.h"
 #include "velorasoft/text/TextAnchor.h"
 
@@ -28,8 +31,17 @@ public:
 
     bool onContentReload(VLTexture2D* texture) override;
 
-private:
+    /// The line's picture: its glyphs side by side, standing on its foot, with their outline drawn across them.
     void copyGlyphs(engine::Image& image) const;
+
+private:
+    /// Where a glyph of text lies across the line, and the colour of its letters, 0xAARRGGBB.
+    struct Placed {
+        int x;
+        int width;
+        uint32_t colour;
+    };
+    static void ringAcrossJoins(engine::Image& image, const std::vector<Placed>& placed, uint32_t border);
 
     const TextLayer* layer_;
     VLTexture2D texture_;

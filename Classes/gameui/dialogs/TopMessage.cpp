@@ -178,6 +178,7 @@ void TopMessage::update(float seconds) {
     }
     xmlWarning_.update(seconds);
     info_.update(seconds);
+    goOnWithCutLines();
     placeWarning();
     placeBossWarning();
     // The warning in rich text stands at the line's height and the banner in the middle of the screen; both give way
@@ -380,8 +381,30 @@ void TopMessage::setNewWarning(const std::string& text, int color, int fadeSecon
     showLine(warning_, static_cast<float>(drawWarningY_), {0, 10});
     warningUp_ = true;
     placeWarning();
-    warning_.canvas->runAction(act::sequence(act::delay(kWarningSeconds), act::fadeOut(static_cast<float>(fadeSeconds)),
-                                             act::hide(), act::call([this] { warningUp_ = false; })));
+    warningFade_ = static_cast<float>(fadeSeconds);
+    runWarning(kWarningSeconds, warningFade_);
+}
+
+void TopMessage::runWarning(float wait, float fade) {
+    warning_.canvas->runAction(
+        act::sequence(act::delay(wait), act::fadeTo(fade, 0), act::hide(), act::call([this] { warningUp_ = false; })));
+}
+
+void TopMessage::goOnWithCutLines() {
+    // A scene that is left stops what its nodes run, and this overlay's lines with them, which would then stay up, a
+    // warning half faded, until the next one came: a line still up goes on to its end on the scene that shows it now,
+    // a warning that had begun to fade fading what is left of it.
+    if (warningUp_ && warning_.canvas->numberOfRunningActions() == 0) {
+        const float left = warning_.canvas->getAlpha();
+        if (left < 1) {
+            runWarning(0, warningFade_ * left);
+        } else {
+            runWarning(kWarningSeconds, warningFade_);
+        }
+    }
+    if (bossUp_ && boss_.canvas->numberOfRunningActions() == 0) {
+        runBossWarning(bossSeconds_);
+    }
 }
 
 void TopMessage::keepWarningClearOf(engine::Node* banner) {
@@ -500,6 +523,11 @@ void TopMessage::setBossWarning(const std::string& text, int color, float second
     showLine(boss_, kBossWarningY, {60, 20});
     bossUp_ = true;
     placeBossWarning();
+    bossSeconds_ = seconds;
+    runBossWarning(seconds);
+}
+
+void TopMessage::runBossWarning(float seconds) {
     boss_.canvas->runAction(act::sequence(act::delay(seconds), act::hide(), act::call([this] { bossUp_ = false; })));
 }
 

@@ -172,6 +172,10 @@ private:
     void placeWarning();
     /// Lays the boss's warning at its height, or as near as it can off what the windows show.
     void placeBossWarning();
+    /// Shows the line of warning for `wait` seconds, then fades it out over `fade` and hides it.
+    void runWarning(float wait, float fade);
+    void runBossWarning(float seconds);
+    void goOnWithCutLines();
     void finishFrontWait();
     void onWaitTimedOut();
 
@@ -189,9 +193,12 @@ private:
     Line warning_;
     /// The line of warning is shown, or would be where a place were clear; until it has faded.
     bool warningUp_ = false;
+    /// How long the line of warning fades, once its time is up.
+    float warningFade_ = 0;
     Line boss_;
     /// The boss's warning is shown, or would be where a place were clear.
     bool bossUp_ = false;
+    float bossSeconds_ = 0;
     Banner xmlWarning_;
     Banner info_;
     engine::Size thisSize_;

@@ -216,6 +216,23 @@ TEST_F(ScenesTest, TheWindowChosenBeforeAMapChangeOpensOnceOnTheNewMap) {
     EXPECT_EQ(rig::runLua("return opened"), "daily3 dungeon0,0,-1,0");
 }
 
+// A line of warning on screen at a change of map goes on to its end on the new map, from where it was: one that had
+// begun to fade fades out, and one that had not yet is shown for its time again and then fades, the boss's with it.
+// Leaving the old scene stopped them, which left a warning half faded over the new map for good.
+TEST_F(ScenesTest, ALineOfWarningCutByAChangeOfMapGoesOnToItsEnd) {
+    TopMessage& overlay = *TopMessage::getInstance();
+    for (const float before : {5.2f, 1.0f}) {
+        SCOPED_TRACE(before > 5 ? "fading" : "not yet fading");
+        overlay.setWarning("That way is closed", 0xff0000, 2);
+        overlay.setBossWarning("The boss comes", 0xff00ff, 3);
+        EXPECT_FALSE(passUntil([] { return false; }, before));
+        travel(rig::townMap());
+        EXPECT_EQ(warning(), "That way is closed") << "it was up still";
+        EXPECT_TRUE(passUntil([] { return warning().empty(); }, 8)) << "the warning stays on the new map";
+        EXPECT_TRUE(passUntil([] { return !sees("\"The boss comes\""); }, 4)) << "the boss's warning stays";
+    }
+}
+
 // A friend's invitation that came just before a change of map, still waiting or already asked, is asked on the next
 // map, and its answer and its link are the next map's world's: the world that heard it has gone with its map.
 class InvitationAtAMapChangeTest : public ScenesTest {

@@ -5,6 +5,7 @@
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Unicode.h"
 #include "tests/platform/render/RenderTest.h"
+#include "tests/support/engine/Outlined.h"
 
 namespace {
 
@@ -96,6 +97,23 @@ TEST_F(LabelTest, TheHostMeasuresAndWrapsText) {
     for (const auto& [text, lines] : lineCounts) {
         EXPECT_EQ(sizeOf(text, threeLetters).height, lines * letter.height) << text;
     }
+}
+
+// An outline reads as one: every pixel within two of a letter's, about letters of 20 pixels, is wholly of the outline
+// or of the letters, so that nothing beneath shows close about them; the text keeps the size that the boxes of the
+// game's layouts were made for, and a single character, which rich text sets beside the next, its advance.
+TEST_F(LabelTest, AnOutlineIsARingAboutTheLettersAndASingleCharacterKeepsItsAdvance) {
+    const Size plain = sizeOf("mi");
+    Image image;
+    ASSERT_TRUE(image.initWithColorString("mi", 0, 0, 0x11, "song", 20, 8, 0xFFFFFF, 0xFF0000));
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    EXPECT_EQ(Size(width, height), Size(plain.width + 2, plain.height));
+    const rig::OpenByTheLetters found = rig::openByTheLetters(image);
+    EXPECT_GT(found.letters, 20);
+    EXPECT_EQ(found.open, 0) << "pixels by the letters that let the ground show";
+    EXPECT_EQ(sizeOf("m", 0, 8), sizeOf("m"));
+    EXPECT_EQ(sizeOf("中", 0, 8), Size(20, plain.height));
 }
 
 // A text as long as a frame was laid out and drawn whole: seconds, and a texture larger than a phone holds.
