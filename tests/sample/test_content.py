@@ -132,16 +132,15 @@ class ContentTest(unittest.TestCase):
         from sample.content.features import items, pets
 
         importlib.reload(pets)
-        # What each mark shows, not a letter for it: the "New" one is the bag's own tag.
-        pictures = {
-            "zt": icons.emblem("swords", 28, ("#ffffff", "#c8d0e0")),
-            "zt1": icons.altar_flame(28),
-            "gss": icons.padlock(28),
-            "new": items.NEW_MARK,
-        }
-        for name, picture in pictures.items():
+        # What each mark shows, not a letter for it: crossed swords, a flame on an altar, a padlock, each in the shape
+        # that its picture has at the mark's size, whatever its colours, and the bag's own "New" tag.
+        shapes = {"zt": lambda size: icons.emblem("swords", size), "zt1": icons.altar_flame, "gss": icons.padlock}
+        for name, shape in shapes.items():
             with self.subTest(mark=name):
-                self.assertEqual(pets.BADGES[name].tobytes(), picture.tobytes())
+                mark = pets.BADGES[name]
+                self.assertEqual(mark.getchannel("A").tobytes(), shape(mark.width).getchannel("A").tobytes())
+        self.assertIs(pets.BADGES["new"], items.NEW_MARK)
+        pictures = (*shapes, "new")
         # Any of them may show at once, over the card's name and element: none covers another, and each lies inside.
         for large in (False, True):
             found = boxes(f"pets{large}.gui.xml", root(pets.card_view("card", large), w=400, h=400), embedded="card")

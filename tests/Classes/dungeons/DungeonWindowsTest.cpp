@@ -626,10 +626,12 @@ TEST_F(DungeonResultTest, AResultWinsInTheMiddleFillsInAtATouchAndHandsOverToThe
 
 // The helper remembered as no friend when she was picked is asked about at the cards' Leave, once, unless the friend
 // list says that she has become one since: then nothing is asked, and the dungeon is left as when the player declines.
-// A list that never comes asks her all the same, rather than leave the player with neither cards nor question.
+// A list refused or one that never comes asks her all the same, rather than leave the player with neither cards nor
+// question; should it come after all, late, it changes nothing more: the question stands until he answers it. A list
+// whose body does not hold what it claims names nobody.
 TEST_F(DungeonResultTest, TheCardsLeaveAsksOfTheHelperOnlyWhileSheIsNoFriendNow) {
     rig::player().setMapType(kMapTypeUndercity);
-    enum class List { kWithoutHer, kWithHer, kLost };
+    enum class List { kWithoutHer, kWithHer, kRefused, kLost, kLate, kBroken };
     const auto friendList = [](bool withAnn) {
         std::vector<std::string> names = {"Borin"};
         if (withAnn) {
@@ -643,7 +645,10 @@ TEST_F(DungeonResultTest, TheCardsLeaveAsksOfTheHelperOnlyWhileSheIsNoFriendNow)
     };
     for (const auto& [list, trace] : {std::pair{List::kWithoutHer, "no friend yet"},
                                       {List::kWithHer, "a friend now"},
-                                      {List::kLost, "the list lost"}}) {
+                                      {List::kRefused, "the list refused"},
+                                      {List::kLost, "the list lost"},
+                                      {List::kLate, "the list late, after its wait ran out"},
+                                      {List::kBroken, "a list of thousands that its body does not hold"}}) {
         SCOPED_TRACE(trace);
         UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
         invitation.setData("Ann", 0);
@@ -656,9 +661,19 @@ TEST_F(DungeonResultTest, TheCardsLeaveAsksOfTheHelperOnlyWhileSheIsNoFriendNow)
         tap("titleshow");
         server.expect(0xD004, Wire().u8(0).u8(1));
         server.expectNothing();
-        if (list == List::kLost) {
+        if (list == List::kRefused) {
+            server.refuse(0xD005, "Try again later.");
+        } else if (list == List::kLost) {
             TopMessage::getInstance()->closeNetWaiting();
             NewSendHandler::cleanAllNetMsg();
+        } else if (list == List::kLate) {
+            rig::leaveUnanswered();
+            settle();
+            server.reply(0xD005, friendList(true));
+        } else if (list == List::kBroken) {
+            server.reply(0xD005, Wire().u8(0).u16(30'000).u32(801).u16(60'000).str("Ann"));
+            settle();
+            EXPECT_THAT(faults.take(), testing::ElementsAre("reply 0xD005 was read past its end"));
         } else {
             server.reply(0xD005, friendList(list == List::kWithHer));
         }
