@@ -13,8 +13,17 @@ void SortDial::attachTo(vl::UICompoment* button) {
     button_ = button;
     if (button) {
         dial_ = engine::ProgressTimer::create(ui::UIResourcesManage::create("ui_edit/res/big_picture/bui/bcd.png"));
-        dial_->setScaleY(-1);
-        dial_->setPosition(button->getContentSize().center());
+        // The picture is the round dial of the skill pads, larger than a sort button: it is fitted to the button's
+        // box, so that the shade covers the button and nothing around it. It stays flipped, as the dial runs that way.
+        const engine::Size face = button->getContentSize();
+        const engine::Size picture = dial_->getContentSize();
+        if (picture.width > 0 && picture.height > 0) {
+            dial_->setScaleX(face.width / picture.width);
+            dial_->setScaleY(-face.height / picture.height);
+        } else {
+            dial_->setScaleY(-1);
+        }
+        dial_->setPosition(face.center());
         button->addChild(dial_, 1);
     }
 }

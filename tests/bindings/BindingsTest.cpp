@@ -107,6 +107,21 @@ TEST_F(BindingsTest, ValuesKeepTheirMeaning) {
     }
 }
 
+TEST_F(BindingsTest, AFieldSetOnAClassTableIsKeptThere) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Hero.x = 1; return Hero.x", "1"},
+        {"Hero.showForm = function(n) return n + 1 end; return Hero.showForm(2)", "3"},
+        {"engine.Node.y = 4; return engine.Node.y, rawget(Hero, 'y')", "4 nil"},
+        {"Hero.kMaxLevel = 1", "'kMaxLevel' cannot be set"},
+        {"hero.z = 5; return hero.z, rawget(Hero, 'z')", "5 nil"},
+        {"return Hero.nothing, engine.Node.nothing, hero.nothing", "nil nil nil"},
+        {"hero.titles.x = 1", "number expected"},
+    };
+    for (const auto& [code, result] : cases) {
+        EXPECT_THAT(runLua(code), HasSubstr(result)) << code;
+    }
+}
+
 TEST_F(BindingsTest, WrongUseIsALuaError) {
     const std::pair<const char*, const char*> cases[] = {
         {"hero:spend({})", "error in function 'spend'"},

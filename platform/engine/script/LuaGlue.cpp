@@ -37,6 +37,36 @@ void setForwarder(lua_State* state, const char* event, lua_CFunction accessor) {
     lua_setfield(state, -2, event);
 }
 
+/// A field set on a class table: a static variable goes through its setter, anything else is stored in the table.
+/// This replaces the library's own event, which hands the assignment on to the base's table with the same table as
+/// its target and so calls itself until the stack overflows.
+int setStatic(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    lua_settop(state, 3);
+    lua_pushstring(state, ".set");
+    lua_rawget(state, 1);
+    if (lua_istable(state, -1)) {
+        lua_pushvalue(state, 2);
+        lua_rawget(state, -2);
+        if (lua_isfunction(state, -1)) {
+            lua_pushvalue(state, 1);
+            lua_pushvalue(state, 3);
+            lua_call(state, 2, 0);
+            return 0;
+        }
+    }
+    lua_settop(state, 3);
+    lua_rawset(state, 1);
+    return 0;
+}
+
+/// Gives the table on top the event that a class table looks up in its metatable when a field is set.
+void holdStatics(lua_State* state) {
+    lua_pushstring(state, "__newindex");
+    lua_pushcfunction(state, setStatic);
+    lua_rawset(state, -3);
+}
+
 }  // namespace
 
 const Parameter kClassTable{
@@ -61,6 +91,14 @@ void beginClass(lua_State* state, const char* field, const Class& type) {
         tolua_usertype(state, base);
     }
     tolua_cclass(state, field, type.name, base, nullptr);
+    // The class table's own event serves the classes derived from it; its metatable's serves the table itself.
+    luaL_getmetatable(state, type.name);
+    holdStatics(state);
+    if (lua_getmetatable(state, -1)) {
+        holdStatics(state);
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
     tolua_beginmodule(state, field);
 }
 

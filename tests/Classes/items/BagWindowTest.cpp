@@ -7,6 +7,7 @@
 #include "Classes/items/StorePack.h"
 #include "Classes/net/bags/BagOperationMessages.h"
 #include "Classes/player/records/UserData.h"
+#include "platform/engine/sprites/ProgressTimer.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
@@ -121,6 +122,24 @@ TEST_F(BagWindowTest, SortingKeepsKnownDetailsAndThenWaits) {
     pass(3);
     tap("zl");
     server.expect(0x2502);
+}
+
+TEST_F(BagWindowTest, TheSortDialShadesTheButtonAndNothingAroundIt) {
+    openBag();
+    const engine::Node* button = node("zl");
+    const engine::Node* dial = nullptr;
+    for (const engine::Ref<engine::Node>& child : button->getChildren()) {
+        if (auto* timer = dynamic_cast<const engine::ProgressTimer*>(child.get())) {
+            dial = timer;
+        }
+    }
+    ASSERT_NE(dial, nullptr);
+    const engine::Rect shade = dial->boundingBox();
+    const engine::Rect face({}, button->getContentSize());
+    EXPECT_NEAR(shade.getMinX(), face.getMinX(), 0.01);
+    EXPECT_NEAR(shade.getMaxX(), face.getMaxX(), 0.01);
+    EXPECT_NEAR(shade.getMinY(), face.getMinY(), 0.01);
+    EXPECT_NEAR(shade.getMaxY(), face.getMaxY(), 0.01);
 }
 
 TEST_F(BagWindowTest, ItemsDraggedBetweenBagAndWarehouseMoveWhole) {
