@@ -1044,6 +1044,8 @@ TEST_F(FiguresOverNamesTest, AFigureOfAHitIsDrawnFaintWhileItLiesAcrossANameThat
     const NumEffectShow* born = hit(spot - Point(0, 100));
     ASSERT_NE(born, nullptr);
     ASSERT_TRUE(decorations::textsMeet(areaOf(*born), decorations::inkOnScreen(*name)));
+    // That frame's drawing, with no weighing of the names before it.
+    world().visit();
     EXPECT_LT(opacityOf(*born), 100);
 }
 
