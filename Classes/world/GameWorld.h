@@ -139,8 +139,9 @@ public:
     /// The figures of hits rise from the heads of those who fight, across the names of those beside them: draws each
     /// one under `world` faint where it lies across a name or any other line of its texts that is shown there now, the
     /// hero's among them, and whole where it lies across none, so that the name reads through a fight and the blow is
-    /// still seen to land. The world and a story's small world ask it as they weigh their names, as a blow comes and as
-    /// they are drawn, so that it weighs the names that the frame draws, whatever changed since.
+    /// still seen to land. The world and a story's small world ask it as they weigh their names and as they are drawn,
+    /// so that it weighs the names that the frame draws, whatever changed since, and a blow that came after the
+    /// weighing: once a frame for all its blows, since it walks the whole world.
     static void drawFiguresFaintAcrossNames(engine::Node& world, FiguresRoom& room);
     /// Whether the edge of `screen` cuts a text of the world whose letters lie at `ink`, so that the world hides it as
     /// at a window's edge: one that shows only in part would read as other words, as "atch" for the way to Emberwatch.

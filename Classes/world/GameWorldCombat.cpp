@@ -185,9 +185,9 @@ void GameWorld::addDamageNum(const DamagedData& damage, Point position) {
     if (engine::Node* number = NumEffectShowManager::getInstance()->getNode(damage, position)) {
         number->setPosition(position);
         number->setScaleY(-1);
+        // It may come after the names were weighed for the frame: `visit` weighs it against them before it is drawn,
+        // once for all the blows of the frame, where weighing here would walk the world again for each blow.
         gameMap->addSprite(number, static_cast<int>(position.y), kNumberLayer);
-        // It may come after the names were weighed for the frame: it is drawn faint across them from the first.
-        drawFiguresFaintAcrossNames(*this, figuresRoom_);
     }
 }
 

@@ -18,7 +18,6 @@
 #include "Classes/units/motion/FollowTarget.h"
 #include "Classes/units/single/SingleMonster.h"
 #include "Classes/units/single/SingleUser.h"
-#include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
@@ -363,8 +362,8 @@ void MiniWorld::addDamageNum(const DamagedData& damage, Point position) {
     if (engine::Node* number = NumEffectShowManager::getInstance()->getNode(damage, position)) {
         number->setPosition(position);
         number->setScaleY(-1);
+        // Weighed against the names by `visit`, before it is drawn.
         map_->addSprite(number, static_cast<int>(position.y), kNumberLayer);
-        GameWorld::drawFiguresFaintAcrossNames(*this, figuresRoom_);
     }
 }
 

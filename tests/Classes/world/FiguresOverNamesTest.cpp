@@ -2,6 +2,8 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <limits>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
+#include "tests/support/allocations/Allocations.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPCanvas.h"
@@ -1044,6 +1047,8 @@ TEST_F(FiguresOverNamesTest, AFigureOfAHitIsDrawnFaintWhileItLiesAcrossANameThat
     const NumEffectShow* born = hit(spot - Point(0, 100));
     ASSERT_NE(born, nullptr);
     ASSERT_TRUE(decorations::textsMeet(areaOf(*born), decorations::inkOnScreen(*name)));
+    // That frame's drawing, with no weighing of the names before it.
+    world().visit();
     EXPECT_LT(opacityOf(*born), 100);
 }
 
@@ -1111,6 +1116,39 @@ TEST_F(FiguresOverNamesTest, AFigureOfAHitThatFadesFaintShowsAsMuchAsItsFadingLe
     (void)passUntil([] { return false; }, 0.5f);
     EXPECT_EQ(across->getParent(), nullptr);
     EXPECT_EQ(clear->getParent(), nullptr);
+}
+
+// The figures of hits are weighed against the names in every frame and for every blow, among a crowd whose names and
+// figures are many: in room kept from one weighing to the next, so that it allocates nothing once the room has grown.
+TEST_F(FiguresOverNamesTest, WeighingTheFiguresOfHitsAmongACrowdAllocatesNothing) {
+#if !__has_feature(address_sanitizer)
+    GTEST_SKIP() << "Allocations are counted through the address sanitizer's allocator, which this build has not.";
+#endif
+    std::vector<Unit*> crowd;
+    for (uint16_t index = 0; index < 40; ++index) {
+        const uint64_t id = index % 2 ? entity(1, 100 + index) : entity(3, 900 + index);
+        crowd.push_back(spawn({.id = id,
+                               .tile = {static_cast<uint16_t>(24 + index % 10), static_cast<uint16_t>(16 + index / 10)},
+                               .name = "Rook " + std::to_string(index)}));
+        ASSERT_NE(crowd.back(), nullptr) << index;
+    }
+    (void)passUntil([] { return false; }, 0.2f);
+    for (const Unit* unit : crowd) {
+        for (int blow = 0; blow < 2; ++blow) {
+            ASSERT_NE(hit(unit->getPosition() - Point(0, 100 + 30 * blow)), nullptr);
+        }
+    }
+    ASSERT_GE(gatherShown<NumEffectShow>(world()).size(), 80U);
+    world().visit();
+    ASSERT_TRUE(std::ranges::any_of(gatherShown<NumEffectShow>(world()),
+                                    [](const NumEffectShow* figure) { return figure->isDrawnFaint(); }));
+    GameWorld::FiguresRoom room;
+    GameWorld::drawFiguresFaintAcrossNames(world(), room);
+    int fewest = std::numeric_limits<int>::max();
+    for (int weighing = 0; weighing < 3; ++weighing) {
+        fewest = std::min(fewest, rig::allocationsOf([&] { GameWorld::drawFiguresFaintAcrossNames(world(), room); }));
+    }
+    EXPECT_EQ(fewest, 0);
 }
 
 /// Notes where the picture that holds it is drawn, in the frame that draws it: a carousel moves and grows its rows for
