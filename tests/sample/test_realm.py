@@ -1525,6 +1525,47 @@ class FullDiskMapTest(unittest.TestCase):
         saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][mercenaries.Roster]
         self.assertEqual((saved[wren.id].state, saved[wren.id].aside), (mercenaries.IN_BATTLE, False))
 
+    def test_a_duel_lost_by_a_leave_on_a_full_disk_stays_lost_and_goes_to_the_disk_with_the_next_write(self):
+        """The connection closes after "Fight!" in a read whose write the disk refuses: the court is left whatever the
+        disk does, so the duel's loss stands with it, in the world that the game is later told of and on the disk once
+        it has room, whether the leave is refused for its own turn beside a purchase, alone, or whole with a change of
+        the read that told nothing and is lumped with it. The exit refused so is undone, and the duel goes on without
+        the loss."""
+        from sample.server.features import arena
+
+        buy = self.ask(self._BUY, Wire().u16(3 * 100 + 1, 1))
+        silent = lambda: setattr(self.role, "gold", self.role.gold - 1)  # noqa: E731, a change that tells nothing
+        leave, exit_ = self.player.leave_game, self.ask(0x5C2B)
+        duelling = self.role[arena.Duelling]
+        for name, steps, left in (
+            ("beside a refused purchase", [buy, leave], True),
+            ("alone", [leave], True),
+            ("lumped with a change", [silent, leave], True),
+            ("the exit lumped with a change", [silent, exit_], False),
+        ):
+            with self.subTest(name):
+                if self.player not in the_realm.players:
+                    self.player.role = self.role
+                    the_realm.players.add(self.player)
+                    self.turn(lambda: hooks.emit("entering_game", self.player))
+                duelling.queued, duelling.queues = True, duelling.queues + 1
+                self.turn(lambda: arena._match(self.player, duelling.queues))
+                self.turn(self.ask(0x9012, Wire().u32(0)), lambda: arena._begin(self.player))  # the court held
+                court = self.player.hero.stage
+                self.turn(the_realm.commit)
+                score, gold, diamonds = duelling.score, self.role.gold, self.role.diamonds
+                self.turn(*steps, disk=self._FULL)
+                self.assertEqual(self.player[arena.Duel].court, None if left else court)
+                self.assertEqual((self.role.gold, self.role.diamonds), (gold, diamonds), "what was refused")
+                lost = score + arena.LOST if left else score
+                self.assertEqual(duelling.score, lost, "the loss is dodged by a full disk, or taken in a duel going on")
+                self.turn(the_realm.commit)
+                kept = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id]
+                self.assertEqual((kept[arena.Duelling].score, kept.gold), (lost, gold))
+                if not left:
+                    self.assertTrue(court.rivals_fight, "the duel goes on")
+                    self.turn(exit_)
+
     def test_a_timer_of_the_servers_read_beside_a_refused_purchase_stands_for_its_own_turn(self):
         """The server's own timers (the monsters' turns, the pets', the strollers') share a write with the requests
         read just before them: the goblin's blow stands and is told though the purchase before it is refused."""
