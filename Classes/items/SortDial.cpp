@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Classes/items/records/Pack.h"
+#include "platform/engine/sprites/ClippingNode.h"
+#include "platform/engine/sprites/DrawNode.h"
 #include "platform/engine/sprites/ProgressTimer.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/ui/UICompoment.h"
@@ -13,18 +15,18 @@ void SortDial::attachTo(vl::UICompoment* button) {
     button_ = button;
     if (button) {
         dial_ = engine::ProgressTimer::create(ui::UIResourcesManage::create("ui_edit/res/big_picture/bui/bcd.png"));
-        // The picture is the round dial of the skill pads, larger than a sort button: it is fitted to the button's
-        // box, so that the shade covers the button and nothing around it. It stays flipped, as the dial runs that way.
+        dial_->setScaleY(-1);
+        // The dial is the round one of the skill pads and stands out above and below a sort button, which is wider
+        // than it is tall. It keeps its round face and is only cut to the button's box, so that the shade sweeps as
+        // a dial does and darkens nothing around the button.
         const engine::Size face = button->getContentSize();
-        const engine::Size picture = dial_->getContentSize();
-        if (picture.width > 0 && picture.height > 0) {
-            dial_->setScaleX(face.width / picture.width);
-            dial_->setScaleY(-face.height / picture.height);
-        } else {
-            dial_->setScaleY(-1);
-        }
+        auto* box = engine::DrawNode::create();
+        box->drawPolygon({{0, 0}, {face.width, 0}, {face.width, face.height}, {0, face.height}}, {1, 1, 1, 1});
+        auto* clip = engine::ClippingNode::create(box);
+        clip->setContentSize(face);
         dial_->setPosition(face.center());
-        button->addChild(dial_, 1);
+        clip->addChild(dial_);
+        button->addChild(clip, 1);
     }
 }
 

@@ -114,6 +114,13 @@ TEST_F(BindingsTest, AFieldSetOnAClassTableIsKeptThere) {
         {"engine.Node.y = 4; return engine.Node.y, rawget(Hero, 'y')", "4 nil"},
         {"Hero.kMaxLevel = 1", "'kMaxLevel' cannot be set"},
         {"hero.z = 5; return hero.z, rawget(Hero, 'z')", "5 nil"},
+        // What a class or its base is given, its objects have.
+        {"Hero.f = function(self) return self:name() .. '!' end; return hero:f()", "hero!"},
+        {"engine.Node.g = function(self) return 'g ' .. self:name() end; return hero:g()", "g hero"},
+        // A window of the game's own gets the function that its script opens it with.
+        {"MercenaryWindow.showMainUIForm = function(tab) return 'opened on ' .. tab end;"
+         "return MercenaryWindow.showMainUIForm(MercenaryWindow.kEquipment)",
+         "opened on 3"},
         {"return Hero.nothing, engine.Node.nothing, hero.nothing", "nil nil nil"},
         {"hero.titles.x = 1", "number expected"},
     };

@@ -7,6 +7,7 @@
 #include "Classes/items/StorePack.h"
 #include "Classes/net/bags/BagOperationMessages.h"
 #include "Classes/player/records/UserData.h"
+#include "platform/engine/sprites/ColorLayer.h"
 #include "platform/engine/sprites/ProgressTimer.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
@@ -124,22 +125,52 @@ TEST_F(BagWindowTest, SortingKeepsKnownDetailsAndThenWaits) {
     server.expect(0x2502);
 }
 
-TEST_F(BagWindowTest, TheSortDialShadesTheButtonAndNothingAroundIt) {
-    openBag();
-    const engine::Node* button = node("zl");
-    const engine::Node* dial = nullptr;
-    for (const engine::Ref<engine::Node>& child : button->getChildren()) {
-        if (auto* timer = dynamic_cast<const engine::ProgressTimer*>(child.get())) {
-            dial = timer;
+engine::ProgressTimer* dialIn(engine::Node* node) {
+    for (const engine::Ref<engine::Node>& child : node->getChildren()) {
+        if (auto* timer = dynamic_cast<engine::ProgressTimer*>(child.get())) {
+            return timer;
+        }
+        if (engine::ProgressTimer* timer = dialIn(child.get())) {
+            return timer;
         }
     }
+    return nullptr;
+}
+
+TEST_F(BagWindowTest, TheSortDialShadesTheButtonAndNothingAroundIt) {
+    openBag();
+    settle();
+    engine::Node* button = node("zl");
+    ASSERT_TRUE(button->isVisible());
+    engine::ProgressTimer* dial = dialIn(button);
     ASSERT_NE(dial, nullptr);
-    const engine::Rect shade = dial->boundingBox();
-    const engine::Rect face({}, button->getContentSize());
-    EXPECT_NEAR(shade.getMinX(), face.getMinX(), 0.01);
-    EXPECT_NEAR(shade.getMaxX(), face.getMaxX(), 0.01);
-    EXPECT_NEAR(shade.getMinY(), face.getMinY(), 0.01);
-    EXPECT_NEAR(shade.getMaxY(), face.getMaxY(), 0.01);
+    // The round dial, only flipped: it is cut to the button rather than squashed into it.
+    EXPECT_EQ(dial->getScaleX(), 1);
+    EXPECT_EQ(dial->getScaleY(), -1);
+    const engine::Size face = button->getContentSize();
+    ASSERT_GT(dial->getContentSize().height, face.height);
+    // A white ground round the button, on which a shade that strays out of it would show.
+    const engine::Rect box = button->boundingBox();
+    auto* ground = engine::ColorLayer::create({255, 255, 255, 255}, box.size.width + 40, box.size.height + 40);
+    ground->setPosition(box.getMinX() - 20, box.getMinY() - 20);
+    button->getParent()->addChild(ground, -1);
+    const engine::Point points[] = {
+        button->convertToWorldSpace(face.center()),
+        button->convertToWorldSpace({face.width / 2, face.height + 3}),
+        button->convertToWorldSpace({face.width / 2, -3}),
+    };
+    Pack* pack = rig::player().getPacksack();
+    pack->setPackCoolTime(0);
+    std::vector<uint32_t> clear;
+    for (const engine::Point& point : points) {
+        clear.push_back(pixel(point));
+    }
+    // A sort just made: the whole wait is still to run.
+    pack->setPackCDTime(10);
+    pack->setPackCoolTime(10);
+    EXPECT_NE(pixel(points[0]), clear[0]);
+    EXPECT_EQ(pixel(points[1]), clear[1]) << "above the button";
+    EXPECT_EQ(pixel(points[2]), clear[2]) << "below the button";
 }
 
 TEST_F(BagWindowTest, ItemsDraggedBetweenBagAndWarehouseMoveWhole) {
