@@ -106,12 +106,10 @@ class Player(Keeper):
         read just before it waits for the same write and the disk refuses that request, what the leave changed of the
         world stands, since it is the figures of play alone (the duel's court left, the loss of a duel left after
         "Fight!" and his mana and soul energy kept from it, the mercenary who stood aside for it back in battle), and
-        goes to the disk with the next write. Where the write is refused whole, as with a change of the read that told
-        nothing before the leave and so shares its turn, those figures go back and the next entry makes them again,
-        but for the duel's loss, which stands with the court left (`arena._left_court`). It may change his role
-        alone, so its mark holds that role, and the role of the turn before it where that turn named its own
-        (`Realm.turn_begins`): a stop with many connections, or a read in which many close, copies no world for
-        each."""
+        goes to the disk with the next write; so it does after a turn of the read that told nothing, which is refused
+        for its own change alone. It may change his role alone, so its mark holds that role, and the role of the turn
+        before it where that turn named its own (`Realm.turn_begins`): a stop with many connections, or a read in which
+        many close, copies no world for each."""
         if self in realm.players:
             with self._turn([self.role.id]):
                 realm.players.remove(self)

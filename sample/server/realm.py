@@ -328,12 +328,21 @@ class Realm:
         where this one's changes begin, so that a failed write refuses each for its own. A turn that may change only
         some roles, as one stage's fighters may change only those of the heroes on it, names their ids (`roles`):
         where the turn before it named its own too, the mark holds those roles alone. A failed write checks that no
-        such turn changed anything else, and refuses every turn of the write where one did."""
+        such turn changed anything else, and refuses every turn of the write where one did.
+
+        A turn that told nothing, where nothing waits, is marked off from the next as well: else a change of its that
+        the world must keep, refused, would take with it a turn that changed only the figures of play, as a leave
+        that follows it in the same read. The turns that told nothing share one mark, the latest, since nothing of
+        theirs goes out to be refused apart: no mark is kept for each stroll or pet's step until the next write."""
         scope = None if roles is None else frozenset(roles)
-        if not self._waiting:
-            self._scope = None if self._scope is None or scope is None else self._scope | scope
+        if not self._waiting and not self._turns and self._scope == frozenset():
+            self._scope = scope  # nothing has been done since the last write: the turn begins where it left the world
             return
         ended, self._scope = self._scope, scope
+        if not self._waiting and self._turns:
+            # The turns that told nothing since the mark of the one before them are one with it.
+            _, _, _, before = self._turns.pop()
+            ended = None if ended is None or before is None else ended | before
         if ended is None or scope is None:
             state = record.encode(self.saved)
         else:

@@ -697,6 +697,51 @@ class RefusedChangeTest(unittest.TestCase):
                 self.assertEqual((self.role.diamonds, self.role.gold, eve[Vitals].hp), (50_000, gold, kept))
                 self.assertEqual(self.onlooker._writer.written, told, "what the turn told stands with it alone")
 
+    def test_a_turn_that_told_nothing_is_refused_apart_from_the_turn_after_it_in_the_same_read(self):
+        """Turns of one read, the first telling nothing and changing what the world must keep: a full disk refuses it
+        alone, so a blow after it, a figure of play, stands and is told, as it does after one or after two such turns;
+        a payment after it is refused as well."""
+        from sample.server.stage import Vitals
+
+        eve = the_realm.roles[1002] = Role(1002, "eve", 1, "Eve", profession=1, sex=0)
+        eve[Vitals].hp = 100
+        the_realm.commit()
+        gold, eves_gold = self.role.gold, eve.gold
+
+        def silent():
+            the_realm.turn_begins()
+            self.role.gold += 5
+
+        def blow():
+            the_realm.turn_begins([eve.id])
+            eve[Vitals].hp -= 10
+            self.onlooker.send(self._TOLD, Wire().u32(eve[Vitals].hp))
+
+        def pays():
+            the_realm.turn_begins()
+            eve.gold += 5
+            self.onlooker.send(self._TOLD, Wire().u32(eve.gold))
+
+        async def read(turns):
+            for turn in turns:
+                turn()
+            await asyncio.sleep(0)
+
+        failure = OSError(errno.ENOSPC, "No space left on device")
+        for name, turns, struck in (
+            ("a blow", [silent, blow], True),
+            ("a blow after two", [silent, silent, blow], True),
+            ("a payment", [silent, pays], False),
+        ):
+            with self.subTest(name):
+                self.onlooker._writer.written.clear()
+                hp = eve[Vitals].hp - 10 * struck
+                with mock.patch.object(Folder, "write", side_effect=failure), contextlib.redirect_stderr(io.StringIO()):
+                    asyncio.run(read(turns))
+                self.assertEqual((self.role.gold, eve.gold, eve[Vitals].hp), (gold, eves_gold, hp))
+                told = [frame(self._TOLD, Wire().u32(hp), 0)] if struck else []
+                self.assertEqual(self.onlooker._writer.written, told, "a blow refused with the change before it")
+
     def test_a_turn_that_changed_a_role_that_only_the_next_turn_named_is_refused_with_the_rest(self):
         """Two stages' fighters, Eve's and then Bob's, beside a refused purchase: where each changed the roles that it
         named, both stand; where Eve's turn paid Bob, whose role only the next turn named, it cannot be weighed apart
@@ -1526,22 +1571,26 @@ class FullDiskMapTest(unittest.TestCase):
         self.assertEqual((saved[wren.id].state, saved[wren.id].aside), (mercenaries.IN_BATTLE, False))
 
     def test_a_duel_lost_by_a_leave_on_a_full_disk_stays_lost_and_goes_to_the_disk_with_the_next_write(self):
-        """The connection closes after "Fight!" in a read whose write the disk refuses: the court is left whatever the
-        disk does, so the duel's loss stands with it, in the world that the game is later told of and on the disk once
-        it has room, whether the leave is refused for its own turn beside a purchase, alone, or whole with a change of
-        the read that told nothing and is lumped with it. The exit refused so is undone, and the duel goes on without
-        the loss."""
+        """The connection closes after "Fight!" in a read whose write the disk refuses: the duel's loss is a figure of
+        play, which stands with the court left, in the world that the game is later told of and on the disk once it
+        has room, whether the leave is read beside a refused purchase, alone, or after a turn that told nothing and
+        is refused for its own change; so does the exit's."""
         from sample.server.features import arena
 
         buy = self.ask(self._BUY, Wire().u16(3 * 100 + 1, 1))
-        silent = lambda: setattr(self.role, "gold", self.role.gold - 1)  # noqa: E731, a change that tells nothing
         leave, exit_ = self.player.leave_game, self.ask(0x5C2B)
         duelling = self.role[arena.Duelling]
-        for name, steps, left in (
-            ("beside a refused purchase", [buy, leave], True),
-            ("alone", [leave], True),
-            ("lumped with a change", [silent, leave], True),
-            ("the exit lumped with a change", [silent, exit_], False),
+
+        def silent():
+            # A turn of the same read that changes what the world must keep and tells nothing.
+            with self.player._turn():
+                self.role.gold -= 1
+
+        for name, steps in (
+            ("beside a refused purchase", [buy, leave]),
+            ("alone", [leave]),
+            ("after a change that told nothing", [silent, leave]),
+            ("the exit after a change that told nothing", [silent, exit_]),
         ):
             with self.subTest(name):
                 if self.player not in the_realm.players:
@@ -1551,20 +1600,17 @@ class FullDiskMapTest(unittest.TestCase):
                 duelling.queued, duelling.queues = True, duelling.queues + 1
                 self.turn(lambda: arena._match(self.player, duelling.queues))
                 self.turn(self.ask(0x9012, Wire().u32(0)), lambda: arena._begin(self.player))  # the court held
-                court = self.player.hero.stage
+                self.assertTrue(self.player.hero.stage.rivals_fight)
                 self.turn(the_realm.commit)
                 score, gold, diamonds = duelling.score, self.role.gold, self.role.diamonds
                 self.turn(*steps, disk=self._FULL)
-                self.assertEqual(self.player[arena.Duel].court, None if left else court)
+                self.assertIsNone(self.player[arena.Duel].court)
                 self.assertEqual((self.role.gold, self.role.diamonds), (gold, diamonds), "what was refused")
-                lost = score + arena.LOST if left else score
-                self.assertEqual(duelling.score, lost, "the loss is dodged by a full disk, or taken in a duel going on")
+                lost = score + arena.LOST
+                self.assertEqual(duelling.score, lost, "the loss is dodged by a full disk")
                 self.turn(the_realm.commit)
                 kept = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id]
                 self.assertEqual((kept[arena.Duelling].score, kept.gold), (lost, gold))
-                if not left:
-                    self.assertTrue(court.rivals_fight, "the duel goes on")
-                    self.turn(exit_)
 
     def test_a_timer_of_the_servers_read_beside_a_refused_purchase_stands_for_its_own_turn(self):
         """The server's own timers (the monsters' turns, the pets', the strollers') share a write with the requests

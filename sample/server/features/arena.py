@@ -293,12 +293,12 @@ def _fallen(unit, _killer):
 
 def _end(player, points, tell=True):
     """Ends the duel under way, if one is, with the points that follow it, and tells the player the score unless not
-    to `tell`; whether it ended one. It is one step: where its turn is refused (a write that the disk cannot take) the
-    duel goes on as it was, the opponent standing again with the health that the game still shows (`Unit.hp`), to be
-    ended by the next end that stands; and where it fails on the way, nothing of it is left done."""
+    to `tell`. It is one step: where its turn is refused (a write that the disk cannot take) the duel goes on as it was,
+    the opponent standing again with the health that the game still shows (`Unit.hp`), to be ended by the next end that
+    stands; and where it fails on the way, nothing of it is left done."""
     duel, duelling = player[Duel], player.role[Duelling]
     if not duel.rival or not duel.court.rivals_fight:
-        return False
+        return
     court, rival, enemy = duel.court, duel.rival, duel.rival.enemy
     score, grade = duelling.score, duelling.grade
 
@@ -320,7 +320,6 @@ def _end(player, points, tell=True):
         duelling.score, duelling.grade = score, grade
         raise
     realm.undone_if_refused(goes_on)
-    return True
 
 
 @handles(0x5C2B)
@@ -336,23 +335,11 @@ def _left_court(player):
     """Left before the end, by the exit or any other way, the duel is over: one whose fight had begun is lost, as a duel
     given up, or a player about to lose would leave and keep his score; one left before "Fight!" counts for nothing.
     No result follows the player elsewhere. A lost connection leaves it so; the server's stop, which the player did not
-    choose, counts for nothing, as if the duel had never begun. The court is left whatever the disk does, so the loss
-    stands with it: the score is a figure of play, which stands beside a turn refused in its read and goes to the disk
-    with the next write, and where the write is refused whole, as with a change of the read that told nothing before
-    the leave, the loss is taken again from the score put back, or a full disk would let him leave and keep it."""
+    choose, counts for nothing, as if the duel had never begun."""
     duel = player[Duel]
     if duel.court is player.hero.stage:
-        if not realm.stopping and _end(player, LOST, tell=False):
-            duelling = player.role[Duelling]
-            lost = duelling.score
-
-            def kept_lost():
-                # Unless a refused change of map put the court back, where the duel goes on; and once only, where the
-                # score was put back with the world (a world never written is not).
-                if duel.court is None and duelling.score != lost:
-                    add_score(duelling, LOST)
-
-            realm.undone_if_refused(kept_lost)
+        if not realm.stopping:
+            _end(player, LOST, tell=False)
         duel.court.rivals_fight, duel.court, duel.rival = False, None, None
         duel.number += 1
         player.hero.fight_over()
