@@ -27,6 +27,7 @@ void Check::compare() {
     compareWithTheHudsButtons();
     compareWithTheControls();
     compareTheControlsOverControls();
+    compareTheHudUnderWhatAWindowDoesNotDraw();
     compareWithTheBars();
     compareTheBarsWithWhatTheyHold();
     compareWithTheFigures();

@@ -1853,23 +1853,33 @@ TEST_F(LayoutInTheGameTest, ABattlesPanelOverAControlOfTheHudThatStillTakesTheTo
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over the HUD's"))));
 }
 
-// An NPC's words whose close button stood out of the corner of their sheet onto the pad's button: a tap on the part of
-// the button under the close button closed the words, where the rest of it, beside them, takes its own. On the sheet,
-// over the part of the button that the sheet hides, the close button covers nothing that shows.
-TEST_F(LayoutInTheGameTest, AWindowsButtonOverAPartOfAControlThatShowsBesideItIsNamed) {
-    const uint64_t peddler = rig::entity(0, 6);
-    open(velora::NpcMenu::createNpcMenu(peddler, 0, "Snik"));
-    server.expect(0x3606, rig::Wire().u64(peddler));
-    server.reply(0x3607, rig::Wire().str("Fresh wares!").u16(0));
-    settle();
-    ASSERT_TRUE(sees("NpcMenu/TapButtonClose"));
-    engine::Node* close = node("NpcMenu/TapButtonClose");
-    engine::Node* sheet = close->getParent();
-    const auto moveTo = [](engine::Node* part, engine::Point middle) {
+/// An NPC's words at the foot of the screen, and a part of them moved to lie on a point of the screen.
+class NpcWordsLayoutTest : public LayoutInTheGameTest {
+protected:
+    void openTheWords() {
+        const uint64_t peddler = rig::entity(0, 6);
+        open(velora::NpcMenu::createNpcMenu(peddler, 0, "Snik"));
+        server.expect(0x3606, rig::Wire().u64(peddler));
+        server.reply(0x3607, rig::Wire().str("Fresh wares!").u16(0));
+        settle();
+    }
+
+    /// Moves the part so that the middle of its box lies on that GL point.
+    static void moveTo(engine::Node* part, engine::Point middle) {
         const engine::Point by = middle - velora::screenBoxOf(*part).center();
         const engine::Point at = part->getParent()->convertToWorldSpace(part->getPosition());
         part->setPosition(part->getParent()->convertToNodeSpace(at + by));
-    };
+    }
+};
+
+// An NPC's words whose close button stood out of the corner of their sheet onto the pad's button: a tap on the part of
+// the button under the close button closed the words, where the rest of it, beside them, takes its own. On the sheet,
+// over the part of the button that the sheet hides, the close button covers nothing that shows.
+TEST_F(NpcWordsLayoutTest, AWindowsButtonOverAPartOfAControlThatShowsBesideItIsNamed) {
+    openTheWords();
+    ASSERT_TRUE(sees("NpcMenu/TapButtonClose"));
+    engine::Node* close = node("NpcMenu/TapButtonClose");
+    engine::Node* sheet = close->getParent();
     // The sheet's top right corner on the middle of the button, and the close button on the corner.
     const engine::Rect button = velora::screenBoxOf(*node("OkButton"));
     const engine::Rect drawn = velora::screenBoxOf(*sheet);
@@ -1881,6 +1891,36 @@ TEST_F(LayoutInTheGameTest, AWindowsButtonOverAPartOfAControlThatShowsBesideItIs
     const engine::Size size = velora::screenBoxOf(*close).size;
     moveTo(close, button.center() - engine::Point{size.width / 2 + 2, size.height / 2 + 2});
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("that shows beside it"))));
+}
+
+// An NPC's words give a tap to the HUD beside the parts that they draw, not only beside the box around them all: a
+// close button that stands out of their sheet's top leaves the HUD's button in the gap between them its tap. A part
+// that draws nothing there, as the holder of a portrait that the NPC has none for, and still keeps the tap from the
+// button that shows through it, is named.
+TEST_F(NpcWordsLayoutTest, AHudButtonThatShowsWhereAWindowDrawsNothingAndTakesItsTapIsNamed) {
+    openTheWords();
+    ASSERT_TRUE(sees("NpcMenu/TapButtonClose"));
+    engine::Node* close = node("NpcMenu/TapButtonClose");
+    engine::Node* sheet = close->getParent();
+    engine::Node* holder = node("NpcMenu/portrait");
+    ASSERT_TRUE(holder->getChildren().empty()) << "the NPC has no portrait";
+    // The sheet's top right corner just below and right of the button, and the close button above the sheet, left of
+    // the button and higher than it: over nothing of the button, which the box around both holds whole.
+    const engine::Rect button = velora::screenBoxOf(*node("OkButton"));
+    const engine::Rect drawn = velora::screenBoxOf(*sheet);
+    const engine::Size size = velora::screenBoxOf(*close).size;
+    moveTo(sheet, {button.getMaxX() + 10 - drawn.size.width / 2, button.getMinY() - 4 - drawn.size.height / 2});
+    moveTo(close, {button.getMinX() - size.width, button.getMaxY() + size.height});
+    const std::vector<std::string> standingOut = layoutFaults();
+    EXPECT_THAT(standingOut, Not(Contains(HasSubstr("takes no tap"))));
+    EXPECT_THAT(standingOut, Not(Contains(HasSubstr("is drawn over a part of the HUD's \"OkButton\""))));
+
+    const engine::Point inPlace = holder->getPosition();
+    moveTo(holder, button.center());
+    EXPECT_THAT(layoutFaults(), Contains("a part of the HUD's \"OkButton\" that shows beside what \"NpcMenu\" draws "
+                                         "takes no tap: the window does"));
+    holder->setPosition(inPlace);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("takes no tap"))));
 }
 
 // Whatever takes a touch by the game's own hit test is a control, not only a layout's component: the chat button under

@@ -22,12 +22,13 @@ engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
     return {left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left, std::max(a.getMaxY(), b.getMaxY()) - bottom};
 }
 
-/// The world box of what the node draws: the boxes of it and its descendants, but for those that cover about the whole
-/// screen, such as a layout's surface, a backdrop or a catcher of touches, and for what a component that clips its
-/// children hides, such as a panel slid out of its frame or the rows that a list has scrolled away. `clip` is what the
-/// clips of the node's ancestors leave in view.
-void collectInk(const engine::Node& node, bool shownOnly, engine::Size whole, std::optional<engine::Rect> clip,
-                std::optional<engine::Rect>& ink) {
+/// Each world box of what the node draws, handed to `each`: the boxes of it and its descendants, but for those that
+/// cover about the whole screen, such as a layout's surface, a backdrop or a catcher of touches, and for what a
+/// component that clips its children hides, such as a panel slid out of its frame or the rows that a list has scrolled
+/// away. `clip` is what the clips of the node's ancestors leave in view.
+template <typename Each>
+void forEachDrawnBox(const engine::Node& node, engine::Size whole, std::optional<engine::Rect> clip, const Each& each,
+                     bool shownOnly = true) {
     const engine::Size size = node.getContentSize();
     const bool hasSize = size.width > 0 && size.height > 0;
     const engine::Rect box = node.nodeToWorldTransform().apply(engine::Rect({}, size));
@@ -37,7 +38,7 @@ void collectInk(const engine::Node& node, bool shownOnly, engine::Size whole, st
     }
     for (const engine::Ref<engine::Node>& child : node.getChildren()) {
         if (!shownOnly || child->isVisible()) {
-            collectInk(*child, shownOnly, whole, inner, ink);
+            forEachDrawnBox(*child, whole, inner, each, shownOnly);
         }
     }
     if (!hasSize || (box.size.width >= whole.width && box.size.height >= whole.height)) {
@@ -47,7 +48,13 @@ void collectInk(const engine::Node& node, bool shownOnly, engine::Size whole, st
     if (seen.size.width <= 0 || seen.size.height <= 0) {
         return;
     }
-    ink = ink ? unite(*ink, seen) : seen;
+    each(seen);
+}
+
+void collectInk(const engine::Node& node, bool shownOnly, engine::Size whole, std::optional<engine::Rect> clip,
+                std::optional<engine::Rect>& ink) {
+    forEachDrawnBox(
+        node, whole, clip, [&](const engine::Rect& seen) { ink = ink ? unite(*ink, seen) : seen; }, shownOnly);
 }
 
 /// The least size of a box that counts as covering the whole of that screen.
@@ -88,6 +95,13 @@ engine::Point followingShift(const engine::Rect& box, const engine::Rect& before
     return {
         shiftAlong(box.getMinX(), box.getMaxX(), before.getMinX(), before.getMaxX(), after.getMinX(), after.getMaxX()),
         shiftAlong(box.getMinY(), box.getMaxY(), before.getMinY(), before.getMaxY(), after.getMinY(), after.getMaxY())};
+}
+
+bool drawsAt(const engine::Node& node, engine::Point point) {
+    bool found = false;
+    forEachDrawnBox(node, wholeOf(seenScreen()), std::nullopt,
+                    [&](const engine::Rect& seen) { found = found || seen.containsPoint(point); });
+    return found;
 }
 
 std::optional<engine::Rect> drawnBox(const engine::Node& node) {

@@ -23,6 +23,10 @@ engine::Point followingShift(const engine::Rect& box, const engine::Rect& before
 /// None when the node shows nothing.
 std::optional<engine::Rect> drawnBox(const engine::Node& node);
 
+/// Whether the GL point lies on a part of what the node draws, as `drawnBox` counts its parts: beside them, as in the
+/// gaps that the box around them all holds, it draws nothing.
+bool drawsAt(const engine::Node& node, engine::Point point);
+
 /// Lays out again on the `after` screen a node that was laid out on the `before` one: it moves by the shift of what it
 /// draws, and the layouts inside it that spread over the whole screen spread over the new one.
 void followScreen(engine::Node& node, const engine::Rect& before, const engine::Rect& after);

@@ -286,8 +286,10 @@ bool NpcMenu::givesWayAt(engine::Point point) const {
     if (!hud || !hud->isVisible() || !scene_ || animating_ || isLeaving() || !isVisible() || !aloneOverTheHud()) {
         return false;
     }
-    const std::optional<engine::Rect> drawn = ui::drawnBox(*scene_);
-    return !drawn || !drawn->containsPoint(point);
+    // Beside the parts that it draws, not only beside the box around them all: a part that stands out of the sheet,
+    // as the top of a portrait that the sheet's edge does not hold, would make a strip beside the sheet that shows the
+    // HUD and takes its taps.
+    return !ui::drawsAt(*scene_, point);
 }
 
 bool NpcMenu::aloneOverTheHud() const {

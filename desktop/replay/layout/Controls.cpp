@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "Classes/gameui/hud/GivesWayToTheHud.h"
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Cover.h"
 #include "ui/decoder/UESurfaceNode.h"
@@ -117,6 +118,46 @@ void Check::compareTheControlsOverControls() {
             if (takenThere) {
                 fault(nameOfControlIn(*cover) + " is drawn over a part of " + nameOfControlIn(control) +
                       " that shows beside it, and takes the tap there");
+            }
+        }
+    }
+}
+
+/// A window that leaves the HUD in view beside what it draws, as an NPC's words, gives the HUD a tap there only outside
+/// the box around all that it draws: a part of it that stands out of its sheet, as a close button out of the sheet's
+/// corner, makes that box a strip wider than the sheet, where a part of the HUD's button shows under no picture and
+/// the tap on it goes to the window instead.
+void Check::compareTheHudUnderWhatAWindowDoesNotDraw() {
+    const auto pictures = std::array{&covers_, &pictures_, &hudPictures_};
+    for (const Cover& control : controls_) {
+        if (control.place != Place::Hud) {
+            continue;
+        }
+        const auto shows = [&](Point point) {
+            return std::ranges::none_of(pictures, [&](const std::vector<Cover>* list) {
+                return std::ranges::any_of(*list, [&](const Cover& picture) {
+                    return picture.order > control.order && picture.area.containsPoint(point) && !picture.overlay &&
+                           !isWithin(picture.node, control.node) && !ofOneWindow(picture.node, control.node);
+                });
+            });
+        };
+        // A window that gives the HUD no tap anywhere now, as one that slides in, holds the HUD back whole.
+        const auto givingWay = [&](const Node* node) {
+            for (; node; node = node->getParent()) {
+                if (const auto* window = dynamic_cast<const velora::GivesWayToTheHud*>(node)) {
+                    return std::ranges::any_of(pointsOver(screen_), [&](Point at) { return window->givesWayAt(at); })
+                               ? node
+                               : nullptr;
+                }
+            }
+            return static_cast<const Node*>(nullptr);
+        };
+        for (const Point point : pointsOver(control.area)) {
+            const Node* cover = shows(point) ? coverAt(control.node, point) : nullptr;
+            if (const Node* window = cover ? givingWay(cover) : nullptr) {
+                fault("a part of " + nameOfControlIn(control) + " that shows beside what \"" +
+                      probe::nameOrClassOf(const_cast<Node*>(window)) + "\" draws takes no tap: the window does");
+                break;
             }
         }
     }

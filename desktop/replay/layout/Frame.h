@@ -155,6 +155,7 @@ private:
     void compareWithTheHudsButtons();
     void compareWithTheControls();
     void compareTheControlsOverControls();
+    void compareTheHudUnderWhatAWindowDoesNotDraw();
     void compareWithTheBars();
     void compareTheBarsWithWhatTheyHold();
     void compareWithTheFigures();
