@@ -112,12 +112,14 @@ void paint(std::vector<uint8_t>& pixels, const Coverage& coverage, int32_t argb)
     }
 }
 
-/// How many pixels the outline stands out from the letters: a fifth of the height of a line, rounded, so that it
-/// reads as an outline about letters of every size, and the ground that shows past it, above the small letters and
-/// between the words, is too little of what lies about them to be read with it; but never more than the border width
-/// asked for, nor less than a pixel.
+/// How many pixels the outline stands out from the letters: a fifth of the height of a line, rounded, so that the
+/// ground that shows past it, above the small letters and between the words, is too little of what lies about them to
+/// be read with it; but no more than 4, for a ring thicker than that fills the gaps between the words of larger letters
+/// and stands a line of words on a black bar; never more than the border width asked for, nor less than 2 where the
+/// border allows it.
 int ringOf(int borderWidth, int lineHeight) {
-    return std::clamp((lineHeight + 2) / 5, 1, std::max(1, borderWidth));
+    const int most = std::max(1, borderWidth);
+    return std::clamp((lineHeight + 2) / 5, std::min(2, most), std::min(4, most));
 }
 
 /// The outline is a ring of `ringOf` pixels about the letters, drawn within the text's own size: a pixel more at

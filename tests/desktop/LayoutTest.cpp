@@ -32,6 +32,7 @@
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/social/chat/TouchChat.h"
+#include "Classes/story/miniworld/MiniWorld.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Pet.h"
@@ -2520,6 +2521,36 @@ TEST_F(LayoutTest, AThinOutlineIsReadMixedWithWhatShowsAboutItAndTheLettersSoftE
     EXPECT_THAT(faults[0],
                 testing::StartsWith(
                     "\"Ruined Court\" is too near in colour (#ff7070) to its thin outline on what it lies on (#"));
+}
+
+// A story's small world is drawn over the game's world within its frame, with a ground of its own, and what lies
+// beneath is out of sight: a text wholly under the frame is not read on what the frame shows there, though that would
+// sink it, and the same text in plain view beside it is still named.
+TEST_F(LayoutTest, ATextUnderAStorysSmallWorldIsReadOnlyWhereTheSmallWorldLeavesItInSight) {
+    constexpr uint32_t kGreens[] = {0x4A7A30, 0x3A6A2A, 0x5A8A3A};
+    for (int blade = 0; blade < 200; ++blade) {
+        engine::ColorLayer* grass =
+            engine::ColorLayer::create(engine::Color4B::fromARGB(0xFF000000 | kGreens[blade % 3]), 4, 60);
+        grass->setPosition({4.0f * static_cast<float>(blade), 400});
+        show(grass);
+    }
+    for (const auto& [words, x] : {std::pair{"Ruined Court", 20.0f}, std::pair{"Ruined Keep", 420.0f}}) {
+        engine::Label* label = engine::Label::labelWithStringCBG(words, "fonts/123.ttf", 18, 1,
+                                                                 0xFF000000 | velora::UtilExt::kTextRed, 0xFF000000);
+        label->setAnchorPoint({0, 0});
+        label->setPosition({4, 8});
+        box({x, 410}, {300, 40})->addChild(label);
+    }
+    // The small world's frame over the right one; it draws no ground of its own here, so that the grass within its
+    // frame stands for what it draws.
+    velora::MiniWorld* small = velora::MiniWorld::create({400, 380});
+    small->setContentSize({400, 100});
+    show(small);
+    frames();
+    keepFrameForLayout();
+    const std::vector<std::string> faults = layoutFaults();
+    ASSERT_EQ(faults.size(), 1u) << testing::PrintToString(faults);
+    EXPECT_THAT(faults[0], testing::StartsWith("\"Ruined Court\" is too near in colour (#ff7070) to its thin outline"));
 }
 
 // Rich texts' colours. The door of texts' colours draws a rich text readable on a ground that it knows, judged again

@@ -95,8 +95,14 @@ void TextLayerLine::ringAcrossJoins(engine::Image& image, const std::vector<Plac
     const int ring[3] = {channel(border, 16), channel(border, 8), channel(border, 0)};
     // The letters' own pixels: whole, and nearer the letters' colour than the outline's.
     std::vector<uint8_t> letter(static_cast<size_t>(width) * height);
-    int thickness = 0;
-    for (const Placed& glyph : placed) {
+    // How thick the host drew each glyph's outline, read above and below its letters, where no join cut it: in each
+    // column, from the first pixel drawn to the first of the letters, and from the last of the letters to the last
+    // drawn. The least of these is the ring; where the letters are thinner than a pixel or two, few of their pixels are
+    // whole, and a column's own span reads far thicker than the ring, so that a join filled as thick would stand the
+    // name on a box.
+    std::vector<int> rings(placed.size(), 0);
+    for (size_t index = 0; index < placed.size(); ++index) {
+        const Placed& glyph = placed[index];
         const int colour[3] = {channel(glyph.colour, 16), channel(glyph.colour, 8), channel(glyph.colour, 0)};
         int apart = 0;
         for (int c = 0; c < 3; ++c) {
@@ -105,12 +111,13 @@ void TextLayerLine::ringAcrossJoins(engine::Image& image, const std::vector<Plac
         if (apart == 0) {
             continue;
         }
-        int topInk = height;
-        int bottomInk = -1;
-        int topLetter = height;
-        int bottomLetter = -1;
-        for (int y = 0; y < height; ++y) {
-            for (int x = glyph.x; x < glyph.x + glyph.width && x < width; ++x) {
+        int least = height;
+        for (int x = glyph.x; x < glyph.x + glyph.width && x < width; ++x) {
+            int topInk = height;
+            int bottomInk = -1;
+            int topLetter = height;
+            int bottomLetter = -1;
+            for (int y = 0; y < height; ++y) {
                 const uint8_t* pixel = &pixels[(static_cast<size_t>(y) * width + x) * 4];
                 if (pixel[3] == 0) {
                     continue;
@@ -127,13 +134,18 @@ void TextLayerLine::ringAcrossJoins(engine::Image& image, const std::vector<Plac
                     bottomLetter = std::max(bottomLetter, y);
                 }
             }
+            if (bottomLetter < 0) {
+                continue;
+            }
+            // An outline that the picture's edge cut above or below tells nothing of its thickness.
+            if (topInk > 0) {
+                least = std::min(least, topLetter - topInk);
+            }
+            if (bottomInk < height - 1) {
+                least = std::min(least, bottomInk - bottomLetter);
+            }
         }
-        if (bottomLetter >= 0) {
-            thickness = std::max({thickness, topLetter - topInk, bottomInk - bottomLetter});
-        }
-    }
-    if (thickness == 0) {
-        return;
+        rings[index] = least == height ? 0 : least;
     }
     const int opacity = channel(border, 24) == 0 ? 255 : channel(border, 24);
     // How many letters' pixels lie above and left of each point, so that a square about a pixel is counted at once.
@@ -145,7 +157,7 @@ void TextLayerLine::ringAcrossJoins(engine::Image& image, const std::vector<Plac
                                                before[(y + 1) * stride + x] - before[y * stride + x];
         }
     }
-    const auto nearALetter = [&](int x, int y) {
+    const auto nearALetter = [&](int x, int y, int thickness) {
         const size_t left = static_cast<size_t>(std::max(0, x - thickness));
         const size_t right = static_cast<size_t>(std::min(width, x + thickness + 1));
         const size_t top = static_cast<size_t>(std::max(0, y - thickness));
@@ -156,10 +168,11 @@ void TextLayerLine::ringAcrossJoins(engine::Image& image, const std::vector<Plac
     };
     for (size_t join = 1; join < placed.size(); ++join) {
         const int at = placed[join].x;
+        const int thickness = std::max(rings[join - 1], rings[join]);
         for (int x = std::max(0, at - thickness); x < std::min(width, at + thickness); ++x) {
             for (int y = 0; y < height; ++y) {
                 uint8_t* pixel = &pixels[(static_cast<size_t>(y) * width + x) * 4];
-                if (pixel[3] == 255 || !nearALetter(x, y)) {
+                if (pixel[3] == 255 || !nearALetter(x, y, thickness)) {
                     continue;
                 }
                 // Under what is there: the glyphs' pixels are premultiplied.

@@ -116,6 +116,31 @@ TEST_F(LabelTest, AnOutlineIsARingAboutTheLettersAndASingleCharacterKeepsItsAdva
     EXPECT_EQ(sizeOf("中", 0, 8), Size(20, plain.height));
 }
 
+// The outline is a ring about each letter, not a box about the words: about letters of 20 and more the ground shows
+// between two words, where an outline a fifth of a line thick filled the gap and stood a line of words on a black bar.
+TEST_F(LabelTest, AnOutlineLeavesTheGroundBetweenTwoWords) {
+    for (const int size : {20, 24, 32, 40}) {
+        SCOPED_TRACE(size);
+        Image image;
+        ASSERT_TRUE(image.initWithColorString("in it", 0, 0, 0x11, "song", size, 8, 0xFFFFFF, 0xFF000000));
+        const int width = image.getWidth();
+        const int height = image.getHeight();
+        const auto clear = [&](int x) {
+            for (int y = 0; y < height; ++y) {
+                if (image.getData()[static_cast<size_t>(y * width + x) * 4 + 3] > 0) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        int gap = 0;
+        for (int x = 0; x < width; ++x) {
+            gap += clear(x);
+        }
+        EXPECT_GT(gap, 0) << "columns between the words where the ground shows";
+    }
+}
+
 // A text as long as a frame was laid out and drawn whole: seconds, and a texture larger than a phone holds.
 TEST_F(LabelTest, ALabelLaysOutNoMoreThanItsMostCharacters) {
     std::string text;

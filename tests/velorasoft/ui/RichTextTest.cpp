@@ -296,6 +296,38 @@ TEST_F(RichTextOutlineTest, TheOutlineRunsAcrossTheJoinsOfTheGlyphs) {
     EXPECT_EQ(std::vector<uint8_t>(composed.getData().begin(), composed.getData().end()), sideBySide);
 }
 
+// Where the letters are thin, few of their pixels are whole, and the outline read from them as far as the first whole
+// pixel is far thicker than the one the glyphs show: filled as thick across each join, a short name stood on a black
+// box. At each join the outline runs on by less than a column of the line's height.
+TEST_F(RichTextOutlineTest, TheOutlineAcrossAJoinIsNoThickerThanTheGlyphsOwn) {
+    for (const std::u32string text : {U"Arden", U"Brannoc", U"Snik the Peddler"}) {
+        for (const int size : {12, 16}) {
+            SCOPED_TRACE(StringConvert::wsToUTF8(text) + " at " + std::to_string(size));
+            TextLayer layer(0, TextAnchor::Left);
+            layer.setBorder(8, COLOR_BLACK);
+            layer.append(AttributedString(text, TextAttribute(COLOR_GREEN, size, "")));
+            const TextLayerLine* line = layer.getLine(0);
+            ASSERT_NE(line, nullptr);
+            engine::Image image;
+            image.initWithSize(static_cast<int>(line->getW()), static_cast<int>(line->getH()));
+            line->copyGlyphs(image);
+            const auto drawn = [](const engine::Image& picture) {
+                ptrdiff_t count = 0;
+                for (size_t alpha = 3; alpha < picture.getData().size(); alpha += 4) {
+                    count += picture.getData()[alpha] > 0;
+                }
+                return count;
+            };
+            ptrdiff_t glyphs = 0;
+            for (int index = 0; index < static_cast<int>(text.size()); ++index) {
+                glyphs += drawn(*layer.getCharImage(index));
+            }
+            const ptrdiff_t joins = static_cast<ptrdiff_t>(text.size()) - 1;
+            EXPECT_LE(drawn(image) - glyphs, joins * image.getHeight());
+        }
+    }
+}
+
 /// Remembers the links that are touched.
 struct LinkBox : SimpleTextBox {
     using SimpleTextBox::SimpleTextBox;
