@@ -319,11 +319,7 @@ engine::Label* addLabel(engine::Node* unit, int tag, const std::string& text, ui
 }
 
 TextShow* addRichLine(engine::Node* unit, int tag, int zOrder) {
-    // The same outline as the units' labels, where a border of 1 was asked: the host draws a ring of at most the border
-    // asked, and a ring of a pixel about the hero's blue name, or the mercenary's, let the town's stone and grass show
-    // through, so that the name sank into them; even rings of two and three pixels let the hero's name and a rival's
-    // sink into the arena's stone. A border of 8 gives the ring that the host draws about every other name.
-    TextShow* line = TextShow::node(kLineWidth, kBorder);
+    TextShow* line = TextShow::node(kLineWidth, 1);
     line->setScale(textScale());
     line->setAnchorPoint({0.5f, 0});
     unit->addChild(line, zOrder, tag);

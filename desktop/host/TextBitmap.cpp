@@ -112,20 +112,7 @@ void paint(std::vector<uint8_t>& pixels, const Coverage& coverage, int32_t argb)
     }
 }
 
-/// How many pixels the outline stands out from the letters: a fifth of the height of a line, rounded, so that the
-/// ground that shows past it, above the small letters and between the words, is too little of what lies about them to
-/// be read with it; but no more than 4, for a ring thicker than that fills the gaps between the words of larger letters
-/// and stands a line of words on a black bar; never more than the border width asked for, nor less than 2 where the
-/// border allows it.
-int ringOf(int borderWidth, int lineHeight) {
-    const int most = std::max(1, borderWidth);
-    return std::clamp((lineHeight + 2) / 5, std::min(2, most), std::min(4, most));
-}
-
-/// The outline is a ring of `ringOf` pixels about the letters, drawn within the text's own size: a pixel more at
-/// either end of a text of several characters, and the height of its lines, which leave room for the ring above and
-/// below the letters, so that it fits the boxes that the layouts made for it. A single character stays its advance
-/// wide, as the layout of rich text sets it.
+/// Any border width gives an outline of one pixel.
 void createTextBitmapWithBG(const std::string& text, const std::string& fontName, int32_t fontSize, int32_t alignment,
                             int32_t width, int32_t height, int32_t borderWidth, int32_t textColor,
                             int32_t borderColor) {
@@ -134,8 +121,7 @@ void createTextBitmapWithBG(const std::string& text, const std::string& fontName
     const std::vector<Letter>& letters = rendered.letters;
     // A single character must be just its advance wide, for rich text sets such pictures side by side.
     const bool single = std::ranges::count_if(letters, [](const Letter& l) { return l.mask->advance > 0; }) <= 1;
-    const int ring = borderWidth > 0 ? ringOf(borderWidth, typeface.getLineHeight()) : 0;
-    const int margin = single || ring == 0 ? 0 : 1;
+    const int margin = borderWidth > 0 && !single ? 1 : 0;
 
     std::vector<Line> lines;
     int widest = 0;
@@ -167,12 +153,8 @@ void createTextBitmapWithBG(const std::string& text, const std::string& fontName
     }
 
     std::vector<uint8_t> pixels(coverage.values().size() * 4);
-    if (ring > 0) {
-        Coverage outline = coverage.grown();
-        for (int grown = 1; grown < ring; ++grown) {
-            outline = outline.grown();
-        }
-        paint(pixels, outline, borderColor);
+    if (borderWidth > 0) {
+        paint(pixels, coverage.grown(), borderColor);
     }
     paint(pixels, coverage, textColor);
     engine::onTextBitmapRendered(width, height, std::move(pixels));

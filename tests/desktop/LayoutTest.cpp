@@ -32,7 +32,6 @@
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/social/chat/TouchChat.h"
-#include "Classes/story/miniworld/MiniWorld.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Pet.h"
@@ -2469,88 +2468,6 @@ TEST_F(LayoutTest, ATextWithoutAnOutlineIsReadOnThePictureUnderIt) {
     // A frame drawn since is not the kept one.
     frames();
     EXPECT_THAT(layoutFaults(), IsEmpty());
-}
-
-// Texts with an outline on pictures. A thin outline, of a border of one pixel, borders each letter, but lets what lies
-// beneath show about it, and the eye mixes the two. A portal's name in the readable red on busy grass is named, though
-// that red stands out from the black of its outline, and not the same red in the ring that the game's border of 8
-// draws, nor the same red on dark stone, a dimmed grey and a quality's magenta on dark panels, which stand out from
-// them by a little more than the least: the letters' soft edges, which mix them with their outline, are not the
-// ground. Where the frame before was not kept, only the outline is judged.
-TEST_F(LayoutTest, AThinOutlineIsReadMixedWithWhatShowsAboutItAndTheLettersSoftEdgesAreNoGround) {
-    const auto picture = [this](engine::Rect area, uint32_t colour) {
-        engine::ColorLayer* layer = engine::ColorLayer::create(engine::Color4B::fromARGB(0xFF000000 | colour),
-                                                               area.size.width, area.size.height);
-        layer->setPosition(area.origin);
-        show(layer);
-    };
-    // Grass, of blades of three greens a few points wide, and dark stone beside it.
-    constexpr uint32_t kGreens[] = {0x4A7A30, 0x3A6A2A, 0x5A8A3A};
-    for (int blade = 0; blade < 100; ++blade) {
-        picture({4.0f * static_cast<float>(blade), 400, 4, 60}, kGreens[blade % 3]);
-    }
-    picture({400, 400, 400, 60}, 0x2A241E);
-    const auto outlined = [](const std::string& words, uint32_t colour, vl_uiedit::UEComponent* holder,
-                             int border = 1) {
-        engine::Label* label =
-            engine::Label::labelWithStringCBG(words, "fonts/123.ttf", 18, border, 0xFF000000 | colour, 0xFF000000);
-        label->setAnchorPoint({0, 0});
-        label->setPosition({4, 8});
-        holder->addChild(label);
-    };
-    const auto panel = [this](engine::Point at, uint32_t face) {
-        vl_uiedit::UEComponent* holder = box(at, {300, 40});
-        const vl::Color colour = vl::Color::fromARGB(0xFF000000 | face);
-        holder->setLayerRect(vl::UILayerRect::createWithColor(colour, colour));
-        return holder;
-    };
-    outlined("Ruined Court", velora::UtilExt::kTextRed, box({20, 410}, {300, 40}));
-    outlined("Emberwatch", 0xFFF100, box({220, 410}, {160, 40}));
-    outlined("Hard", velora::UtilExt::kTextRed, box({420, 410}, {300, 40}));
-    // The game's labels ask for a border of 8, and the ring that the screen draws for it keeps the grass away.
-    picture({0, 355, 400, 45}, 0x4A7A30);
-    outlined("Goblin Meadow", velora::UtilExt::kTextRed, box({20, 360}, {300, 40}), 8);
-    // Their contrast with the panels' faces: 47.9 and 45.4.
-    outlined("Offline", velora::UtilExt::kTextGrey, panel({40, 300}, 0x2A241E));
-    outlined("Amethyst Ring", 0xFF00FF, panel({400, 300}, 0x1A1410));
-    EXPECT_THAT(layoutFaults(), IsEmpty()) << "judged on a frame that was not kept";
-    frames();
-    keepFrameForLayout();
-    const std::vector<std::string> faults = layoutFaults();
-    ASSERT_EQ(faults.size(), 1u) << testing::PrintToString(faults);
-    EXPECT_THAT(faults[0],
-                testing::StartsWith(
-                    "\"Ruined Court\" is too near in colour (#ff7070) to its thin outline on what it lies on (#"));
-}
-
-// A story's small world is drawn over the game's world within its frame, with a ground of its own, and what lies
-// beneath is out of sight: a text wholly under the frame is not read on what the frame shows there, though that would
-// sink it, and the same text in plain view beside it is still named.
-TEST_F(LayoutTest, ATextUnderAStorysSmallWorldIsReadOnlyWhereTheSmallWorldLeavesItInSight) {
-    constexpr uint32_t kGreens[] = {0x4A7A30, 0x3A6A2A, 0x5A8A3A};
-    for (int blade = 0; blade < 200; ++blade) {
-        engine::ColorLayer* grass =
-            engine::ColorLayer::create(engine::Color4B::fromARGB(0xFF000000 | kGreens[blade % 3]), 4, 60);
-        grass->setPosition({4.0f * static_cast<float>(blade), 400});
-        show(grass);
-    }
-    for (const auto& [words, x] : {std::pair{"Ruined Court", 20.0f}, std::pair{"Ruined Keep", 420.0f}}) {
-        engine::Label* label = engine::Label::labelWithStringCBG(words, "fonts/123.ttf", 18, 1,
-                                                                 0xFF000000 | velora::UtilExt::kTextRed, 0xFF000000);
-        label->setAnchorPoint({0, 0});
-        label->setPosition({4, 8});
-        box({x, 410}, {300, 40})->addChild(label);
-    }
-    // The small world's frame over the right one; it draws no ground of its own here, so that the grass within its
-    // frame stands for what it draws.
-    velora::MiniWorld* small = velora::MiniWorld::create({400, 380});
-    small->setContentSize({400, 100});
-    show(small);
-    frames();
-    keepFrameForLayout();
-    const std::vector<std::string> faults = layoutFaults();
-    ASSERT_EQ(faults.size(), 1u) << testing::PrintToString(faults);
-    EXPECT_THAT(faults[0], testing::StartsWith("\"Ruined Court\" is too near in colour (#ff7070) to its thin outline"));
 }
 
 // Rich texts' colours. The door of texts' colours draws a rich text readable on a ground that it knows, judged again

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "velorasoft/graphics/texture/VLTexture2D.h"
 #include "velorasoft/text/TextAnchor.h"
 
@@ -31,17 +28,8 @@ public:
 
     bool onContentReload(VLTexture2D* texture) override;
 
-    /// The line's picture: its glyphs side by side, standing on its foot, with their outline drawn across them.
-    void copyGlyphs(engine::Image& image) const;
-
 private:
-    /// Where a glyph of text lies across the line, and the colour of its letters, 0xAARRGGBB.
-    struct Placed {
-        int x;
-        int width;
-        uint32_t colour;
-    };
-    static void ringAcrossJoins(engine::Image& image, const std::vector<Placed>& placed, uint32_t border);
+    void copyGlyphs(engine::Image& image) const;
 
     const TextLayer* layer_;
     VLTexture2D texture_;

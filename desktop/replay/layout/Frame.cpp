@@ -12,7 +12,6 @@
 #include "Classes/items/ItemObtain.h"
 #include "Classes/player/attributes/FightValueChangeInfo.h"
 #include "Classes/social/RollingNotice.h"
-#include "Classes/story/miniworld/MiniWorld.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/Unit.h"
 #include "Classes/units/UnitListeners.h"
@@ -208,12 +207,6 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
             figures_.push_back({{}, now, unit, order_});
         } else if (const Rect figure = velora::decorations::figureOnScreen(*unit); !isEmpty(figure)) {
             figures_.push_back({figure, now, unit, order_});
-        }
-    }
-    // A story's small world draws its own ground over the game's world, within its frame.
-    if (const auto* small = dynamic_cast<const velora::MiniWorld*>(node); small && !namesOnly_) {
-        if (const Rect frame = boundsOf(*small); !isEmpty(frame)) {
-            smallWorlds_.push_back({frame, node, nullptr, Place::World, order_, false});
         }
     }
     // An object of the scene, as a tree, stands in a container of the world's layer beside the units.

@@ -188,8 +188,6 @@ private:
     std::vector<Figure> figures_;
     /// The objects of the scene, as trees and houses, each where the box of its picture lies.
     std::vector<Cover> scenery_;
-    /// The frames of a story's small worlds, each drawn over the game's world, what lies beneath out of sight.
-    std::vector<Cover> smallWorlds_;
     /// The numbers that float up out of a fight, which pass over every other text but must not lie on each other.
     std::vector<Shown> floating_;
     /// The buttons that take a touch, whose face may be a picture with no text of its own.

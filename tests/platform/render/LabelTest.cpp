@@ -5,7 +5,6 @@
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Unicode.h"
 #include "tests/platform/render/RenderTest.h"
-#include "tests/support/engine/Outlined.h"
 
 namespace {
 
@@ -96,48 +95,6 @@ TEST_F(LabelTest, TheHostMeasuresAndWrapsText) {
     };
     for (const auto& [text, lines] : lineCounts) {
         EXPECT_EQ(sizeOf(text, threeLetters).height, lines * letter.height) << text;
-    }
-}
-
-// An outline reads as one: every pixel within two of a letter's, about letters of 20 pixels, is wholly of the outline
-// or of the letters, so that nothing beneath shows close about them; the text keeps the size that the boxes of the
-// game's layouts were made for, and a single character, which rich text sets beside the next, its advance.
-TEST_F(LabelTest, AnOutlineIsARingAboutTheLettersAndASingleCharacterKeepsItsAdvance) {
-    const Size plain = sizeOf("mi");
-    Image image;
-    ASSERT_TRUE(image.initWithColorString("mi", 0, 0, 0x11, "song", 20, 8, 0xFFFFFF, 0xFF0000));
-    const int width = image.getWidth();
-    const int height = image.getHeight();
-    EXPECT_EQ(Size(width, height), Size(plain.width + 2, plain.height));
-    const rig::OpenByTheLetters found = rig::openByTheLetters(image);
-    EXPECT_GT(found.letters, 20);
-    EXPECT_EQ(found.open, 0) << "pixels by the letters that let the ground show";
-    EXPECT_EQ(sizeOf("m", 0, 8), sizeOf("m"));
-    EXPECT_EQ(sizeOf("中", 0, 8), Size(20, plain.height));
-}
-
-// The outline is a ring about each letter, not a box about the words: about letters of 20 and more the ground shows
-// between two words, where an outline a fifth of a line thick filled the gap and stood a line of words on a black bar.
-TEST_F(LabelTest, AnOutlineLeavesTheGroundBetweenTwoWords) {
-    for (const int size : {20, 24, 32, 40}) {
-        SCOPED_TRACE(size);
-        Image image;
-        ASSERT_TRUE(image.initWithColorString("in it", 0, 0, 0x11, "song", size, 8, 0xFFFFFF, 0xFF000000));
-        const int width = image.getWidth();
-        const int height = image.getHeight();
-        const auto clear = [&](int x) {
-            for (int y = 0; y < height; ++y) {
-                if (image.getData()[static_cast<size_t>(y * width + x) * 4 + 3] > 0) {
-                    return false;
-                }
-            }
-            return true;
-        };
-        int gap = 0;
-        for (int x = 0; x < width; ++x) {
-            gap += clear(x);
-        }
-        EXPECT_GT(gap, 0) << "columns between the words where the ground shows";
     }
 }
 

@@ -1,12 +1,8 @@
-#include <algorithm>
 #include <limits>
-#include <string>
-#include <vector>
 
 #include "desktop/host/StandIns.h"
 #include "platform/engine/render/GlState.h"
 #include "platform/engine/render/Image.h"
-#include "tests/support/engine/Outlined.h"
 #include "tests/velorasoft/ui/StageTest.h"
 #include "velorasoft/core/text/StringConvert.h"
 #include "velorasoft/text/GlyphComposition.h"
@@ -251,80 +247,6 @@ TEST_F(RichTextTest, AGlyphIsDrawnOnceForEachLookThatAChangeShows) {
         EXPECT_EQ(std::vector<uint8_t>(data.begin(), data.end()),
                   std::vector<uint8_t>(alone.getData().begin(), alone.getData().end()))
             << index;
-    }
-}
-
-// An outlined line of rich text sets one picture per glyph side by side, each its advance wide: the outline about the
-// letters runs on across the joins, as a label's does about its letters, where the edge of each picture cut it and let
-// what lies beneath show beside a letter that reaches its edge, as the bar of a "T" over an "o". Every pixel within
-// two of a letter's is wholly of the letters or of the outline; a line without an outline is left as its glyphs are.
-struct RichTextOutlineTest : rig::StageTest {};
-
-TEST_F(RichTextOutlineTest, TheOutlineRunsAcrossTheJoinsOfTheGlyphs) {
-    for (const std::u32string text : {U"Tom", U"Arden", U"Wave", U"ff"}) {
-        const std::string words = StringConvert::wsToUTF8(text);
-        SCOPED_TRACE(words);
-        TextLayer layer(0, TextAnchor::Left);
-        layer.setBorder(8, COLOR_RED);
-        layer.append(AttributedString(text, TextAttribute(COLOR_WHITE, 20, "song")));
-        const TextLayerLine* line = layer.getLine(0);
-        ASSERT_NE(line, nullptr);
-        engine::Image image;
-        image.initWithSize(static_cast<int>(line->getW()), static_cast<int>(line->getH()));
-        line->copyGlyphs(image);
-        const rig::OpenByTheLetters found = rig::openByTheLetters(image);
-        EXPECT_GT(found.letters, 10);
-        EXPECT_EQ(found.open, 0) << "pixels by the letters that let the ground show";
-    }
-
-    TextLayer plain(0, TextAnchor::Left);
-    plain.append(AttributedString(U"Tom", TextAttribute(COLOR_WHITE, 20, "song")));
-    engine::Image composed;
-    composed.initWithSize(static_cast<int>(plain.getLine(0)->getW()), static_cast<int>(plain.getLine(0)->getH()));
-    plain.getLine(0)->copyGlyphs(composed);
-    std::vector<uint8_t> sideBySide(composed.getData().size());
-    for (int index = 0, x = 0; index < 3; ++index) {
-        const engine::Image& glyph = *plain.getCharImage(index);
-        for (int y = 0; y < glyph.getHeight(); ++y) {
-            const int row = composed.getHeight() - glyph.getHeight() + y;
-            std::ranges::copy(glyph.getData().subspan(static_cast<size_t>(y * glyph.getWidth()) * 4,
-                                                      static_cast<size_t>(glyph.getWidth()) * 4),
-                              sideBySide.begin() + (static_cast<ptrdiff_t>(row) * composed.getWidth() + x) * 4);
-        }
-        x += glyph.getWidth();
-    }
-    EXPECT_EQ(std::vector<uint8_t>(composed.getData().begin(), composed.getData().end()), sideBySide);
-}
-
-// Where the letters are thin, few of their pixels are whole, and the outline read from them as far as the first whole
-// pixel is far thicker than the one the glyphs show: filled as thick across each join, a short name stood on a black
-// box. At each join the outline runs on by less than a column of the line's height.
-TEST_F(RichTextOutlineTest, TheOutlineAcrossAJoinIsNoThickerThanTheGlyphsOwn) {
-    for (const std::u32string text : {U"Arden", U"Brannoc", U"Snik the Peddler"}) {
-        for (const int size : {12, 16}) {
-            SCOPED_TRACE(StringConvert::wsToUTF8(text) + " at " + std::to_string(size));
-            TextLayer layer(0, TextAnchor::Left);
-            layer.setBorder(8, COLOR_BLACK);
-            layer.append(AttributedString(text, TextAttribute(COLOR_GREEN, size, "")));
-            const TextLayerLine* line = layer.getLine(0);
-            ASSERT_NE(line, nullptr);
-            engine::Image image;
-            image.initWithSize(static_cast<int>(line->getW()), static_cast<int>(line->getH()));
-            line->copyGlyphs(image);
-            const auto drawn = [](const engine::Image& picture) {
-                ptrdiff_t count = 0;
-                for (size_t alpha = 3; alpha < picture.getData().size(); alpha += 4) {
-                    count += picture.getData()[alpha] > 0;
-                }
-                return count;
-            };
-            ptrdiff_t glyphs = 0;
-            for (int index = 0; index < static_cast<int>(text.size()); ++index) {
-                glyphs += drawn(*layer.getCharImage(index));
-            }
-            const ptrdiff_t joins = static_cast<ptrdiff_t>(text.size()) - 1;
-            EXPECT_LE(drawn(image) - glyphs, joins * image.getHeight());
-        }
     }
 }
 
