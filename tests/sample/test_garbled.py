@@ -13,19 +13,10 @@ from sample.server.player import Player
 from sample.server.realm import Role, realm
 from sample.server.wire import BadRequest, Refused, Request, Wire
 
+from in_game import Writer
+
 _ENTER = 0x2006
 _BODIES = 60
-
-
-class Writer:
-    def is_closing(self):
-        return False
-
-    def write(self, data):
-        pass
-
-    def close(self):
-        pass
 
 
 def garbage(chance):

@@ -1508,19 +1508,35 @@ class FullDiskMapTest(unittest.TestCase):
                 self.assertEqual(credited, [] if full else [0x4A06])
                 self.assertEqual(self.role.diamonds, diamonds + (0 if full else recharge.CARDS[1][2]))
 
-    def test_a_mercenary_who_stood_aside_for_a_duel_lets_him_leave_it_and_come_back_on_a_full_disk(self):
-        """Her return to the fight beside him follows where he stands, as his place does: the world can make it at its
-        next write, and makes it again at his next entry if it never could."""
+    def _a_mercenary_aside_for_a_duel(self):
+        """Wren, the hero's mercenary in battle, stands aside for the duel that he is matched to."""
         from sample.server.features import arena, mercenaries
-        from sample.server.features.maps import open_stage
         from sample.looks import MercenaryLook
-        from sample.world import TOWN
 
         wren = mercenaries.Mercenary(MercenaryLook.HUNTRESS, state=mercenaries.IN_BATTLE)
         self.role[mercenaries.Roster][wren.id] = wren
         duelling = self.role[arena.Duelling]
         self.turn(lambda: setattr(duelling, "queued", True), lambda: arena._match(self.player, duelling.queues))
-        self.assertEqual((self.stands()[0], wren.state, wren.aside), (arena.ARENA, mercenaries.FREE, True))
+        self.assertEqual((wren.state, wren.aside), (mercenaries.FREE, True))
+        return wren
+
+    def _back_in_battle_in_the_world_and_on_the_disk_after_the_next_write(self, wren):
+        from sample.server.features import mercenaries
+
+        self.assertEqual((wren.state, wren.aside), (mercenaries.IN_BATTLE, False))
+        self.turn(the_realm.commit)
+        saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][mercenaries.Roster]
+        self.assertEqual((saved[wren.id].state, saved[wren.id].aside), (mercenaries.IN_BATTLE, False))
+
+    def test_a_mercenary_who_stood_aside_for_a_duel_lets_him_leave_it_and_come_back_on_a_full_disk(self):
+        """Her return to the fight beside him follows where he stands, as his place does: the world can make it at its
+        next write, and makes it again at his next entry if it never could."""
+        from sample.server.features import arena, mercenaries
+        from sample.server.features.maps import open_stage
+        from sample.world import TOWN
+
+        wren = self._a_mercenary_aside_for_a_duel()
+        self.assertEqual(self.stands()[0], arena.ARENA)
         # Sent to rest after the duel, by the player's word, which the world must keep: refused, she stays aside.
         told = self.turn(self.ask(0x6E80, Wire().u64(wren.id).u8(1)), disk=self._FULL)
         self.assertEqual([frame[:2] for frame in told], [(0x6E81, 1)])
@@ -1542,33 +1558,20 @@ class FullDiskMapTest(unittest.TestCase):
             told = self.turn(lambda: self.player.dispatch(Request.of(0x2006, entry, self.role.id)), disk=disk)
             self.assertEqual(told[0][:2], (0x2007, 0))
         self.assertIn(self.player, the_realm.players)
-        self.assertEqual((wren.state, wren.aside), (mercenaries.IN_BATTLE, False))
         # Written with the next write that can be made.
-        self.turn(the_realm.commit)
-        saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][mercenaries.Roster]
-        self.assertEqual((saved[wren.id].state, saved[wren.id].aside), (mercenaries.IN_BATTLE, False))
+        self._back_in_battle_in_the_world_and_on_the_disk_after_the_next_write(wren)
 
     def test_a_leave_of_the_game_read_beside_a_refused_purchase_stands_for_its_own_turn(self):
         """The connection closes in the read of a purchase that the disk refuses: the leave is a turn of its own, so
         the mercenary who stood aside for the duel that he leaves is back in battle, and on the disk with the next
         write, while the purchase alone is refused."""
-        from sample.server.features import arena, mercenaries
-        from sample.looks import MercenaryLook
-
-        wren = mercenaries.Mercenary(MercenaryLook.HUNTRESS, state=mercenaries.IN_BATTLE)
-        self.role[mercenaries.Roster][wren.id] = wren
-        duelling = self.role[arena.Duelling]
-        self.turn(lambda: setattr(duelling, "queued", True), lambda: arena._match(self.player, duelling.queues))
-        self.assertEqual((wren.state, wren.aside), (mercenaries.FREE, True))
+        wren = self._a_mercenary_aside_for_a_duel()
         diamonds = self.role.diamonds
         told = self.turn(self.ask(self._BUY, Wire().u16(3 * 100 + 1, 1)), self.player.leave_game, disk=self._FULL)
         self.assertIn((self._BUY + 1, 1), [frame[:2] for frame in told])
         self.assertEqual(self.role.diamonds, diamonds)
         self.assertNotIn(self.player, the_realm.players)
-        self.assertEqual((wren.state, wren.aside), (mercenaries.IN_BATTLE, False))
-        self.turn(the_realm.commit)
-        saved = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id][mercenaries.Roster]
-        self.assertEqual((saved[wren.id].state, saved[wren.id].aside), (mercenaries.IN_BATTLE, False))
+        self._back_in_battle_in_the_world_and_on_the_disk_after_the_next_write(wren)
 
     def test_a_duel_lost_by_a_leave_on_a_full_disk_stays_lost_and_goes_to_the_disk_with_the_next_write(self):
         """The connection closes after "Fight!" in a read whose write the disk refuses: the duel's loss is a figure of
