@@ -129,6 +129,28 @@ TEST_F(BindingsTest, AFieldSetOnAClassTableIsKeptThere) {
     }
 }
 
+TEST_F(BindingsTest, ABoundVariableIsReadThroughItsAccessorWhateverAClassTableHolds) {
+    const std::pair<const char*, const char*> cases[] = {
+        // A class field of a derived class or of a base that names no bound variable is seen by the objects.
+        {"Hero.bonus = 2; Purse.spare = 3; return hero.bonus, hero.spare", "2 3"},
+        // A base's bound variable is read and set through its accessors, though a class table holds its name.
+        {"Hero.coins = 99; return hero.coins, Hero.coins", "11 99"},
+        {"Hero.coins = 99; hero.coins = 5; return hero.coins, Hero.coins, Hero:coinsOf(hero)", "5 99 5"},
+        {"Hero.coins = function() return 0 end; return hero.coins", "5"},
+        // The same of a derived class's own variable, under a base's class field.
+        {"Named.id = 'x'; hero.id = 4; return hero.id, Named.id", "4 x"},
+        // A base's method that a derived class's table replaces is the derived one for its objects.
+        {"Hero.spend = function(self) return 'spent' end; return hero:spend()", "spent"},
+        // A variable of each object, on the class's table, has no object to be part of.
+        {"return Purse.coins", "'Purse' expected"},
+        {"Purse.coins = 1", "'Purse' expected"},
+    };
+    for (const auto& [code, result] : cases) {
+        EXPECT_THAT(runLua(code), HasSubstr(result)) << code;
+    }
+    EXPECT_EQ(hero()->coins, 5);
+}
+
 TEST_F(BindingsTest, WrongUseIsALuaError) {
     const std::pair<const char*, const char*> cases[] = {
         {"hero:spend({})", "error in function 'spend'"},

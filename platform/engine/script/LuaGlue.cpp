@@ -56,7 +56,7 @@ int setStatic(lua_State* state) {
         }
     }
     lua_settop(state, 3);
-    lua_rawset(state, 1);
+    setClassField(state);
     return 0;
 }
 

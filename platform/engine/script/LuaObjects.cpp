@@ -1,5 +1,6 @@
 #include "platform/engine/script/LuaObjects.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -12,6 +13,8 @@ constexpr const char* kBoxMetatable = "engine.object";
 // Where tolua++ keeps the accessors of a class's fields.
 constexpr const char* kGetters = ".get";
 constexpr const char* kSetters = ".set";
+/// The address that keys, in a class table, the set of the fields that scripts stored there.
+constexpr char kScriptFields = 0;
 
 using Link = std::shared_ptr<Watchable::Link>;
 
@@ -126,10 +129,22 @@ bool takeEntry(lua_State* state) {
     return true;
 }
 
-enum class Member { None, Value, Accessor };
+enum class Member { None, Value, Accessor, ScriptField };
 
-/// Pushes the method, or the field's accessor, for the key at index 2. Bases are searched depth first.
-Member pushClassMember(lua_State* state, const Class& type, const char* accessors) {
+/// Whether the class table at the absolute `index` holds the key at index 2 as a field that a script set on it.
+bool isScriptField(lua_State* state, int index) {
+    lua_pushlightuserdata(state, const_cast<char*>(&kScriptFields));
+    lua_rawget(state, index);
+    if (!takeEntry(state)) {
+        return false;
+    }
+    lua_pop(state, 1);
+    return true;
+}
+
+/// Pushes what the class, or the nearest of its bases that has the key at index 2, holds under it: a bound variable's
+/// accessor, a method, or a field that a script set on its table. Bases are searched depth first.
+Member pushNearestMember(lua_State* state, const Class& type, const char* accessors) {
     luaL_getmetatable(state, type.name);
     if (lua_istable(state, -1)) {
         lua_pushstring(state, accessors);
@@ -138,16 +153,54 @@ Member pushClassMember(lua_State* state, const Class& type, const char* accessor
             lua_remove(state, -2);
             return Member::Accessor;
         }
+        lua_pushvalue(state, 2);
+        lua_rawget(state, -2);
+        if (!lua_isnil(state, -1)) {
+            const Member found = isScriptField(state, lua_gettop(state) - 1) ? Member::ScriptField : Member::Value;
+            lua_remove(state, -2);
+            return found;
+        }
+        lua_pop(state, 1);
     }
-    if (takeEntry(state)) {
-        return Member::Value;
-    }
+    lua_pop(state, 1);
     for (const Class::Relative& base : type.bases) {
-        if (const Member found = pushClassMember(state, *base.type, accessors); found != Member::None) {
+        if (const Member found = pushNearestMember(state, *base.type, accessors); found != Member::None) {
             return found;
         }
     }
     return Member::None;
+}
+
+/// Pushes the accessor of the bound variable named by the key at index 2, from the class or the nearest of its bases.
+bool pushAccessor(lua_State* state, const Class& type, const char* accessors) {
+    luaL_getmetatable(state, type.name);
+    if (lua_istable(state, -1)) {
+        lua_pushstring(state, accessors);
+        lua_rawget(state, -2);
+        lua_remove(state, -2);
+        if (takeEntry(state)) {
+            return true;
+        }
+    } else {
+        lua_pop(state, 1);
+    }
+    return std::ranges::any_of(type.bases,
+                               [&](const Class::Relative& base) { return pushAccessor(state, *base.type, accessors); });
+}
+
+/// Pushes an object's method, or its field's accessor, for the key at index 2. The nearest class that has the key
+/// answers, except that a field a script set on a class's table gives way to a bound variable of the same name in a
+/// base: objects read and write their bound variables through the accessors, whatever a class table holds.
+Member pushClassMember(lua_State* state, const Class& type, const char* accessors) {
+    const Member found = pushNearestMember(state, type, accessors);
+    if (found != Member::ScriptField) {
+        return found;
+    }
+    if (pushAccessor(state, type, accessors)) {
+        lua_remove(state, -2);
+        return Member::Accessor;
+    }
+    return Member::Value;
 }
 
 int getMember(lua_State* state) {
@@ -301,6 +354,26 @@ Link lendObject(lua_State* state, void* object, const Class& type) {
     }
     const TypedPointer pointer = TypedPointer{object, &type}.mostDerived();
     return pushKnownBox(state, pointer) ? nullptr : pushBox(state, pointer, linkOf(pointer)).link;
+}
+
+void setClassField(lua_State* state) {
+    lua_settop(state, 3);
+    lua_pushvalue(state, 2);
+    lua_pushvalue(state, 3);
+    lua_rawset(state, 1);
+    lua_pushlightuserdata(state, const_cast<char*>(&kScriptFields));
+    lua_rawget(state, 1);
+    if (!lua_istable(state, -1)) {
+        lua_pop(state, 1);
+        lua_newtable(state);
+        lua_pushlightuserdata(state, const_cast<char*>(&kScriptFields));
+        lua_pushvalue(state, -2);
+        lua_rawset(state, 1);
+    }
+    lua_pushvalue(state, 2);
+    lua_pushboolean(state, true);
+    lua_rawset(state, -3);
+    lua_settop(state, 3);
 }
 
 bool isObject(lua_State* state, int index, const Class& type) {

@@ -26,6 +26,10 @@ void pushMember(lua_State* state, void* object, const Class& type, int ownerInde
 /// caller to expire.
 std::shared_ptr<Watchable::Link> lendObject(lua_State* state, void* object, const Class& type);
 
+/// Stores the value at index 3 under the key at index 2 in the class table at index 1, as a field of the script's own.
+/// The objects of the class and of the classes derived from it find it, unless a bound variable has that name.
+void setClassField(lua_State* state);
+
 /// True for a destroyed object of that class as well.
 bool isObject(lua_State* state, int index, const Class& type);
 /// Whether the value is an object that still exists.

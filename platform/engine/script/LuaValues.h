@@ -31,7 +31,14 @@ struct Value {
 
     static const char* name() { return classOf<T>().name; }
     static bool is(lua_State* state, int index, Match) { return isObject(state, index, classOf<T>()); }
-    static T& get(lua_State* state, int index) { return *static_cast<T*>(toObject(state, index, classOf<T>())); }
+    /// A field of each object that is read or set on its class's table has no object to be part of.
+    static T& get(lua_State* state, int index) {
+        auto* object = static_cast<T*>(toObject(state, index, classOf<T>()));
+        if (!object) {
+            luaL_error(state, "'%s' expected, got %s", name(), luaL_typename(state, index));
+        }
+        return *object;
+    }
     static void push(lua_State* state, const T& value) { pushOwnedObject(state, new T(value), classOf<T>(), destroy); }
 
     static void destroy(void* object) {
