@@ -30,6 +30,12 @@ class Keeper:
         found = kept[kind]
         return found.of_today() if isinstance(found, Daily) else found
 
+    def made(self, kind):
+        """What is kept of that kind, or None where nothing has made it yet: a look that must not make it, where its
+        making would set something from the moment of that look."""
+        found = self.__dict__.get("kept", {}).get(kind)
+        return found.of_today() if isinstance(found, Daily) else found
+
     def as_it_is(self):
         """A function that puts back what is kept here as it is now: the kinds, and the fields of each."""
         kept = self.__dict__.setdefault("kept", {})
