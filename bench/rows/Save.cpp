@@ -4,7 +4,12 @@
 // (bench/support/serve_purchases.py), which times each purchase and answers with its seconds.
 // turns: a stage's share of one go of the sample server's fighters' turn, each stage a turn of its own, in a world of
 // fifty players each on a stage of his own, against the same in a world of ten (bench/support/serve_turns.py): what
-// marks where each stage's turn begins must not grow with the world.
+// marks where each stage's turn begins must not grow with the world. Each repetition plays a fixed number of goes:
+// the figure is a stage's share, a fiftieth of the go, so a repetition run until its figures added up to the
+// benchmark's least time would play fifty times as many goes as the row needs.
+// idle-timers: a go of an idle server's timer (the pets', with no pet to walk) after another since the last write,
+// against the first go after the write, in the world of fifty: a go with nothing to do copies no world to mark where
+// its turn begins, however many went before it.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -15,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench/support/Rows.h"
@@ -138,12 +144,29 @@ BENCHMARK_CAPTURE(purchase, saved, "saved")->Name("save/purchase")->UseManualTim
 BENCHMARK_CAPTURE(purchase, unsaved, "unsaved")->Name("save/unsaved")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(purchase, bare, "bare")->Name("save/bare-write")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_CAPTURE(turn, fifty, "fifty")->Name("turns/fifty")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(turn, ten, "ten")->Name("turns/ten")->UseManualTime()->Unit(benchmark::kMicrosecond);
+/// The goes of a repetition: enough for a median, far fewer than a least time of the figures' own would play.
+constexpr int kGoesOfTheTurn = 20;
+constexpr int kGoesOfAnIdleTimer = 200;
+
+/// Each benchmark of the helper's: its name, the line that asks the helper for its go, and the goes of a repetition.
+const bool timedGoes = [] {
+    using Served = std::tuple<const char*, const char*, int>;
+    for (auto [name, kind, goes] :
+         {Served{"turns/fifty", "fifty", kGoesOfTheTurn}, Served{"turns/ten", "ten", kGoesOfTheTurn},
+          Served{"idle-timers/after-another", "idle", kGoesOfAnIdleTimer},
+          Served{"idle-timers/first", "idle-first", kGoesOfAnIdleTimer}}) {
+        benchmark::RegisterBenchmark(name, turn, kind)
+            ->UseManualTime()
+            ->Iterations(goes)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 const bool row =
     addRow({"save", {timesOf("save/purchase", "save/bare-write", 2), timesOf("save/purchase", "save/unsaved", 50)}});
 const bool turns = addRow({"turns", {timesOf("turns/fifty", "turns/ten", 1.5)}});
+const bool idleTimers = addRow({"idle-timers", {timesOf("idle-timers/after-another", "idle-timers/first", 1.5)}});
 
 }  // namespace
 }  // namespace bench

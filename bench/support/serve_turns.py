@@ -1,12 +1,14 @@
-"""Plays the fighters' turn of the sample server, for the turns row of velora_bench.
+"""Plays the timers of the sample server, for the turns and idle-timers rows of velora_bench.
 
     python3 bench/support/serve_turns.py FOLDER
 
-Answers each line of its standard input with the seconds that one go of the fighters' turn took for each stage that
-it played: "ten" in a world of ten players, each struck by a goblin on a meadow of his own; "fifty" in a world of
-fifty such players. Each stage's blows are a turn apart from the others' (a full disk refuses
-them alone), and the frames of the first stage wait for the write that the next stages share, as a go of the turn
-plays them. The world is kept in memory only, and FOLDER is left alone: the row measures the turn, not the disk."""
+Answers each line of its standard input with the seconds that one go of a timer took: for "ten" and "fifty", the
+fighters' turn for each stage that it played, in a world of ten players, each struck by a goblin on a meadow of his
+own, or of fifty such players. Each stage's blows are a turn apart from the others' (a full disk refuses them alone),
+and the frames of the first stage wait for the write that the next stages share, as a go of the turn plays them. For
+"idle" and "idle-first", a go of the pets' timer in the world of fifty, with no pet to walk, as an idle server's
+timers go off: after another such go since the last write, or as the first go after it. The world is kept in memory
+only, and FOLDER is left alone: the rows measure the turns, not the disk."""
 
 import asyncio
 import importlib
@@ -15,7 +17,7 @@ import sys
 import time
 
 from sample.server import features, hooks, service
-from sample.server.features import combat
+from sample.server.features import combat, pets
 from sample.server.player import Player
 from sample.server.realm import Role, Saved, realm
 from sample.server.stage import Hero, Monster, Stage
@@ -51,6 +53,17 @@ def _world(players):
     return saved, connections
 
 
+def _idle_go(saved, connections, first):
+    """The seconds of a go of the pets' timer with nothing to do, the first since the last write or the one after it."""
+    realm.saved, realm.players = saved, set(connections)
+    realm.commit()  # in memory: what the turns marked since the last go is confirmed, as a write does
+    if not first:
+        service._timer_goes_off(pets.follow_owners)
+    start = time.perf_counter()
+    service._timer_goes_off(pets.follow_owners)
+    return time.perf_counter() - start
+
+
 async def _serve():
     for module in pkgutil.iter_modules(features.__path__):
         importlib.import_module(f"{features.__name__}.{module.name}")
@@ -60,7 +73,11 @@ async def _serve():
         realm.saved, realm.players = Saved(), set()
         worlds[kind] = _world(players)
     for line in sys.stdin:
-        saved, connections = worlds[line.strip()]
+        kind = line.strip()
+        if kind.startswith("idle"):
+            print(_idle_go(*worlds["fifty"], first=kind == "idle-first"), flush=True)
+            continue
+        saved, connections = worlds[kind]
         realm.saved, realm.players = saved, set(connections)
         for player in connections:
             player.hero.hp = player.hero.max_hp

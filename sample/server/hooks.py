@@ -40,6 +40,9 @@ refusals = {}
 forms = {}
 routes = []
 timers = []
+"""The timers of the server's own (`every`), each its seconds and its function."""
+_changing_no_role = set()
+"""The timers whose own turn changes no role (`every`)."""
 _listeners = defaultdict(list)
 
 
@@ -102,12 +105,25 @@ def serves(method, path):
     return register
 
 
-def every(seconds):
+def every(seconds, changes_roles=True):
+    """A timer of the server's own, whose function is called every that many seconds, as a turn of its own. One that
+    `changes_roles` not itself, as a walk that moves no player's hero, or the fighters' turn, each of whose stages is
+    a turn apart that names the roles that it may change (`turn_apart`), names none as its turn begins
+    (`Realm.turn_begins`): a go with nothing to do costs no mark of the world, as a go of an idle server's timers
+    would else, one each, until the next write."""
+
     def register(function):
         timers.append((seconds, function))
+        if not changes_roles:
+            _changing_no_role.add(function)
         return function
 
     return register
+
+
+def roles_of_timer(function):
+    """The roles that a timer's own turn may change, as `Realm.turn_begins` takes them: none, or any (None)."""
+    return () if function in _changing_no_role else None
 
 
 def on(event):

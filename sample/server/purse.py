@@ -6,6 +6,12 @@ _GOLD, _DIAMONDS = 4, 2
 CANNOT_AFFORD = "You cannot afford that."
 
 
+def money(amount):
+    """An amount of gold or diamonds, or a price in them, as words of the server's tell it: its digits grouped by
+    threes, "2,000,200", as the game shows every amount of money."""
+    return f"{amount:,}"
+
+
 def earn(player, gold=0, diamonds=0):
     role = player.role
     role.gold += gold

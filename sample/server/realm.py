@@ -30,6 +30,12 @@ class Keeper:
         found = kept[kind]
         return found.of_today() if isinstance(found, Daily) else found
 
+    def made(self, kind):
+        """What is kept of that kind, or None where nothing has made it yet: a look that must not make it, where its
+        making would set something from the moment of that look."""
+        found = self.__dict__.get("kept", {}).get(kind)
+        return found.of_today() if isinstance(found, Daily) else found
+
     def as_it_is(self):
         """A function that puts back what is kept here as it is now: the kinds, and the fields of each."""
         kept = self.__dict__.setdefault("kept", {})
@@ -333,7 +339,11 @@ class Realm:
         A turn that told nothing, where nothing waits, is marked off from the next as well: else a change of its that
         the world must keep, refused, would take with it a turn that changed only the figures of play, as a leave
         that follows it in the same read. The turns that told nothing share one mark, the latest, since nothing of
-        theirs goes out to be refused apart: no mark is kept for each stroll or pet's step until the next write."""
+        theirs goes out to be refused apart: no mark is kept for each stroll or pet's step until the next write.
+
+        A turn that names no roles changes nothing that the world keeps, as a timer's go with nothing to do (a walk,
+        the fighters' turn where nobody fights): where it told nothing, the mark that it began with still holds the
+        world as it is, and serves the next turn's too, so that an idle server's timers copy no world at each go."""
         scope = None if roles is None else frozenset(roles)
         if not self._waiting and not self._turns and self._scope == frozenset():
             self._scope = scope  # nothing has been done since the last write: the turn begins where it left the world
@@ -341,7 +351,10 @@ class Realm:
         ended, self._scope = self._scope, scope
         if not self._waiting and self._turns:
             # The turns that told nothing since the mark of the one before them are one with it.
-            _, _, _, before = self._turns.pop()
+            state, _, _, before = self._turns.pop()
+            if ended == frozenset() and isinstance(state, bytes):
+                self._turns.append((state, 0, len(self._ways_back), before))
+                return
             ended = None if ended is None or before is None else ended | before
         if ended is None or scope is None:
             state = record.encode(self.saved)

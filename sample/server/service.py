@@ -134,8 +134,8 @@ def _timer_goes_off(function):
     disk; a helper's blow that fells a dungeon's last foe gives the run's reward, and is refused, each player whom it
     told something told why by a tip instead. It is a turn apart from the requests read before it, with which it
     shares a write, or a purchase that the disk refused would take the monster's blow and the pet's walk with it, told
-    to nobody while the stage goes on with them."""
-    realm.turn_begins()
+    to nobody while the stage goes on with them. A timer that changes no role itself names none (`hooks.every`)."""
+    realm.turn_begins(hooks.roles_of_timer(function))
     realm.timer_told, realm.timer_turn = set(), function
     try:
         function()

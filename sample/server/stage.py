@@ -28,6 +28,12 @@ NO_HEADING = 1000
 NATURAL_SIZE, SHADOW = 10, 1
 DUNGEON, ARENA = 1, 2
 """The map types of a dungeon and of an arena's court, where a duel is fought one against one."""
+CAPITAL, SAFE, PLAYERS_FIGHT = 1, 2, 3
+"""What the banner that greets the player on a map tells after its name, as the prompt of his entry names it: the
+capital, a safe map, where no player may attack another, or a map where players fight."""
+OPEN_TO_FIGHT = Wire().u16(PLAYERS_FIGHT).str("").u8(0)
+"""The prompt of a copy of a map on which the player fights another player, or those who fight for one, as an arena's
+duel or the guard of a caravan that he robs, whatever the map's own place tells: its banner says no "Safe" over it."""
 
 _DEFAULT_DRESS = {
     Profession.WARRIOR: (Weapon.SWORD, Outfit.PLATE),
@@ -315,7 +321,9 @@ class Stage:
         """`name` is the one that the player is told on arrival, when the copy stands for another place, as a dungeon
         played on the court does."""
         self.map, self.map_type, self.story, self.name = place, map_type, story, name or place.name
-        self.prompt = prompt or Wire().u16(1 if place.city else 2 if place.safe else 3).str("").u8(0)
+        self.prompt = prompt or Wire().u16(CAPITAL if place.city else SAFE if place.safe else PLAYERS_FIGHT).str("").u8(
+            0
+        )
         self.weather = SKIES.get(place.id, Weather()) if map_type == 0 else Weather()
         self.units = {}
         self.rivals_fight = False

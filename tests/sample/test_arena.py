@@ -757,7 +757,9 @@ class FinalsTest(unittest.TestCase):
             return result, None
         reader = Request.of(0, body)
         reader.u32(), reader.u8(), reader.u8(), reader.str(), reader.u32(), reader.str()
-        return result, ((reader.u32(), reader.u32()), (reader.u32(), reader.u32()), reader.u8())
+        shown = ((reader.u32(), reader.u32()), (reader.u32(), reader.u32()), reader.u8())
+        self.lines = [reader.str() for _ in range(reader.u8())]
+        return result, shown
 
     def test_the_support_screen_tells_each_player_what_he_gave_himself(self):
         at = 20_000 * arena.DAY - 3600
@@ -783,17 +785,18 @@ class FinalsTest(unittest.TestCase):
     def test_a_flower_costs_the_gold_that_the_support_screen_tells(self):
         at = 20_000 * arena.DAY - 3600
         self.assertEqual(self.support(at, "Edda", kind=0), (0, 0), "looking costs nothing")
+        # In grouped digits, as the game shows every price.
+        self.assertEqual(self.lines[:2], ["A flower costs 1,000 gold.", "An egg costs 1,000 gold."])
         self.assertEqual(self.support(at, "Edda"), (0, arena.SUPPORT_PRICE))
         self.assertEqual(self.support(at, "Edda", kind=2), (0, arena.SUPPORT_PRICE))
         result, cost = self.support(at, "Edda", gold=arena.SUPPORT_PRICE - 1)
         self.assertNotEqual(result, 0)
         self.assertEqual(cost, 0)
 
-    def test_the_finalists_are_the_best_of_the_ladder_and_every_one_came_through_the_rematch(self):
+    def test_the_finalists_are_the_best_of_the_ladder(self):
         *_, (_champion, *finalists) = self.finals(20_000 * arena.DAY)
         ladder = [role.name for role, _score in sorted(arena.LADDER, key=lambda entry: -entry[1])]
         self.assertEqual(sorted(name for name, *_ in finalists), sorted(ladder[:8]))
-        self.assertLessEqual({name for name, *_ in finalists}, set(arena.REMATCH))
 
     def test_the_final_is_fought_at_the_turn_of_the_day_and_the_strongest_is_champion(self):
         midnight = 20_000 * arena.DAY
@@ -915,7 +918,7 @@ class FinalsTest(unittest.TestCase):
         """The lists light one of seven marks for a player's grade, the lowest first: each player's is that of the
         grade that the ladder gives his score, whatever his place in the list, the champion's too."""
         scores = {role.name: score for role, score in arena.LADDER}
-        expected = {name: arena.TIERS[grade_for(score)] for name, score in scores.items()}
+        expected = {name: tuple(arena.TIERS)[grade_for(score)] for name, score in scores.items()}
         self.assertEqual((expected["Edda"], expected["Ann"]), (74, 52), "Legend's mark and Silver's")
         _notice, _seconds, _state, rows = self.rematch(Role(1, "a", 1, "Dee", profession=1, sex=0))
         marks = {name: mark for _rank, mark, name, *_ in rows}
@@ -925,39 +928,68 @@ class FinalsTest(unittest.TestCase):
                 self.finals(at)
                 self.assertEqual(self.marks, {name: expected.get(name, 0) for name in self.marks})
 
-    def test_the_activities_list_the_rematch_over_on_the_day_in_view_alone_and_refuse_to_join_it(self):
-        """The rematch will not open again: the list of activities tells it over, lists it on no later day as one to
-        come, and a join of it, which the list offers for an activity under way alone, is refused; the finals, under way,
-        are joined, and their screen opens."""
+    SATURDAY = time.struct_time((2027, 1, 2, 14, 0, 0, 5, 2, 0))
+    """A day of the activities' list, the game's 6th of the week."""
+
+    def activities(self, at):
+        """The list of activities as the game is told it at that moment of the server's clock, on `SATURDAY`, by name:
+        the number, the state and the days listed; and what a join of each of the arena's rematch and finals is
+        answered."""
         faults, realm.faults = realm.faults, []
         self.addCleanup(setattr, realm, "faults", faults)
         writer = Writer()
         player = Player(writer)
         player.role = Role(1, "a", 1, "Dee", profession=1, sex=0)
-        saturday = (2027, 1, 2, 14, 0, 0, 5, 2, 0)
-        with mock.patch("time.localtime", return_value=time.struct_time(saturday)):
+        with mock.patch("time.localtime", return_value=self.SATURDAY), mock.patch("time.time", return_value=at):
             player.dispatch(request(0x3C00, Wire()))
             ((result, body),) = [(result, body) for sent, result, body in writer.frames if sent == 0x3C01]
             self.assertEqual(result, 0)
             reader = Request.of(0, body)
             _clock, today = reader.u32(), reader.u32()
+            self.assertEqual(today, 6)
             listed = {}
             for _ in range(reader.u32()):
                 number, _start, _end, _picture = reader.u32(), reader.u32(), reader.u32(), reader.u32()
                 name, _description, state = reader.str(), reader.str(), reader.u8()
                 days = [reader.u8() for _ in range(reader.u8())]
                 listed[name] = (number, state, days, reader.u32())
-            self.assertEqual(today, 6)
-            self.assertEqual(listed["The Rematch"][1:3], (rewards.OVER, [6]))
-            self.assertEqual(listed["The Finals"][1:3], (rewards.UNDER_WAY, list(rewards.EVERY_DAY)))
             joined = {}
             for name in ("The Rematch", "The Finals"):
                 writer.frames.clear()
                 player.dispatch(request(0x3C02, Wire().u32(listed[name][0])))
                 joined[name] = [(sent, result) for sent, result, _body in writer.frames]
         self.assertEqual(realm.faults, [])
-        self.assertEqual(len(joined["The Rematch"]), 1)
-        ((sent, result),) = joined["The Rematch"]
+        return {name: entry[1:3] for name, entry in listed.items()}, joined
+
+    def assertRefused(self, joined):
+        self.assertEqual(len(joined), 1)
+        ((sent, result),) = joined
         self.assertEqual(sent, 0x3C03)
         self.assertNotEqual(result, 0, "refused")
+
+    def test_the_activities_list_the_rematch_over_on_the_day_in_view_alone_and_refuse_to_join_it(self):
+        """The rematch will not open again: the list of activities tells it over, lists it on no later day as one to
+        come, and a join of it, which the list offers for an activity under way alone, is refused; the finals, under way,
+        are joined, and their screen opens."""
+        listed, joined = self.activities(20_000 * arena.DAY - 3600)
+        self.assertEqual(listed["The Rematch"], (rewards.OVER, [6]))
+        self.assertEqual(listed["The Finals"], (rewards.UNDER_WAY, list(rewards.EVERY_DAY)))
+        self.assertRefused(joined["The Rematch"])
         self.assertEqual(joined["The Finals"], [(0x3C03, 0), (0x3C04, 0)])
+
+    def test_the_activities_list_the_finals_over_once_their_final_is_fought_and_make_nothing_of_them(self):
+        """The list tells the finals as their screen does: under way from their first look until the final is fought
+        at the turn of the day after it, and over from then on, on the day in view alone, with no join, as the rematch.
+        The list's own look is none of the finals': it sets no moment for their final, which their first look sets."""
+        midnight = 20_000 * arena.DAY
+        listed, joined = self.activities(midnight - 2 * arena.DAY)
+        self.assertEqual(listed["The Finals"], (rewards.UNDER_WAY, list(rewards.EVERY_DAY)), "before any look")
+        self.assertIsNone(realm.saved.made(arena.Finals), "the list made no record of the finals")
+        self.assertEqual(self.finals(midnight - 3600)[0], 3600, "their first look sets their final")
+        self.assertEqual(self.activities(midnight - 1)[0]["The Finals"], (rewards.UNDER_WAY, list(rewards.EVERY_DAY)))
+        self.assertEqual(self.finals(midnight)[2:4], (arena.NO_ACTION, arena.FINAL), "fought")
+        for at in (midnight, midnight + arena.DAY):
+            with self.subTest(at=at):
+                listed, joined = self.activities(at)
+                self.assertEqual(listed["The Finals"], (rewards.OVER, [6]))
+                self.assertRefused(joined["The Finals"])

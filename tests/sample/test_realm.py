@@ -699,8 +699,10 @@ class RefusedChangeTest(unittest.TestCase):
 
     def test_a_turn_that_told_nothing_is_refused_apart_from_the_turn_after_it_in_the_same_read(self):
         """Turns of one read, the first telling nothing and changing what the world must keep: a full disk refuses it
-        alone, so a blow after it, a figure of play, stands and is told, as it does after one or after two such turns;
-        a payment after it is refused as well."""
+        alone, so a blow after it, a figure of play, stands and is told, as it does after one or after two such turns,
+        or after idle timers' turns; a payment after it is refused as well."""
+        from sample.server import service
+        from sample.server.features import pets
         from sample.server.stage import Vitals
 
         eve = the_realm.roles[1002] = Role(1002, "eve", 1, "Eve", profession=1, sex=0)
@@ -727,11 +729,17 @@ class RefusedChangeTest(unittest.TestCase):
                 turn()
             await asyncio.sleep(0)
 
+        def idle():
+            # A go of the pets' timer with no pet to walk: a turn that names no roles.
+            service._timer_goes_off(pets.follow_owners)
+
         failure = OSError(errno.ENOSPC, "No space left on device")
         for name, turns, struck in (
             ("a blow", [silent, blow], True),
             ("a blow after two", [silent, silent, blow], True),
             ("a payment", [silent, pays], False),
+            ("a blow after idle timers", [silent, idle, idle, blow], True),
+            ("a payment after an idle timer", [silent, idle, pays], False),
         ):
             with self.subTest(name):
                 self.onlooker._writer.written.clear()
@@ -741,6 +749,40 @@ class RefusedChangeTest(unittest.TestCase):
                 self.assertEqual((self.role.gold, eve.gold, eve[Vitals].hp), (gold, eves_gold, hp))
                 told = [frame(self._TOLD, Wire().u32(hp), 0)] if struck else []
                 self.assertEqual(self.onlooker._writer.written, told, "a blow refused with the change before it")
+
+    def test_an_idle_servers_timers_copy_no_world_and_a_turn_that_may_change_it_still_marks_it(self):
+        """The timers of an idle server, whose goes find nothing to do (no pet to walk, nobody fighting, nobody out
+        strolling in a quiet world), name no roles: however many go off between two writes, none copies the world to
+        mark where its turn begins. A turn that may change anything still marks where the next begins, once for a
+        stretch of idle timers after it."""
+        from sample.server import service
+        from sample.server.features import combat, pets, strollers
+
+        idle = [pets.follow_owners, combat.move_fighters, strollers.stroll]
+        the_realm.quiet = True
+        self.addCleanup(setattr, the_realm, "quiet", False)
+        players, the_realm.players = the_realm.players, set()
+        self.addCleanup(setattr, the_realm, "players", players)
+
+        async def goes(timers):
+            for timer in timers:
+                service._timer_goes_off(timer)
+
+        with mock.patch.object(record, "encode", wraps=record.encode) as copies:
+            asyncio.run(goes(idle * 10))
+            self.assertEqual((copies.call_count, the_realm._turns), (0, []), "idle timers copied the world")
+
+            def silent():
+                the_realm.turn_begins()
+                self.role.gold += 5
+
+            async def after_a_change():
+                silent()
+                await goes(idle * 10)
+
+            asyncio.run(after_a_change())
+        self.assertEqual(copies.call_count, 1, "one mark after the change, for the idle timers that follow it")
+        self.assertEqual(len(the_realm._turns), 1)
 
     def test_a_turn_that_changed_a_role_that_only_the_next_turn_named_is_refused_with_the_rest(self):
         """Two stages' fighters, Eve's and then Bob's, beside a refused purchase: where each changed the roles that it
@@ -1639,6 +1681,33 @@ class FullDiskMapTest(unittest.TestCase):
         self.turn(the_realm.commit)
         kept = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id]
         self.assertEqual(kept.kept[type(hero.vitals)].hp, hero.hp)
+
+    def test_a_pet_at_its_owners_side_stays_there_and_follows_him_when_he_walks_away(self):
+        """The pets' timer walks a pet that has fallen behind to its owner's side, and tells nothing of one that stands
+        there, as it does where it comes out: an idle player's pet costs his stage no frame at each go."""
+        from sample.server import service
+        from sample.server.features import pets
+        from sample.world import TILE
+
+        card = self.role[pets.Pets].cards[0]
+        card.on_altar = True
+        self.turn(self.ask(0x6606, Wire().u64(card.id).u8(1)))
+        pet, hero = self.player[pets.Following].pet, self.player.hero
+
+        def walks():
+            told = self.turn(lambda: service._timer_goes_off(pets.follow_owners))
+            return [
+                body
+                for message_id, _result, body in told
+                if message_id == 0x9101 and pet.id.to_bytes(8, "little") in body
+            ]
+
+        self.assertEqual(walks(), [], "a pet beside its owner walked to where it stood")
+        x, y = hero.position
+        hero.position = x + 6 * TILE, y
+        self.assertNotEqual(walks(), [], "a pet left behind follows")
+        self.assertEqual(pet.position, (x + 4 * TILE, y + TILE))
+        self.assertEqual(walks(), [])
 
     def test_a_hero_whose_connection_closed_beside_a_refused_change_of_map_stands_on_no_map(self):
         """The hard dungeon's entry, whose fee the disk refuses, and the connection lost in the same read: the move is

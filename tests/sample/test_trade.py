@@ -9,8 +9,9 @@ from sample.server.features import trade
 from sample.server.features.combat import hurt
 from sample.server.player import Player
 from sample.server.realm import Role, realm
+from sample.server import stage
 from sample.server.stage import Hero
-from sample.server.wire import Wire
+from sample.server.wire import Request, Wire
 from in_game import Writer, request
 
 COUNTDOWN, RESULT = 0x6A0B, 0x6A05
@@ -106,6 +107,29 @@ class RobberyTest(unittest.TestCase):
             self.assertEqual(realm.faults, [])
 
         asyncio.run(play())
+
+
+    def test_the_court_of_a_robbery_is_no_safe_map_in_its_banner(self):
+        """The robber fights the guard that another player hired for his caravan: the banner that greets him on the
+        court tells a map where players fight, as over a duel on the same court, and not the "(Safe)" of a map where
+        no player may attack another."""
+
+        async def play():
+            self.rob()
+
+        asyncio.run(play())
+        (entry,) = self.sent(0x9001)
+        reader = Request.of(0, entry)
+        reader.u64(), reader.u16(), reader.u16(), reader.u8(), reader.u8(), reader.u8()
+        self.assertEqual(reader.u8(), trade.ROBBERY_MAP)
+        reader.u16(), reader.u16(), reader.u16()
+        self.assertEqual(reader.str(), "Walled Court")
+        for _kind in ("monsters", "npcs"):
+            for _ in range(reader.u16()):
+                reader.u16(), reader.u16()
+        reader.u16(), reader.u8(), reader.u32(), reader.u32(), reader.str(), reader.u8(), reader.str(), reader.u8()
+        reader.u32()
+        self.assertEqual(reader.u16(), stage.PLAYERS_FIGHT)
 
 
 if __name__ == "__main__":

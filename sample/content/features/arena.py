@@ -2,13 +2,11 @@
 support, the duel's clock, the battlefield's panel and the banner of a goal reached."""
 
 from sample.content.kit import *
+from sample.grades import FIRST_GRADE, GRADES, TIERS
 from sample.looks import HERO_FACES, Profession, Sex
 
-GRADES = ("Bronze", "Silver", "Gold", "Platinum", "Diamond", "Master", "Legend")
 GRADE_COLOURS = ("#b07040", "#c0c8d0", "#f0cd7c", "#70d0c0", "#7fb8f5", "#c080f0", "#f0705c")
-FIRST_GRADE = 200
-"""The grades' pictures are frames of "game_1" from here on."""
-TIERS = {53: "I", 52: "II", 51: "III", 48: "IV", 47: "V", 46: "VI", 74: "VII"}
+"""Of the grades' pictures, by grade."""
 
 texts(
     34,

@@ -13,19 +13,17 @@ then finds nobody."""
 import math
 import time
 
+from sample.grades import TIERS
 from sample.server.daily import DAY
 from sample.server.features.chat import WORLD, tell
-from sample.server.features.roster import ANN, BORIN, DUELLISTS, named
+from sample.server.features.roster import ANN, BORIN, DUELLISTS
 from sample.server.features.duelling import FIRST_GRADE, Duelling, add_score, grade_for, grade_name, still_to_go
 from sample.server.features.maps import go_back
 from sample.server.kit import *
 from sample.server.features.combat import HIT_POINTS, TURN_SECONDS, Rival, fight_back
 from sample.server.features.login import PING_SECONDS
-from sample.server.stage import ARENA, Hero, Stage
+from sample.server.stage import ARENA, OPEN_TO_FIGHT, Hero, Stage
 from sample.world import WALLED_COURT, cell
-
-OPEN_TO_FIGHT = Wire().u16(3).str("").u8(0)
-"""The prompt of a map on which players may fight each other."""
 
 BATTLEFIELD = 3
 """A map type; an arena's court is of `ARENA`."""
@@ -36,8 +34,6 @@ LADDER = (*zip(DUELLISTS, SCORES), (BORIN, 1040), (ANN, 990))
 duel too and reached the finals with them."""
 WON, LOST, DRAWN = 24, -16, 0
 """The points of a duel won, lost, and ended by the clock with both standing."""
-TIERS = (53, 52, 51, 48, 47, 46, 74)
-"""The grade marks of the rematch's and the finals' lists, by grade."""
 AVERAGE_WAIT, GIVE_UP_AFTER, MATCHED_AFTER = 45, 6, 3
 OPPONENT, OPPONENT_SCORE = LADDER[1]
 """Whom every queue finds."""
@@ -368,7 +364,7 @@ _LADDER_SCORES = {role.id: score for role, score in LADDER}
 def grade_mark(role):
     """The mark that the rematch's and the finals' lists light for one of the ladder's others, whom alone they hold:
     that of his own grade, as the ladder computes it from his score."""
-    return TIERS[grade_for(_LADDER_SCORES[role.id])]
+    return tuple(TIERS)[grade_for(_LADDER_SCORES[role.id])]
 
 
 def _nobody_row():
@@ -377,10 +373,13 @@ def _nobody_row():
     return Wire().u32(0).str("").u32(0, 0, 0).str("").u8(0).str("").u16(0).u8(0).u32(0).u8(0)
 
 
-REMATCH = ("Brannoc", "Ysolde", "Tamsin", "Garrick", "Corwin", "Edda", "Borin", "Ann")
-"""Who fought in the rematch, by place. The rematch is the finals' qualifier, which its best eight went on to: every
-finalist is one of its players, and no one else of them is in the finals. A new player fought in none of its bouts,
-which were over before his first duel, and has no place in it."""
+FINALISTS = tuple(role for role, _score in LADDER[:8])
+"""The eight, the best of the ladder, by their place on it; the player is not among them. They are the rematch's
+players too: the rematch is the finals' qualifier, which its best eight went on to, and whose list holds them alone
+while the finals run and once they are over. A new player fought in none of its bouts, which were over before his first
+duel, and has no place in it."""
+REMATCH = tuple(FINALISTS[place] for place in (1, 2, 3, 4, 5, 0, 6, 7))
+"""The finalists by their place in the rematch, which is not the ladder's: the first of the ladder came sixth there."""
 FINALS_BEGUN = 4
 """The state of the rematch while the finals run and once they are over: it closed as they began, so neither its
 countdown nor its queue is offered, and the player's rank in it is not told."""
@@ -389,7 +388,7 @@ countdown nor its queue is offered, and the player's rank in it is not told."""
 @handles(0x5C3C)
 def rematch(player, _request):
     rows = [_nobody_row().u32(0)]
-    rows += [_player_row(named(name), rank).u32(900 - 40 * rank) for rank, name in enumerate(REMATCH, 1)]
+    rows += [_player_row(role, rank).u32(900 - 40 * rank) for rank, role in enumerate(REMATCH, 1)]
     player.later(0.5, tell, player, WORLD, "The finals have begun: good luck to the eight of us!", ANN)
     body = Wire().str("The rematch's best eight went on to the finals.").u32(0).u8(FINALS_BEGUN)
     return body.list32(rows)
@@ -426,8 +425,6 @@ the last stage holds the final and the bout for third place, between the two bea
 is fought, the finals stand at `FINAL`, which the game shows as the last stage under the final's caption."""
 WINS, BEATEN, TO_COME = 3, 1, 4
 """A bout's outcome for one of its two; one to come shows neither a win nor a loss."""
-FINALISTS = tuple(role for role, _score in LADDER[:8])
-"""The eight, the best of the ladder, by their place on it; the player is not among them."""
 SEEDS = (0, 7, 3, 4, 1, 6, 2, 5)
 """The places on the ladder of the two of each match of the last eight in order, so that the first and the second
 of the ladder meet no sooner than in the final."""
@@ -452,6 +449,14 @@ class Finals:
     nothing that a full disk would refuse."""
 
     fought_at: MOMENT = field(default_factory=_next_turn_of_the_day)
+
+
+def finals_over(looking=False):
+    """Whether the final has been fought. A look at the finals' own screens (`looking`), their list or the support of
+    a finalist, makes their record, and so sets the moment of the final, at the first of them; whatever else tells of
+    the finals, as the list of activities, makes nothing: before their first look, they are under way."""
+    finals = realm[Finals] if looking else realm.saved.made(Finals)
+    return finals is not None and time.time() >= finals.fought_at
 
 
 def _winner(first, second):
@@ -495,7 +500,7 @@ def finals(player, _request):
     the final and of the bout for third place, and neither support nor a countdown."""
     support, finalists = realm[Support], FINALISTS
     until_the_final = math.ceil(realm[Finals].fought_at - time.time())
-    bouts, champion = _bouts(fought=until_the_final <= 0)
+    bouts, champion = _bouts(fought=finals_over(looking=True))
     if champion:
         top = _player_row(champion, 1, champion is player.role).u8(0).u32(0, 0).u8(0).list8([])
     else:
@@ -529,7 +534,7 @@ def support_finalist(player, request):
     finalist = next((role for role in FINALISTS if role.id == role_id), None)
     if not finalist:
         raise Refused("That player is not in the finals.")
-    over = time.time() >= realm[Finals].fought_at
+    over = finals_over(looking=True)
     if kind in (1, 2):
         if over:
             raise Refused("Support ended with the final.")
@@ -542,8 +547,8 @@ def support_finalist(player, request):
     body.u32(support.flowers.get(role_id, 0), support.eggs.get(role_id, 0))
     body.u32(own.flowers.get(role_id, 0), own.eggs.get(role_id, 0))
     lines = [
-        f"A flower costs {SUPPORT_PRICE} gold.",
-        f"An egg costs {SUPPORT_PRICE} gold.",
+        f"A flower costs {money(SUPPORT_PRICE)} gold.",
+        f"An egg costs {money(SUPPORT_PRICE)} gold.",
         f"{name} thanks every supporter.",
     ]
     # Once the final is fought, the screen offers no support; until then, a player's first flower is confirmed first.

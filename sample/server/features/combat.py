@@ -188,7 +188,7 @@ def _home(fighter):
     return fighter.home if isinstance(fighter, Champion) else fighter.spawn.position
 
 
-@every(TURN_SECONDS)
+@every(TURN_SECONDS, changes_roles=False)
 def move_fighters():
     """The fighters of each stage take their turns, each stage's a turn of the server's apart from the others': where
     a helper's blow clears a dungeon on a full disk, the refusal of its reward drops that stage's blows alone."""

@@ -1,13 +1,11 @@
 """The role's standing in the arena's duels, which the hero's own sheet and other players' views show too."""
 
+from sample.grades import FIRST_GRADE, GRADES
 from sample.server.kit import *
 from sample.server.record import LARGEST
 
-GRADES = ("Bronze", "Silver", "Gold", "Platinum", "Diamond", "Master", "Legend")
 FLOORS = (0, 800, 1000, 1200, 1500, 1800, 2100)
-"""The score from which each grade is held."""
-FIRST_GRADE = 200
-"""The grades' pictures are frames of the atlas from here on."""
+"""The score from which each grade (`GRADES`) is held."""
 
 
 @dataclass

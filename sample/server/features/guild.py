@@ -5,7 +5,6 @@ battles on the ruined court, and a war drill on the guild's grounds."""
 import time
 
 from sample.looks import ITEM_ICONS
-from sample.server.features.arena import OPEN_TO_FIGHT
 from sample.server.features.bags import Bag, Item, kind
 from sample.server.features.friends import find
 from sample.server.features.roster import PLAYERS, named
@@ -13,7 +12,7 @@ from sample.server.features.role import Standing
 from sample.server.features.maps import go_back
 from sample.server.kit import *
 from sample.server.realm import ProfessionId, SexId
-from sample.server.stage import Npc, Stage
+from sample.server.stage import OPEN_TO_FIGHT, Npc, Stage
 from sample.world import WALLED_COURT
 
 LEADER, DEPUTY, ELDER, MEMBER = range(4)

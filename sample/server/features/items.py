@@ -326,7 +326,7 @@ def fetch(player, request):
 
 def _ask_fee(player, fee, container, position):
     cells = max(1, known(position, range(container.SIZE)) + 1 - container.unlocked)
-    question = f"Open {cells} more for {cells * DIAMONDS_PER_CELL} diamonds?"
+    question = f"Open {cells} more for {money(cells * DIAMONDS_PER_CELL)} diamonds?"
     player.send(0x4C16, Wire().u16(fee).u32(cells * DIAMONDS_PER_CELL).list16([]).list16([]).str(question))
     return Wire().str(question)
 

@@ -225,12 +225,15 @@ def leave_pet(player):
     _dismiss(player)
 
 
-@every(0.8)
+@every(0.8, changes_roles=False)
 def follow_owners():
+    """A pet that has fallen behind walks to its owner's side; one that stands there already, where it comes out too,
+    stays, and nobody is told of a walk to where it stands."""
     for player in realm.players:
         pet, hero = player[Following].pet, player.hero
         if pet and hero and pet.stage is hero.stage and pet.distance_to(hero) > 2 * TILE:
-            pet.walk_to(_beside(hero.position), WALK_SPEED)
+            if pet.position != _beside(hero.position):
+                pet.walk_to(_beside(hero.position), WALK_SPEED)
 
 
 @handles(0x6606)

@@ -271,7 +271,9 @@ def bounties(player, _request):
 
 @handles(0x2749, reply=0x2750)
 def ask_before_refreshing(player, _request):
-    return Wire().str(f"Refresh for {REFRESH_PRICE} diamonds?" if player.role[Board].wait else "Refresh the board?")
+    return Wire().str(
+        f"Refresh for {money(REFRESH_PRICE)} diamonds?" if player.role[Board].wait else "Refresh the board?"
+    )
 
 
 @handles(0x2742, reply=0x2741)

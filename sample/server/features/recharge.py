@@ -44,7 +44,7 @@ def credit(player, diamonds):
     player.role[Purchases].diamonds += diamonds
     add_vip_points(player, diamonds)
     earn(player, diamonds=diamonds)
-    player.send(0x4A06, Wire().str(f"{diamonds} diamonds have arrived.").u32(diamonds))
+    player.send(0x4A06, Wire().str(f"{money(diamonds)} diamonds have arrived.").u32(diamonds))
     player.send(0x4C64, Wire().u8(can_claim(player)))
 
 

@@ -3,6 +3,7 @@
 import time
 
 from sample.looks import ITEM_ICONS
+from sample.server.features import arena
 from sample.server.features.bags import FANG, KINDS, POTION, Item, reward
 from sample.server.kit import *
 from sample.server.stage import Hero, Monster
@@ -39,10 +40,11 @@ ACTIVITIES = (
 
 UNDER_WAY, OVER = 1, 2
 """The states of an activity that the list tells; 0 is one not begun."""
-OVER_FOR_GOOD = {REMATCH}
-"""Kinds of activity that will not come again: the arena's rematch, the finals' qualifier, which its screen tells
-closed since the finals began, as the season's finals are under way from their first look and then over. It is listed
-on the day in view alone, as over, so that no later day tells of one to come, and its details open its screen."""
+OVER_FOR_GOOD = {REMATCH: lambda: True, FINALS: arena.finals_over}
+"""Kinds of activity that will not come again once they are over, and whether they are: the arena's rematch, the
+finals' qualifier, which its screen tells closed since the finals began, and the season's finals, under way from their
+first look until their final is fought, as their own screen tells. One over is listed on the day in view alone, as
+over, so that no later day tells of one to come, and its details open its screen."""
 
 
 @dataclass
@@ -266,7 +268,7 @@ def reward_detail(_player, request):
 def _listed(activity, now):
     """An activity's state at `now`, and the days of the week that it is listed on, Sunday first as the game counts."""
     (start, end), *_, days, kind = activity
-    if kind in OVER_FOR_GOOD:
+    if kind in OVER_FOR_GOOD and OVER_FOR_GOOD[kind]():
         return OVER, ((now.tm_wday + 1) % 7,)
     return (now.tm_hour >= start) + (now.tm_hour >= end), days
 

@@ -157,9 +157,10 @@ def offer_detail(_player, request):
 def _with_price(offer):
     """The item's description and then the offer's price, which the detail popup shows nowhere else and which the
     purchase form refers to."""
-    price = f"{offer.count} for {offer.price} diamonds" if offer.count > 1 else f"{offer.price} diamonds"
+    price = f"{money(offer.price)} diamonds"
+    price = f"{offer.count} for {price}" if offer.count > 1 else price
     if offer.original > offer.price:
-        price += f", down from {offer.original}"
+        price += f", down from {money(offer.original)}"
     return f"{offer.what.description} Price: {price}.".lstrip()
 
 

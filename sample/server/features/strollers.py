@@ -55,7 +55,7 @@ def next_stop(hero):
     return hero.home
 
 
-@every(STROLL_SECONDS)
+@every(STROLL_SECONDS, changes_roles=False)
 def stroll():
     # In a quiet world nobody moves of his own accord: those whom a replay brought out walk on its word alone.
     if realm.quiet:

@@ -7,7 +7,7 @@ from sample.looks import MonsterLook
 from sample.server.features.maps import go_back
 from sample.server.features.roster import ROBBERS, named
 from sample.server.kit import *
-from sample.server.stage import Monster, Stage
+from sample.server.stage import OPEN_TO_FIGHT, Monster, Stage
 from sample.world import WALLED_COURT, Spawn, cell
 
 CARGOES = {1: ("Salted Fish", 3600, 800), 2: ("Spiced Wine", 7200, 2000), 3: ("Dwarven Steel", 14400, 5000)}
@@ -142,7 +142,9 @@ def rob(player, request):
         raise Refused("That caravan has got away.")
     trade.robberies += 1
     player.send(0xD084)
-    court = Stage(WALLED_COURT, ROBBERY_MAP)
+    # The court is the ground of a fight over another player's caravan, with the guard whom its owner hired: no
+    # banner calls it safe.
+    court = Stage(WALLED_COURT, ROBBERY_MAP, prompt=OPEN_TO_FIGHT)
     guard = court.add(_guard())
     robbery = player[Robbery]
     robbery.gold, robbery.guard, robbery.court = VICTIMS[victim][2], guard, court
