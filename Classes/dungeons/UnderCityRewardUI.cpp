@@ -13,6 +13,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
 #include "platform/engine/actions/Actions.h"
@@ -52,6 +53,12 @@ constexpr TextId kLeaveQuestion = dungeon::text(631);
 constexpr MarkupTextId kDiamondsInstead{TextTable::UnderCity, 638};
 constexpr TextId kFirstRefusal = dungeon::text(644);
 constexpr TextId kNeedsVip = dungeon::text(646);
+
+/// Whether what is sent now reaches the server: not while the link is lost and its box stands.
+bool linkStands() {
+    const SocketController* link = SocketController::getCurrent();
+    return link && link->getIsConnected();
+}
 
 }  // namespace
 
@@ -173,13 +180,37 @@ void UnderCityRewardUI::showTimeLeft() const {
 }
 
 void UnderCityRewardUI::update(float seconds) {
+    if (wayOut_ == WayOut::kAsking) {
+        UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
+        if (!linkStands()) {
+            invitation.cutOff();  // which gives the cards back
+        } else if (!invitation.isAsking()) {
+            wayOut_ = WayOut::kTaken;  // the question has left the dungeon
+        }
+    }
     const float before = reward().getRewardTime();
     reward().setRewardTime(std::max(0.0f, before - seconds));
     if (before <= 0) {
-        unscheduleUpdate();
-        leave();
+        timeUp();
     } else if (std::trunc(before) != std::trunc(reward().getRewardTime())) {
         showTimeLeft();
+    }
+}
+
+void UnderCityRewardUI::timeUp() {
+    if (wayOut_ == WayOut::kAsking) {
+        // Whichever comes first leaves: the time, while the list is still awaited, or the question once it stands,
+        // which the screen goes on watching for a lost link.
+        if (UnderCityAddFriend::GetInstance()->giveUpList()) {
+            leave();
+        }
+        return;
+    }
+    unscheduleUpdate();
+    // On a lost link the exit would go nowhere: the cards stay, their time run out, and their Leave takes the player
+    // out once the link stands again.
+    if (wayOut_ == WayOut::kOpen && linkStands()) {
+        leave();
     }
 }
 
@@ -279,21 +310,45 @@ std::vector<std::string> UnderCityRewardUI::closeControls() const {
 }
 
 void UnderCityRewardUI::checkExit() {
+    if (wayOut_ != WayOut::kOpen) {
+        return;  // on the way out already: a second touch sends no second exit
+    }
     if (turn_ == 0) {
         confirm(kLeaveQuestion.text(), kExit, "back");
         return;
     }
-    setClosed();
     UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
     if (GameScene::getInstance() && invitation.getFriendState() == kStranger) {
+        // While the friend list is awaited the cards stay in view, their time running, under the spinner that holds
+        // the touches: nothing is hidden that may still take the player out. The question covers them when it comes.
         invitation.setData(invitation.getFriendName(), kAsked);
-        invitation.askUnlessAFriend();
+        wayOut_ = WayOut::kAsking;
+        invitation.askUnlessAFriend([screen = engine::Weak(this)] {
+            if (screen) {
+                screen->takeBack();
+            }
+        });
     } else {
+        setClosed();
         leave();
     }
 }
 
+void UnderCityRewardUI::takeBack() {
+    if (wayOut_ != WayOut::kAsking) {
+        return;
+    }
+    wayOut_ = WayOut::kOpen;
+    UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
+    invitation.setData(invitation.getFriendName(), kStranger);
+    if (reward().getRewardTime() <= 0) {
+        unscheduleUpdate();
+    }
+}
+
 void UnderCityRewardUI::leave() {
+    wayOut_ = WayOut::kTaken;
+    unscheduleUpdate();
     if (hud::record().getMapType() == kMapTypeUndercity) {
         dungeon::leave();
     }

@@ -60,9 +60,19 @@ private:
     bool checkGold();
     void turnSelected();
     void checkExit();
-    static void leave();
+    /// The time has run out: the dungeon is left, unless the player has left for the helper's question already.
+    void timeUp();
+    /// The link was lost while the helper was being asked: the cards come back as the player left them, and their
+    /// Leave asks again.
+    void takeBack();
+    void leave();
+
+    /// How the player leaves the dungeon: nothing chosen yet; through the helper's question (the friend list awaited,
+    /// or the question shown); or the way out taken, so that nothing sends a second exit.
+    enum class WayOut : uint8_t { kOpen, kAsking, kTaken };
 
     engine::Ref<UnderCityResultAndRewardNetMsg> message_;
+    WayOut wayOut_ = WayOut::kOpen;
     std::vector<UnderCityCardCon*> cards_;
     /// The place of the next turn in the lists of prices.
     size_t turn_ = 0;

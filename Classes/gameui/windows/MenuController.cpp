@@ -305,6 +305,12 @@ void MenuController::requestAside(NormalNetMsg* message) {
     askingAside_ = false;
 }
 
+void MenuController::requestForItself(NormalNetMsg* message) {
+    askingAside_ = true;
+    NewSendHandler::sendNetMsg(message, this, true, false);
+    askingAside_ = false;
+}
+
 PopUpUI* MenuController::confirm(const std::string& question, const std::string& okAction,
                                  const std::string& cancelAction, int id) {
     PopUpUI* dialog = PopUpUI::createPopUpUI(okAction, cancelAction, question, this, id);

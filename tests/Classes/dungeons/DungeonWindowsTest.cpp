@@ -14,6 +14,7 @@
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/TaskDataWrap.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/services/NotificationCenter.h"
 #include "tests/support/game/GameTest.h"
@@ -428,8 +429,37 @@ TEST_F(DungeonWindowsTest, ClocksOfTheLongestTimeShowAsTheLongest) {
     EXPECT_EQ(text("djs1"), "1000000000");
 }
 
+/// The friend list, of Borin and, `withAnn`, Ann.
+Wire friendList(bool withAnn) {
+    std::vector<std::string> names = {"Borin"};
+    if (withAnn) {
+        names.push_back("Ann");
+    }
+    Wire list = Wire().u8(0).u16(static_cast<uint16_t>(names.size()));
+    for (const std::string& name : names) {
+        list.u32(801).str(name).u8(1).str("").u8(2).u16(42).u8(1).u32(0).u32(0).str("").u8(0).str("");
+    }
+    return list.u16(100);
+}
+
 class DungeonResultTest : public rig::WorldTest {
 protected:
+    /// In the dungeon with Ann, no friend when she was picked, as his helper: turns a card of a reward of `seconds`,
+    /// then leaves the cards, and the friend list is asked.
+    void leaveTheCards(float seconds) {
+        rig::player().setMapType(kMapTypeUndercity);
+        UnderCityAddFriend::GetInstance()->setData("Ann", 0);
+        open(UnderCityRewardUI::createUnderCityRewardUI(engine::makeRef<UnderCityResultAndRewardNetMsg>(
+            1, 0, UnderCityResult(), UnderCityReward(seconds, {0}, {0}, 1, 0))));
+        tap("UnderCityCardCon[0]");
+        server.expect(0x4309, Wire().u8(1));
+        server.reply(0x430A, Wire().u8(1).u8(1).u16(64).u16(1).str("Potion"));
+        pass(2);
+        tap("titleshow");
+        server.expect(0xD004, Wire().u8(0).u8(1));
+        server.expectNothing();
+    }
+
     /// For a hero of that level, with the list of the easiest difficulty answered; unless `opened`, it is still
     /// sliding in.
     UnderCityMainUI* openBook(uint16_t level, bool opened = true) {
@@ -627,45 +657,26 @@ TEST_F(DungeonResultTest, AResultWinsInTheMiddleFillsInAtATouchAndHandsOverToThe
 // The helper remembered as no friend when she was picked is asked about at the cards' Leave, once, unless the friend
 // list says that she has become one since: then nothing is asked, and the dungeon is left as when the player declines.
 // A list refused or one that never comes asks her all the same, rather than leave the player with neither cards nor
-// question; should it come after all, late, it changes nothing more: the question stands until he answers it. A list
-// whose body does not hold what it claims names nobody.
+// question; should it come after all, late, it changes nothing more: the question stands until he answers it. The list
+// is the game's question, not his: its refusal is not shown. A list whose body does not hold what it claims names
+// nobody.
 TEST_F(DungeonResultTest, TheCardsLeaveAsksOfTheHelperOnlyWhileSheIsNoFriendNow) {
-    rig::player().setMapType(kMapTypeUndercity);
     enum class List { kWithoutHer, kWithHer, kRefused, kLost, kLate, kBroken };
-    const auto friendList = [](bool withAnn) {
-        std::vector<std::string> names = {"Borin"};
-        if (withAnn) {
-            names.push_back("Ann");
-        }
-        Wire list = Wire().u8(0).u16(static_cast<uint16_t>(names.size()));
-        for (const std::string& name : names) {
-            list.u32(801).str(name).u8(1).str("").u8(2).u16(42).u8(1).u32(0).u32(0).str("").u8(0).str("");
-        }
-        return list.u16(100);
-    };
     for (const auto& [list, trace] : {std::pair{List::kWithoutHer, "no friend yet"},
                                       {List::kWithHer, "a friend now"},
                                       {List::kRefused, "the list refused"},
-                                      {List::kLost, "the list lost"},
+                                      {List::kLost, "the list lost, the link standing"},
                                       {List::kLate, "the list late, after its wait ran out"},
                                       {List::kBroken, "a list of thousands that its body does not hold"}}) {
         SCOPED_TRACE(trace);
-        UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
-        invitation.setData("Ann", 0);
-        open(UnderCityRewardUI::createUnderCityRewardUI(engine::makeRef<UnderCityResultAndRewardNetMsg>(
-            1, 0, UnderCityResult(), UnderCityReward(60, {0}, {0}, 1, 0))));
-        tap("UnderCityCardCon[0]");
-        server.expect(0x4309, Wire().u8(1));
-        server.reply(0x430A, Wire().u8(1).u8(1).u16(64).u16(1).str("Potion"));
-        pass(2);
-        tap("titleshow");
-        server.expect(0xD004, Wire().u8(0).u8(1));
-        server.expectNothing();
+        const UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
+        leaveTheCards(60);
         if (list == List::kRefused) {
             server.refuse(0xD005, "Try again later.");
+            settle();
+            EXPECT_EQ(warning(), "") << "a refusal of what the player never asked";
         } else if (list == List::kLost) {
-            TopMessage::getInstance()->closeNetWaiting();
-            NewSendHandler::cleanAllNetMsg();
+            rig::leaveUnanswered(rig::Unanswered::agesOut);
         } else if (list == List::kLate) {
             rig::leaveUnanswered();
             settle();
@@ -694,6 +705,99 @@ TEST_F(DungeonResultTest, TheCardsLeaveAsksOfTheHelperOnlyWhileSheIsNoFriendNow)
     }
 }
 
+// While the friend list is awaited the cards stay in view under the spinner, their time running (their Leave touched
+// again does nothing more), and whichever comes first leaves the dungeon, once: the time's end while the list is
+// awaited (whose answer then asks nothing), or the answer, whether it leaves at once or asks the question, whose own
+// answer leaves.
+TEST_F(DungeonResultTest, TheCardsLeaveTheDungeonOnceWhetherTheirTimeOrTheFriendListComesFirst) {
+    enum class First { kTime, kListWithoutHer, kListWithHer };
+    for (const auto& [first, trace] : {std::pair{First::kTime, "the time runs out while the list is awaited"},
+                                       {First::kListWithoutHer, "the list, then the time"},
+                                       {First::kListWithHer, "the list naming her a friend, then the time"}}) {
+        SCOPED_TRACE(trace);
+        leaveTheCards(8);  // 6 s left
+        EXPECT_TRUE(sees("UnderCityRewardUI"));
+        EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
+        node<UnderCityRewardUI>("UnderCityRewardUI")->closeAsThePlayerDoes();  // the back key, or Leave again
+        settle();
+        server.expectNothing();
+        if (first == First::kTime) {
+            pass(4);
+            server.expectNothing();
+            pass(3);
+            server.expect(0x430B);
+            EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting()) << "the list is awaited no more";
+            server.reply(0xD005, friendList(false));
+            settle();
+            EXPECT_FALSE(sees("\"Ask Ann to be your friend?\""));
+        } else {
+            server.reply(0xD005, friendList(first == First::kListWithHer));
+            settle();
+            if (first == First::kListWithHer) {
+                server.expect(0x430B);
+            }
+            pass(8);
+            server.expectNothing();
+            if (first == First::kListWithoutHer) {
+                ASSERT_TRUE(sees("\"Ask Ann to be your friend?\""));
+                tap("PopUpUI/but2");
+                server.expect(0x430B);
+            }
+        }
+        pass(1);
+        server.expectNothing();
+        travel(rig::WireMap());  // out of the dungeon, as the server takes him
+    }
+}
+
+// A link lost while the helper is asked about, her list awaited or her question shown, leaves the lost link's box over
+// the cards as the player left them: no question, no black screen, and no exit sent on the dead link when their time
+// runs out. After the reconnect nothing of it is left half done: the cards' Leave asks again, on the new link, and the
+// dungeon is left once.
+TEST_F(DungeonResultTest, ALinkLostWhileTheHelperIsAskedAboutGivesTheCardsBack) {
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "her question shown" : "her list awaited");
+        const UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
+        leaveTheCards(30);
+        if (asked) {
+            server.reply(0xD005, friendList(false));
+            settle();
+            ASSERT_TRUE(sees("\"Ask Ann to be your friend?\""));
+        }
+        rig::player().getTaskData()->setCreateNewDetail(false);
+        server.hangUp();
+        settle();
+        ASSERT_TRUE(sees("\"The connection to the server was lost.\""));
+        EXPECT_TRUE(sees("UnderCityRewardUI"));
+        EXPECT_FALSE(sees("\"Ask Ann to be your friend?\""));
+        EXPECT_FALSE(invitation.getParent()) << "its black screen";
+        pass(40);  // past the cards' time and the list's wait
+        EXPECT_FALSE(sees("\"Ask Ann to be your friend?\""));
+        EXPECT_FALSE(rig::player().getTaskData()->getCreateNewDetail()) << "left on the dead link";
+
+        reconnectUntilEntering();
+        server.reply(0x2007);
+        settle();
+        pass(1);
+        for (const rig::ClientFrame& request : server.takeRequests()) {
+            EXPECT_NE(request.type, 0x430B);
+        }
+        EXPECT_FALSE(sees("\"Ask Ann to be your friend?\""));
+        EXPECT_TRUE(sees("UnderCityRewardUI"));
+        EXPECT_EQ(invitation.getFriendState(), 0);
+        tap("titleshow");
+        server.expect(0xD004, Wire().u8(0).u8(1));
+        server.reply(0xD005, friendList(false));
+        settle();
+        ASSERT_TRUE(sees("\"Ask Ann to be your friend?\""));
+        tap("PopUpUI/but2");
+        server.expect(0x430B);
+        pass(1);
+        server.expectNothing();
+        travel(rig::WireMap());
+    }
+}
+
 TEST_F(DungeonResultTest, TheClearingTimeShowsAsADurationUpToTheLongest) {
     for (const auto& [seconds, shown] :
          {std::pair{75u, "01m 15s "}, {86'400u * 3 + 59, "3d 59s "}, {UINT32_MAX, "24855d 3h 14m 07s "}}) {
@@ -718,8 +822,23 @@ TEST_F(DungeonWindowsTest, TheHelperIsAskedByNameAndTheDungeonIsLeftAfterEvenARe
     server.expectNothing();
     server.refuse(0x2201, "There is no such player.");
     settle();
+    EXPECT_EQ(warning(), "There is no such player.") << "the player's own question";
     server.expect(0x430B);
     EXPECT_EQ(invitation.getFriendState(), -1);
+    EXPECT_FALSE(invitation.getParent());
+}
+
+// An invitation whose reply never comes leaves the dungeon as a refused one does, rather than leave the player on the
+// question's black screen.
+TEST_F(DungeonWindowsTest, AnInvitationLeftUnansweredLeavesTheDungeonAsARefusalDoes) {
+    const UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
+    UnderCityAddFriend::GetInstance()->setData("Ann", 0);
+    open(UnderCityAddFriend::create());
+    tap("but1");
+    server.expect(0x2200, Wire().u8(1).u32(0).str("Ann").u8(0));
+    rig::leaveUnanswered();
+    settle();
+    server.expect(0x430B);
     EXPECT_FALSE(invitation.getParent());
 }
 
