@@ -5,6 +5,7 @@
 
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Node.h"
+#include "ui/components/SeeThroughSprite.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/ui/UICompoment.h"
 
@@ -22,10 +23,10 @@ engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
     return {left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left, std::max(a.getMaxY(), b.getMaxY()) - bottom};
 }
 
-/// Each world box of what the node draws, handed to `each`: the boxes of it and its descendants, but for those that
-/// cover about the whole screen, such as a layout's surface, a backdrop or a catcher of touches, and for what a
-/// component that clips its children hides, such as a panel slid out of its frame or the rows that a list has scrolled
-/// away. `clip` is what the clips of the node's ancestors leave in view.
+/// Each world box of what the node draws, handed to `each` with the node that draws it: the boxes of it and its
+/// descendants, but for those that cover about the whole screen, such as a layout's surface, a backdrop or a catcher of
+/// touches, and for what a component that clips its children hides, such as a panel slid out of its frame or the rows
+/// that a list has scrolled away. `clip` is what the clips of the node's ancestors leave in view.
 template <typename Each>
 void forEachDrawnBox(const engine::Node& node, engine::Size whole, std::optional<engine::Rect> clip, const Each& each,
                      bool shownOnly = true) {
@@ -48,13 +49,14 @@ void forEachDrawnBox(const engine::Node& node, engine::Size whole, std::optional
     if (seen.size.width <= 0 || seen.size.height <= 0) {
         return;
     }
-    each(seen);
+    each(node, seen);
 }
 
 void collectInk(const engine::Node& node, bool shownOnly, engine::Size whole, std::optional<engine::Rect> clip,
                 std::optional<engine::Rect>& ink) {
     forEachDrawnBox(
-        node, whole, clip, [&](const engine::Rect& seen) { ink = ink ? unite(*ink, seen) : seen; }, shownOnly);
+        node, whole, clip, [&](const engine::Node&, const engine::Rect& seen) { ink = ink ? unite(*ink, seen) : seen; },
+        shownOnly);
 }
 
 /// The least size of a box that counts as covering the whole of that screen.
@@ -99,8 +101,11 @@ engine::Point followingShift(const engine::Rect& box, const engine::Rect& before
 
 bool drawsAt(const engine::Node& node, engine::Point point) {
     bool found = false;
-    forEachDrawnBox(node, wholeOf(seenScreen()), std::nullopt,
-                    [&](const engine::Rect& seen) { found = found || seen.containsPoint(point); });
+    forEachDrawnBox(node, wholeOf(seenScreen()), std::nullopt, [&](const engine::Node& part, const engine::Rect& seen) {
+        // A picture that knows its pixels paints only where they are not clear, as the air above a portrait's head.
+        const auto* picture = dynamic_cast<const SeeThroughSprite*>(&part);
+        found = found || (seen.containsPoint(point) && (!picture || picture->paintsAt(point)));
+    });
     return found;
 }
 

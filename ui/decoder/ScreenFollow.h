@@ -24,7 +24,7 @@ engine::Point followingShift(const engine::Rect& box, const engine::Rect& before
 std::optional<engine::Rect> drawnBox(const engine::Node& node);
 
 /// Whether the GL point lies on a part of what the node draws, as `drawnBox` counts its parts: beside them, as in the
-/// gaps that the box around them all holds, it draws nothing.
+/// gaps that the box around them all holds, it draws nothing, nor where a `SeeThroughSprite`'s picture is clear.
 bool drawsAt(const engine::Node& node, engine::Point point);
 
 /// Lays out again on the `after` screen a node that was laid out on the `before` one: it moves by the shift of what it

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/render/Primitives.h"
@@ -9,6 +10,7 @@
 #include "ui/components/UEPComponents.h"
 #include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/ui/UILayerRect.h"
 
 namespace ui {
 namespace {
@@ -21,6 +23,30 @@ constexpr int kBackdropTag = 15;
 std::string& backdropPath() {
     static std::string path;
     return path;
+}
+
+/// The colour of a frame's body as a frame of its own to spread over any box: the fill of a coloured frame without its
+/// border, or the one pixel in the middle of a picture's, stretched. None for a frame that has neither, as an
+/// animation.
+std::unique_ptr<vl::UILayerRect> bodyColourOf(const vl::UILayerRect& frame) {
+    if (frame.getStyle() == vl::UILAYER_STYLE_COLOR) {
+        vl::Color fill = frame.getFillColor();
+        fill.A = 1;
+        return vl::UILayerRect::createWithColor(fill, fill);
+    }
+    const vl::Rectangle2D& from = frame.getSourceRect();
+    if (frame.getStyle() == vl::UILAYER_STYLE_SPRITE || !frame.getImage() || from.width < 1 || from.height < 1) {
+        return nullptr;
+    }
+    // Sampled at the pixel's own centre, so that no neighbour blends into the fill.
+    constexpr float kSpan = 1.0f / 64;
+    const float x = from.x + std::floor(from.width / 2) + 0.5f - kSpan / 2;
+    const float y = from.y + std::floor(from.height / 2) + 0.5f - kSpan / 2;
+    std::unique_ptr<vl::UILayerRect> body = frame.copy();
+    body->setImage(frame.getImgName(), frame.getImage(), 0, {x, y, kSpan, kSpan});
+    body->setStyle(vl::UILAYER_STYLE_IMAGE_BACK_4);
+    body->setRepeat(false);
+    return body;
 }
 
 /// The anchors count through a three-by-three grid in reading order.
@@ -122,9 +148,18 @@ bool UESurfaceNode::addBackdropFrame() {
     if (!framed) {
         return false;
     }
+    // A plain ground of the window's own colour, as a missing picture would be expected to leave: the frame itself
+    // spread over the screen would stand a second rim, its corners cut by the screen's, around the window. It lies on
+    // opaque black, so that a body that lets some light through still hides the world.
     auto* back = engine::make<vl::UICompoment>(uint16_t{0}, uint16_t{0});
-    back->setLayerRect(framed->getLayerRect()->copy());
+    back->setLayerRect(vl::UILayerRect::createWithColor({0, 0, 0, 1}, {0, 0, 0, 1}));
     back->setEnable(false);  // a ground, which takes no touch of its own
+    if (std::unique_ptr<vl::UILayerRect> body = bodyColourOf(*framed->getLayerRect())) {
+        auto* colour = engine::make<vl::UICompoment>(uint16_t{0}, uint16_t{0});
+        colour->setLayerRect(std::move(body));
+        colour->setEnable(false);
+        back->addChild(colour);
+    }
     addChild(back, kBackdropZOrder, kBackdropTag);
     backdropFrame_ = back;
     return true;
@@ -137,6 +172,12 @@ void UESurfaceNode::layBackdropOn(const engine::Rect& screen) {
         back->setPosition(std::min(one.x, other.x) - kOverscan, std::min(one.y, other.y) - kOverscan);
         back->setSize(vl::toExtent(std::abs(other.x - one.x) + 2 * kOverscan),
                       vl::toExtent(std::abs(other.y - one.y) + 2 * kOverscan));
+        for (const engine::Ref<engine::Node>& child : back->getChildren()) {
+            if (auto* colour = dynamic_cast<vl::UICompoment*>(child.get())) {
+                colour->setPosition(0, 0);
+                colour->setSize(back->getWidth(), back->getHeigh());
+            }
+        }
     }
     const engine::Point middle = convertToNodeSpace(screen.center());
     if (backdropSprite_) {
@@ -169,9 +210,10 @@ void UESurfaceNode::setBackBlack(bool on) {
             }
         }
     } else if (backdropPath().empty() || (!addBackdropSprite(backdropPath()) && !addBackdropFrame())) {
-        // Where the picture cannot be made, as in resources that have none, the window stands on its own back rather
-        // than beside bands of black, unless it has no frame; where no picture is named it stands on black. Whoever
-        // asked for the backdrop hides what lies behind it, and would otherwise find none to take away again.
+        // Where the picture cannot be made, as in resources that have none, the window stands on a plain ground of its
+        // own colour rather than beside bands of black, unless it has no frame; where no picture is named it stands on
+        // black. Whoever asked for the backdrop hides what lies behind it, and would otherwise find none to take away
+        // again.
         blackBackdrop_ = true;
     }
     // On the screen as it is now, not where the surface began: a surface laid out on a screen that has changed its

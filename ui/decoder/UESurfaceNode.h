@@ -72,8 +72,8 @@ public:
     void setAutoReleseRes(bool release) { releasesResources_ = release; }
     bool getIsAutoReleaseRes() const { return releasesResources_; }
 
-    /// A backdrop over the whole screen: the shared picture; where it cannot be made, the window's own back, its
-    /// layout's outermost frame; and opaque black while there is neither, or no picture is named.
+    /// A backdrop over the whole screen: the shared picture; where it cannot be made, an opaque fill of the colour of
+    /// the body of the layout's outermost frame; and opaque black while there is neither, or no picture is named.
     void setBackBlack(bool on);
     bool getIsBackBlack() const { return blackBackdrop_ || backdropSprite_ || backdropFrame_; }
     static void setBackBlackImgPath(const std::string& path);
@@ -90,7 +90,7 @@ private:
     friend class UEEditDecode;
 
     bool addBackdropSprite(const std::string& path);
-    /// The window's own back over the whole screen, where the shared picture cannot be made: false for a layout
+    /// The window's own colour over the whole screen, where the shared picture cannot be made: false for a layout
     /// without a frame.
     bool addBackdropFrame();
     /// Lays the backdrop over that screen, in world coordinates.

@@ -25,6 +25,7 @@
 #include "platform/engine/input/Touch.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
+#include "ui/components/SeeThroughSprite.h"
 #include "ui/decoder/ScreenFollow.h"
 #include "velorasoft/core/text/StringNumber.h"
 
@@ -191,7 +192,8 @@ void NpcMenu::showGreeting() {
     }
     Node* holder = portrait_ != 0 ? scene_->getNodeByKey(kPortrait) : nullptr;
     const std::string path = vl::stringFormat("ui_edit/res/big_picture/npc/npc_{0%d}.png", portrait_);
-    if (engine::Sprite* picture = holder ? engine::Sprite::create(path) : nullptr) {
+    // Its clear pixels, as above the head, give the taps there to what lies under them, as the player sees it.
+    if (engine::Sprite* picture = holder ? ui::SeeThroughSprite::create(path) : nullptr) {
         picture->setAnchorPoint({0, 0});
         picture->setPosition(-20, 0);
         holder->addChild(picture);

@@ -92,17 +92,24 @@ picture("fonts/countdown.png", draw.ring(84, 8, "#ffe9a0", "#c88a1e"))
 picture("fonts/cdnum.png", draw.digit_strip((22, 28)))
 
 SIGNS = {str(digit): str(digit) if digit else "Fight!" for digit in range(10)}
+SIGN_SIZE = 80
+SIGN_GROWN = 1.25
+"""How much larger a sign comes in before it settles."""
+SIGN_PLACE = ("50%", "100%-205")
+"""Over the fighters, who stand in the middle of the screen, with their names, and under the duel's clock at the top:
+the count and "Fight!" hide neither, even as they come in larger."""
 
 
 def count(shown):
     tracks = [builder.track(f"sign{name}", "opacity", {0.7: 255, 1: 0} if name == shown else {0: 0}) for name in SIGNS]
-    return builder.sequence(shown, *tracks, builder.track(f"sign{shown}", "scale", {0: 2, 0.25: 1}, ease="easeOut"))
+    grows = builder.track(f"sign{shown}", "scale", {0: SIGN_GROWN, 0.25: 1}, ease="easeOut")
+    return builder.sequence(shown, *tracks, grows)
 
 
 builder.scene(
     "fight",
     *(
-        builder.sprite(id=f"sign{name}", image=draw.lettering(words, 110), position=builder.CENTRE, opacity=0)
+        builder.sprite(id=f"sign{name}", image=draw.lettering(words, SIGN_SIZE), position=SIGN_PLACE, opacity=0)
         for name, words in SIGNS.items()
     ),
     *map(count, SIGNS),

@@ -1,18 +1,30 @@
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/arena/BattlefieldFight.h"
 #include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/arena/BraveHallsLoadingScene.h"
 #include "Classes/arena/FightVerSusFlashLayer.h"
 #include "Classes/arena/records/ArenaRecords.h"
+#include "Classes/battle/panels/BattleBeginCountDown.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/MapType.h"
+#include "Classes/world/map/GameMap.h"
+#include "platform/engine/base/Clock.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/sprites/Sprite.h"
 #include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
+#include "ui/decoder/ScreenFollow.h"
 
 namespace velora {
 namespace {
@@ -27,6 +39,25 @@ Wire fighter(const char* name, uint16_t profession) {
 Wire openArena() {
     const Wire nobody = Wire().u32(1).u32(200).str("").str("").u8(0).u16(30).u8(1).u32(900).u8(0);
     return Wire().add(nobody).u8(0).u8(0).u8(3).str("Sunday").u8(1);
+}
+
+/// Every node under `root` that shows and is a `Kind`.
+template <class Kind>
+std::vector<const Kind*> shownUnder(const engine::Node& root) {
+    std::vector<const Kind*> found;
+    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        if (!node.isVisible()) {
+            return;
+        }
+        if (const auto* kind = dynamic_cast<const Kind*>(&node)) {
+            found.push_back(kind);
+        }
+        for (const engine::Node* child : node.getChildren()) {
+            walk(*child);
+        }
+    };
+    walk(root);
+    return found;
 }
 
 rig::WireMap duelMap(uint8_t mapType) {
@@ -109,6 +140,51 @@ TEST_F(DuelTest, WithoutAnAnnouncementAnArenaLoadsAsAnyMapAndABattlefieldGetsIts
     EXPECT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
     EXPECT_TRUE(BattlefieldFight::getInstance());
     EXPECT_FALSE(BraveHallsInfo::getInstance());
+}
+
+// "Fight!" stands over the court for its moment, where the player looks for the fighters: clear of the hero, of the
+// opponent who stands beside him and of their names, and of the duel's clock, at the screens of phones and desktops.
+TEST_F(DuelTest, FightStandsClearOfTheFightersAndTheClock) {
+    ASSERT_TRUE(enterDuel(kMapTypeArena));
+    ASSERT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
+    auto* opponent = spawn({.id = rig::entity(3, 7), .tile = {20, 20}, .name = "Bo", .hostile = true});
+    ASSERT_TRUE(opponent);
+    BraveHallsInfo* clock = BraveHallsInfo::getInstance();
+    ASSERT_TRUE(clock);
+    for (const auto& [width, height] : {std::pair{960, 640}, {800, 480}, {1280, 720}, {2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        resizeWindow(width, height);
+        world().getGameMap()->setSpiritPosition(opponent, hero().getPosition() + engine::Point(90, 0));
+        settle();
+        // Its count-down over as it comes: "Fight!" at once.
+        const auto now = static_cast<uint32_t>(engine::Clock::nowSeconds());
+        server.push(0x5C25, Wire().u8(1).u32(now - MainController::userData->getLoadingTime()));
+        const std::vector<const engine::Node*> fighters{&hero(), opponent, clock->getUENode("xk")};
+        bool seen = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            frames(1);
+            for (const BattleBeginCountDown* countDown :
+                 shownUnder<BattleBeginCountDown>(*engine::Director::instance().getRunningScene())) {
+                for (const engine::Sprite* sign : shownUnder<engine::Sprite>(*countDown)) {
+                    const std::optional<engine::Rect> word = ui::drawnBox(*sign);
+                    if (sign->getOpacity() == 0 || !word) {
+                        continue;
+                    }
+                    seen = true;
+                    for (const engine::Node* fighter : fighters) {
+                        const std::optional<engine::Rect> figure = fighter ? ui::drawnBox(*fighter) : std::nullopt;
+                        EXPECT_TRUE(figure && !figure->intersectsRect(*word))
+                            << "the word at " << word->origin.x << "," << word->origin.y << " " << word->size.width
+                            << "x" << word->size.height << " in frame " << frame << ", the figure at "
+                            << (figure ? figure->origin.x : -1) << "," << (figure ? figure->origin.y : -1) << " "
+                            << (figure ? figure->size.width : -1) << "x" << (figure ? figure->size.height : -1);
+                    }
+                }
+            }
+        }
+        EXPECT_TRUE(seen);
+        settle();
+    }
 }
 
 // Nothing can ask the server whether the player still waits in a queue that a lost link cut off, asked (its wait run

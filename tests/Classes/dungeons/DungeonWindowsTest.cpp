@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <ranges>
+#include <span>
 
 #include "Classes/dungeons/UnderCityAddFriend.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
@@ -15,6 +20,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
+#include "platform/engine/render/Image.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/services/NotificationCenter.h"
 #include "tests/support/game/GameTest.h"
@@ -23,6 +29,7 @@
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UESurfaceNode.h"
+#include "velorasoft/ui/UITextureCache.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
@@ -479,6 +486,12 @@ protected:
     /// Where, beside the book's frame, its root as the screen shows it, the screen is black, or else, with `black`,
     /// where it is not: the first such pixel, none when there is none.
     std::optional<std::pair<int, int>> besideTheBook(const UnderCityMainUI& book, bool black) {
+        return besideTheBookWhere(book, [&](uint32_t colour) { return (colour == 0) != black; });
+    }
+
+    /// The first pixel beside the book's frame of a colour that is `wrong`, none when there is none.
+    template <class Wrong>
+    std::optional<std::pair<int, int>> besideTheBookWhere(const UnderCityMainUI& book, const Wrong& wrong) {
         const vl::UICompoment* frame = book.getSurface()->getMainRoot();
         const engine::Rect box = frame->nodeToWorldTransform().apply(engine::Rect({}, frame->getContentSize()));
         const engine::Director& director = engine::Director::instance();
@@ -489,7 +502,7 @@ protected:
             for (int x = 0; x < shot.width; ++x) {
                 const bool beside =
                     x < topLeft.x - 1 || x > bottomRight.x + 1 || y < topLeft.y - 1 || y > bottomRight.y + 1;
-                if (beside && (shot.at(x, y) == 0) != black) {
+                if (beside && wrong(shot.at(x, y))) {
                     return std::pair{x, y};
                 }
             }
@@ -604,21 +617,35 @@ TEST_F(DungeonResultTest, TheBooksGroundMadeAsTheScreenChangesWhileItOpensLiesOn
     }
 }
 
-// Where the game's resources have no picture for the ground, the book stands on its own back, its frame's, to the
-// screen's edges, rather than on black bands beside it.
-TEST_F(DungeonResultTest, WithoutAPictureForTheGroundTheBookStandsOnItsOwnBack) {
+// Where the game's resources have no picture for the ground, the book stands on a plain ground of the colour of its
+// window's body, opaque, to the screen's edges: not on black bands beside it, nor on its own frame spread over the
+// screen, a second rim whose corners the screen cut.
+TEST_F(DungeonResultTest, WithoutAPictureForTheGroundTheBookStandsOnItsOwnColour) {
     std::filesystem::remove(package.path("ui_edit/res/theme/ground.png"));
+    const std::unique_ptr<engine::Image> window = vl::UITextureCache::createImage("ui_edit/res/theme/window.png");
+    ASSERT_TRUE(window && window->hasAlpha());
+    const std::span<const uint8_t> middle =
+        window->getData().subspan((window->getHeight() / 2 * window->getWidth() + window->getWidth() / 2) * 4, 4);
+    ASSERT_EQ(middle[3], 255) << "the window's body is opaque";
+    // Not the book's colour, or not opaque over the black behind it.
+    const auto wrong = [&](uint32_t colour) {
+        const int channels[] = {static_cast<int>(colour >> 16), static_cast<int>(colour >> 8 & 0xff),
+                                static_cast<int>(colour & 0xff)};
+        return std::ranges::any_of(std::views::iota(0, 3),
+                                   [&](int at) { return std::abs(channels[at] - middle[at]) > 2; });
+    };
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {800, 480}}) {
         resizeWindow(width, height);
         const UnderCityMainUI* book = openBook(30);
         ASSERT_FALSE(world().isVisible());
         saveScreenshot("dungeons-own-back-" + std::to_string(width) + "x" + std::to_string(height));
-        const std::optional<std::pair<int, int>> black = besideTheBook(*book, false);
-        EXPECT_FALSE(black) << "black beside the book, first at " << black->first << "," << black->second << " of "
-                            << width << "x" << height;
+        const std::optional<std::pair<int, int>> other = besideTheBookWhere(*book, wrong);
+        EXPECT_FALSE(other) << "another colour beside the book, first at " << other->first << "," << other->second
+                            << " of " << width << "x" << height;
         resizeWindow(1280, 720);
         settle();
-        EXPECT_FALSE(besideTheBook(*book, false)) << "once the screen has changed, from " << width << "x" << height;
+        EXPECT_FALSE(besideTheBookWhere(*book, wrong))
+            << "once the screen has changed, from " << width << "x" << height;
         tap("close");
         settle();
         ASSERT_FALSE(sees("UnderCityMainUI"));

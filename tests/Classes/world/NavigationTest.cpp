@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
@@ -17,18 +18,21 @@
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Cover.h"
+#include "platform/engine/render/Image.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/Readable.h"
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/components/SeeThroughSprite.h"
 #include "ui/components/UEPComponents.h"
 #include "ui/decoder/ScreenFollow.h"
 #include "velorasoft/graphics/sprite/CCD.h"
 #include "velorasoft/graphics/sprite/CCellSprite.h"
 #include "velorasoft/graphics/sprite/CSpriteMeta.h"
 #include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/ui/UITextureCache.h"
 #include "velorasoft/uiedit/UELabel.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
@@ -38,6 +42,20 @@ namespace {
 using rig::Wire;
 
 constexpr const char* kMapButton = "TouchSmallMap/ss";
+
+/// The first node under `root`, or `root`, that is a `Kind`.
+template <class Kind>
+const Kind* findFirst(const engine::Node& root) {
+    if (const auto* kind = dynamic_cast<const Kind*>(&root)) {
+        return kind;
+    }
+    for (const engine::Ref<engine::Node>& child : root.getChildren()) {
+        if (const Kind* found = findFirst<Kind>(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 class NavigationTest : public rig::RowListsIn<rig::WorldTest> {
 protected:
@@ -452,6 +470,71 @@ TEST_F(NavigationTest, TheWorldMapsButtonOpensTheMapAtTheFirstTapWhileAnNpcTalks
     EXPECT_FALSE(sees("WorldMapDetailUI"));
     pass(1);
     EXPECT_EQ(hero().getPosition(), stood) << "the tap only ended the talk";
+}
+
+// An NPC's portrait stands above the words' sheet, and its picture is clear above the head: a tap there goes to what
+// the player sees under it, as the world map's button, where one lies there, and ends the talk as a tap beside the
+// words does; a tap on the face is the words' own, whatever lies under it.
+TEST_F(NavigationTest, ATapOnTheClearTopOfAnNpcsPortraitReachesWhatLiesUnderIt) {
+    const uint64_t elder = rig::entity(0, 7);
+    const auto talk = [&] {
+        openWindow(NpcMenu::createNpcMenu(elder, 0, "Maren"));
+        server.expect(0x3606, Wire().u64(elder));
+        server.reply(0x3607, Wire().str("Well met.").u16(1));
+        pass(0.5f);
+    };
+    talk();
+    const auto* menu = dynamic_cast<const NpcMenu*>(node("NpcMenu"));
+    const auto* portrait = menu ? findFirst<ui::SeeThroughSprite>(*menu) : nullptr;
+    ASSERT_TRUE(portrait);
+    // Its box, its clear top and its face, from the picture's own pixels.
+    const std::unique_ptr<engine::Image> picture =
+        vl::UITextureCache::createImage("ui_edit/res/big_picture/npc/npc_1.png");
+    ASSERT_TRUE(picture);
+    const engine::Rect box = portrait->nodeToWorldTransform().apply(engine::Rect({}, portrait->getContentSize()));
+    const auto at = [&](int x, int y) {
+        return engine::Point(
+            box.getMinX() + (static_cast<float>(x) + 0.5f) / static_cast<float>(picture->getWidth()) * box.size.width,
+            box.getMaxY() -
+                (static_cast<float>(y) + 0.5f) / static_cast<float>(picture->getHeight()) * box.size.height);
+    };
+    const int middle = picture->getWidth() / 2;
+    ASSERT_EQ(picture->getPixel(middle, 2), 0) << "clear above the head";
+    ASSERT_GT(picture->getPixel(middle, picture->getHeight() / 2), 0) << "the face";
+    const engine::Point air = at(middle, 2);
+    const engine::Point face = at(middle, picture->getHeight() / 2);
+    ASSERT_FALSE(ui::drawsAt(*menu, air) && !ui::drawsAt(*menu, face));
+    EXPECT_TRUE(menu->givesWayAt(air)) << "the air above the head";
+    EXPECT_FALSE(menu->givesWayAt(face)) << "the face";
+
+    // With the world map's button moved under the face, a tap there is still the words'.
+    engine::Node* button = node(kMapButton);
+    ASSERT_TRUE(button && button->getParent());
+    const engine::Point home = button->getPosition();
+    const auto moveUnder = [&](engine::Point point) {
+        const engine::Rect own = button->nodeToWorldTransform().apply(engine::Rect({}, button->getContentSize()));
+        button->setPosition(button->getPosition() + button->getParent()->convertToNodeSpace(point) -
+                            button->getParent()->convertToNodeSpace(own.center()));
+    };
+    moveUnder(face);
+    tapAt(face);
+    settle();
+    server.expectNothing();
+    EXPECT_FALSE(sees("WorldMapDetailUI")) << "the face takes the tap, as the sheet does";
+
+    // Under the clear top, the button takes the tap the player gives it, and the talk ends.
+    if (!sees("NpcMenu")) {
+        talk();
+    }
+    moveUnder(air);
+    tapAt(air);
+    server.expect(0x3B00, Wire().u32(2));
+    server.expect(0xD09B);
+    server.reply(0x3B01, Wire().u16(0).u16(0).u16(64).u16(48));
+    settle();
+    EXPECT_TRUE(sees("WorldMapDetailUI"));
+    EXPECT_FALSE(sees("NpcMenu"));
+    button->setPosition(home);
 }
 
 // Words that open over another window, as they do when a walk to an NPC ends with the main menu open, give no tap to
