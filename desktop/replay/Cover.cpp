@@ -5,6 +5,7 @@
 #include "desktop/probe/Probe.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Layer.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/ui/UICompoment.h"
 
@@ -16,6 +17,18 @@ const ui::UESurfaceNode* surfaceOf(const engine::Node* node) {
     for (; node; node = node->getParent()) {
         if (const auto* surface = dynamic_cast<const ui::UESurfaceNode*>(node)) {
             return surface;
+        }
+    }
+    return nullptr;
+}
+
+/// The layer of the game's scene that holds the node, as the world's, the HUD's or the guide's.
+const engine::Node* sceneLayerOf(const engine::Node* node) {
+    const velora::GameScene* scene = velora::GameScene::getInstance();
+    const engine::Node* game = scene ? scene->getGameLayer() : nullptr;
+    for (; game && node && node->getParent(); node = node->getParent()) {
+        if (node->getParent() == game) {
+            return node;
         }
     }
     return nullptr;
@@ -73,9 +86,16 @@ engine::Node* coverAt(const engine::Node* node, engine::Point point) {
 }
 
 bool tookInstead(const engine::Node* node, const engine::Node* target) {
-    // Two nodes of no window, such as the world's, are not told apart: neither is another window.
-    return node != target && !node->findChildRecursion(target) && !target->findChildRecursion(node) &&
-           surfaceOf(node) != surfaceOf(target);
+    if (node == target || node->findChildRecursion(target) || target->findChildRecursion(node)) {
+        return false;
+    }
+    const ui::UESurfaceNode* window = surfaceOf(node);
+    if (window != surfaceOf(target)) {
+        return true;
+    }
+    // Two nodes of no window, such as the world's, are not told apart within one layer of the scene; in two, as the
+    // forced guide's layer that takes every touch over the HUD's buttons that have no layout, they are.
+    return !window && sceneLayerOf(node) != sceneLayerOf(target);
 }
 
 }  // namespace desktop

@@ -23,8 +23,8 @@ bool takesTouchAt(const engine::Node* node, engine::Point point);
 engine::Node* coverAt(const engine::Node* node, engine::Point point);
 
 /// Whether a touch meant for the target and taken by the node went astray: the node is not the target, does not hold
-/// it nor lie inside it, and the two are not of one window. Two nodes that belong to no window, such as the world's,
-/// count as of one.
+/// it nor lie inside it, and the two are not of one window. Two nodes that belong to no window count as of one when
+/// one layer of the game's scene holds them both, as the world's, and not when two do, as the HUD's and the guide's.
 bool tookInstead(const engine::Node* node, const engine::Node* target);
 
 }  // namespace desktop

@@ -32,6 +32,7 @@
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/social/chat/TouchChat.h"
+#include "Classes/story/guide/PlayerHelpExecutor.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Pet.h"
@@ -42,10 +43,12 @@
 #include "desktop/replay/Cover.h"
 #include "desktop/replay/Layout.h"
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/ColorLayer.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
+#include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
@@ -1937,6 +1940,43 @@ TEST_F(LayoutInTheGameTest, APanelOrANoticeOverAnyControlThatStillTakesTheTouchI
     tapAt(chat);
     settle();
     EXPECT_TRUE(sees("ChildMenuUI")) << "the chat opens under the panel";
+}
+
+// The forced lesson takes every touch but the lit portrait's: its words over the HUD's attack and chat buttons, which
+// have no layout of their own, hide nothing that a finger reaches, and a touch there is the lesson's. Once the lesson
+// no longer forces, its words let the touches through, and what they cover of the HUD is named.
+TEST_F(LayoutInTheGameTest, UnderTheForcedLessonWhatItsWordsCoverOfTheHudIsReachedByNoTouch) {
+    rig::mountFiles({{"helplua/help1.lua",
+                      "api = PlayerHelpScriptExecutorLua:getGameFunInterface()\n"
+                      "createCoroutine(api, function()\n"
+                      "local portrait = api:getHeroIcon():getItem('nk2', -1)\n"
+                      "portrait:setBlackScreen(0, 0, 0, 0)\n"
+                      "api:showDialog('Your portrait opens the main menu.', -1, 2, '', '', 4)\n"
+                      "portrait:waitTouch(0)\n"
+                      "coroutine.yield()\n"
+                      "end)"}});
+    velora::UserData& record = *velora::MainController::userData;
+    record.setPlayerHelpExecutor(1, 2);
+    pass(1);
+    ASSERT_TRUE(record.isPlayerHelpMode(velora::UserData::kForcedHelp));
+    engine::Node* attack = node("OkButton");
+    engine::Node* chat = velora::TouchChat::getInstance()->getChatButton();
+    ASSERT_TRUE(attack && chat);
+    const engine::Node* layer = record.getPlayerHelpExecutor()->getGuideLayer();
+    for (engine::Node* button : {attack, chat}) {
+        EXPECT_EQ(coverAt(button, probe::centreOf(button)), layer);
+        press(probe::centreOf(button));
+        EXPECT_EQ(engine::TouchRouter::instance().getTouchingNode(), layer) << "the game's touch is the lesson's too";
+        lift(probe::centreOf(button));
+    }
+    EXPECT_EQ(coverAt(node("TouchHeroIcon/nk2"), centre("TouchHeroIcon/nk2")), nullptr) << "the lit portrait";
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
+
+    record.getPlayerHelpExecutor()->doSetForceMode(false);
+    EXPECT_EQ(coverAt(attack, probe::centreOf(attack)), nullptr);
+    EXPECT_THAT(layoutFaults(),
+                Contains("\"PFShowDialog\" is drawn over the HUD's \"OkButton\", which a touch there still reaches"));
+    record.setPlayerHelpOver(false);
 }
 
 TEST_F(LayoutInTheGameTest, ANoticeOverAWindowsButtonThatStillTakesTheTouchIsNamed) {

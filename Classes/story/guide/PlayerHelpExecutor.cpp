@@ -25,6 +25,8 @@
 #include "Classes/story/guide/steps/PFWaits.h"
 #include "Classes/units/Unit.h"
 #include "Classes/world/GameWorld.h"
+#include "platform/engine/scene/Director.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "ui/forms/VLFormBase.h"
@@ -33,6 +35,17 @@
 
 namespace velora {
 namespace {
+
+/// The guide layer. Its space is the world's, in which its steps lay themselves out over what is seen; a forced guide's
+/// layer takes a touch anywhere on the screen, also where the screen reaches past the design area on a wider or taller
+/// one, which lets no touch there through to the HUD.
+class GuideLayer : public ui::UIComponent {
+public:
+    bool takesTouch(const vl::TouchEvent& event) const override {
+        return isEnableInSceneGraph() &&
+               ui::seenScreen().containsPoint(engine::Director::instance().convertToGL(event.screenPos));
+    }
+};
 
 /// Over pop-ups.
 constexpr int kGuideLayerDepth = 8;
@@ -104,16 +117,37 @@ ui::UIComponent* PlayerHelpExecutor::getGuideLayer() const {
 }
 
 void PlayerHelpExecutor::start() {
-    guideLayer_ = ui::UIComponent::create();
-    const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
-    guideLayer_->setSize(static_cast<uint16_t>(used.width), static_cast<uint16_t>(used.height));
-    guideLayer_->setAnchorPoint({0, 1});
-    guideLayer_->setPosition(0, used.height);
+    guideLayer_ = engine::make<GuideLayer>();
+    coverTheScreen();
     guideLayer_->setEnable(forcepHelp_, kLayerPriority, true);
     if (GameScene* scene = GameScene::getInstance()) {
         scene->addPlayerHelpLayer(guideLayer_, kGuideLayerDepth);
     }
+    resized_ = engine::NotificationCenter::instance().subscribe(engine::kEventScreenResized,
+                                                                [this](engine::Object*) { followScreen(); });
     run();
+}
+
+void PlayerHelpExecutor::coverTheScreen() {
+    screen_ = ui::seenScreen();
+    guideLayer_->setSize(static_cast<uint16_t>(screen_.size.width), static_cast<uint16_t>(screen_.size.height));
+    guideLayer_->setAnchorPoint({0, 1});
+    guideLayer_->setPosition(0, screen_.size.height);
+}
+
+void PlayerHelpExecutor::followScreen() {
+    const engine::Rect before = screen_;
+    if (!guideLayer_ || before == ui::seenScreen()) {
+        return;
+    }
+    coverTheScreen();
+    const std::vector<engine::Ref<engine::Node>> steps = guideLayer_->getChildren();
+    for (const engine::Ref<engine::Node>& child : steps) {
+        // A step with a layout of its own is laid out again as every such window is.
+        if (auto* step = dynamic_cast<PlayerHelpFactory*>(child.get()); step && !step->followsScreenAlone()) {
+            step->followScreen(before, screen_);
+        }
+    }
 }
 
 void PlayerHelpExecutor::run() {

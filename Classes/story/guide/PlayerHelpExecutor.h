@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Classes/story/guide/records/PlayerHelpEvent.h"
+#include "platform/engine/base/Geometry.h"
+#include "platform/engine/services/NotificationCenter.h"
 
 namespace ui {
 class UIComponent;
@@ -75,7 +77,8 @@ public:
     virtual int doGetCurrentUIId();
     virtual void doSetForceMode(bool forced);
 
-    /// Puts the guide layer on the game scene and runs the script up to its first wait.
+    /// Puts the guide layer on the game scene and runs the script up to its first wait. From then on the layer and its
+    /// steps are laid out again whenever the screen takes a new size.
     void start();
     /// Plays the queue, and tells the listener once the guide is over.
     void update(float seconds);
@@ -101,6 +104,10 @@ private:
     engine::Node* findUIItem(engine::Node* node, int index, const std::string& name, int childIndex) const;
     engine::Node* findLayoutItem(engine::Node* node, const std::string& name, int childIndex) const;
     void updateLayerVisibility();
+    /// Spreads the guide layer over the whole screen as it is now.
+    void coverTheScreen();
+    /// Lays the guide layer and each of its steps out on the screen's new size.
+    void followScreen();
 
     std::string scriptPath_;
     std::unique_ptr<PlayerHelpScriptAPI> api_;
@@ -115,6 +122,9 @@ private:
     bool sendFinish_ = false;
     bool canCover_ = false;
     engine::Ref<ui::UIComponent> guideLayer_;
+    /// The screen on which the layer was laid out last.
+    engine::Rect screen_;
+    engine::Subscription resized_;
     int currentUIIndex_ = 0;
     bool over_ = false;
     bool endedAbnormally_ = false;

@@ -43,17 +43,25 @@ void PFBlackScreen::initFactory() {
         return;
     }
     offsetRect_ = event->getOffsetRect();
+    item_ = item;
     shade(*item);
     setFinish();
     if (!dynamic_cast<Unit*>(item)) {
-        item_ = item;
         scheduleUpdate();  // the step is done, and the shade stays until it is removed
+    }
+}
+
+void PFBlackScreen::followScreen(const engine::Rect& /*before*/, const engine::Rect& /*after*/) {
+    coverScreen();
+    if (engine::Node* item = item_; item && item->getParent()) {
+        // Where the item stands now; one that the HUD moves later in this resize is followed by the update.
+        shade(*item);
     }
 }
 
 void PFBlackScreen::update(float /*seconds*/) {
     engine::Node* item = item_;
-    if (!item || !item->getParent()) {
+    if (!item || !item->getParent() || dynamic_cast<Unit*>(item)) {
         return;
     }
     const engine::Point now = item->convertToWorldSpace({0, 0});

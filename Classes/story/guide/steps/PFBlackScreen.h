@@ -13,7 +13,8 @@ class Image;
 namespace velora {
 
 /// Darkens the whole screen but for a clear hole round the item that the player is to touch. The hole follows an item
-/// of a window that moves, such as a row of a list whose entries are sorted anew; a unit's hole stays where it was.
+/// of a window that moves, such as a row of a list whose entries are sorted anew; a unit's hole stays where it was. On
+/// a screen of a new size the shade covers the new screen, with the hole where the item now stands.
 class PFBlackScreen : public PlayerHelpFactory, public vl::VLTexture2DListener {
 public:
     static PFBlackScreen* createPFBlackScreen() { return engine::make<PFBlackScreen>(); }
@@ -23,6 +24,7 @@ public:
     void draw() override;
     void initFactory() override;
     void update(float seconds) override;
+    void followScreen(const engine::Rect& before, const engine::Rect& after) override;
     /// Fills the texture again after the GL context was lost.
     bool onContentReload(vl::VLTexture2D* texture) override;
 

@@ -73,15 +73,19 @@ void PFShowDialog::initFactory() {
     soundName_ = dialog->getSoundName();
     waitedFor_ = dialog->getIsNeedWait();
     setEnable(waitedFor_, kLayerPriority, true);
+    headPicId_ = dialog->getHeadPicId();
+    headPicPos_ = dialog->getHeadPicPos();
     if (dialogText_.empty()) {
         playTalkSound();
     } else {
-        buildPanel(dialog->getHeadPicId(), dialog->getHeadPicPos());
+        buildPanel();
+        state_ = kSliding;
+        slideIn();
     }
     PlayerHelpFactory::initFactory();
 }
 
-void PFShowDialog::buildPanel(int headPicId, int headPicPos) {
+void PFShowDialog::buildPanel() {
     const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
     const float width = used.width;
     const float height = used.height;
@@ -95,10 +99,10 @@ void PFShowDialog::buildPanel(int headPicId, int headPicPos) {
     panel_ = panel;
 
     float headWidth = 0;
-    const std::string path = headPicture(headPicId);
+    const std::string path = headPicture(headPicId_);
     if (engine::Sprite* head = path.empty() ? nullptr : ui::UIResourcesManage::create(path, false)) {
         head->setScaleY(-1);
-        if (headPicPos == kHeadOnTheRight) {
+        if (headPicPos_ == kHeadOnTheRight) {
             head->setPosition(width, panelHeight);
             head->setAnchorPoint({1, 0});
         } else {
@@ -109,14 +113,43 @@ void PFShowDialog::buildPanel(int headPicId, int headPicPos) {
         panel->addChild(head, 0, kHeadTag);
     }
 
-    state_ = kSliding;
-    panel->runAction(engine::act::sequence(engine::act::moveTo(kSlideSeconds, {width * 0.5f, height - panelHeight}),
-                                           engine::act::call(this, &PFShowDialog::moveFinishCall)));
-
     TextShow* text = TextShow::node(static_cast<int>(width * 0.5f), kTextBorder, vl::COLOR_BLACK);
-    text->setPosition(headPicPos == kHeadOnTheRight ? kTextLeftOnTheRight : headWidth, kTextTop);
+    text->setPosition(headPicPos_ == kHeadOnTheRight ? kTextLeftOnTheRight : headWidth, kTextTop);
     panel->addChild(text, 0, kTextTag);
     textNode_ = text;
+}
+
+engine::Point PFShowDialog::shownPlace() const {
+    const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
+    return {used.width * 0.5f, used.height - used.height / 3};
+}
+
+void PFShowDialog::slideIn() {
+    if (ui::UIComponent* panel = panel_) {
+        panel->runAction(engine::act::sequence(engine::act::moveTo(kSlideSeconds, shownPlace()),
+                                               engine::act::call(this, &PFShowDialog::moveFinishCall)));
+    }
+}
+
+void PFShowDialog::followScreen(const engine::Rect& /*before*/, const engine::Rect& /*after*/) {
+    coverScreen();
+    ui::UIComponent* old = panel_;
+    if (!old) {
+        return;
+    }
+    const bool shown = old->isVisible();
+    removeChild(old, true);
+    buildPanel();
+    ui::UIComponent* panel = panel_;
+    panel->setVisible(shown);
+    if (state_ == kSliding) {
+        slideIn();
+    } else {
+        panel->setPosition(shownPlace());
+    }
+    if (TextShow* text = textNode_; text && typedLength_ > 0) {
+        addTyped(*text, dialogText_.substr(0, typedLength_));
+    }
 }
 
 void PFShowDialog::moveFinishCall() {
@@ -131,6 +164,11 @@ void PFShowDialog::playTalkSound() {
     }
 }
 
+void PFShowDialog::addTyped(TextShow& text, const std::string& typed) {
+    const vl::TextAttribute attribute(vl::Color(0, 0, 0, 0), kFontSize, "");
+    text.addText(typed, 0xffffff, vl::TextAnchor::Left, &attribute);
+}
+
 void PFShowDialog::typeCharacter() {
     if (typedLength_ >= dialogText_.size()) {
         state_ = kComplete;
@@ -138,8 +176,7 @@ void PFShowDialog::typeCharacter() {
     }
     const size_t length = characterLength(dialogText_, typedLength_);
     if (TextShow* text = textNode_) {
-        const vl::TextAttribute attribute(vl::Color(0, 0, 0, 0), kFontSize, "");
-        text->addText(dialogText_.substr(typedLength_, length), 0xffffff, vl::TextAnchor::Left, &attribute);
+        addTyped(*text, dialogText_.substr(typedLength_, length));
     }
     typedLength_ += length;
     if (typedLength_ >= dialogText_.size()) {

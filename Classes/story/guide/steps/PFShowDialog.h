@@ -12,7 +12,8 @@ class TextShow;
 /// A speaker's panel that slides up over the bottom third of the screen and types its words, two characters a frame,
 /// while the voice plays. It hides after the voice's time and half a second, and stays on the guide layer. Words that
 /// the script does not wait for, and that a touch step of the guide follows, ask the player for that touch: the script
-/// goes on after their time as before, but they stay on screen until the touch has been made, and go with it.
+/// goes on after their time as before, but they stay on screen until the touch has been made, and go with it. On a
+/// screen of a new size the panel is laid out again across the new screen, with the words typed so far.
 class PFShowDialog : public PlayerHelpFactory {
 public:
     enum State { kNotShown = 0, kSliding = 1, kTyping = 2, kComplete = 3 };
@@ -21,6 +22,7 @@ public:
 
     void initFactory() override;
     void update(float seconds) override;
+    void followScreen(const engine::Rect& before, const engine::Rect& after) override;
 
     State getState() const { return state_; }
     ui::UIComponent* getPanel() const { return panel_; }
@@ -29,7 +31,12 @@ public:
     static size_t characterLength(const std::string& text, size_t position);
 
 private:
-    void buildPanel(int headPicId, int headPicPos);
+    /// The panel across the bottom of the screen, with the face and an empty text, below the screen to slide in.
+    void buildPanel();
+    /// Where the panel stands once it has slid in.
+    engine::Point shownPlace() const;
+    void slideIn();
+    static void addTyped(TextShow& text, const std::string& typed);
     void moveFinishCall();
     void typeCharacter();
     void playTalkSound();
@@ -41,6 +48,8 @@ private:
     std::string dialogText_;
     State state_ = kNotShown;
     std::string soundName_;
+    int headPicId_ = 0;
+    int headPicPos_ = 0;
     engine::Weak<ui::UIComponent> panel_;
     size_t typedLength_ = 0;
     engine::Weak<TextShow> textNode_;

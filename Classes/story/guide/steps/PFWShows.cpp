@@ -103,7 +103,8 @@ void PFWShowAnime::initFactory() {
         if (ui::SimpleAnimat* animation =
                 ui::SimpleAnimat::createFromPathAndSrcId(event->getResPath(), event->getAnimeName())) {
             animation->setEnableCyc(true);
-            animation->setPosition(static_cast<float>(event->getX()), static_cast<float>(event->getY()));
+            origin_ = {static_cast<float>(event->getX()), static_cast<float>(event->getY())};
+            animation->setPosition(origin_);
             animation->setAnchorPoint({event->getAnchorX(), 1 - event->getAnchorY()});
             if (event->getMirror()) {
                 animation->setScaleX(-1);
@@ -127,7 +128,7 @@ void PFWShowAnime::startPlayMoveAnim() {
     if (!event || !animation) {
         return;
     }
-    const engine::Point start(static_cast<float>(event->getX()), static_cast<float>(event->getY()));
+    const engine::Point start = origin_;
     animation->setVisible(true);
     animation->play(true);
     animation->setPosition(start);
@@ -156,7 +157,7 @@ void PFWShowAnime::moveFinish1CB() {
 void PFWShowAnime::moveFinishCB() {
     const auto* event = eventAs<PHEShowAnime>();
     if (ui::SimpleAnimat* animation = animation_; animation && event) {
-        animation->setPosition(static_cast<float>(event->getX()), static_cast<float>(event->getY()));
+        animation->setPosition(origin_);
         animation->stopAllActions();
     }
     if (movesLeft_ == kEndless) {
@@ -169,6 +170,22 @@ void PFWShowAnime::moveFinishCB() {
     }
 }
 
+void PFWShowAnime::followScreen(const engine::Rect& before, const engine::Rect& after) {
+    ui::SimpleAnimat* animation = animation_;
+    if (!animation) {
+        PlayerHelpFactory::followScreen(before, after);
+        return;
+    }
+    const engine::Point world = followingPoint(*animation, origin_, before, after);
+    coverScreen();
+    origin_ = convertToNodeSpace(world);
+    if (movesLeft_ != 0) {
+        startPlayMoveAnim();  // the glide under way starts again from the new place
+    } else {
+        animation->setPosition(origin_);
+    }
+}
+
 PFWShowMoveTeach::~PFWShowMoveTeach() {
     if (TouchWheel* wheel = hudPart(&MainUI::getTouchWheel)) {
         wheel->setVisible(true);
@@ -176,12 +193,21 @@ PFWShowMoveTeach::~PFWShowMoveTeach() {
 }
 
 void PFWShowMoveTeach::initFactory() {
+    show();
+    setFinish();
+}
+
+void PFWShowMoveTeach::followScreen(const engine::Rect& /*before*/, const engine::Rect& /*after*/) {
+    show();
+}
+
+bool PFWShowMoveTeach::show() {
     const auto* event = eventAs<PHEShowMoveTeach>();
     TouchWheel* wheel = hudPart(&MainUI::getTouchWheel);
     if (!event || !wheel) {
-        setFinish();
-        return;
+        return false;
     }
+    removeAllChildren(true);
     coverScreen();
     const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
     const engine::Point origin = wheel->getOriginPoint();
@@ -202,7 +228,7 @@ void PFWShowMoveTeach::initFactory() {
         knob->runAction(act::repeatForever(
             act::sequence(act::moveTo(kKnobSeconds, target), act::delay(kKnobSeconds), act::place(point))));
     }
-    setFinish();
+    return true;
 }
 
 }  // namespace velora

@@ -44,11 +44,16 @@ public:
     void moveFinish1CB();
     void moveFinishCB();
 
+    /// The animation plays, and its glides start, where it now stands on the new screen.
+    void followScreen(const engine::Rect& before, const engine::Rect& after) override;
+
     ui::SimpleAnimat* getAnimation() const { return animation_; }
     int getMovesLeft() const { return movesLeft_; }
 
 private:
     engine::Weak<ui::SimpleAnimat> animation_;
+    /// Where it plays, and each glide starts, in the step's space.
+    engine::Point origin_;
     int movesLeft_ = 0;
 };
 
@@ -59,6 +64,12 @@ public:
     /// Shows the real joystick again.
     ~PFWShowMoveTeach() override;
     void initFactory() override;
+    /// Shows it again over the joystick where the HUD has put it on the new screen.
+    void followScreen(const engine::Rect& before, const engine::Rect& after) override;
+
+private:
+    /// Builds the pictures and their gesture over the joystick; false without a joystick.
+    bool show();
 };
 
 }  // namespace velora

@@ -1,7 +1,12 @@
 #include "Classes/story/guide/steps/PlayerHelpFactory.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "Classes/story/guide/records/PlayerHelpEvent.h"
 #include "platform/engine/base/Log.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UEEditDecode.h"
 
 namespace velora {
@@ -29,6 +34,24 @@ void PlayerHelpFactory::coverScreen() {
     setAnchorPoint({0, 1});
     setPosition(ui::UEEditDecode::getRealZeroPositon());
     setScaleY(-1);
+}
+
+engine::Point PlayerHelpFactory::followingPoint(const engine::Node& part, engine::Point point,
+                                                const engine::Rect& before, const engine::Rect& after) const {
+    const engine::Point world = convertToWorldSpace(point);
+    const std::optional<engine::Rect> drawn = ui::drawnBox(part);
+    return world + ui::followingShift(drawn.value_or(engine::Rect(world, {})), before, after);
+}
+
+void PlayerHelpFactory::followScreen(const engine::Rect& before, const engine::Rect& after) {
+    std::vector<std::pair<engine::Ref<engine::Node>, engine::Point>> places;
+    for (const engine::Ref<engine::Node>& part : getChildren()) {
+        places.emplace_back(part, followingPoint(*part, part->getPosition(), before, after));
+    }
+    coverScreen();
+    for (const auto& [part, world] : places) {
+        part->setPosition(convertToNodeSpace(world));
+    }
 }
 
 void PlayerHelpFactory::setStoryEvent(PlayerHelpEvent* event) {

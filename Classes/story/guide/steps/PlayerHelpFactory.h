@@ -19,6 +19,11 @@ public:
     virtual void initFactory();
     virtual void releaseFactory();
 
+    /// Lays the step out again on a screen of a new size: it covers the new screen, and each thing that it shows keeps
+    /// its distance to the edges it stands nearer, as the HUD's parts do, so that a picture round a part of the HUD
+    /// stays round it.
+    virtual void followScreen(const engine::Rect& before, const engine::Rect& after);
+
     void setStoryEvent(PlayerHelpEvent* event);
     PlayerHelpEvent* getStoryEvent() const { return storyEvent_; }
 
@@ -31,6 +36,10 @@ protected:
     }
     /// Sizes and places the step over the used screen area again.
     void coverScreen();
+    /// The world point to which `point` of the step's space goes on the `after` screen, for the `part` of the step that
+    /// is drawn there; asked while the step still covers the `before` screen.
+    engine::Point followingPoint(const engine::Node& part, engine::Point point, const engine::Rect& before,
+                                 const engine::Rect& after) const;
 
     bool releaseOnFinish_ = false;
 

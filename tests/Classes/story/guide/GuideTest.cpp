@@ -25,8 +25,10 @@
 #include "Classes/story/guide/steps/PFWaits.h"
 #include "Classes/units/MapTouchUnit.h"
 #include "platform/engine/input/Touch.h"
+#include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
@@ -34,6 +36,7 @@
 #include "tests/support/game/WorldTest.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/controls/UIComponent.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/uiedit/UEComponent.h"
@@ -500,6 +503,72 @@ TEST_F(GuideTest, RectanglesTruncateTowardZero) {
     EXPECT_EQ(rect->getPositionY(), -12);
     EXPECT_EQ(rect->getContentSizeWidth(), 40);
     EXPECT_EQ(rect->getContentSizeHeight(), 0);
+}
+
+// A phone's screen that changes its size during the lesson: the shade, the layer that takes the touches and the words
+// spread over the whole new screen, and the window in the shade and the picture round the portrait follow it to where
+// the HUD puts it; the portrait still opens the menu.
+TEST_F(GuideTest, OnANewScreenSizeTheLessonCoversItAllAndPointsWhereThePortraitNowStands) {
+    script(1, R"(
+        local portrait = api:getHeroIcon():getItem("nk2", -1)
+        local rect = portrait:getRect()
+        local x = rect:getPositionX() + rect:getContentSizeWidth() / 2
+        local y = rect:getPositionY() + rect:getContentSizeHeight() / 2
+        local mask = portrait:setBlackScreen(0, 0, 0, 0)
+        local ring = api:showPic("ui_edit/res/big_picture/teach/hand.png", x, y, 0.5, 0.5, false)
+        api:showDialog("Touch your portrait.", -1, 2, "Guide", "", 4)
+        portrait:waitTouch(0)
+        coroutine.yield()
+        mask:removeNode()
+        ring:removeNode()
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(1, kPushedGuide);
+    pass(1);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 480}, std::pair{960, 640}}) {
+        SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        const engine::Rect screen = ui::seenScreen();
+        const engine::Point portrait = centre("TouchHeroIcon/nk2");
+        ASSERT_LT(portrait.x, screen.getMinX() + 120) << "the HUD keeps the portrait by the left edge";
+
+        // A touch at the far edges is the lesson's, where the HUD now stands beyond the design area.
+        for (const engine::Point edge : {engine::Point(screen.getMinX() + 2, screen.getMidY()),
+                                         engine::Point(screen.getMaxX() - 2, screen.getMidY())}) {
+            press(edge);
+            EXPECT_EQ(engine::TouchRouter::instance().getTouchingNode(), guide()->getGuideLayer()) << edge.x;
+            lift(edge);
+        }
+
+        const PFBlackScreen* mask = step<PFBlackScreen>(kHelpBlackScreen);
+        ASSERT_TRUE(mask && mask->getImage());
+        const engine::Image& shade = *mask->getImage();
+        ASSERT_EQ(shade.getWidth(), static_cast<int>(screen.size.width));
+        const auto shadeAt = [&](engine::Point at) {
+            return shade.getPixel(static_cast<int>(at.x - screen.getMinX()), static_cast<int>(screen.getMaxY() - at.y));
+        };
+        EXPECT_EQ(shadeAt(portrait), 0) << "the window in the shade is round the portrait";
+        EXPECT_EQ(shadeAt({screen.getMaxX() - 4, screen.getMidY()}), 127) << "the shade reaches the right edge";
+
+        const auto* ring = step<PFWShowPic>(kHelpShowPic);
+        ASSERT_TRUE(ring && !ring->getChildren().empty());
+        const std::optional<engine::Rect> drawn = ui::drawnBox(*ring->getChildren().front());
+        ASSERT_TRUE(drawn);
+        EXPECT_NEAR(drawn->getMidX(), portrait.x, 2);
+        EXPECT_NEAR(drawn->getMidY(), portrait.y, 2);
+
+        const PFShowDialog* words = step<PFShowDialog>(kHelpShowDialog);
+        ASSERT_TRUE(words && words->getPanel());
+        const std::optional<engine::Rect> panel = ui::drawnBox(*words->getPanel());
+        ASSERT_TRUE(panel);
+        EXPECT_NEAR(panel->getMinX(), screen.getMinX(), 1);
+        EXPECT_NEAR(panel->getMaxX(), screen.getMaxX(), 1);
+        EXPECT_NEAR(panel->getMinY(), screen.getMinY(), 1) << "the words stand on the bottom of the new screen";
+    }
+    tap("TouchHeroIcon/nk2");
+    pass(1.5f);
+    EXPECT_TRUE(sees("MainMenuUI"));
+    EXPECT_FALSE(step<PFBlackScreen>(kHelpBlackScreen));
 }
 
 TEST_F(GuideTest, TheNativeHintLeadsFromThePortraitIntoTheMainMenu) {
