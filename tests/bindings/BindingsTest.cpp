@@ -136,11 +136,15 @@ TEST_F(BindingsTest, ABoundVariableIsReadThroughItsAccessorWhateverAClassTableHo
         // A base's bound variable is read and set through its accessors, though a class table holds its name.
         {"Hero.coins = 99; return hero.coins, Hero.coins", "11 99"},
         {"Hero.coins = 99; hero.coins = 5; return hero.coins, Hero.coins, Hero:coinsOf(hero)", "5 99 5"},
-        {"Hero.coins = function() return 0 end; return hero.coins", "5"},
+        // A fresh object, which has no field of its own that could answer in the getter's place.
+        {"Hero.coins = function() return 0 end; return type(Hero:create().coins), hero.coins", "number 5"},
         // The same of a derived class's own variable, under a base's class field.
         {"Named.id = 'x'; hero.id = 4; return hero.id, Named.id", "4 x"},
-        // A base's method that a derived class's table replaces is the derived one for its objects.
-        {"Hero.spend = function(self) return 'spent' end; return hero:spend()", "spent"},
+        // A base's method that a derived class's table replaces is the derived one for its objects. The tests share
+        // one script state, so the class gets its own back.
+        {"Hero.spend = function(self) return 'spent' end; local spent = hero:spend(); Hero.spend = nil;"
+         "return spent, hero.spend == Purse.spend",
+         "spent true"},
         // A variable of each object, on the class's table, has no object to be part of.
         {"return Purse.coins", "'Purse' expected"},
         {"Purse.coins = 1", "'Purse' expected"},
