@@ -347,7 +347,10 @@ void UnderCityRewardUI::takeBack() {
 }
 
 void UnderCityRewardUI::leave() {
-    wayOut_ = WayOut::kTaken;
+    // One exit: a question that the time's end left standing, to leave or to buy diamonds, leaves no second time.
+    if (std::exchange(wayOut_, WayOut::kTaken) == WayOut::kTaken) {
+        return;
+    }
     unscheduleUpdate();
     if (hud::record().getMapType() == kMapTypeUndercity) {
         dungeon::leave();
