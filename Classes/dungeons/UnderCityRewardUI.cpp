@@ -200,7 +200,8 @@ void UnderCityRewardUI::update(float seconds) {
 void UnderCityRewardUI::timeUp() {
     if (wayOut_ == WayOut::kAsking) {
         // Whichever comes first leaves: the time, while the list is still awaited, or the question once it stands,
-        // which the screen goes on watching for a lost link.
+        // which the screen goes on watching for a lost link. The time's end does not leave under the question, as it
+        // would on a plain reading: its answer leaves too, and the exit would be sent twice.
         if (UnderCityAddFriend::GetInstance()->giveUpList()) {
             leave();
         }
@@ -320,7 +321,8 @@ void UnderCityRewardUI::checkExit() {
     UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
     if (GameScene::getInstance() && invitation.getFriendState() == kStranger) {
         // While the friend list is awaited the cards stay in view, their time running, under the spinner that holds
-        // the touches: nothing is hidden that may still take the player out. The question covers them when it comes.
+        // the touches, rather than hide before the question as they would where it is asked at once: nothing is
+        // hidden that may still take the player out. The question's black screen covers them when it comes.
         invitation.setData(invitation.getFriendName(), kAsked);
         wayOut_ = WayOut::kAsking;
         invitation.askUnlessAFriend([screen = engine::Weak(this)] {
@@ -347,7 +349,10 @@ void UnderCityRewardUI::takeBack() {
 }
 
 void UnderCityRewardUI::leave() {
-    wayOut_ = WayOut::kTaken;
+    // One exit: a question that the time's end left standing, to leave or to buy diamonds, leaves no second time.
+    if (std::exchange(wayOut_, WayOut::kTaken) == WayOut::kTaken) {
+        return;
+    }
     unscheduleUpdate();
     if (hud::record().getMapType() == kMapTypeUndercity) {
         dungeon::leave();

@@ -401,6 +401,34 @@ TEST_F(DungeonWindowsTest, TheBackKeyLeavesTheCardsAsTheirLeaveDoes) {
     EXPECT_FALSE(sees("UnderCityRewardUI"));
 }
 
+// The cards leave the dungeon once: a question of theirs still standing when their time has run out and left, to leave
+// without a card or to buy diamonds, sends no second exit when answered; the shop is still opened as asked.
+TEST_F(DungeonWindowsTest, AQuestionAnsweredAfterTheCardsTimeHasLeftLeavesNoSecondTime) {
+    rig::player().setMapType(kMapTypeUndercity);
+    for (const bool recharge : {false, true}) {
+        SCOPED_TRACE(recharge ? "diamonds to buy" : "leave without a card");
+        rig::player().setAutoOpenUiId(0);
+        const UnderCityReward reward(4, {0, 2}, {0, 20}, 2, 0);
+        const engine::Weak<UnderCityRewardUI> cards = open(UnderCityRewardUI::createUnderCityRewardUI(
+            engine::makeRef<UnderCityResultAndRewardNetMsg>(1, 0, UnderCityResult(), reward)));
+        if (recharge) {
+            tap("UnderCityCardCon[0]");
+            server.expect(0x4309, Wire().u8(1));
+            server.refuse(0x430A, "Not enough diamonds.", 7);
+        } else {
+            tap("titleshow");
+        }
+        settle();
+        pass(5);
+        server.expect(0x430B);
+        tap("PopUpUI/but1");
+        settle();
+        server.expectNothing();
+        EXPECT_EQ(rig::player().getAutoOpenUiId(), recharge ? 2000 : 0);
+        cards->removeFromParent();  // as the server's change of map takes the scene
+    }
+}
+
 // A gold fee beyond what an int holds is more than any purse: diamonds are offered, as for any fee the player lacks.
 TEST_F(DungeonWindowsTest, AGoldFeeBeyondAnIntIsMoreThanThePlayerHas) {
     rig::player().setMoney(1000);
