@@ -147,16 +147,12 @@ void Check::compareTheWorldsNames() {
     }
     // Two names of the world over two units or portals, the hero's among them, that stand side by side so near that
     // they read as one, as the world weighs them ("Ann" beside the hero's name read "Ann Arden"): one of them has not
-    // given way. Those that lie on each other are named as texts on texts already. A name that a figure drawn after it
-    // covers, which the world hides, has no letters in view to run into another.
-    const auto covers = coversOfNames();
-    const auto underAFigure = [&](const Shown& text) {
-        return std::ranges::any_of(covers, [&](const auto& cover) { return cover.first == &text; });
-    };
+    // given way. Those that lie on each other are named as texts on texts already. A name that a figure covers counts
+    // for as long as the world still draws it: the world hides it only once the figure has stood there for a moment,
+    // and what the check reads is what the world left shown, not a guess at what it will hide.
     std::vector<const Shown*> names;
     for (const Shown& text : shown_) {
-        if (text.place == Place::World && text.node->getParent() && (unitOf(text.node) || isPortalName(*text.node)) &&
-            !underAFigure(text)) {
+        if (text.place == Place::World && text.node->getParent() && (unitOf(text.node) || isPortalName(*text.node))) {
             names.push_back(&text);
         }
     }
