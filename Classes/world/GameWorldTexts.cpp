@@ -146,6 +146,15 @@ void gatherParts(const engine::Node& root, PartsWalk& walk, std::optional<engine
     if (!isShown(root)) {
         return;
     }
+    // A story's small world draws its map over the whole of its frame and nothing past it: over the world, it lies
+    // there as a window's picture does, and a name that its edge cuts gives way whole. What it holds lies within.
+    if (const auto* small = dynamic_cast<const UnitWorld*>(&root); small && small->isMiniWorld()) {
+        if (const GameMap* map = small->getGameMap();
+            map && map->isVisible() && (!walk.ofAWindow || GameWorld::namesGiveWayTo(root, walk.screen))) {
+            gatherPart(walk.pictures, walk.drawn(decorations::boxOnScreen(root)), clip, walk, true);
+        }
+        return;
+    }
     const bool text = isText(root);
     if (text) {
         gatherPart(walk.texts, walk.drawn(decorations::inkOnScreen(root)), clip, walk, false);

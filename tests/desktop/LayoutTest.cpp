@@ -2658,9 +2658,11 @@ TEST_F(LayoutInTheGameTest, TwoWorldNamesSideBySideThatReadAsOneAreNamedUntilThe
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("runs into"))));
     putNameAt(kCass, middle + engine::Point(width / 2 + 3 + otherWidth / 2, 0));
     EXPECT_THAT(layoutFaults(), Contains("\"Smith Brandt\" runs into \"Cass\""));
-    // A name under a figure drawn after it, as the hero's, which the world hides, shows no letters to run into another
-    // name.
+    // A name under a figure, as the hero's, shows its letters for the moment that the world waits before it hides it:
+    // the check names the two for as long as the world draws them, here a world that lays nothing out and so hides
+    // nothing, not for as long as a copy of the world's rule would let them be.
     {
+        world().unscheduleUpdate();
         velora::User& hero = *velora::User::getInstance();
         const engine::Point home = hero.getPosition();
         const engine::Point spot = hero.getPosition();
@@ -2670,8 +2672,11 @@ TEST_F(LayoutInTheGameTest, TwoWorldNamesSideBySideThatReadAsOneAreNamedUntilThe
         world().getGameMap()->setSpiritPosition(&hero, spot + engine::Point(by.x, -by.y) / pointsPerUnit);
         ASSERT_TRUE(velora::decorations::boxCovers(velora::decorations::figureNowOnScreen(hero),
                                                    velora::decorations::inkOnScreen(*other)));
-        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("runs into"))));
+        (void)passUntil([] { return false; }, 0.5f);
+        ASSERT_TRUE(name->isVisible() && other->isVisible());
+        EXPECT_THAT(layoutFaults(), Contains("\"Smith Brandt\" runs into \"Cass\""));
         world().getGameMap()->setSpiritPosition(&hero, home);
+        world().scheduleUpdate();
     }
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_TRUE(name->isVisible());

@@ -1,6 +1,5 @@
-#include "Classes/mercenaries/MercenaryMainUI.h"
+#include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/mercenaries/MercenaryReborn.h"
-#include "Classes/mercenaries/equipment/MercenaryEquipUI.h"
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/mercenaries/trade/MercenaryTrade.h"
@@ -13,12 +12,11 @@ using namespace velora;
 
 constexpr uint64_t kTrader = 1;
 
-engine::Node* createEquipment() {
-    MercenaryEquipUI* page = MercenaryEquipUI::createMercenaryEquipUI();
-    if (page && MercenaryMainUI::hasMercenary()) {
-        page->resetMercenaryData(MercenaryList::getInstance()->getItemData(0));
-    }
-    return asInItsFrame(page);
+/// The mercenary window as the game's menu opens it, through the router and its script, which puts each tab's page
+/// under its frame: the window on its own shows an empty frame under the equipment tab. It shows itself.
+engine::Node* throughTheRouter(int function) {
+    GotoUI::withMainAndSubIndex(function);
+    return nullptr;
 }
 
 /// With a trader who takes back the whole roster.
@@ -33,9 +31,12 @@ engine::Node* createDismissal() {
     return asInItsFrame(MercenaryTradeDisMissUI::create(kTrader, reply));
 }
 
-const NamedWindow kMain("MercenaryMainUI",
-                        [] { return MercenaryMainUI::createMercenaryMainUI(MercenaryMainUI::kAttributes); });
-const NamedWindow kEquipment("MercenaryEquipUI", &createEquipment);
+// The game shows the equipment page only inside the window, on its equipment tab, where the router's function 202
+// opens it.
+constexpr int kMercenaries = 200;
+constexpr int kMercenariesEquipment = 202;
+const NamedWindow kMain("MercenaryMainUI", [] { return throughTheRouter(kMercenaries); });
+const NamedWindow kEquipment("MercenaryEquipUI", [] { return throughTheRouter(kMercenariesEquipment); });
 const NamedWindow kTrade("MercenaryTrade", [] { return MercenaryTrade::create(kTrader); });
 const NamedWindow kDismissal("MercenaryTradeDisMissUI", &createDismissal);
 const NamedWindow kPicker("SelectMercenary", [] { return SelectMercenary::createSelectMercenaryUI(nullptr, true); });

@@ -209,6 +209,14 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
             figures_.push_back({figure, now, unit, order_});
         }
     }
+    // A story's small world draws its map over the whole of its frame, in front of the game's world.
+    if (const auto* small = dynamic_cast<const velora::UnitWorld*>(node);
+        !namesOnly_ && small && small->isMiniWorld() && small->getGameMap() && small->getGameMap()->isVisible()) {
+        const Rect frame = clip ? common(boundsOf(*node), *clip) : boundsOf(*node);
+        if (!isEmpty(frame)) {
+            smallWorlds_.push_back({frame, node, windowOf(node), Place::Window, order_, false});
+        }
+    }
     // An object of the scene, as a tree, stands in a container of the world's layer beside the units.
     // The last container is never drawn.
     if (const Node* container = node->getParent();

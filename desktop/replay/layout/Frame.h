@@ -186,6 +186,8 @@ private:
     /// The pictures that the HUD draws on no frame of a layout, as the joystick's ring, which the world lies under.
     std::vector<Cover> hudPictures_;
     std::vector<Figure> figures_;
+    /// The frames of the stories' small worlds that show a map, each drawn over the game's world.
+    std::vector<Cover> smallWorlds_;
     /// The objects of the scene, as trees and houses, each where the box of its picture lies.
     std::vector<Cover> scenery_;
     /// The numbers that float up out of a fight, which pass over every other text but must not lie on each other.

@@ -63,10 +63,11 @@ bool meet(const Rect& a, const Rect& b) {
 
 /// A name of the world, over a unit or a portal, gives way whole to what lies over a part of it, rather than show the
 /// rest of its letters as another name: the edge of a window's or a dialog's picture, or of the overlay's line of
-/// warning and the band under its words, and their words; the hero's own keep the rule that keeps them clear of other
-/// texts. Nor does an object of the scene, a tree or a house, lie across a name: the names are drawn above the scene.
-/// What stands with the names, as an NPC's badge, gives way alone to the same edges, and is weighed with the names of
-/// the others: where it shows on another's name, one of the two has not given way.
+/// warning and the band under its words, and their words, or of the frame of a story's small world over it; the hero's
+/// own keep the rule that keeps them clear of other texts. Nor does an object of the scene, a tree or a house, lie
+/// across a name: the names are drawn above the scene. What stands with the names, as an NPC's badge, gives way alone
+/// to the same edges, and is weighed with the names of the others: where it shows on another's name, one of the two has
+/// not given way.
 void Check::compareTheWorldsNames() {
     const velora::User* hero = velora::User::getInstance();
     std::vector<Worn> worn;
@@ -99,6 +100,11 @@ void Check::compareTheWorldsNames() {
                 overlaps(area, cover.area) && !within(area, cover.area) &&
                 velora::GameWorld::namesGiveWayTo(*cover.node, screen_)) {
                 cut(cover.overlay ? "the overlay's line" : "the picture " + nameOfCover(*cover.node));
+            }
+        }
+        for (const Cover& small : smallWorlds_) {
+            if (small.order > order && overlaps(area, small.area) && !within(area, small.area)) {
+                cut("the frame of a story's small world");
             }
         }
         for (const Shown* band : bands) {
@@ -147,16 +153,12 @@ void Check::compareTheWorldsNames() {
     }
     // Two names of the world over two units or portals, the hero's among them, that stand side by side so near that
     // they read as one, as the world weighs them ("Ann" beside the hero's name read "Ann Arden"): one of them has not
-    // given way. Those that lie on each other are named as texts on texts already. A name that a figure drawn after it
-    // covers, which the world hides, has no letters in view to run into another.
-    const auto covers = coversOfNames();
-    const auto underAFigure = [&](const Shown& text) {
-        return std::ranges::any_of(covers, [&](const auto& cover) { return cover.first == &text; });
-    };
+    // given way. Those that lie on each other are named as texts on texts already. A name that a figure covers counts
+    // for as long as the world still draws it: the world hides it only once the figure has stood there for a moment,
+    // and what the check reads is what the world left shown, not a guess at what it will hide.
     std::vector<const Shown*> names;
     for (const Shown& text : shown_) {
-        if (text.place == Place::World && text.node->getParent() && (unitOf(text.node) || isPortalName(*text.node)) &&
-            !underAFigure(text)) {
+        if (text.place == Place::World && text.node->getParent() && (unitOf(text.node) || isPortalName(*text.node))) {
             names.push_back(&text);
         }
     }

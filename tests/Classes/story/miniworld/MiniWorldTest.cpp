@@ -1,6 +1,7 @@
 #include <functional>
 #include <memory>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/battle/DamagedData.h"
 #include "Classes/battle/effects/FlySkill.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/text/CharMapLabel.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/WorldTest.h"
 
 namespace velora {
 namespace {
@@ -602,6 +604,56 @@ TEST_F(MiniWorldScriptTest, AScriptBuildsItsSceneOnTheWorkerAndAStopJoinsIt) {
     EXPECT_FALSE(world->isRunning());
     EXPECT_EQ(world->getGameMap(), nullptr);
     EXPECT_EQ(MainController::userData->getServerExecutor(), nullptr);
+}
+
+/// The small world opened over the game's town, as the host's table opens it beside the HUD.
+class MiniWorldOverTheTownTest : public rig::WorldTest {
+protected:
+    ~MiniWorldOverTheTownTest() override { gameScene().removeAllUIComponent(); }
+
+    /// The small world, its court loaded, with its frame's left edge at `edge` on the screen and its middle at the
+    /// height of `edge`.
+    MiniWorld* smallWorldAt(engine::Point edge) {
+        small = MiniWorld::create({0, 0});
+        small->setContentSize({300, 300});
+        openWindow(small);
+        engine::Node* layer = small->getParent();
+        small->setPosition(layer->convertToNodeSpace(edge) - engine::Point(0, 150));
+        executor = MiniWorldLuaExecutor::create("", small);
+        court = std::make_unique<MiniLuaMap>(executor.get(), kCourt, kStartX, kStartY);
+        court->runScriptApi(court->getEventList().front().get());
+        court->changeMap();
+        court->runScriptApi(court->getEventList().back().get());
+        return small;
+    }
+
+    MiniWorld* small = nullptr;
+    std::unique_ptr<MiniWorldLuaExecutor> executor;
+    std::unique_ptr<MiniLuaMap> court;
+};
+
+// A townsman's name that the edge of the small world's frame cuts, the world's map drawn over the rest of it, gives
+// way whole, as at a window's edge, where "Hea" of "Healer Wynn" stood beside the frame; one clear of the frame shows.
+TEST_F(MiniWorldOverTheTownTest, ATownsNameThatTheEdgeOfTheSmallWorldsFrameCutsGivesWayWhole) {
+    Unit* healer = spawn<Npc>({.id = rig::entity(0, 7), .tile = {30, 20}, .name = "Healer Wynn"});
+    ASSERT_NE(healer, nullptr);
+    this->world().getGameMap()->setSpiritPosition(healer, hero().getPosition() + engine::Point(200, 0));
+    pass(0.5f);
+    const engine::Node* name = healer->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(name && name->isVisible());
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    MiniWorld* yard = smallWorldAt({ink.getMidX(), ink.getMidY()});
+    ASSERT_TRUE(yard->getGameMap());
+    const engine::Rect frame = decorations::boxOnScreen(*yard);
+    ASSERT_NEAR(frame.getMinX(), ink.getMidX(), 0.5f);
+    ASSERT_TRUE(frame.getMinY() < ink.getMinY() && frame.getMaxY() > ink.getMaxY());
+    pass(0.1f);
+    EXPECT_FALSE(name->isVisible());
+
+    const engine::Node* layer = yard->getParent();
+    yard->setPosition(layer->convertToNodeSpace({ink.getMaxX() + 2, frame.getMinY()}));
+    pass(0.1f);
+    EXPECT_TRUE(name->isVisible());
 }
 
 }  // namespace

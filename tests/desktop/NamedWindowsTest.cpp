@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Classes/app/MainController.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/menus/GameMenu.h"
+#include "Classes/gameui/windows/MenuController.h"
+#include "Classes/items/records/Pack.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/net/role/EquipStateMessages.h"
+#include "Classes/player/records/UserData.h"
+#include "desktop/game/Windows.h"
+#include "desktop/probe/Probe.h"
+#include "platform/engine/sprites/Sprite.h"
+#include "tests/support/game/MercenaryWire.h"
+#include "tests/support/game/WorldTest.h"
+#include "velorasoft/uiedit/UEButton.h"
+#include "velorasoft/uiedit/UECheckBox.h"
+
+namespace desktop {
+namespace {
+
+/// The windows of the host's table that show no window of the game's layer here, and why.
+const std::map<std::string, const char*> kShowNoWindow = {
+    {"HallOfFame", "a script's form, not a window of the library"},
+    {"MiniWorld", "the practice yard, a small world of its own, not a window of the layer"},
+    {"PlayerHelpHint", "starts a lesson's guide, and opens no window of the layer"},
+    {"RepairWarning", "adds the repair icon to the HUD, and opens no window of the layer"},
+    {"PetEvolveType", "opens only for the card that the pets' altar shows, and the altar is not open here"},
+    {"NewFunction", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"PvpAchieve", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"RoleBag", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+};
+
+/// The tabs whose pages show only what the server sends, which the empty lists that answer them here leave blank.
+const std::set<std::pair<std::string, std::string>> kBlankWithEmptyLists = {
+    {"VipMainMenu", "shuxing"},
+    {"VipMainMenu", "jineng"},
+};
+
+/// Whether the player sees the node: it and what holds it are shown, up to the window.
+bool isShownWithin(const engine::Node* node, const engine::Node* window) {
+    for (; node && node != window; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return node == window;
+}
+
+bool isControl(const engine::Node* node) {
+    return dynamic_cast<const vl_uiedit::UEButton*>(node) || dynamic_cast<const vl_uiedit::UECheckBox*>(node);
+}
+
+/// The tabs of the window that the player sees and can touch, in the order of its layout.
+void tabsOf(engine::Node* node, const engine::Node* window, std::vector<std::string>& tabs) {
+    if (const auto* tab = dynamic_cast<const vl_uiedit::UEToggleButton*>(node);
+        tab && tab->isEnable() && isShownWithin(node, window) &&
+        std::ranges::find(tabs, tab->getName()) == tabs.end()) {
+        tabs.push_back(tab->getName());
+    }
+    for (const engine::Ref<engine::Node>& child : node->getChildren()) {
+        tabsOf(child.get(), window, tabs);
+    }
+}
+
+class NamedWindowsTest : public rig::WorldTest {
+protected:
+    /// A mercenary hired, with his bag and the levels at which his gear's slots open, and every function open, as
+    /// after the mercenaries' journey.
+    NamedWindowsTest() {
+        velora::MercenaryList::getInstance();
+        server.push(0x6E01, rig::roster({{.id = 1, .name = "Bran", .level = 12, .headId = 3001}}));
+        std::vector<velora::MercenaryUnlockEquipCondition> conditions;
+        for (const auto& [slot, level] : {std::pair{1, 1u}, {2, 1u}, {3, 1u}, {4, 20u}, {5, 30u}}) {
+            conditions.push_back({.slot = slot, .level = level});
+        }
+        velora::MainController::userData->setMercenaryUnlockEquipCondition(conditions);
+        velora::MainController::userData->setMercenaryPacksack(
+            engine::makeRef<velora::Pack>(16, velora::tEPackBagType::MercenaryBag));
+        server.push(0x341C, rig::Wire().u32(0));
+        settle();
+    }
+
+    /// The game's windows that the player sees, not on their way out, the front one last.
+    static std::vector<velora::MenuController*> shown() {
+        std::vector<velora::MenuController*> windows;
+        for (engine::Node* layer : {static_cast<engine::Node*>(velora::GameMenu::getGameMenu()),
+                                    static_cast<engine::Node*>(velora::TopLayer::existing())}) {
+            if (!layer) {
+                continue;
+            }
+            std::vector<engine::Node*> children(layer->getChildren().begin(), layer->getChildren().end());
+            std::ranges::stable_sort(children, {}, &engine::Node::getZOrder);
+            for (engine::Node* child : children) {
+                if (auto* window = dynamic_cast<velora::MenuController*>(child);
+                    window && window->isVisible() && !window->isLeaving()) {
+                    windows.push_back(window);
+                }
+            }
+        }
+        return windows;
+    }
+
+    /// Lets the window come in, each question that it asks while opening answered with an empty list.
+    void answerWhatItAsks() {
+        settle();
+        for (int round = 0; round < 3; ++round) {
+            for (velora::MenuController* window : shown()) {
+                for (const uint16_t type : window->awaitedReplies()) {
+                    server.reply(type, rig::Wire().u16(0));
+                }
+            }
+            settle();
+        }
+        pass(1.5f);
+        velora::TopMessage::getInstance()->closeNetWaiting();
+        server.takeRequests();
+    }
+
+    /// What the window shows that the player sees: each text with its words, and each picture, each by the names of
+    /// the nodes that lead to it.
+    static std::set<std::string> shownIn(engine::Node& window) {
+        std::set<std::string> parts;
+        const std::function<void(engine::Node&, const std::string&)> walk = [&](engine::Node& node,
+                                                                                const std::string& path) {
+            // A tab's or a button's look says which is checked, not what the window shows.
+            if (!node.isVisible() || isControl(&node)) {
+                return;
+            }
+            const std::string here = path + "/" + probe::nameOrClassOf(&node);
+            if (const std::optional<std::string> words = probe::textOf(&node); words && !words->empty()) {
+                parts.insert(here + " \"" + *words + "\"");
+            } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+                       sprite && sprite->getTexture()) {
+                parts.insert(here);
+            }
+            for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+                walk(*child, here);
+            }
+        };
+        walk(window, "");
+        return parts;
+    }
+
+    void clear() {
+        gameScene().removeAllUIComponent();
+        velora::TopLayer::getInstance()->removeAllChildren();
+        velora::TopMessage::getInstance()->closeNetWaiting();
+        pass(1);
+        server.takeRequests();
+    }
+};
+
+// Every window of the host's table opens as the game shows it, whatever was added to the table: under each of its
+// tabs it shows what that tab holds, where the mercenary window opened without the script that fills its tabs showed
+// an empty frame under its equipment tab.
+TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs) {
+    for (const std::string& name : windowNames()) {
+        if (kShowNoWindow.contains(name)) {
+            continue;
+        }
+        SCOPED_TRACE(name);
+        server.takeRequests();
+        ASSERT_TRUE(openWindow(name));
+        answerWhatItAsks();
+        std::vector<velora::MenuController*> windows = shown();
+        if (windows.empty()) {
+            ADD_FAILURE() << name << " shows no window";
+            clear();
+            continue;
+        }
+        velora::MenuController* window = windows.back();
+        std::vector<std::string> tabs;
+        tabsOf(window, window, tabs);
+        // What the window shows under each tab; its frame is what it shows under them all.
+        std::map<std::string, std::set<std::string>> pages;
+        for (const std::string& tab : tabs) {
+            windows = shown();
+            const std::string path = probe::nameOrClassOf(window) + "/" + tab;
+            if (windows.empty() || windows.back() != window || !sees(path)) {
+                break;
+            }
+            // As the player's touch, which the scripts hear too.
+            tap(path);
+            answerWhatItAsks();
+            windows = shown();
+            if (windows.empty() || windows.back() != window) {
+                break;
+            }
+            pages[tab] = shownIn(*window);
+        }
+        // A tab under which it shows its frame alone, where another shows a page in it, shows an empty frame. Pages
+        // that are all alike, as a store's empty ones, are not.
+        std::set<std::string> frame;
+        if (!pages.empty()) {
+            frame = pages.begin()->second;
+            for (const auto& [tab, page] : pages) {
+                std::erase_if(frame, [&](const std::string& part) { return !page.contains(part); });
+            }
+        }
+        const bool somePage = std::ranges::any_of(pages, [&](const auto& each) { return each.second != frame; });
+        for (const auto& [tab, page] : pages) {
+            EXPECT_FALSE(somePage && page == frame && !kBlankWithEmptyLists.contains({name, tab}))
+                << "under " << tab << " the window shows only its frame";
+        }
+        clear();
+        // What a window makes of the empty lists that answer it is its own test's.
+        faults.take();
+    }
+}
+
+}  // namespace
+}  // namespace desktop
