@@ -323,11 +323,14 @@ def finals():
         row(button("cck1", "Shop", w=120), button("anv1", "Chat", w=120)),
         w=250,
     )
+    # The stand-ins that the game shows where support or the queue is not offered, which a touch does nothing on:
+    # greyed, as the rematch's closed queue, rather than buttons that look as if they could be pressed.
+    closed = {"face": theme.BUTTON_DISABLED, "face_down": theme.BUTTON_DISABLED, "colour": MUTED, "w": 112, "h": 44}
     actions = stack(
         button("zhichi1", "Support", "primary"),
-        button("zhichi2", "Support", hidden=True),
+        button("zhichi2", "Support", hidden=True, **closed),
         button("zhunbei1", "Ready", "primary", hidden=True),
-        button("zhunbei2", "Ready", hidden=True),
+        button("zhunbei2", "Ready", hidden=True, **closed),
     )
     arrows = column(image("jt1", arrow("up", 24), hidden=True), space(), image("jt2", arrow("down", 24), hidden=True))
     return window(
