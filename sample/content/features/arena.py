@@ -270,7 +270,10 @@ def finals_entry():
     )
 
 
-def finals_pair(name, markers, empties=()):
+def finals_pair(name, caption, markers, empties=()):
+    """One bout of the last stage, which says beside its two what it is fought for: the stage shows two bouts, the final
+    and the bout for third place, which the player could not tell apart otherwise."""
+
     def slot_of(number):
         first, second = markers[number - 1]
         holder = canvas(f"hdk{number}", w=56, h=56, frame=theme.SLOT)
@@ -290,7 +293,9 @@ def finals_pair(name, markers, empties=()):
             w=130,
         )
 
-    return embed(name, card("", row(slot_of(1), label("", "VS", colour=GOLD, w=40), slot_of(2)), pad=6, gap=4))
+    caption = label("", caption, colour=GOLD, align="right")
+    bout = row(slot_of(1), label("", "VS", colour=GOLD, w=40), slot_of(2), caption, space(12))
+    return embed(name, card("", bout, pad=6, gap=4))
 
 
 @layout("jingjichang/ui_jjc_js1.gui.xml")
@@ -309,8 +314,8 @@ def finals():
     listing = canvas("js1", scroll("hdk", finals_entry(), w=580, h=330), w=580, h=330)
     last = canvas(
         "js3",
-        finals_pair("d1fj", [("1", "3"), ("12", "32")]),
-        finals_pair("d2fj", [("2", "4"), ("22", "42")], ("lk1", "lk2")),
+        finals_pair("d1fj", "The final", [("1", "3"), ("12", "32")]),
+        finals_pair("d2fj", "For third place", [("2", "4"), ("22", "42")], ("lk1", "lk2")),
         w=580,
         h=330,
         hidden=True,
