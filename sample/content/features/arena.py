@@ -368,7 +368,7 @@ def bracket():
                 stack(*outcome) if outcome else space(),
             ),
             touch=not winner,
-            w=224,
+            w=224 if not winner else 190,  # the winner's shows no outcome: room for the word between
         )
 
     lines = stack(*(image(f"xian{n}", draw.lettering("→", 24), hidden=True) for n in (2, 3, 4)))
@@ -383,7 +383,9 @@ def bracket():
                 label("num", colour=GOLD, w=40),
                 fighter(1),
                 fighter(2),
-                stack(lines, image("lk2", draw.lettering("Bye", 16), hidden=True)),
+                # Shown where a player of the bout is missing, and where both are, as in a stage that a finals of
+                # fewer players never held: neither fought there.
+                stack(lines, image("lk2", draw.lettering("No bout", 16), hidden=True)),
                 fighter(3, winner=True),
                 badges,
             ),
