@@ -153,18 +153,25 @@ class ContentTest(unittest.TestCase):
                         apart = x + w <= other_x or other_x + other_w <= x or y + h <= other_y or other_y + other_h <= y
                         self.assertTrue(apart, ((x, y, w, h), (other_x, other_y, other_w, other_h)))
 
-    def test_the_rematchs_queue_that_cannot_be_joined_reads_as_no_choice(self):
-        """While the rematch is not open the game shows the stand-in of its queue button, on which a touch does nothing:
-        it looks the same pressed as not, greyed, unlike the queue of the open rematch."""
+    def test_the_arenas_actions_that_are_not_offered_read_as_no_choice(self):
+        """Where the rematch is not open, or the finals offer no support or no queue, the game shows the stand-in of
+        the button, on which a touch does nothing: it looks the same pressed as not, greyed, unlike the button itself.
+        """
         from sample.content.features import arena
 
         importlib.reload(arena)
-        surface = ElementTree.fromstring(current.entries["file"]["ui_edit/jingjichang/ui_jjc_fs.gui.xml"])
-        (closed,) = [each for each in surface.iter() if each.get("name") == "fy1"]
-        (open_,) = [each for each in surface.iter() if each.get("name") == "fh1"]
-        self.assertEqual(closed.find("layout").attrib, closed.find("layout_down").attrib)
-        self.assertIn("disabled", closed.find("layout").get("img"))
-        self.assertNotIn("disabled", open_.find("layout").get("img"))
+        for layout, closed, open_ in (
+            ("ui_jjc_fs", "fy1", "fh1"),
+            ("ui_jjc_js1", "zhichi2", "zhichi1"),
+            ("ui_jjc_js1", "zhunbei2", "zhunbei1"),
+        ):
+            with self.subTest(closed):
+                surface = ElementTree.fromstring(current.entries["file"][f"ui_edit/jingjichang/{layout}.gui.xml"])
+                (closed,) = [each for each in surface.iter() if each.get("name") == closed]
+                (open_,) = [each for each in surface.iter() if each.get("name") == open_]
+                self.assertEqual(closed.find("layout").attrib, closed.find("layout_down").attrib)
+                self.assertIn("disabled", closed.find("layout").get("img"))
+                self.assertNotIn("disabled", open_.find("layout").get("img"))
 
     def test_each_vip_gift_bag_names_its_level_so_that_one_without_a_claim_says_why(self):
         from sample.content.features import vip

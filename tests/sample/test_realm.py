@@ -31,7 +31,7 @@ from sample import files
 from sample.files import Folder
 from sample.server import hooks, record
 from sample.server.player import Player
-from sample.server.realm import WORLD, Realm, Role, Saved, WorldUnsaved, _put_back
+from sample.server.realm import WORLD, Realm, Role, Saved, WorldUnsaved, _put_back, _without
 from sample.server.realm import realm as the_realm
 from sample.server.wire import Request, Wire, frame
 from sample.server.service import Ports
@@ -1681,6 +1681,70 @@ class FullDiskMapTest(unittest.TestCase):
         self.turn(the_realm.commit)
         kept = record.decode(the_realm._kept, type(the_realm.saved)).roles[self.role.id]
         self.assertEqual(kept.kept[type(hero.vitals)].hp, hero.hp)
+
+    def test_a_timer_that_names_no_roles_changes_none_of_them_itself(self):
+        """A timer that names no roles as its turn begins (`every(changes_roles=False)`) promises that what it changes
+        between the marks of the world is nothing that the world keeps, or only what a turn of its own, begun inside
+        it, names: else a full disk would weigh its change as the next turn's. Each such timer goes off in a busy town,
+        a pet left behind, the townsfolk out strolling and a goblin striking the hero, and between each two beginnings
+        of a turn the world changes only in the roles that the turn that began there named."""
+        from sample.server import service
+        from sample.server.features import combat, pets, strollers
+        from sample.server.features.friends import TOWNSFOLK
+        from sample.server.stage import Monster
+        from sample.world import FIELD, TILE
+
+        card = self.role[pets.Pets].cards[0]
+        card.on_altar = True
+        self.turn(self.ask(0x6606, Wire().u64(card.id).u8(1)))
+        hero, town = self.player.hero, self.player.hero.stage
+        goblin = town.add(Monster(FIELD.monsters[0]))
+        goblin.position, goblin.enemy = hero.position, hero
+        out = [strollers.come_out(role, strollers.HOMES[0]) for role in TOWNSFOLK]
+        self.addCleanup(lambda: [town.remove(unit) for unit in (goblin, *out) if unit.stage is town])
+        the_realm.quiet, quiet = False, the_realm.quiet
+        self.addCleanup(setattr, the_realm, "quiet", quiet)
+
+        def own_changes(timer):
+            """For each turn that the timer's go began, the roles that it named, and whether the world changed beyond
+            them until the next turn began or the go ended."""
+            marks, begins = [], the_realm.turn_begins
+
+            def marked(roles=None):
+                marks.append((None if roles is None else frozenset(roles), record.encode(the_realm.saved)))
+                return begins(roles)
+
+            with mock.patch.object(the_realm, "turn_begins", side_effect=marked):
+                self.turn(lambda: service._timer_goes_off(timer))
+            ends = [world for _, world in marks[1:]] + [record.encode(the_realm.saved)]
+            return [
+                (named, _without(record.decode(before), named) != _without(record.decode(after), named))
+                for (named, before), after in zip(marks, ends)
+            ]
+
+        silent = [function for _seconds, function in hooks.timers if hooks.roles_of_timer(function) == ()]
+        self.assertEqual(
+            {function.__name__ for function in silent}, {"follow_owners", "stroll", "move_fighters"}, "each one's case"
+        )
+        for timer in silent:
+            x, y = hero.position
+            hero.position = x + 6 * TILE, y  # the pet falls behind
+            goblin.position = hero.position
+            hp = self.role[type(hero.vitals)].hp
+            with self.subTest(timer.__name__):
+                changed = own_changes(timer)
+                self.assertEqual(changed[0], (frozenset(), False), "the timer's own turn changed the world")
+                self.assertNotIn(None, [named for named, _ in changed], "a turn of its that may change anything")
+                self.assertEqual([beyond for _, beyond in changed], [False] * len(changed), changed)
+                # Each had something to do.
+                if timer is combat.move_fighters:
+                    self.assertEqual(changed[1][0], {self.role.id}, "the stage's blows are a turn that names its hero")
+                    self.assertLess(self.role[type(hero.vitals)].hp, hp, "the goblin struck")
+                elif timer is pets.follow_owners:
+                    pet = self.player[pets.Following].pet
+                    self.assertEqual(pet.position, pets._beside(hero.position), "the pet followed")
+                else:
+                    self.assertNotEqual({unit.position for unit in out}, {strollers.HOMES[0]}, "the townsfolk strolled")
 
     def test_a_pet_at_its_owners_side_stays_there_and_follows_him_when_he_walks_away(self):
         """The pets' timer walks a pet that has fallen behind to its owner's side, and tells nothing of one that stands

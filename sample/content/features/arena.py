@@ -270,7 +270,10 @@ def finals_entry():
     )
 
 
-def finals_pair(name, markers, empties=()):
+def finals_pair(name, caption, markers, empties=()):
+    """One bout of the last stage, which says beside its two what it is fought for: the stage shows two bouts, the final
+    and the bout for third place, which the player could not tell apart otherwise."""
+
     def slot_of(number):
         first, second = markers[number - 1]
         holder = canvas(f"hdk{number}", w=56, h=56, frame=theme.SLOT)
@@ -290,7 +293,9 @@ def finals_pair(name, markers, empties=()):
             w=130,
         )
 
-    return embed(name, card("", row(slot_of(1), label("", "VS", colour=GOLD, w=40), slot_of(2)), pad=6, gap=4))
+    caption = label("", caption, colour=GOLD, align="right")
+    bout = row(slot_of(1), label("", "VS", colour=GOLD, w=40), slot_of(2), caption, space(12))
+    return embed(name, card("", bout, pad=6, gap=4))
 
 
 @layout("jingjichang/ui_jjc_js1.gui.xml")
@@ -309,8 +314,8 @@ def finals():
     listing = canvas("js1", scroll("hdk", finals_entry(), w=580, h=330), w=580, h=330)
     last = canvas(
         "js3",
-        finals_pair("d1fj", [("1", "3"), ("12", "32")]),
-        finals_pair("d2fj", [("2", "4"), ("22", "42")], ("lk1", "lk2")),
+        finals_pair("d1fj", "The final", [("1", "3"), ("12", "32")]),
+        finals_pair("d2fj", "For third place", [("2", "4"), ("22", "42")], ("lk1", "lk2")),
         w=580,
         h=330,
         hidden=True,
@@ -323,11 +328,14 @@ def finals():
         row(button("cck1", "Shop", w=120), button("anv1", "Chat", w=120)),
         w=250,
     )
+    # The stand-ins that the game shows where support or the queue is not offered, which a touch does nothing on:
+    # greyed, as the rematch's closed queue, rather than buttons that look as if they could be pressed.
+    closed = {"face": theme.BUTTON_DISABLED, "face_down": theme.BUTTON_DISABLED, "colour": MUTED, "w": 112, "h": 44}
     actions = stack(
         button("zhichi1", "Support", "primary"),
-        button("zhichi2", "Support", hidden=True),
+        button("zhichi2", "Support", hidden=True, **closed),
         button("zhunbei1", "Ready", "primary", hidden=True),
-        button("zhunbei2", "Ready", hidden=True),
+        button("zhunbei2", "Ready", hidden=True, **closed),
     )
     arrows = column(image("jt1", arrow("up", 24), hidden=True), space(), image("jt2", arrow("down", 24), hidden=True))
     return window(
@@ -360,7 +368,7 @@ def bracket():
                 stack(*outcome) if outcome else space(),
             ),
             touch=not winner,
-            w=224,
+            w=224 if not winner else 190,  # the winner's shows no outcome: room for the word between
         )
 
     lines = stack(*(image(f"xian{n}", draw.lettering("→", 24), hidden=True) for n in (2, 3, 4)))
@@ -375,7 +383,9 @@ def bracket():
                 label("num", colour=GOLD, w=40),
                 fighter(1),
                 fighter(2),
-                stack(lines, image("lk2", draw.lettering("Bye", 16), hidden=True)),
+                # Shown where a player of the bout is missing, and where both are, as in a stage that a finals of
+                # fewer players never held: neither fought there.
+                stack(lines, image("lk2", draw.lettering("No bout", 16), hidden=True)),
                 fighter(3, winner=True),
                 badges,
             ),
