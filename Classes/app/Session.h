@@ -92,6 +92,9 @@ enum class RunStore {
     playerRecord,
     /// The overlay with the network waits and the warnings: one given as a login ends still shows on the login scene.
     overlay,
+    /// The purchases whose reply a login that ended lost before it could tell them, by the role that made them: the
+    /// role's next login tells them (`PurchaseOutcome`).
+    untoldPurchases,
     /// The screens' decoder, from whenever it is first asked for.
     screens,
     /// The packages' figures and effects in memory, and what the version file said of each package part.

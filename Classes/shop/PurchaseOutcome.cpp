@@ -237,11 +237,12 @@ Word judge(const Holdings& before, const Holdings& now, const Effects& answered,
     return nothingAtAll ? Word::notMade : Word::notKnown;
 }
 
-/// `elsewhere`: one of them pays with what the client does not see, or may land where it does not look.
+/// `elsewhere`: one of them pays with what the client does not see, or may land where it does not look. That a
+/// purchase went through is good news, told as a success is, never in the red of the failure told before it.
 void tell(Word word, size_t lost, bool elsewhere) {
     switch (word) {
         case Word::made:
-            warn(lost == 1 ? kMade : kSomeMade);
+            tellGoodNews(lost == 1 ? kMade : kSomeMade);
             break;
         case Word::notMade:
             warn(lost == 1 ? kNotMade : kNoneMade);
@@ -271,8 +272,39 @@ PurchaseOutcome::PurchaseOutcome()
     NewSendHandler::addNetMsgListener(ShopAreaDteailNetMsg::kResponse, this);
 }
 
+PurchaseOutcome::~PurchaseOutcome() {
+    // The login ends with purchases whose outcome the player was promised and not told: the role's next login tells it.
+    if (!lost_.empty() && before_ && roleId_ != 0 && RunSession::isOpen()) {
+        untold()[roleId_] = {*before_, std::move(answered_), std::move(lost_), lostPriceUnseen_, lostGoodsUnseen_};
+    }
+}
+
 PurchaseOutcome& PurchaseOutcome::instance() {
-    return *LoginSession::hold<PurchaseOutcome>(LoginStore::purchaseOutcome, [] { return new PurchaseOutcome; });
+    return *LoginSession::hold<PurchaseOutcome>(
+        LoginStore::purchaseOutcome, [] { return new PurchaseOutcome; },
+        [](PurchaseOutcome* made) { made->takeOverUntold(); });
+}
+
+PurchaseOutcome::UntoldByRole& PurchaseOutcome::untold() {
+    return *RunSession::hold<UntoldByRole>(RunStore::untoldPurchases, [] { return new UntoldByRole; });
+}
+
+void PurchaseOutcome::takeOverUntold() {
+    roleId_ = MainController::userData->getUserId();
+    auto* byRole = RunSession::existing<UntoldByRole>(RunStore::untoldPurchases);
+    const auto found = byRole ? byRole->find(roleId_) : UntoldByRole::iterator{};
+    if (byRole == nullptr || found == byRole->end()) {
+        return;
+    }
+    // The purse is the role record's, stated as the game was entered; the bag asked now is answered after it.
+    Untold carried = std::move(found->second);
+    byRole->erase(found);
+    before_ = carried.before;
+    answered_ = std::move(carried.answered);
+    lost_ = std::move(carried.lost);
+    lostPriceUnseen_ = carried.priceUnseen;
+    lostGoodsUnseen_ = carried.goodsUnseen;
+    askAgain_.lost(nullptr);
 }
 
 PurchaseOutcome::Holdings PurchaseOutcome::holdings() {
@@ -336,6 +368,7 @@ std::optional<PurchaseOutcome::Effect> PurchaseOutcome::effectOf(const NormalNet
 }
 
 void PurchaseOutcome::onAsked(NormalNetMsg* purchase) {
+    roleId_ = MainController::userData->getUserId();
     if (underWay_.empty() && lost_.empty()) {
         before_ = holdings();
         answered_.clear();

@@ -77,7 +77,9 @@ std::span<const PlaceOfPurchase> placesOfPurchase();
 /// could change was seen unchanged; anything else, a purchase whose goods are not known, and one that pays with what
 /// the client does not see or whose goods may be mailed, leaves it not known: the player is told where to look. Several
 /// lost before the bag came are told in one line that holds for all of them. Held by the login, so that a purchase is
-/// never told to the next. Main thread only.
+/// never told to another role; those that a login ends before it could tell them (a return to the login while the
+/// server did not answer) are kept for the run by the role that made them, and told as that role's next login has
+/// asked for the bag again. Main thread only.
 class PurchaseOutcome : public NetMsgListener {
 public:
     /// What the player's purse and bag hold: the bag by the template of its items.
@@ -99,6 +101,7 @@ public:
     /// Made as the game is entered: from then on it joins every purchase sent, whatever it buys, from whom, and
     /// whoever sends it (a window, the item detail, a script).
     static PurchaseOutcome& instance();
+    ~PurchaseOutcome() override;
     static Holdings holdings();
     /// For the place that sends a purchase whose message does not name its goods or its price (the NPC store's, the
     /// guild shop's), just after sending it: what it changes where the client sees it, or nothing when that is not
@@ -121,6 +124,20 @@ private:
     };
 
     PurchaseOutcome();
+
+    /// What purchases lost with the end of a login left untold: the figures of their sending and what they change.
+    struct Untold {
+        Holdings before;
+        std::vector<std::optional<Effect>> answered;
+        std::vector<std::optional<Effect>> lost;
+        bool priceUnseen = false;
+        bool goodsUnseen = false;
+    };
+    /// Kept for the run, by the role's id.
+    using UntoldByRole = std::map<uint64_t, Untold>;
+    static UntoldByRole& untold();
+    /// As the game is entered: takes over what this role's last login left untold, and asks for the bag to tell it.
+    void takeOverUntold();
 
     void learnOffers(ShopAreaDteailNetMsg& area);
     std::optional<Effect> effectOf(const NormalNetMsg& purchase) const;
@@ -152,6 +169,8 @@ private:
     engine::Weak<NormalNetMsg> bag_;
     /// The purchases that were under way when it was asked for and still are: it may hold what they did, or not.
     std::set<const NormalNetMsg*> sentBeforeBag_;
+    /// The role that sent the purchases.
+    uint64_t roleId_ = 0;
     UnansweredWatch bagWatch_;
     AskAgainWhenLinked askAgain_;
 };

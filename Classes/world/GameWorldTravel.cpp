@@ -51,7 +51,11 @@ void removeUnits(GameWorld& world, Matches matches) {
 
 void GameWorld::setAutoRun(uint16_t mapId, uint16_t x, uint16_t y) {
     if (mapId != 0) {
-        SendHandler::getRoots(static_cast<int16_t>(mapId), static_cast<int16_t>(x), static_cast<int16_t>(y));
+        // The hero stands until the way comes: the player waits on it as on any question, under the spinner, and is
+        // told when the server does not answer. A refusal is the route's own word (`followRoute`).
+        NewSendHandler::sendNetMsg(
+            new RouteNetMsg(static_cast<int16_t>(mapId), static_cast<int16_t>(x), static_cast<int16_t>(y)), asker(),
+            true);
         user->setAutoRunTarget(mapId, x, y);
     }
 }

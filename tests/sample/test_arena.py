@@ -17,7 +17,14 @@ from sample.files import Folder
 
 from sample.content.formats import tables
 from sample.server import record, service
-from sample.server.features import arena, combat, inspection, rewards, roster  # noqa: F401, the opponent is looked at
+from sample.server.features import (
+    arena,
+    chat,
+    combat,
+    inspection,
+    rewards,
+    roster,
+)  # noqa: F401, the opponent is looked at
 from sample.server.features.duelling import Duelling, add_score, grade_for, grade_name
 from sample.server.features.login import PING_SECONDS
 from sample.server.hooks import TIP, emit
@@ -413,10 +420,21 @@ class DuelTest(unittest.TestCase):
         self.assertEqual(len(self.sent(0xD099)), 1, "as the game's clock shows 00:00")
         self.assertEqual(realm.faults, [])
 
+    def system_lines(self):
+        """The lines of the chat's system channel sent."""
+        lines = []
+        for body in self.sent(0x8004):
+            reader = Request.of(0, body)
+            channel, _speaker, _profession, _name = reader.u32(), reader.u32(), reader.u8(), reader.str()
+            if channel == chat.SYSTEM:
+                lines.append(reader.str())
+        return lines
+
     def test_a_duel_left_before_its_end_tells_no_result_and_is_lost_once_its_fight_has_begun(self):
-        """Left by the exit or by a lost connection, the duel is over and no result follows the player: once "Fight!"
-        has come it is lost, as a duel given up, or a player about to lose would leave and keep his score; left
-        during the count-down it counts for nothing."""
+        """Left by the exit or by a lost connection, the duel is over and no result screen follows the player: once
+        "Fight!" has come it is lost, as a duel given up, or a player about to lose would leave and keep his score,
+        and a line of the chat tells him so on his next map, once, also when that is after a login; left during the
+        count-down it counts for nothing, and nothing is told."""
         role, duelling = self.player.role, self.player.role[Duelling]
         leaves = {
             "the exit": lambda: self.player.dispatch(request(0x5C2B, Wire())),
@@ -446,8 +464,18 @@ class DuelTest(unittest.TestCase):
                 self.assertIsNot(hero.stage, rival.stage)
                 self.assertEqual((hero.hp, rival.enemy), (hero.max_hp, None), "whole again, and nobody's foe")
                 self.run_later()
-                self.assertEqual(self.sent(0xD099), [], "no result follows him out")
+                self.assertEqual(self.sent(0xD099), [], "no result screen follows him out")
                 self.assertEqual(duelling.score, 1180 + arena.LOST if fought else 1180)
+                if self.player.role is None:
+                    self.assertEqual(self.system_lines(), [], "told nobody while he is away")
+                    self.player.role = role
+                    emit("entering_game", self.player)  # he logs in again
+                    self.run_later()
+                told = ['You left your arena duel after "Fight!", so it is lost: -16 points, 1164 now.']
+                self.assertEqual(self.system_lines(), told if fought else [])
+                emit("entered_map", self.player)
+                self.run_later()
+                self.assertEqual(self.system_lines(), told if fought else [], "told once")
 
     def test_a_duel_under_way_when_the_server_stops_costs_nothing_and_the_world_written_keeps_the_score(self):
         """The server's stop sends everyone out of the game, and a duel's fighter with them: that is no leave of his,

@@ -91,7 +91,6 @@ public:
     static void changeMap(int32_t x, int32_t y, int8_t dir);
     static void notifyCurrentRes(const std::vector<int32_t>& resourceParts);
     static void breakSkill() { send(0x9113); }
-    static void getRoots(int16_t mapId, int16_t x, int16_t y) { send(0x9300, mapId, x > 0 || y > 0, x, y); }
     static void getPlayerEqu() { send(0xA302); }
     static void removePvpProtect() { send(0xAC01); }
     static void lowMonsterDead(int32_t modeId, uint64_t unitId) { send(0xAD04, modeId, unitId); }

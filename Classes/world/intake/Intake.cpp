@@ -14,6 +14,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldRequests.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
 
 namespace velora {
 namespace {
@@ -128,6 +129,15 @@ void GameWorld::onUnanswered(NormalNetMsg* request) {
         if (reliveTerms_ && user && user->getHP() == 0 && !UserDeathUI::offersChoice()) {
             openWindow(UserDeathUI::create(*reliveTerms_));
         }
+    } else if (request->as<RouteNetMsg>()) {
+        // The way did not come: the hero stands where he was, and no run waits on for it, so that a way that comes
+        // after the player was told to try again moves nobody; the map's entry goes out, for the player to tap again,
+        // and the map that asked opens again on no arrival.
+        if (user) {
+            user->cancelAutoRun();
+        }
+        WorldMapWrap::cancelAutoMove();
+        WorldMapWrap::setNeedAutoOpen(false);
     } else if (request->as<ArenaToExitNetMsg>()) {
         // The screen to open on leaving was meant for this exit alone, which never came about.
         MainController::userData->setAutoOpenUiId(ScreenState::kNoAutoOpenUi);

@@ -356,6 +356,9 @@ private:
 
     /// The server names the tiles of the way across this map; only its two ends are used.
     void followRoute() {
+        if (hero_.getAutoRunMapId() == 0) {
+            return;  // no run waits for it: its wait ran out, or the player went another way meanwhile
+        }
         hero_.cancelFollowAndSkill(false);
         if (!succeeded()) {
             warn(body_.getResult() == kRouteRefusedResult ? kRouteRefused : kNoRoute);

@@ -15,7 +15,7 @@ import time
 
 from sample.grades import TIERS
 from sample.server.daily import DAY
-from sample.server.features.chat import WORLD, tell
+from sample.server.features.chat import SYSTEM, WORLD, tell
 from sample.server.features.roster import ANN, BORIN, DUELLISTS
 from sample.server.features.duelling import FIRST_GRADE, Duelling, add_score, grade_for, grade_name, still_to_go
 from sample.server.features.maps import go_back
@@ -288,15 +288,15 @@ def _fallen(unit, _killer):
 
 
 def _end(player, points, tell=True):
-    """Ends the duel under way, if one is, with the points that follow it, and tells the player the score unless not
-    to `tell`. It is one step: where its turn is refused (a write that the disk cannot take) the duel goes on as it was,
+    """Ends the duel under way, if one is, with the points that follow it, and tells the player the score, or where he
+    is not to be told now (`tell`: he has left the court) owes him the word of it. It is one step: where its turn is refused (a write that the disk cannot take) the duel goes on as it was,
     the opponent standing again with the health that the game still shows (`Unit.hp`), to be ended by the next end that
     stands; and where it fails on the way, nothing of it is left done."""
     duel, duelling = player[Duel], player.role[Duelling]
     if not duel.rival or not duel.court.rivals_fight:
         return
     court, rival, enemy = duel.court, duel.rival, duel.rival.enemy
-    score, grade = duelling.score, duelling.grade
+    score, grade, untold = duelling.score, duelling.grade, duelling.untold
 
     def goes_on():
         # Unless the court was left since, in a turn that stands.
@@ -311,9 +311,11 @@ def _end(player, points, tell=True):
         body.u32(FIRST_GRADE + grade_before).str(grade_name(grade_before)).u8(after != grade_before)
         if tell:
             player.send(0xD099, body.str(OPPONENT.name).u32(OPPONENT_ID))
+        else:
+            duelling.untold = True
     except BaseException:
         goes_on()
-        duelling.score, duelling.grade = score, grade
+        duelling.score, duelling.grade, duelling.untold = score, grade, untold
         raise
     realm.undone_if_refused(goes_on)
 
@@ -330,8 +332,9 @@ def leave_arena(player, _request):
 def _left_court(player):
     """Left before the end, by the exit or any other way, the duel is over: one whose fight had begun is lost, as a duel
     given up, or a player about to lose would leave and keep his score; one left before "Fight!" counts for nothing.
-    No result follows the player elsewhere. A lost connection leaves it so; the server's stop, which the player did not
-    choose, counts for nothing, as if the duel had never begun."""
+    No result screen follows the player elsewhere, but a line tells him of the loss on his next map (`_tell_left`).
+    A lost connection leaves it so; the server's stop, which the player did not choose, counts for nothing, as if the
+    duel had never begun."""
     duel = player[Duel]
     if duel.court is player.hero.stage:
         if not realm.stopping:
@@ -340,6 +343,29 @@ def _left_court(player):
         duel.number += 1
         player.hero.fight_over()
         _refresh(player.hero)
+
+
+TELL_LEFT_SECONDS = 2
+"""How long after his arrival on a map a player is told of a duel that he left: the game, entered anew after a login,
+hears its chat by then."""
+
+
+@on("entered_map")
+def _arrived(player):
+    if player.role[Duelling].untold:
+        player.later(TELL_LEFT_SECONDS, _tell_left, player)
+
+
+def _tell_left(player):
+    """The loss of a duel that he left, which the game did not see, as the system's line in the chat, once."""
+    duelling = player.role[Duelling]
+    if duelling.untold and player[Duel].court is None:
+        duelling.untold = False
+        tell(
+            player,
+            SYSTEM,
+            f'You left your arena duel after "Fight!", so it is lost: {LOST} points, {duelling.score} now.',
+        )
 
 
 @handles(0x433E, reply=0x433B)

@@ -17,6 +17,9 @@ class Duelling:
     grades followed it is not believed."""
     queues: int = 0
     queued: bool = False
+    untold: bool = False
+    """A duel left after "Fight!" was lost with no result screen: the player is to be told so on his next map, also
+    after a login."""
 
     @staticmethod
     def changed_by_play(now, then):
@@ -26,11 +29,12 @@ class Duelling:
         so a queue that cannot be written is refused in its own reply. A queue that the disk still holds as waiting,
         as after a kill, waits for nothing: the next queue sets it again. The score and its grade, which the end of
         a duel's fight alone changes, as its blows change his hit points: the result screen comes on a full disk too,
-        the score kept meanwhile and written with the next write, since the result push has no word for a refusal.
+        the score kept meanwhile and written with the next write, since the result push has no word for a refusal; so is
+        the word owed for a duel left, which goes with its loss.
         `then` takes them from `now`."""
         if then.queued and not now.queued and now.queues == then.queues:
             then.queued = False
-        then.score, then.grade = now.score, now.grade
+        then.score, then.grade, then.untold = now.score, now.grade, now.untold
 
 
 def grade_name(grade):

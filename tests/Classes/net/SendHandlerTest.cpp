@@ -30,10 +30,6 @@ TEST_F(SendHandlerTest, EachFieldGoesOutInTheWidthOfItsType) {
 }
 
 TEST_F(SendHandlerTest, BodiesThatDependOnTheirValues) {
-    SendHandler::getRoots(3, 5, 0);
-    server.expect(0x9300, Wire().u16(3).u8(1).u16(5).u16(0));
-    SendHandler::getRoots(3, -2, -7);
-    server.expect(0x9300, Wire().u16(3).u8(0).u16(-2).u16(-7));
     SendHandler::composeEquip(10, 20);
     server.expect(0x5F06, Wire().u64(10).u8(1).u64(20));
     SendHandler::composeEquip(10, 0);

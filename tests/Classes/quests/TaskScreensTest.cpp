@@ -243,13 +243,20 @@ TEST_F(TaskScreensTest, AWalkMeetsItsNpcOnlyWhenItEndsNearTheTarget) {
           {.id = 2, .sortOrder = 2, .walk = WireTask::walkTo(1, 17, 30, 2001), .npcAction = 1}});
     TaskDataWrap& tasks = quests::tasks();
 
+    // Each walk waits for its way, under the spinner, which takes the taps until the way comes.
+    const auto wayTo = [this](rig::Tile to) {
+        server.expectAmongOthers(0x9300);
+        server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(to.x).u16(to.y).u8(1).u64(0));
+    };
     tap("TaskFrame/hd[0]");
+    wayTo({21, 28});
     hero().autoMoveEnd();
     ASSERT_NE(tasks.getCurAutoRunTask(), nullptr);
     EXPECT_EQ(tasks.getCurAutoRunTask()->id, 1u);
     EXPECT_EQ(hero().getAim(), nullptr);
 
     tap("TaskFrame/hd[1]");
+    wayTo({17, 30});
     hero().autoMoveEnd();
     pass(0.5f);
     EXPECT_EQ(tasks.getCurAutoRunTask(), nullptr);

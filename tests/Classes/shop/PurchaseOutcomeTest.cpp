@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/items/ItemDetaiFuction.h"
 #include "Classes/items/records/ItemDetailMessages.h"
@@ -18,6 +19,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/PurchaseOutcome.h"
 #include "Classes/shop/records/MallMessages.h"
+#include "Classes/update/download/DownLoadResources.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/RoleWire.h"
@@ -34,6 +36,8 @@ constexpr const char* kMade = "Your purchase went through: what you bought is in
 constexpr const char* kNoneMade = "Your purchases did not go through, and nothing was taken.";
 constexpr const char* kSomeMade = "Your purchases went through, at least one of them: see your bag.";
 constexpr const char* kNotKnown = "Whether your purchase went through is not known yet: see your bag and purse.";
+/// The colour of a success told, which a problem's red never is.
+constexpr uint32_t kGoodNews = 0xFFFF00;
 constexpr const char* kNotAnswered =
     "The server has not answered your purchase yet: you will be told whether it went through.";
 
@@ -60,11 +64,16 @@ Wire mallArea(std::initializer_list<Offer> offers) {
 class PurchaseOutcomeTest : public rig::WorldTest {
 protected:
     PurchaseOutcomeTest() {
+        listMall();
+        showBag();
+        server.takeRequests();  // what the game asks by itself meanwhile
+    }
+
+    /// The mall lists its offers, as it does when it opens.
+    void listMall() {
         NewSendHandler::sendNetMsg(new ShopAreaDteailNetMsg(0, 0));
         server.expect(0x4E02);
         server.reply(0x4E03, mallArea({kElixir, kEther}));
-        showBag();
-        server.takeRequests();  // what the game asks by itself meanwhile
     }
 
     static uint32_t diamonds() { return static_cast<uint32_t>(MainController::userData->getDiamond()); }
@@ -125,6 +134,27 @@ protected:
         pass(7);
     }
 
+    /// The link lost and given up, back to the login, and into the game again as the role of `map`: the bags that the
+    /// way in asked for come as the server holds them.
+    void logInAgain(const rig::WireMap& map, const rig::WireRole& role) {
+        server.hangUp();
+        settle();
+        tap("but2");  // the player gives the lost link up, back to the login
+        ASSERT_TRUE(passUntil([] { return LoginSession::isOpen() && !GameScene::getInstance(); }));
+        pass(1);
+        faults.take();
+        server.connectClient();
+        enterWorld(map, role);
+        for (const rig::ClientFrame& frame : entryRequests) {
+            if (frame.type == 0x2500) {
+                server.reply(0x2501, rig::fullBag(40, 40, bag_));
+            }
+        }
+        settle();
+        server.takeRequests();  // what the game asks by itself meanwhile
+        listMall();
+    }
+
     std::vector<rig::WireItem> bag_;
 };
 
@@ -170,6 +200,8 @@ TEST_F(PurchaseOutcomeTest, APurchaseWhoseReplyWasLostIsToldAsTheServerThenHolds
         EXPECT_NE(warning(), kMade);
         bagComes();
         EXPECT_EQ(warning(), each.told);
+        // That it went through is good news, told as a success is; that it did not, or is not known, is a warning.
+        EXPECT_EQ(warningColour() == kGoodNews, each.told == std::string{kMade});
         fade();
     }
 
@@ -261,6 +293,7 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
         server.reply(0x2501, rig::fullBag(40, 40, bag_));
         settle();
         EXPECT_EQ(warning(), each.told);
+        EXPECT_EQ(warningColour() == kGoodNews, each.oneMade);
         fade();
     }
 
@@ -500,6 +533,38 @@ TEST_F(PurchaseOutcomeTest, ABagAskedAgainThatIsNeverAnsweredEndsInNotKnown) {
     server.push(0x2101, rig::WireRole{.diamonds = diamonds()}.wire());
     bagComes();
     EXPECT_EQ(warning(), kNotMade);
+}
+
+// A return to the login while a purchase waits for its answer ends the login that promised to tell it: the role's
+// next login tells it, once the role's record has stated the purse and the bag has come again, and a login of another
+// role is told nothing of it.
+TEST_F(PurchaseOutcomeTest, APurchaseLostWithItsLoginIsToldAtTheRolesNextLogin) {
+    struct Case {
+        const char* name;
+        bool made;
+        const char* told;
+    };
+    DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
+    for (const Case& each : {Case{"not carried out", false, kNotMade}, Case{"carried out", true, kMade}}) {
+        SCOPED_TRACE(each.name);
+        const uint32_t before = diamonds();
+        buy(kElixir);
+        rig::leaveUnanswered();
+        settle();
+        EXPECT_EQ(warning(), kNotAnswered);
+        if (each.made) {  // the server carried it out after all
+            give(kElixir.tempId);
+        }
+        const rig::WireRole role{.diamonds = each.made ? before - kElixir.price : before};
+
+        logInAgain({.heroId = rig::entity(3, 2)}, role);
+        EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told to another role";
+        logInAgain({}, role);
+        EXPECT_EQ(warning(), each.told);
+        fade();
+        logInAgain({}, role);
+        EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told twice";
+    }
 }
 
 }  // namespace

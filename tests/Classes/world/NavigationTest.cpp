@@ -5,6 +5,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/battle/records/Fast.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionDefenderInfo.h"
@@ -673,6 +674,45 @@ TEST_F(NavigationTest, AnAutoPathWhoseMapsDetailGoesUnansweredOrIsRefusedNoLonge
         EXPECT_FALSE(WorldMapWrap::isAutoPathing());
         pass(7.5f);
     }
+}
+
+// A run of the world map waits for its way as any question waits for its answer: the spinner shows while the hero
+// stands, the player is told when the server does not answer, and the way that comes after that moves nobody, so that
+// what the player taps next is done once. A way that comes in time is followed, and a refused one is told as its own.
+TEST_F(NavigationTest, ARunOfTheMapWaitsForItsWayUnderTheSpinnerAndSaysWhenNoneComes) {
+    openMap();
+    const engine::Point start = hero().getPosition();
+    tap("\"To Emberwatch\"");
+    server.expect(0x9300, Wire().u16(2).u8(1).u16(4).u16(28));
+    pass(1);
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the hero stands with no sign";
+    pass(10);
+    settle();
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    EXPECT_EQ(hero().getAutoRunMapId(), 0) << "a run waits on for a way that is not coming";
+    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
+    server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(4).u16(28).u8(1).u64(0));
+    pass(2);
+    EXPECT_LT(hero().getPosition().distanceTo(start), 1) << "the late way moved the hero";
+    pass(6);
+
+    // Tapped again, the way comes in time: the wait ends with it and the hero runs.
+    EXPECT_TRUE(sees("WorldMapDetailUI"));
+    tap("\"To Emberwatch\"");
+    server.expect(0x9300, Wire().u16(2).u8(1).u16(4).u16(28));
+    server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(4).u16(28).u8(1).u64(0));
+    settle();
+    EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+    pass(1);
+    EXPECT_GT(hero().getPosition().distanceTo(start), 20);
+    // A far place of the map asks the map itself, and a refusal is the route's own word, told once.
+    server.takeRequests();  // the hero's steps
+    GameWorld::current()->setAutoRun(2, 0, 0);
+    server.expect(0x9300, Wire().u16(2).u8(0).u16(0).u16(0));
+    server.reply(0x9301, {}, 1);
+    settle();
+    EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+    EXPECT_NE(warning(), "The server does not answer. Please try again.");
 }
 
 TEST_F(NavigationTest, TheGuildsThatHoldMapsAreNamedOnBothWindows) {
