@@ -164,6 +164,10 @@ TEST_F(BindingsTest, WrongUseIsALuaError) {
         {"hero:describe({})", "error in function 'describe'"},
         {"hero.friends = {1, 'x'}", "'friends' takes a table"},
         {"hero.eventHit = hero.eventHit", "cannot be set"},
+        // What is only read keeps no value of the script's in its place.
+        {"hero.friendCount = 7", "'friendCount' cannot be set"},
+        {"hero.titles = {}", "'titles' cannot be set"},
+        {"return hero.friendCount == hero:countFriends(), type(hero.titles)", "true table"},
         {"return hero.titles[2]", "out of range"},
     };
     for (const auto& [code, message] : cases) {

@@ -217,11 +217,18 @@ int getMember(lua_State* state) {
 }
 
 int setMember(lua_State* state) {
-    if (pushClassMember(state, *checkBox(state, 1).pointer.type, kSetters) == Member::Accessor) {
+    const Class& type = *checkBox(state, 1).pointer.type;
+    if (pushClassMember(state, type, kSetters) == Member::Accessor) {
         lua_pushvalue(state, 1);
         lua_pushvalue(state, 3);
         lua_call(state, 2, 0);
         return 0;
+    }
+    lua_settop(state, 3);
+    // A variable that is only read (a property, an array) refuses a value, as a read-only one does: a field of the
+    // object's own would take the value silently and hide the variable from every later read.
+    if (lua_type(state, 2) == LUA_TSTRING && pushAccessor(state, type, kGetters)) {
+        return luaL_error(state, "'%s' cannot be set", lua_tostring(state, 2));
     }
     pushAddedFields(state, 1, true);
     lua_pushvalue(state, 2);
