@@ -486,6 +486,16 @@ protected:
 
     static constexpr engine::Point kOpenGround{300, 260};
 
+    /// The figure of the hero's power counting from 1000 up to 1045 over the scene, in place of one that shows.
+    velora::FightValueChangeInfo* countUpPower() {
+        const auto change = rig::decode<velora::FightValueChangeNetMsg>(rig::Wire().u32(45).u32(1000).u32(1045));
+        gameScene().removeChildByTag(3526);
+        velora::FightValueChangeInfo* shown = velora::FightValueChangeInfo::create(change.get());
+        EXPECT_NE(shown, nullptr);
+        gameScene().addChild(shown, 0, 3526);
+        return shown;
+    }
+
     /// Shows the timed gift's icon with its word "Claim" under it, clear of the reward list's icons, as the HUD lays
     /// them out.
     void showTheTimedGift() {
@@ -1380,15 +1390,7 @@ void LayoutInTheGameTest::linesLeaveABattlePanelsButton() {
 // and one laid on a cell all the same is named. Where no place is clear it waits unseen, its count standing still, and
 // shows once there is one.
 TEST_F(LayoutInTheGameTest, ThePowerThatCountsUpLeavesTheBagsCellsAndWaitsWhereNoPlaceIsClear) {
-    const auto change = rig::decode<velora::FightValueChangeNetMsg>(rig::Wire().u32(45).u32(1000).u32(1045));
-    const auto countUp = [&] {
-        gameScene().removeChildByTag(3526);
-        velora::FightValueChangeInfo* shown = velora::FightValueChangeInfo::create(change.get());
-        EXPECT_NE(shown, nullptr);
-        gameScene().addChild(shown, 0, 3526);
-        return shown;
-    };
-    countUp();
+    countUpPower();
     (void)passUntil([] { return false; }, 0.7f);
     ASSERT_TRUE(sees("\"1045\""));
     const engine::Rect home = velora::screenBoxOf(*node("\"1045\""));
@@ -1399,7 +1401,7 @@ TEST_F(LayoutInTheGameTest, ThePowerThatCountsUpLeavesTheBagsCellsAndWaitsWhereN
         partOver(window, ui::UIComponent::create(100, 100),
                  {home.origin - engine::Point(10, 10), engine::Size(home.size.width + 20, home.size.height + 20)});
     cell->setEnable(true);
-    velora::FightValueChangeInfo* shown = countUp();
+    velora::FightValueChangeInfo* shown = countUpPower();
     (void)passUntil([] { return false; }, 0.7f);
     ASSERT_TRUE(sees("\"1045\""));
     EXPECT_FALSE(velora::screenBoxOf(*node("\"1045\"")).intersectsRect(velora::screenBoxOf(*cell)));
@@ -1411,7 +1413,7 @@ TEST_F(LayoutInTheGameTest, ThePowerThatCountsUpLeavesTheBagsCellsAndWaitsWhereN
     auto* cards = partOver(window, engine::make<vl_uiedit::UEButton>(), engine::Director::instance().getScreenRect());
     cards->changeName("cards");
     cards->setEnable(true);
-    countUp();
+    countUpPower();
     // Far longer than it shows.
     (void)passUntil([] { return false; }, 4);
     showsOnceUncovered("\"1045\"", cards, 0.7f, 3);
@@ -1420,14 +1422,7 @@ TEST_F(LayoutInTheGameTest, ThePowerThatCountsUpLeavesTheBagsCellsAndWaitsWhereN
 // The figure of the power floats on no backing: where the edge of a window's frame, as an item's detail over the bag,
 // runs through its place, it stands beside the frame rather than across its edge.
 TEST_F(LayoutInTheGameTest, ThePowerThatCountsUpStandsBesideAFrameRatherThanAcrossItsEdge) {
-    const auto change = rig::decode<velora::FightValueChangeNetMsg>(rig::Wire().u32(45).u32(1000).u32(1045));
-    const auto countUp = [&] {
-        gameScene().removeChildByTag(3526);
-        velora::FightValueChangeInfo* shown = velora::FightValueChangeInfo::create(change.get());
-        EXPECT_NE(shown, nullptr);
-        gameScene().addChild(shown, 0, 3526);
-    };
-    countUp();
+    countUpPower();
     (void)passUntil([] { return false; }, 0.7f);
     ASSERT_TRUE(sees("\"1045\""));
     const engine::Rect home = velora::screenBoxOf(*node("\"1045\""));
@@ -1439,7 +1434,7 @@ TEST_F(LayoutInTheGameTest, ThePowerThatCountsUpStandsBesideAFrameRatherThanAcro
     ui::UESurfaceNode* window = open(ui::UESurfaceNode::create());
     partOver(window, engine::make<vl_uiedit::UEComponent>(), area)
         ->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_BLACK, vl::COLOR_BLACK));
-    countUp();
+    countUpPower();
     (void)passUntil([] { return false; }, 0.7f);
     ASSERT_TRUE(sees("\"1045\""));
     const engine::Rect placed = velora::screenBoxOf(*node("\"1045\""));

@@ -276,6 +276,18 @@ void collectControlsBeneath(const engine::Node* except, std::vector<engine::Rect
     }
 }
 
+/// The pictures of the open windows and dialogs, but for those of the notices that pass over them, as `except`, in
+/// `pictures`, emptied first.
+void collectPicturesOfTheWindows(const engine::Node* except, std::vector<engine::Rect>& pictures) {
+    pictures.clear();
+    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
+                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
+        if (layer && isShown(layer)) {
+            collectPictures(*layer, pictures, except);
+        }
+    }
+}
+
 void clear(Kept& taken) {
     taken.controls.clear();
     taken.words.clear();
@@ -354,13 +366,7 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
     fillWhatTheWindowsShow(except, taken);
     // Of the layers below the windows, what the windows' pictures leave to be seen.
     std::vector<engine::Rect>& windows = scratch().windows;
-    windows.clear();
-    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
-                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
-        if (layer && isShown(layer)) {
-            collectPictures(*layer, windows, except);
-        }
-    }
+    collectPicturesOfTheWindows(except, windows);
     const auto seen = [&](const engine::Rect& box) {
         return std::ranges::none_of(windows,
                                     [&](const engine::Rect& picture) { return picture.containsPoint(box.center()); });
@@ -393,13 +399,7 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
 
 void addEdgesOfTheFrames(const engine::Node* except, Kept& taken) {
     std::vector<engine::Rect>& pictures = scratch().pictures;
-    pictures.clear();
-    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
-                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
-        if (layer && isShown(layer)) {
-            collectPictures(*layer, pictures, except);
-        }
-    }
+    collectPicturesOfTheWindows(except, pictures);
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     for (const engine::Rect& frame : pictures) {
         // The frames, too large to be icons; an edge along the screen's edge is none that a notice could cross.
