@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kFunctionIndex = 1153;
 constexpr int kTag = 100;
+/// The row of the two countdowns, until the next point and until stamina is full.
+constexpr const char* kCountdowns = "djsk";
 enum Purpose : uint8_t { kQuery = 0, kPurchase = 1 };
 
 struct GiftNames {
@@ -84,6 +86,17 @@ void UnderCityAddedStrength::updataUI(const UnderCityPowerFeeNetMsg& reply) {
     setText("tlsl1", Money{reply.getneedDiamonds()});
     setText("tx2", reply.getaddNum());
     setText("sj2", vl::stringFormat("{0%d}/{1%d}", stamina_, maximum_));
+    // Nothing comes back at the most, nor above it, where a purchase or a gift can take stamina: the countdowns' row
+    // goes, where it read "Next point in" and "Full in" with no time. Below it they show their times at once, rather
+    // than blank until the first tick.
+    const bool filling = stamina_ < maximum_;
+    setShown(kCountdowns, filling);
+    setShown("tx6", filling);
+    setShown("tx8", filling);
+    if (filling) {
+        setText("tx6", UIUtils::standardTimeWithSeccons(static_cast<float>(secondsToNext_)));
+        setText("tx8", UIUtils::standardTimeWithSeccons(static_cast<float>(secondsToFull_)));
+    }
     setText("tx4", vl::stringFormat("{0%d}/{1%d}", reply.getSurplusNum(), reply.getSurplusNumMax()));
     if (reply.getSurplusNum() == 0) {
         setTextColor("tx4", UtilExt::kTextRed);

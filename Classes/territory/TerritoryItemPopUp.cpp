@@ -1,5 +1,6 @@
 #include "Classes/territory/TerritoryItemPopUp.h"
 
+#include "Classes/app/config/Money.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/territory/records/TerritoryRecords.h"
 #include "ui/Layout.h"
@@ -61,8 +62,8 @@ void TerritoryItemPopUp::showYields(const ItemRow& row, std::span<const Territor
 
 void TerritoryItemPopUp::showExplorationGain(uint32_t amount, uint32_t extraAmount,
                                              const TerritoryLevelUpItem* mainItem) {
-    setText("jl2", vl::stringFormat("+{0%d}", amount));
-    setText("jl3", vl::stringFormat("(+{0%d})", extraAmount));
+    setText("jl2", vl::stringFormat("+{0%s}", Money{amount}.text()));
+    setText("jl3", vl::stringFormat("(+{0%s})", Money{extraAmount}.text()));
     if (mainItem) {
         addItemCell(getUENode("wfs"), *mainItem);
         if (mainItem->bonus != 0) {

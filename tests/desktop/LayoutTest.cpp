@@ -486,6 +486,16 @@ protected:
 
     static constexpr engine::Point kOpenGround{300, 260};
 
+    /// The figure of the hero's power counting from 1000 up to 1045 over the scene, in place of one that shows.
+    velora::FightValueChangeInfo* countUpPower() {
+        const auto change = rig::decode<velora::FightValueChangeNetMsg>(rig::Wire().u32(45).u32(1000).u32(1045));
+        gameScene().removeChildByTag(3526);
+        velora::FightValueChangeInfo* shown = velora::FightValueChangeInfo::create(change.get());
+        EXPECT_NE(shown, nullptr);
+        gameScene().addChild(shown, 0, 3526);
+        return shown;
+    }
+
     /// Shows the timed gift's icon with its word "Claim" under it, clear of the reward list's icons, as the HUD lays
     /// them out.
     void showTheTimedGift() {
@@ -1137,6 +1147,37 @@ TEST_F(LayoutInTheGameTest, TheWarningGivesWayToAWindowsTitleOneOnItIsNamedAndIt
     }
 }
 
+// The ribbon that a window's title stands on reads as a part of it: what a notice over the windows leaves holds the
+// whole ribbon, as it holds the letters, and a notice of loot laid on the ribbon's end beside the letters is named.
+TEST_F(LayoutInTheGameTest, ANoticeLeavesTheRibbonOfAWindowsTitleAndOneOnItsEndIsNamed) {
+    open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    settle();
+    const engine::Node* plate = velora::plateOf(*node("ChildMenuUI/\"Hero\""));
+    ASSERT_NE(plate, nullptr) << "the title stands on a ribbon of its own";
+    const engine::Rect ribbon = velora::screenBoxOf(*plate);
+    const engine::Rect letters = velora::screenBoxOf(*node("ChildMenuUI/\"Hero\""));
+    ASSERT_GT(ribbon.getMaxX(), letters.getMaxX() + 20);
+    EXPECT_THAT(velora::whatTheWindowsShow(nullptr).words, Contains(ribbon));
+
+    velora::ItemObtain* loot = open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Iron Scrap", 3, 0));
+    ASSERT_NE(loot, nullptr);
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(sees("ItemObtain/totalcontainers"));
+    EXPECT_FALSE(velora::screenBoxOf(*node("ItemObtain/totalcontainers")).intersectsRect(ribbon));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on the title \"Hero\""))));
+
+    // Laid with its left edge on the ribbon's end, clear of the letters, it is named.
+    loot->unscheduleAll();
+    engine::Node* moved = loot->getSurface();
+    const engine::Rect shown = velora::screenBoxOf(*node("ItemObtain/totalcontainers"));
+    const engine::Point gap{letters.getMaxX() + 10 - shown.getMinX(), ribbon.getMidY() - shown.getMidY()};
+    const engine::Point from = moved->convertToWorldSpace({0, 0});
+    moved->setPosition(moved->getPosition() + moved->getParent()->convertToNodeSpace(from + gap) -
+                       moved->getParent()->convertToNodeSpace(from));
+    ASSERT_FALSE(velora::screenBoxOf(*node("ItemObtain/totalcontainers")).intersectsRect(letters));
+    EXPECT_THAT(layoutFaults(), Contains(AllOf(HasSubstr("\"Iron Scrap\""), HasSubstr("lies on the title \"Hero\""))));
+}
+
 /// A part of `window` that lies over that box of the screen, given in the window's own space, which may be y-down.
 template <class Part>
 Part* partOver(engine::Node* window, Part* part, const engine::Rect& screen) {
@@ -1225,6 +1266,27 @@ TEST_F(LayoutInTheGameTest, ANoticeAndTheLineGiveWayToAWindowsCellsListsAndHeadi
         overlay.closeNetWaiting();
         (void)passUntil([] { return false; }, 8);
     }
+}
+
+// A control of the window that the front one was opened from, as the activities' list under the rematch, takes no
+// tap where the front window's frame lies over it: a notice leaves it only where it shows.
+TEST_F(LayoutInTheGameTest, ANoticeLeavesAControlOfAWindowBehindOnlyWhereTheFrontWindowLeavesItSeen) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    ui::UESurfaceNode* behind = open(ui::UESurfaceNode::create());
+    partOver(behind, ui::UIComponent::create(300, 40), screen)->setEnable(true);
+    ui::UESurfaceNode* front = open(ui::UESurfaceNode::create());
+    auto* frame = partOver(front, engine::make<vl_uiedit::UEComponent>(), screen);
+    frame->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_BLACK, vl::COLOR_BLACK));
+    settle();
+    const engine::Rect box{screen.getMidX() - 100, screen.getMidY() - 20, 200, 40};
+    const velora::Placement over = velora::placeClearOf(box, velora::whatTheWindowsShow(nullptr));
+    EXPECT_TRUE(over.clear) << "the list lies under the front window's frame";
+    EXPECT_EQ(over.box, box);
+
+    // Where the front window's frame leaves the list's middle in sight, the list is there to tap.
+    frame->setContentSize({screen.size.width / 4, screen.size.height / 4});
+    settle();
+    EXPECT_FALSE(velora::placeClearOf(box, velora::whatTheWindowsShow(nullptr)).clear);
 }
 
 // Where no place on the screen is clear of what the windows show, as over a dungeon's cards, which fill their window
@@ -1328,15 +1390,7 @@ void LayoutInTheGameTest::linesLeaveABattlePanelsButton() {
 // and one laid on a cell all the same is named. Where no place is clear it waits unseen, its count standing still, and
 // shows once there is one.
 TEST_F(LayoutInTheGameTest, ThePowerThatCountsUpLeavesTheBagsCellsAndWaitsWhereNoPlaceIsClear) {
-    const auto change = rig::decode<velora::FightValueChangeNetMsg>(rig::Wire().u32(45).u32(1000).u32(1045));
-    const auto countUp = [&] {
-        gameScene().removeChildByTag(3526);
-        velora::FightValueChangeInfo* shown = velora::FightValueChangeInfo::create(change.get());
-        EXPECT_NE(shown, nullptr);
-        gameScene().addChild(shown, 0, 3526);
-        return shown;
-    };
-    countUp();
+    countUpPower();
     (void)passUntil([] { return false; }, 0.7f);
     ASSERT_TRUE(sees("\"1045\""));
     const engine::Rect home = velora::screenBoxOf(*node("\"1045\""));
@@ -1347,7 +1401,7 @@ TEST_F(LayoutInTheGameTest, ThePowerThatCountsUpLeavesTheBagsCellsAndWaitsWhereN
         partOver(window, ui::UIComponent::create(100, 100),
                  {home.origin - engine::Point(10, 10), engine::Size(home.size.width + 20, home.size.height + 20)});
     cell->setEnable(true);
-    velora::FightValueChangeInfo* shown = countUp();
+    velora::FightValueChangeInfo* shown = countUpPower();
     (void)passUntil([] { return false; }, 0.7f);
     ASSERT_TRUE(sees("\"1045\""));
     EXPECT_FALSE(velora::screenBoxOf(*node("\"1045\"")).intersectsRect(velora::screenBoxOf(*cell)));
@@ -1359,10 +1413,34 @@ TEST_F(LayoutInTheGameTest, ThePowerThatCountsUpLeavesTheBagsCellsAndWaitsWhereN
     auto* cards = partOver(window, engine::make<vl_uiedit::UEButton>(), engine::Director::instance().getScreenRect());
     cards->changeName("cards");
     cards->setEnable(true);
-    countUp();
+    countUpPower();
     // Far longer than it shows.
     (void)passUntil([] { return false; }, 4);
     showsOnceUncovered("\"1045\"", cards, 0.7f, 3);
+}
+
+// The figure of the power floats on no backing: where the edge of a window's frame, as an item's detail over the bag,
+// runs through its place, it stands beside the frame rather than across its edge.
+TEST_F(LayoutInTheGameTest, ThePowerThatCountsUpStandsBesideAFrameRatherThanAcrossItsEdge) {
+    countUpPower();
+    (void)passUntil([] { return false; }, 0.7f);
+    ASSERT_TRUE(sees("\"1045\""));
+    const engine::Rect home = velora::screenBoxOf(*node("\"1045\""));
+
+    // A frame whose left edge runs through the middle of the digits, to a little short of the screen's other edges.
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const float left = home.getMidX();
+    const engine::Rect area{left, screen.getMinY() + 10, screen.getMaxX() - 10 - left, screen.size.height - 20};
+    ui::UESurfaceNode* window = open(ui::UESurfaceNode::create());
+    partOver(window, engine::make<vl_uiedit::UEComponent>(), area)
+        ->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_BLACK, vl::COLOR_BLACK));
+    countUpPower();
+    (void)passUntil([] { return false; }, 0.7f);
+    ASSERT_TRUE(sees("\"1045\""));
+    const engine::Rect placed = velora::screenBoxOf(*node("\"1045\""));
+    EXPECT_TRUE(placed.getMaxX() <= area.getMinX() || placed.getMinX() >= area.getMinX())
+        << placed.getMinX() << " to " << placed.getMaxX() << " across the edge at " << area.getMinX();
+    gameScene().removeChildByTag(3526);
 }
 
 // The check takes the overlay's word that no place is clear only where the screen shows none either: a line that the

@@ -26,6 +26,10 @@ void LanternUI::updateMoney(int32_t money) {
     // setText("sz", money); in a comment shows nothing
     setText("lv", vl::stringFormat("{0%d}", level));
     confirm(kRankReward.format(rank, result.getRewardContri()), "ok");  // 5: a contribution, shortened
+    setText("sz1", list_->heldAmount);                      // 6: the gold held beside a cost, outside
+    scene.setString(std::to_string(role.infoNumber));       // 7: the hero's figure in the list at login, outside
+    setText("fight", Money{fighter.fightPower}.text());
+    setText("mz1", vl::stringFormat("{0%d}", count));
 }
 
 }  // namespace velora
@@ -36,7 +40,16 @@ class MoneyFiguresTest(unittest.TestCase):
     def test_a_figure_of_money_is_found_where_it_does_not_go_through_the_door(self):
         found = [(line, call) for line, call, _, _ in money_figures.places(_WINDOW)]
         self.assertEqual(
-            found, [(5, "setText"), (7, "row.setText"), (12, "std::to_string"), (13, "format"), (18, "format")]
+            found,
+            [
+                (5, "setText"),
+                (7, "row.setText"),
+                (12, "std::to_string"),
+                (13, "format"),
+                (18, "format"),
+                (19, "setText"),
+                (20, "std::to_string"),
+            ],
         )
 
     def test_a_place_that_is_named_with_its_reason_passes_and_any_other_fails(self):

@@ -133,7 +133,8 @@ void collectTexts(const engine::Node& node, const engine::Node* except, const en
     }
     const auto* text = dynamic_cast<const engine::TextHolder*>(&node);
     if (((text && !text->getShownText().empty()) || isHeading(node)) && hasArea(node)) {
-        const engine::Rect box = screenBoxOf(node);
+        const engine::Node* plate = text ? plateOf(node) : nullptr;
+        const engine::Rect box = screenBoxOf(plate ? *plate : node);
         if (std::ranges::none_of(hiding,
                                  [&](const engine::Rect& picture) { return picture.containsPoint(box.center()); })) {
             taken.push_back(box);
@@ -221,6 +222,31 @@ size_t countCovered(const engine::Rect& box, const std::vector<engine::Rect>& ta
 
 }  // namespace
 
+const engine::Node* plateOf(const engine::Node& text) {
+    // Up through what holds the text alone, as the label's component, to the first that draws a picture: a control
+    // there is a button, whose caption is read with it, and a node that holds more shows more than the text.
+    const engine::Node* held = &text;
+    for (const engine::Node* node = text.getParent(); node; held = node, node = node->getParent()) {
+        const auto& children = node->getChildren();
+        if (std::ranges::any_of(children,
+                                [&](const engine::Ref<engine::Node>& child) {
+                                    return child.get() != held && child->isVisible() && hasArea(*child);
+                                }) ||
+            takesTouchAtItsMiddle(*node)) {
+            return nullptr;
+        }
+        if (const auto* picture = dynamic_cast<const vl::UICompoment*>(node);
+            picture && picture->getLayerRect() && hasArea(*node)) {
+            // A picture as large as a frame is the box of a tip or a window that holds one line, no plate of it.
+            const engine::Rect screen = engine::Director::instance().getScreenRect();
+            const engine::Size size = screenBoxOf(*node).size;
+            return size.width * size.height <= kLargestIconShare * screen.size.width * screen.size.height ? node
+                                                                                                          : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 engine::Rect screenBoxOf(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
     float left = 0, right = 0, bottom = 0, top = 0;
@@ -250,6 +276,18 @@ void collectControlsBeneath(const engine::Node* except, std::vector<engine::Rect
     }
 }
 
+/// The pictures of the open windows and dialogs, but for those of the notices that pass over them, as `except`, in
+/// `pictures`, emptied first.
+void collectPicturesOfTheWindows(const engine::Node* except, std::vector<engine::Rect>& pictures) {
+    pictures.clear();
+    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
+                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
+        if (layer && isShown(layer)) {
+            collectPictures(*layer, pictures, except);
+        }
+    }
+}
+
 void clear(Kept& taken) {
     taken.controls.clear();
     taken.words.clear();
@@ -258,21 +296,31 @@ void clear(Kept& taken) {
 
 void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
     clear(taken);
+    // The controls and texts of the window in front, and those of the windows behind it that its pictures leave to be
+    // seen: a list of the window that the front one was opened from, under its frame, takes no tap and shows nothing,
+    // and the room over it is free, as the strip under the rematch's queue over the activities' list.
+    const engine::Node* front = windowInFront(except);
+    std::vector<engine::Rect>& hiding = scratch().hiding;
+    hiding.clear();
+    const auto passes = [&](const engine::Node& node) { return passesOver(node, except); };
+    if (front) {
+        collectPictures(*front, hiding);
+        collectControls(*front, passes, true, taken.controls);
+        collectTexts(*front, except, nullptr, {}, taken.words);
+    }
+    std::vector<engine::Rect>& behind = scratch().controls;
+    behind.clear();
     for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
                                       static_cast<const engine::Node*>(TopLayer::existing())}) {
         if (layer && isShown(layer)) {
             collectControls(
-                *layer, [&](const engine::Node& node) { return passesOver(node, except); }, true, taken.controls);
+                *layer, [&](const engine::Node& node) { return passes(node) || &node == front; }, true, behind);
         }
     }
-    // The texts of the window in front, and those of the windows behind it that its pictures leave to be seen.
-    const engine::Node* front = windowInFront(except);
-    std::vector<engine::Rect>& hiding = scratch().hiding;
-    hiding.clear();
-    if (front) {
-        collectPictures(*front, hiding);
-        collectTexts(*front, except, nullptr, {}, taken.words);
-    }
+    std::ranges::copy_if(behind, std::back_inserter(taken.controls), [&](const engine::Rect& control) {
+        return std::ranges::none_of(
+            hiding, [&](const engine::Rect& picture) { return picture.containsPoint(control.center()); });
+    });
     for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
                                       static_cast<const engine::Node*>(TopLayer::existing())}) {
         if (layer && isShown(layer)) {
@@ -318,13 +366,7 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
     fillWhatTheWindowsShow(except, taken);
     // Of the layers below the windows, what the windows' pictures leave to be seen.
     std::vector<engine::Rect>& windows = scratch().windows;
-    windows.clear();
-    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
-                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
-        if (layer && isShown(layer)) {
-            collectPictures(*layer, windows, except);
-        }
-    }
+    collectPicturesOfTheWindows(except, windows);
     const auto seen = [&](const engine::Rect& box) {
         return std::ranges::none_of(windows,
                                     [&](const engine::Rect& picture) { return picture.containsPoint(box.center()); });
@@ -353,6 +395,29 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
         });
     });
     addIcons(pictures, controls, taken.icons);
+}
+
+void addEdgesOfTheFrames(const engine::Node* except, Kept& taken) {
+    std::vector<engine::Rect>& pictures = scratch().pictures;
+    collectPicturesOfTheWindows(except, pictures);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    for (const engine::Rect& frame : pictures) {
+        // The frames, too large to be icons; an edge along the screen's edge is none that a notice could cross.
+        if (frame.size.width * frame.size.height <= kLargestIconShare * screen.size.width * screen.size.height) {
+            continue;
+        }
+        const std::pair<bool, engine::Rect> edges[] = {
+            {frame.getMinX() > screen.getMinX(), {frame.getMinX(), frame.getMinY(), kGap, frame.size.height}},
+            {frame.getMaxX() < screen.getMaxX(), {frame.getMaxX() - kGap, frame.getMinY(), kGap, frame.size.height}},
+            {frame.getMinY() > screen.getMinY(), {frame.getMinX(), frame.getMinY(), frame.size.width, kGap}},
+            {frame.getMaxY() < screen.getMaxY(), {frame.getMinX(), frame.getMaxY() - kGap, frame.size.width, kGap}},
+        };
+        for (const auto& [within, edge] : edges) {
+            if (within) {
+                taken.icons.push_back(edge);
+            }
+        }
+    }
 }
 
 void markAsHeading(engine::Node& picture) {

@@ -13,10 +13,10 @@ namespace velora {
 /// Where the node's own box lies on the screen, in GL points.
 engine::Rect screenBoxOf(const engine::Node& node);
 
-/// The boxes on the screen that a notice leaves: what the player taps, and what he reads. It leaves the icons too,
-/// the pictures that tell something of their own, as a currency's beside its sum, the ring of the hero's portrait or
-/// the end of a title's ribbon, where a place leaves them as well; where none does, it lies on them rather than on
-/// what he taps or reads, or rather than wait.
+/// The boxes on the screen that a notice leaves: what the player taps, and what he reads, the picture that a text
+/// stands on alone among it, as a title's ribbon (`plateOf`). It leaves the icons too, the pictures that tell something
+/// of their own, as a currency's beside its sum or the ring of the hero's portrait, where a place leaves them as well;
+/// where none does, it lies on them rather than on what he taps or reads, or rather than wait.
 struct Kept {
     std::vector<engine::Rect> controls;
     std::vector<engine::Rect> words;
@@ -40,6 +40,12 @@ Kept whatTheScreenShows(const engine::Node* except);
 /// has seen the screen.
 void whatTheScreenShows(const engine::Node* except, Kept& taken);
 
+/// Adds to the icons of `taken` the edges of the frames that the open windows and dialogs show, but for those inside
+/// `except`, each a line as thin as the gap that a notice keeps: a notice that floats on no backing of its own, as the
+/// count of the hero's power, stands within a frame or beside it where it can, not across its edge, as across the edge
+/// of an item's detail over the bag.
+void addEdgesOfTheFrames(const engine::Node* except, Kept& taken);
+
 /// The controls on the screen, of the HUD, a battle map's panel and the open windows and dialogs, but for those inside
 /// `except` and what stands in the world: whatever takes a touch at its middle by its own hit test, as the chat button,
 /// a panel's button or a bag's cell, but a frame that holds such controls, as a window's backdrop.
@@ -48,6 +54,11 @@ std::vector<engine::Rect> controlsBeneath(const engine::Node* except);
 /// The node whose box is a control's on the screen: the frame that a text input is inset in, alone, which the player
 /// sees as the box where he writes, and any other control itself.
 const engine::Node& boxOfControl(const engine::Node& control);
+
+/// The picture that a text stands on alone, as the ribbon under a window's title, which reads as a part of the words:
+/// a notice leaves it as it leaves the letters. Null where the text stands on no picture of its own, as a label on a
+/// window's backdrop or a button's caption.
+const engine::Node* plateOf(const engine::Node& text);
 
 /// Marks a picture that heads its window in letters of its own, as the name of the map that a world map shows: it is
 /// read as the window's texts are.

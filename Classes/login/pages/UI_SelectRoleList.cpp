@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Classes/app/config/Money.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/login/account/ServerDataWrap.h"
 #include "Classes/login/flow/LoginMessages.h"
@@ -78,7 +79,7 @@ void UI_SelectRoleList::setPlayer(size_t index) {
     setSceneText(kServerLabel, listed ? listed->name : current.getSvrName());
     setSceneText(kNameLabel, role.name);
     setSceneText(kLevelLabel, std::to_string(role.level));
-    setSceneText(kInfoNumberLabel, std::to_string(role.infoNumber));
+    setSceneText(kInfoNumberLabel, Money{role.infoNumber}.text());
     setSceneText(kInfoTextLabel, role.infoText);
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/mercenaries/pages/MercenaryTrainedUI.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/config/Money.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -80,7 +81,7 @@ void MercenaryTrainedUI::showMercenaryInfo(GaugeMove move) {
     if (!entry) {
         return;
     }
-    setText("sz", list_->heldAmount);
+    setText("sz", Money{list_->heldAmount});
     updateDiamond();
     setText("szs", vl::stringFormat("{0%d}/{1%d}", entry->progress, entry->maxProgress));
     moveGauge(*entry, move);

@@ -73,7 +73,10 @@ void FightValueChangeInfo::keepClear() {
     place->setPosition(area.origin);
     place->setContentSize(area.size);
     const engine::Point before = slide_->getPosition();
-    held_ = !moveClearOf(*slide_, *place, whatTheScreenShows(this));
+    // Its digits float on no backing: it stands within a window's frame or beside it, not across its edge.
+    Kept taken = whatTheScreenShows(this);
+    addEdgesOfTheFrames(this, taken);
+    held_ = !moveClearOf(*slide_, *place, taken);
     shift_ = slide_->getPosition() - before;
     slide_->setVisible(!held_);
     for (engine::Node* node : {slide_, captionSprite_, static_cast<engine::Node*>(digitsLabel_), arrowSprite_}) {

@@ -36,6 +36,8 @@ constexpr TextId kFirstHint{TextTable::Attribute, 122};
 constexpr TextId kRenamingLocked{TextTable::Attribute, 300};
 constexpr TextId kNoTitle{TextTable::Common, 800};
 constexpr TextId kNoTitlesYet{TextTable::Common, 801};
+/// What the list of players nearby says of one who is in no guild.
+constexpr TextId kNoGuild{TextTable::Friend, 10};
 
 constexpr uint32_t kRenameFunction = 3500;
 constexpr uint32_t kNoGuildEmblem = 0xFFFFFFFF;
@@ -143,7 +145,10 @@ void PersonalAttributeUI::createAttributeUI() {
 
 void PersonalAttributeUI::createLocalUI(const User& hero) {
     setText("nameshow", hero.getUnitName());
-    setText("jtmz", MainController::userData->getLegionName());
+    // A hero in no guild reads so on his own page, in the words of the list of players nearby, where the line stood
+    // blank as if the name had not come.
+    const std::string& guild = MainController::userData->getLegionName();
+    setText("jtmz", guild.empty() ? kNoGuild.text() : guild);
     const bool canRename = UtilExt::canOpenGameUI(kRenameFunction, false);
     setShown(kRenameButton, canRename);
     setShown(kLockedRenameButton, !canRename);

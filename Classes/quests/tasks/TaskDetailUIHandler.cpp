@@ -1,5 +1,6 @@
 #include "Classes/quests/tasks/TaskDetailUIHandler.h"
 
+#include "Classes/app/config/Money.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/text/TextShowParse.h"
 #include "Classes/gameui/util/GameAtlas.h"
@@ -78,8 +79,8 @@ void TaskDetailUIHandler::fillDataToTaskDetailUI(const TaskDetail* detail, const
     setLabel(panel.nameLabel, detail->name);
     handleTaskDetailDesc(detail, panel.descCanvas, vl::TextAnchor::Left);
     handleTaskDetailTarget(detail, panel.targetLabel, vl::TextAnchor::Left);
-    setLabel(panel.amountLabel1, std::to_string(detail->reward.amount1));
-    setLabel(panel.amountLabel2, std::to_string(detail->reward.amount2));
+    setLabel(panel.amountLabel1, Money{detail->reward.amount1}.text());
+    setLabel(panel.amountLabel2, Money{detail->reward.amount2}.text());
     handleTaskDetailGiveupBtn(detail, panel.giveUpButton);
     handleTaskDetailRewardItem(detail, panel.itemListener, panel.rewardItemCanvas1, 1);
     handleTaskDetailRewardItem(detail, panel.itemListener, panel.rewardItemCanvas2, 2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/app/config/Money.h"
 #include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -390,7 +391,7 @@ void TradeMainUI::countDown(float) {
 }
 
 void TradeMainUI::showAwardAnimat(uint32_t amount) {
-    setText("sz", amount);
+    setText("sz", Money{amount});
     setAwardShown(true);
     runAction(act::sequence(act::delay(kAwardSeconds), act::call([this] { actionCallBack(); })))->setTag(kSunshineTag);
 }

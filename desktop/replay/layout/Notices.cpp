@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/units/Decorations.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEComponent.h"
@@ -32,6 +33,13 @@ bool standsWhereNoPlaceIsClear(const Shown& notice) {
 
 /// Between a notice and what it leaves, as the game keeps them apart: a gap narrower than that is no place for it.
 constexpr float kGap = 4;
+
+/// Where a window's title lies with the ribbon that it stands on, which a notice leaves as the game's notices do
+/// (`velora::plateOf`): a notice over the ribbon's end hides what heads the window as much as one over its letters.
+Rect areaOfTitle(const Shown& title) {
+    const Node* plate = velora::plateOf(*title.node);
+    return plate ? boundsOf(*plate) : title.ink;
+}
 
 }  // namespace
 
@@ -97,7 +105,7 @@ bool Check::findsAPlaceClearFor(const Shown& notice) const {
         taken.push_back(box);
     }
     for (const Shown* title : titles()) {
-        taken.push_back(title->ink);
+        taken.push_back(areaOfTitle(*title));
     }
     for (const Cover& heading : headings_) {
         taken.push_back(heading.area);
@@ -193,9 +201,9 @@ std::vector<const Shown*> Check::titles() const {
     return titles;
 }
 
-/// A notice that passes over a window must leave its title readable, as it leaves its buttons and tabs, and the picture
-/// that heads it in letters of its own, as the name of the map that a world map shows: the player who has just opened
-/// it reads there what it is.
+/// A notice that passes over a window must leave its title readable, with the ribbon that it stands on, as it leaves
+/// its buttons and tabs, and the picture that heads it in letters of its own, as the name of the map that a world map
+/// shows: the player who has just opened it reads there what it is.
 void Check::compareTheNoticesWithTheTitles() {
     const std::vector<const Shown*> shownTitles = titles();
     for (const Shown& notice : shown_) {
@@ -204,7 +212,7 @@ void Check::compareTheNoticesWithTheTitles() {
         }
         const Rect area = areaOf(notice).first;
         for (const Shown* title : shownTitles) {
-            if (notice.order > title->order && overlaps(area, title->ink)) {
+            if (notice.order > title->order && overlaps(area, areaOfTitle(*title))) {
                 fault("\"" + notice.text + "\" lies on the title \"" + title->text + "\"");
             }
         }

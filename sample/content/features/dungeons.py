@@ -175,7 +175,8 @@ def top_up():
     return window(
         "Stamina",
         stack(gauge("exp1"), label("sj2", align="centre")),
-        row(stat("Next point in", "tx6"), stat("Full in", "tx8")),
+        # The countdowns, which the game hides at the most stamina.
+        row(stat("Next point in", "tx6"), stat("Full in", "tx8"), name="djsk"),
         row(stat("Buy", "tx2"), stat("Diamonds", "tlsl1"), stat("Times left", "tx4")),
         buttons(button("ksfb", "Buy", "primary"), button("ksfb1", "Raise VIP")),
         canvas("hnk", divider(), gift(1, "ksfb3", "tla2"), gift(2, "ksfb2", "tla3")),

@@ -42,8 +42,19 @@ Wire chapter(uint32_t id, bool locked) {
 }
 
 /// The top-up's stamina reply, with no purchases left and no gifts.
-Wire stamina(uint8_t purpose, uint16_t added, uint16_t now, uint16_t most, uint32_t secondsToNext = 0) {
-    return Wire().u8(purpose).u16(added).u16(now).u16(most).u16(0).u16(5).u16(50).u32(secondsToNext).u32(0).u32(0);
+Wire stamina(uint8_t purpose, uint16_t added, uint16_t now, uint16_t most, uint32_t secondsToNext = 0,
+             uint32_t secondsToFull = 0) {
+    return Wire()
+        .u8(purpose)
+        .u16(added)
+        .u16(now)
+        .u16(most)
+        .u16(0)
+        .u16(5)
+        .u16(50)
+        .u32(secondsToNext)
+        .u32(secondsToFull)
+        .u32(0);
 }
 
 Wire detail(uint8_t cost, uint32_t mopUpSeconds = 0, uint16_t tickets = 0) {
@@ -259,6 +270,32 @@ TEST_F(DungeonWindowsTest, APurchaseClimbsTheBarAPointAFrameAndTellsTheBook) {
     frames(3);
     EXPECT_FLOAT_EQ(topUp->getUEGauge("exp1")->getValue(), 40);
     EXPECT_FLOAT_EQ(topUp->getUEGauge("exp1")->getMax(), 120);
+}
+
+// Below the most the countdowns show their times from the answer on; at the most or above it, where nothing comes
+// back, their row goes rather than read "Next point in" and "Full in" with no time.
+TEST_F(DungeonWindowsTest, TheCountdownsShowTheirTimesBelowTheMostAndGoAtIt) {
+    const struct {
+        uint16_t now;
+        uint32_t next, full;
+        bool shown;
+    } cases[] = {{20, 30, 600, true}, {120, 0, 0, false}, {160, 0, 0, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.now);
+        open(UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn));
+        server.expect(0x431B, Wire().u8(0));
+        server.reply(0x431C, stamina(0, 0, test.now, 120, test.next, test.full));
+        settle();
+        EXPECT_EQ(sees("djsk"), test.shown);
+        EXPECT_EQ(sees("tx6"), test.shown);
+        if (test.shown) {
+            EXPECT_EQ(text("tx6"), "00:00:30");
+            EXPECT_EQ(text("tx8"), "00:10:00");
+        }
+        tap("close");
+        settle();
+        ASSERT_FALSE(sees("djsk"));
+    }
 }
 
 TEST_F(DungeonWindowsTest, AFailedFirstStaminaQueryClosesTheTopUpAndALaterOneKeepsIt) {

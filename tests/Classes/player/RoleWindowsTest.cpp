@@ -76,6 +76,20 @@ public:
     }
 };
 
+// The hero's own guild line names his guild, and says that he is in none where he is in none.
+TEST_F(RoleWindowsTest, TheGuildLineNamesTheGuildOrSaysThatThereIsNone) {
+    for (const auto& [guild, shown] : {std::pair("", "No guild"), std::pair("Iron Wolves", "Iron Wolves")}) {
+        SCOPED_TRACE(shown);
+        MainController::userData->setLegionName(guild);
+        PersonalAttributeUI* page = open(PersonalAttributeUI::createPersonalAttributeUI());
+        server.expect(0x3500);
+        server.reply(0x3501, heroSheet(12, {}));
+        EXPECT_EQ(text("jtmz"), shown);
+        page->setClosed();
+        settle();
+    }
+}
+
 TEST_F(RoleWindowsTest, TitlesAreNeverFormatsAndAPushClosesTheirList) {
     rig::player().setCornerInfo(24, 2, false);
     openPage({"{0%s}{5%s}", "Second", "Off"});
