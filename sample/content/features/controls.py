@@ -95,9 +95,10 @@ SIGNS = {str(digit): str(digit) if digit else "Fight!" for digit in range(10)}
 SIGN_SIZE = 80
 SIGN_GROWN = 1.25
 """How much larger a sign comes in before it settles."""
-SIGN_PLACE = ("50%", "100%-205")
-"""Over the fighters, who stand in the middle of the screen, with their names, and under the duel's clock at the top:
-the count and "Fight!" hide neither, even as they come in larger."""
+SIGN_PLACE = ("50%", 150)
+"""Under the fighters, who stand in the middle of the screen with their names over them, and over the chat's bar at the
+foot: the count and "Fight!" hide neither them nor, above them, the duel's clock and the banner that greets the player
+on the court, whose time runs with the count, even as they come in larger."""
 
 
 def count(shown):

@@ -13,6 +13,7 @@
 #include "Classes/arena/FightVerSusFlashLayer.h"
 #include "Classes/arena/records/ArenaRecords.h"
 #include "Classes/battle/panels/BattleBeginCountDown.h"
+#include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/MapType.h"
@@ -64,6 +65,9 @@ rig::WireMap duelMap(uint8_t mapType) {
     rig::WireMap map;
     map.mapType = mapType;
     map.name = "Court";
+    // Greeted as a map where players fight, as the sample's courts are.
+    map.promptType = 3;
+    map.prompt = Wire().str("").u8(0);
     return map;
 }
 
@@ -143,8 +147,9 @@ TEST_F(DuelTest, WithoutAnAnnouncementAnArenaLoadsAsAnyMapAndABattlefieldGetsIts
 }
 
 // "Fight!" stands over the court for its moment, where the player looks for the fighters: clear of the hero, of the
-// opponent who stands beside him and of their names, and of the duel's clock, at the screens of phones and desktops.
-TEST_F(DuelTest, FightStandsClearOfTheFightersAndTheClock) {
+// opponent who stands beside him and of their names, of the duel's clock and of the banner that greets the player on
+// the court, whose time runs with the count's, at the screens of phones and desktops.
+TEST_F(DuelTest, FightStandsClearOfTheFightersTheClockAndTheBanner) {
     ASSERT_TRUE(enterDuel(kMapTypeArena));
     ASSERT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
     auto* opponent = spawn({.id = rig::entity(3, 7), .tile = {20, 20}, .name = "Bo", .hostile = true});
@@ -156,13 +161,22 @@ TEST_F(DuelTest, FightStandsClearOfTheFightersAndTheClock) {
         resizeWindow(width, height);
         world().getGameMap()->setSpiritPosition(opponent, hero().getPosition() + engine::Point(90, 0));
         settle();
+        // The banner of the court's arrival, or one as it, where its time has run out at an earlier size.
+        const auto banners = [] { return shownUnder<PassMapPrompt>(*engine::Director::instance().getRunningScene()); };
+        if (banners().empty()) {
+            GameScene::getInstance()->showChangeMapPrompt(3);
+        }
+        ASSERT_EQ(banners().size(), 1u);
         // Its count-down over as it comes: "Fight!" at once.
         const auto now = static_cast<uint32_t>(engine::Clock::nowSeconds());
         server.push(0x5C25, Wire().u8(1).u32(now - MainController::userData->getLoadingTime()));
-        const std::vector<const engine::Node*> fighters{&hero(), opponent, clock->getUENode("xk")};
         bool seen = false;
         for (int frame = 0; frame < 40; ++frame) {
             frames(1);
+            std::vector<const engine::Node*> fighters{&hero(), opponent, clock->getUENode("xk")};
+            for (const PassMapPrompt* banner : banners()) {
+                fighters.push_back(banner);
+            }
             for (const BattleBeginCountDown* countDown :
                  shownUnder<BattleBeginCountDown>(*engine::Director::instance().getRunningScene())) {
                 for (const engine::Sprite* sign : shownUnder<engine::Sprite>(*countDown)) {
