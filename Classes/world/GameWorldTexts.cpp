@@ -592,10 +592,12 @@ void GameWorld::keepTextsClear(float seconds) {
     // the overlay's lines of warning, whose words may stand on no frame: a name that the edge of one cuts gives way
     // whole rather than leave its top half standing over it. Their layers that only catch touches paint nothing and
     // are not gathered.
+    // The hero's own lines give way to them too, each alone: his name cut by a window's edge would read as another.
+    room.windowParts.clear();
     if (const GameScene* scene = GameScene::getInstance()) {
         scene->windowsOnScreen(room.windows);
         for (const engine::Node* window : room.windows) {
-            PartsWalk walk{screen, room.hudParts, room.hudParts, true, {}, {}};
+            PartsWalk walk{screen, room.windowParts, room.windowParts, true, {}, {}};
             gatherParts(*window, walk);
         }
     }
@@ -617,6 +619,7 @@ void GameWorld::keepTextsClear(float seconds) {
     }
     // The HUD and the windows lie in front of the world.
     hideTextsUnder(*this, user.get(), room.hudParts, hiddenUnderTheHud_);
+    hideTextsUnder(*this, user.get(), room.windowParts, hiddenUnderTheHud_);
     // The screen's edges cut the names as the world scrolls under them: a name that would show only in part gives way
     // whole, as at a window's edge, until the world has brought it in whole, and a badge that alone reaches past gives
     // way alone.
@@ -669,9 +672,11 @@ void GameWorld::keepTextsClear(float seconds) {
     giveWay(room.groups, room.inks, room.others, room.pictures, hiddenUnderTheHud_);
     const size_t namesShown = room.others.size();
     room.others.insert(room.others.end(), room.pictures.begin(), room.pictures.end());
-    // The hero gives way to them all, the names beside his that would read as one with them too, and each of his lines
-    // to the screen's edge that cuts it: the portrait names him.
+    // The hero gives way to them all, the names beside his that would read as one with them too, each of his lines to
+    // the screen's edge that cuts it, and to what a window or dialog draws over it, as the others' names do: the
+    // portrait names him.
     room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
+    room.others.insert(room.others.end(), room.windowParts.begin(), room.windowParts.end());
     room.others.insert(room.others.end(), room.heroCut.begin(), room.heroCut.end());
     room.others.insert(room.others.end(), room.banner.begin(), room.banner.end());
     if (heroCovered) {
