@@ -410,7 +410,7 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
 /// names, as the smith's badge, are weighed with them: a lesser name gives way to them as to his name, and where they
 /// alone lie on a firmer name, they alone give way. The lines that stay are added to `names`, what stands with them to
 /// `pictures`.
-void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks, std::vector<engine::Rect>& names,
+void giveWay(std::span<WorldTexts> groups, std::span<const engine::Rect> inks, std::vector<engine::Rect>& names,
              std::vector<engine::Rect>& pictures, std::vector<engine::Weak<engine::Node>>& hidden) {
     std::ranges::sort(groups, [](const WorldTexts& a, const WorldTexts& b) {
         return a.standing != b.standing ? a.standing > b.standing : a.order > b.order;
@@ -669,7 +669,14 @@ void GameWorld::keepTextsClear(float seconds) {
     figureCovers_.endFrame();
     room.others.clear();
     room.pictures.clear();
-    giveWay(room.groups, room.inks, room.others, room.pictures, hiddenUnderTheHud_);
+    // The hero's own lines stand after the names that the player needs more, an NPC's, the aimed unit's and a
+    // monster's, and before those of another player, a helper, a pet or a mercenary, who give way to them: a helper or
+    // a pet follows him and stands beside him for a whole fight, and would keep his name from him all that while,
+    // though the party's frame names her too.
+    const auto lesser =
+        std::ranges::stable_partition(room.groups, [](const WorldTexts& group) { return group.standing > kAnyFigure; });
+    const std::span<WorldTexts> groups(room.groups);
+    giveWay(groups.first(groups.size() - lesser.size()), room.inks, room.others, room.pictures, hiddenUnderTheHud_);
     const size_t namesShown = room.others.size();
     room.others.insert(room.others.end(), room.pictures.begin(), room.pictures.end());
     // The hero gives way to them all, the names beside his that would read as one with them too, each of his lines to
@@ -683,6 +690,11 @@ void GameWorld::keepTextsClear(float seconds) {
         room.others.push_back(user->headAreaOnScreen());
     }
     user->keepHeadTextsClearOf(room.others, std::span(room.others).first(namesShown));
+    // The lesser names then give way to his lines that show, as to one another's.
+    room.others.resize(namesShown);
+    user->shownHeadTextsOnScreen(room.heroTexts);
+    room.others.insert(room.others.end(), room.heroTexts.begin(), room.heroTexts.end());
+    giveWay(groups.last(lesser.size()), room.inks, room.others, room.pictures, hiddenUnderTheHud_);
 
     // The figures of hits rise from the heads of those who fight, across the names that now show.
     drawFiguresFaintAcrossNames(*this, figuresRoom_);

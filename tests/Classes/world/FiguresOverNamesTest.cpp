@@ -1585,8 +1585,9 @@ TEST_F(FiguresOverNamesTest, APortalsNamesOverTheHeroWhoStandsAtItKeepALineClear
 
 // Two names side by side on a line read as one where the gap between them is narrower than their line is high, about
 // three spaces, as "Ann" beside the hero's name in a dungeon read "Ann Arden": the one that the player needs less gives
-// way, a passer-by's to the smith's, and the hero's to anyone's, though their letters do not meet; a wider gap leaves
-// both.
+// way, a passer-by's to the smith's, though their letters do not meet; a wider gap leaves both. Another player's, a
+// helper's or a pet's gives way to the hero's, which would otherwise be lost for as long as a helper stands by him, as
+// Ann for a whole fight in the Ice Palace; the hero's still gives way to an NPC's (the layout check's tests).
 TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeededMore) {
     const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
@@ -1602,12 +1603,13 @@ TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeede
         {"Cass right beside the smith", smith, 3, false},
         {"Cass two spaces from the smith", smith, 9, false},
         {"Cass a line's height and more from the smith", smith, -1, true},
-        {"Cass right beside the hero", cass, 3, false},
-        {"Cass a line's height and more from the hero", cass, -1, true},
+        {"Cass right beside the hero", &hero(), 3, false},
+        {"Cass two spaces from the hero", &hero(), 9, false},
+        {"Cass a line's height and more from the hero", &hero(), -1, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        Unit* left = test.stays == smith ? static_cast<Unit*>(smith) : &hero();
+        Unit* left = test.stays;
         if (left == &hero()) {
             world().setAutoCamera(false);
             place(smith, Tile{10, 14}.centre());
