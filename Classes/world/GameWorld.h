@@ -493,6 +493,8 @@ private:
         std::vector<engine::Weak<engine::Node>> wasHidden;
         std::vector<engine::Rect> hudTexts;
         std::vector<engine::Rect> hudParts;
+        /// What the open windows and dialogs draw over the world, their words among them.
+        std::vector<engine::Rect> windowParts;
         std::vector<engine::Rect> banner;
         std::vector<engine::Rect> others;
         /// What stands with the names that stay.

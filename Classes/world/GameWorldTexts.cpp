@@ -410,7 +410,7 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
 /// names, as the smith's badge, are weighed with them: a lesser name gives way to them as to his name, and where they
 /// alone lie on a firmer name, they alone give way. The lines that stay are added to `names`, what stands with them to
 /// `pictures`.
-void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks, std::vector<engine::Rect>& names,
+void giveWay(std::span<WorldTexts> groups, std::span<const engine::Rect> inks, std::vector<engine::Rect>& names,
              std::vector<engine::Rect>& pictures, std::vector<engine::Weak<engine::Node>>& hidden) {
     std::ranges::sort(groups, [](const WorldTexts& a, const WorldTexts& b) {
         return a.standing != b.standing ? a.standing > b.standing : a.order > b.order;
@@ -592,10 +592,12 @@ void GameWorld::keepTextsClear(float seconds) {
     // the overlay's lines of warning, whose words may stand on no frame: a name that the edge of one cuts gives way
     // whole rather than leave its top half standing over it. Their layers that only catch touches paint nothing and
     // are not gathered.
+    // The hero's own lines give way to them too, each alone: his name cut by a window's edge would read as another.
+    room.windowParts.clear();
     if (const GameScene* scene = GameScene::getInstance()) {
         scene->windowsOnScreen(room.windows);
         for (const engine::Node* window : room.windows) {
-            PartsWalk walk{screen, room.hudParts, room.hudParts, true, {}, {}};
+            PartsWalk walk{screen, room.windowParts, room.windowParts, true, {}, {}};
             gatherParts(*window, walk);
         }
     }
@@ -617,6 +619,7 @@ void GameWorld::keepTextsClear(float seconds) {
     }
     // The HUD and the windows lie in front of the world.
     hideTextsUnder(*this, user.get(), room.hudParts, hiddenUnderTheHud_);
+    hideTextsUnder(*this, user.get(), room.windowParts, hiddenUnderTheHud_);
     // The screen's edges cut the names as the world scrolls under them: a name that would show only in part gives way
     // whole, as at a window's edge, until the world has brought it in whole, and a badge that alone reaches past gives
     // way alone.
@@ -666,18 +669,32 @@ void GameWorld::keepTextsClear(float seconds) {
     figureCovers_.endFrame();
     room.others.clear();
     room.pictures.clear();
-    giveWay(room.groups, room.inks, room.others, room.pictures, hiddenUnderTheHud_);
+    // The hero's own lines stand after the names that the player needs more, an NPC's, the aimed unit's and a
+    // monster's, and before those of another player, a helper, a pet or a mercenary, who give way to them: a helper or
+    // a pet follows him and stands beside him for a whole fight, and would keep his name from him all that while,
+    // though the party's frame names her too.
+    const auto lesser =
+        std::ranges::stable_partition(room.groups, [](const WorldTexts& group) { return group.standing > kAnyFigure; });
+    const std::span<WorldTexts> groups(room.groups);
+    giveWay(groups.first(groups.size() - lesser.size()), room.inks, room.others, room.pictures, hiddenUnderTheHud_);
     const size_t namesShown = room.others.size();
     room.others.insert(room.others.end(), room.pictures.begin(), room.pictures.end());
-    // The hero gives way to them all, the names beside his that would read as one with them too, and each of his lines
-    // to the screen's edge that cuts it: the portrait names him.
+    // The hero gives way to them all, the names beside his that would read as one with them too, each of his lines to
+    // the screen's edge that cuts it, and to what a window or dialog draws over it, as the others' names do: the
+    // portrait names him.
     room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
+    room.others.insert(room.others.end(), room.windowParts.begin(), room.windowParts.end());
     room.others.insert(room.others.end(), room.heroCut.begin(), room.heroCut.end());
     room.others.insert(room.others.end(), room.banner.begin(), room.banner.end());
     if (heroCovered) {
         room.others.push_back(user->headAreaOnScreen());
     }
     user->keepHeadTextsClearOf(room.others, std::span(room.others).first(namesShown));
+    // The lesser names then give way to his lines that show, as to one another's.
+    room.others.resize(namesShown);
+    user->shownHeadTextsOnScreen(room.heroTexts);
+    room.others.insert(room.others.end(), room.heroTexts.begin(), room.heroTexts.end());
+    giveWay(groups.last(lesser.size()), room.inks, room.others, room.pictures, hiddenUnderTheHud_);
 
     // The figures of hits rise from the heads of those who fight, across the names that now show.
     drawFiguresFaintAcrossNames(*this, figuresRoom_);

@@ -594,6 +594,28 @@ protected:
         return {badge->getChildren().front(), cass->getChildByTag(velora::Unit::kNameTag)};
     }
 
+    /// Has Ann ask the hero to be his friend, and lets the top layer's dialog open: its frame, null if none opened.
+    const engine::Node* openAFriendsInvitation() {
+        server.push(0xD00D, rig::Wire().u32(1001).str("Ann"));
+        settle();
+        const velora::PopUpUIBase* dialog = velora::TopLayer::getInstance()->getPopUp();
+        if (!dialog) {
+            return nullptr;
+        }
+        (void)passUntil([] { return false; }, 1);
+        const engine::Node* frame = nullptr;
+        const std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+            for (const engine::Node* child : node.getChildren()) {
+                if (!frame && dynamic_cast<const ui::UEPCanvas*>(child)) {
+                    frame = child;
+                }
+                find(*child);
+            }
+        };
+        find(*dialog);
+        return frame;
+    }
+
     /// Takes away the portals that the map shows, found by their names.
     static void removePortals(velora::GameMap& map) {
         std::vector<engine::Node*> portals;
@@ -2327,22 +2349,9 @@ TEST_F(LayoutInTheGameTest, AWorldNameThatADialogOrTheOverlaysLineCutsIsNamedUnt
     spawn({.id = kPeddler, .tile = {30, 20}, .name = "Snik the Peddler"});
     const engine::Node* name = world().getSpFromId(kPeddler)->getChildByTag(velora::Unit::kNameTag);
     ASSERT_NE(name, nullptr);
-    server.push(0xD00D, rig::Wire().u32(1001).str("Ann"));
-    settle();
-    velora::PopUpUIBase* dialog = velora::TopLayer::getInstance()->getPopUp();
-    ASSERT_NE(dialog, nullptr);
-    (void)passUntil([] { return false; }, 1);
-    const engine::Node* frame = nullptr;
-    const std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
-        for (const engine::Node* child : node.getChildren()) {
-            if (!frame && dynamic_cast<const ui::UEPCanvas*>(child)) {
-                frame = child;
-            }
-            find(*child);
-        }
-    };
-    find(*dialog);
+    const engine::Node* frame = openAFriendsInvitation();
     ASSERT_NE(frame, nullptr);
+    velora::PopUpUIBase* dialog = velora::TopLayer::getInstance()->getPopUp();
     const engine::Rect box = velora::screenBoxOf(*frame);
     // Clear of it first, where it shows.
     putNameAt(kPeddler, {box.getMidX() - 120, box.getMaxY() + 60});
@@ -2372,6 +2381,39 @@ TEST_F(LayoutInTheGameTest, AWorldNameThatADialogOrTheOverlaysLineCutsIsNamedUnt
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_FALSE(name->isVisible());
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Snik the Peddler"))));
+}
+
+// The hero's own name that the edge of a dialog cuts, as "ldor" at the Settings window's edge, is named as another's
+// is, until the world hides it by the next frame; it shows again once the dialog has gone.
+TEST_F(LayoutInTheGameTest, TheHerosNameThatADialogsEdgeCutsIsNamedUntilTheWorldHidesIt) {
+    const engine::Node* frame = openAFriendsInvitation();
+    ASSERT_NE(frame, nullptr);
+    velora::PopUpUIBase* dialog = velora::TopLayer::getInstance()->getPopUp();
+    const engine::Node* name = hero().getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    const engine::Rect ink = velora::decorations::inkOnScreen(*name);
+    const engine::Node& parent = *dialog->getParent();
+    // Moves the dialog so that the corner of its frame at its left and higher edge stands at that point of the screen.
+    const auto putCornerAt = [&](engine::Point screen) {
+        const engine::Rect box = velora::screenBoxOf(*frame);
+        const engine::Point from = parent.convertToNodeSpace({box.getMinX(), box.getMaxY()});
+        dialog->setPosition(dialog->getPosition() + (parent.convertToNodeSpace(screen) - from));
+    };
+    // Clear of his name first, right of it, where it shows.
+    putCornerAt({ink.getMaxX() + 20, ink.getMaxY() + 20});
+    (void)passUntil([] { return false; }, 0.2f);
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr(hero().getUnitName()))));
+    // Then the frame's corner within his name, a third of the way along it.
+    putCornerAt({ink.getMinX() + ink.size.width / 3, ink.getMidY()});
+    const std::string cut = "cuts \"" + hero().getUnitName() + "\"";
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr(cut)));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr(cut))));
+    dialog->doClose();
+    (void)passUntil([] { return false; }, 1);
+    EXPECT_TRUE(name->isVisible());
 }
 
 // No object of the scene lies across a name of the world: a townsman who stands behind a tree, whose picture is drawn

@@ -223,6 +223,15 @@ void User::headTextsOnScreen(std::vector<engine::Rect>& texts) const {
     forEachHeadText([&](const engine::Node& text) { texts.push_back(decorations::inkOnScreen(text)); });
 }
 
+void User::shownHeadTextsOnScreen(std::vector<engine::Rect>& texts) const {
+    texts.clear();
+    forEachHeadText([&](const engine::Node& text) {
+        if (text.isVisible()) {
+            texts.push_back(decorations::inkOnScreen(text));
+        }
+    });
+}
+
 engine::Rect User::headAreaOnScreen() const {
     engine::Rect area = decorations::figureOnScreen(*this);
     forEachHeadText([&](const engine::Node& text) { decorations::widen(area, decorations::inkOnScreen(text)); });

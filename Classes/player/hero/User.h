@@ -96,6 +96,8 @@ public:
     /// Where each of his head texts that the settings show lies on the screen, hidden or shown: his name, title and
     /// guild, and the tip of his walk. `texts` is emptied first.
     void headTextsOnScreen(std::vector<engine::Rect>& texts) const;
+    /// As `headTextsOnScreen`, those of them that show.
+    void shownHeadTextsOnScreen(std::vector<engine::Rect>& texts) const;
     /// Where the hero and those texts lie on the screen.
     engine::Rect headAreaOnScreen() const;
     void soulEffect();

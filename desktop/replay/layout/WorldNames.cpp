@@ -63,11 +63,11 @@ bool meet(const Rect& a, const Rect& b) {
 
 /// A name of the world, over a unit or a portal, gives way whole to what lies over a part of it, rather than show the
 /// rest of its letters as another name: the edge of a window's or a dialog's picture, or of the overlay's line of
-/// warning and the band under its words, and their words, or of the frame of a story's small world over it; the hero's
-/// own keep the rule that keeps them clear of other texts. Nor does an object of the scene, a tree or a house, lie
-/// across a name: the names are drawn above the scene. What stands with the names, as an NPC's badge, gives way alone
-/// to the same edges, and is weighed with the names of the others: where it shows on another's name, one of the two has
-/// not given way.
+/// warning and the band under its words, and their words, or of the frame of a story's small world over it, the hero's
+/// own as any other's, each of his lines alone. Nor does an object of the scene, a tree or a house, lie across a name:
+/// the names are drawn above the scene. What stands with the names, as an NPC's badge, gives way alone to the same
+/// edges, and is weighed with the names of the others: where it shows on another's name, one of the two has not given
+/// way.
 void Check::compareTheWorldsNames() {
     const velora::User* hero = velora::User::getInstance();
     std::vector<Worn> worn;
@@ -126,7 +126,7 @@ void Check::compareTheWorldsNames() {
     }
     for (const Shown& text : shown_) {
         const velora::Unit* unit = text.place == Place::World ? unitOf(text.node) : nullptr;
-        if (text.place != Place::World || (!unit && !isPortalName(*text.node)) || (hero && unit == hero)) {
+        if (text.place != Place::World || (!unit && !isPortalName(*text.node))) {
             continue;
         }
         forWhatCuts(text.ink, text.order,
@@ -136,6 +136,10 @@ void Check::compareTheWorldsNames() {
                 overlaps(text.ink, words.ink) && !isHidden(words)) {
                 fault("\"" + words.text + "\" lies on \"" + text.text + "\"");
             }
+        }
+        // What the others wear over their heads, and the scenery, are weighed here against the others' names only.
+        if (hero && unit == hero) {
+            continue;
         }
         for (const Worn& each : worn) {
             if (each.unit != unit && meet(text.ink, each.area)) {

@@ -598,6 +598,32 @@ TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogCutsGivesWayWhole) {
     EXPECT_TRUE(name->isVisible());
 }
 
+// The hero's own name gives way to a dialog's edge as another's does, rather than read "ldor" beside it, and shows
+// again once the edge has moved off it; a dialog clear of his name, right beside it, leaves it shown.
+TEST_F(FiguresOverNamesTest, TheHerosNameThatTheEdgeOfADialogCutsGivesWayWhole) {
+    (void)passUntil([] { return false; }, 0.5f);
+    const engine::Node* name = hero().getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(name && name->isVisible());
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    const float height = ink.size.height * 4;
+    struct Case {
+        const char* what;
+        float left;
+        bool shows;
+    };
+    for (const Case& each : {Case{"its left edge across his name", ink.getMidX(), false},
+                             Case{"clear of his name on the right", ink.getMaxX() + 4, true}}) {
+        SCOPED_TRACE(each.what);
+        engine::Sprite* backdrop = openBackdrop({300, height}, {each.left, ink.getMidY() - height / 2});
+        ASSERT_NE(backdrop, nullptr);
+        (void)passUntil([] { return false; }, 0.2f);
+        EXPECT_EQ(name->isVisible(), each.shows);
+        backdrop->getParent()->removeFromParent();
+        (void)passUntil([] { return false; }, 0.2f);
+        EXPECT_TRUE(name->isVisible());
+    }
+}
+
 // A portal's names give way to a dialog's edge as a unit's do, both lines together, rather than show where the way
 // leads through the dialog's backdrop, as by the peddler's words; they come back once it closes.
 TEST_F(FiguresOverNamesTest, APortalsNamesThatTheEdgeOfADialogCutsGiveWayWhole) {
@@ -1237,7 +1263,7 @@ TEST_F(FiguresOverNamesTest, ACarouselsRowHidesTheNamesWhereItIsDrawnNotWhereItS
 }
 
 // The top layer's dialogs lie in front of the world as the windows do: a name that the edge of a friend's invitation
-// cuts gives way whole, one clear of it still shows, and the hero's own name, which the player watches, stays.
+// cuts gives way whole, one clear of it still shows, and so does the hero's own name, by the same rule.
 TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogOfTheTopLayerCutsGivesWayWhole) {
     const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
@@ -1255,13 +1281,15 @@ TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogOfTheTopLayerCutsGivesWayW
     ASSERT_GT(ink.getMaxY(), box.getMaxY());
     EXPECT_FALSE(name->isVisible());
     EXPECT_TRUE(other->isVisible());
+    // The hero's own name keeps the same rule: it shows only where the dialog's frame lies on no part of it.
     const engine::Node* own = hero().getChildByTag(Unit::kNameTag);
     ASSERT_NE(own, nullptr);
-    EXPECT_TRUE(own->isVisible());
+    EXPECT_EQ(own->isVisible(), !decorations::textsMeet(decorations::inkOnScreen(*own), box));
 
     TopLayer::getInstance()->getPopUp()->doClose();
     (void)passUntil([] { return false; }, 1);
     EXPECT_TRUE(name->isVisible());
+    EXPECT_TRUE(own->isVisible());
 }
 
 // The overlay's line of warning lies in front of the world too: a name that its words and backing cut in part, as the
@@ -1557,8 +1585,9 @@ TEST_F(FiguresOverNamesTest, APortalsNamesOverTheHeroWhoStandsAtItKeepALineClear
 
 // Two names side by side on a line read as one where the gap between them is narrower than their line is high, about
 // three spaces, as "Ann" beside the hero's name in a dungeon read "Ann Arden": the one that the player needs less gives
-// way, a passer-by's to the smith's, and the hero's to anyone's, though their letters do not meet; a wider gap leaves
-// both.
+// way, a passer-by's to the smith's, though their letters do not meet; a wider gap leaves both. Another player's, a
+// helper's or a pet's gives way to the hero's, which would otherwise be lost for as long as a helper stands by him, as
+// Ann for a whole fight in the Ice Palace; the hero's still gives way to an NPC's (the layout check's tests).
 TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeededMore) {
     const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
@@ -1574,12 +1603,13 @@ TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeede
         {"Cass right beside the smith", smith, 3, false},
         {"Cass two spaces from the smith", smith, 9, false},
         {"Cass a line's height and more from the smith", smith, -1, true},
-        {"Cass right beside the hero", cass, 3, false},
-        {"Cass a line's height and more from the hero", cass, -1, true},
+        {"Cass right beside the hero", &hero(), 3, false},
+        {"Cass two spaces from the hero", &hero(), 9, false},
+        {"Cass a line's height and more from the hero", &hero(), -1, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        Unit* left = test.stays == smith ? static_cast<Unit*>(smith) : &hero();
+        Unit* left = test.stays;
         if (left == &hero()) {
             world().setAutoCamera(false);
             place(smith, Tile{10, 14}.centre());
