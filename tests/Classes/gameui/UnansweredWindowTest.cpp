@@ -348,15 +348,24 @@ TEST_F(UnansweredWindowTest, AWorldMapTurningBackToTheHerosMapWaitsForItUnderThe
     const engine::Weak<WorldMapDetailUI> map = chooseAnEntryOnAnotherMap();
     server.reply(0x3B01, Wire().u16(0).u16(0).u16(64).u16(48));
     settle();
-    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
     ASSERT_TRUE(map);
     EXPECT_EQ(map->getCurMapId(), kHerosMap);
+    // The run to the peddler waits for its way too, after the map: the spinner goes when that has come as well.
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the run's way is still awaited";
+    server.expectAmongOthers(0x9300);
+    server.reply(0x9301, {}, 1);
+    settle();
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
     EXPECT_NE(warning(), kNoAnswer);
 }
 
 // When the hero's map does not come the player is told so, and the window stays.
 TEST_F(UnansweredWindowTest, AWorldMapTurningBackToTheHerosMapSaysWhenItDoesNotComeAndStays) {
     const engine::Weak<WorldMapDetailUI> map = chooseAnEntryOnAnotherMap();
+    // The run to the peddler asked its way as well, and its wait follows the map's: neither comes.
+    pass(kPastTheWait);
+    settle();
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the run's way is awaited after the map";
     expectToStayOnTheOtherMapWhenTheWaitRunsOut(map);
 }
 
