@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/app/MainController.h"
@@ -24,6 +25,7 @@
 #include "tests/support/game/WorldTest.h"
 #include "velorasoft/uiedit/UEButton.h"
 #include "velorasoft/uiedit/UECheckBox.h"
+#include "velorasoft/uiedit/UELabel.h"
 
 namespace desktop {
 namespace {
@@ -46,6 +48,14 @@ const std::set<std::pair<std::string, std::string>> kBlankWithEmptyLists = {
     {"VipMainMenu", "jineng"},
 };
 
+/// The headings, by window, tab (none as the window opens) and name, that show what a reply names, which the empty
+/// lists that answer it here leave without words: the attributes' page names the mercenary from his details, the hire
+/// window the recruit chosen from the list offered.
+const std::set<std::tuple<std::string, std::string, std::string>> kHeadingsOfReplies = {
+    {"MercenaryMainUI", "", "ybmz"}, {"MercenaryMainUI", "shuxing", "ybmz"}, {"MercenaryEquipUI", "shuxing", "ybmz"},
+    {"MercenaryTrade", "", "ybmz"},  {"MercenaryTrade", "bt1", "ybmz"},
+};
+
 /// Whether the player sees the node: it and what holds it are shown, up to the window.
 bool isShownWithin(const engine::Node* node, const engine::Node* window) {
     for (; node && node != window; node = node->getParent()) {
@@ -58,6 +68,32 @@ bool isShownWithin(const engine::Node* node, const engine::Node* window) {
 
 bool isControl(const engine::Node* node) {
     return dynamic_cast<const vl_uiedit::UEButton*>(node) || dynamic_cast<const vl_uiedit::UECheckBox*>(node);
+}
+
+/// The face that a layout writes its headings in, over a window or a page.
+constexpr const char* kHeadingFace = "fonts/title.ttf";
+
+/// The headings of the window that the player sees without words, by the names that the layout gives them: a page
+/// opened without what fills it, as the mercenary's equipment page without the name that says whose gear it shows.
+void emptyHeadingsOf(engine::Node& node, std::vector<std::string>& empty) {
+    if (!node.isVisible() || isControl(&node)) {
+        return;
+    }
+    if (const auto* label = dynamic_cast<const vl_uiedit::UELabel*>(&node);
+        label && label->getLabel() && label->getLabel()->getFontName() == kHeadingFace && label->getText().empty()) {
+        empty.push_back(label->getName());
+    }
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        emptyHeadingsOf(*child, empty);
+    }
+}
+
+/// Those of the window named `name` under `tab` that no reply answered here explains.
+std::vector<std::string> emptyHeadingsOf(engine::Node& window, const std::string& name, const std::string& tab) {
+    std::vector<std::string> empty;
+    emptyHeadingsOf(window, empty);
+    std::erase_if(empty, [&](const std::string& heading) { return kHeadingsOfReplies.contains({name, tab, heading}); });
+    return empty;
 }
 
 /// The tabs of the window that the player sees and can touch, in the order of its layout.
@@ -162,7 +198,8 @@ protected:
 
 // Every window of the host's table opens as the game shows it, whatever was added to the table: under each of its
 // tabs it shows what that tab holds, where the mercenary window opened without the script that fills its tabs showed
-// an empty frame under its equipment tab.
+// an empty frame under its equipment tab; and no heading of it shows without words, where its equipment page opened
+// alone named nobody over the gear.
 TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs) {
     for (const std::string& name : windowNames()) {
         if (kShowNoWindow.contains(name)) {
@@ -179,6 +216,7 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
             continue;
         }
         velora::MenuController* window = windows.back();
+        EXPECT_THAT(emptyHeadingsOf(*window, name, ""), testing::IsEmpty()) << "as it opens, a heading shows no words";
         std::vector<std::string> tabs;
         tabsOf(window, window, tabs);
         // What the window shows under each tab; its frame is what it shows under them all.
@@ -197,6 +235,8 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
                 break;
             }
             pages[tab] = shownIn(*window);
+            EXPECT_THAT(emptyHeadingsOf(*window, name, tab), testing::IsEmpty())
+                << "under " << tab << " a heading shows no words";
         }
         // A tab under which it shows its frame alone, where another shows a page in it, shows an empty frame. Pages
         // that are all alike, as a store's empty ones, are not.
