@@ -37,9 +37,8 @@ const std::map<std::string, const char*> kShowNoWindow = {
     {"PlayerHelpHint", "starts a lesson's guide, and opens no window of the layer"},
     {"RepairWarning", "adds the repair icon to the HUD, and opens no window of the layer"},
     {"PetEvolveType", "opens only for the card that the pets' altar shows, and the altar is not open here"},
-    {"NewFunction", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
-    {"PvpAchieve", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
-    {"RoleBag", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"NewFunction", "announces a function anew on the HUD's bar, and opens no window of the layer"},
+    {"PvpAchieve", "a notice of the guild's target, which goes by itself while the test answers what it asks"},
 };
 
 /// The tabs whose pages show only what the server sends, which the empty lists that answer them here leave blank.
@@ -122,6 +121,13 @@ protected:
         velora::MainController::userData->setMercenaryUnlockEquipCondition(conditions);
         velora::MainController::userData->setMercenaryPacksack(
             engine::makeRef<velora::Pack>(16, velora::tEPackBagType::MercenaryBag));
+        // The hero's bags and what he wears, as the role's login states them.
+        using velora::tEPackBagType;
+        velora::UserData& player = *velora::MainController::userData;
+        player.setPacksack(engine::makeRef<velora::Pack>(40, tEPackBagType::Bag));
+        player.setFashionPacksack(engine::makeRef<velora::Pack>(40, tEPackBagType::FashionBag));
+        player.setEquipPack(engine::makeRef<velora::Pack>(12, tEPackBagType::WornEquipment));
+        player.setEquipFashionPack(engine::makeRef<velora::Pack>(5, tEPackBagType::WornFashion));
         server.push(0x341C, rig::Wire().u32(0));
         settle();
     }
