@@ -185,7 +185,10 @@ void UnderCityRewardUI::update(float seconds) {
         if (!linkStands()) {
             invitation.cutOff();  // which gives the cards back
         } else if (!invitation.isAsking()) {
-            wayOut_ = WayOut::kTaken;  // the question has left the dungeon
+            // The question, or the list that named her a friend, has left the dungeon: the cards go as after any
+            // other way out, until the map changes.
+            wayOut_ = WayOut::kTaken;
+            setClosed();
         }
     }
     const float before = reward().getRewardTime();

@@ -41,7 +41,7 @@ public:
     bool initWith(UnderCityResultAndRewardNetMsg* message);
 
     /// It only hides, and goes with the dungeon's scene.
-    void setClosed() override { setVisible(false); }
+    void setClosed() override { hideClosed(); }
     void update(float seconds) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override;
     /// Its Leave, which asks before any card is turned and takes the player out of the dungeon.

@@ -233,9 +233,20 @@ void MenuController::uiRemoved(UIAppear* appear) {
     playSoundOf(appear, kSlideOut, Sound::UiBack);
 }
 
+void MenuController::hideClosed() {
+    leaving_ = true;
+    setVisible(false);
+}
+
 void MenuController::update(float /*seconds*/) {
-    if (!getChildren().empty() && !getChildren().back()->isVisible()) {
-        getChildren().back()->setVisible(true);
+    // The window added last shows again once one that hid the others in its place has gone. One that has closed by
+    // hiding, and stays until its scene goes, is not brought back.
+    if (getChildren().empty() || getChildren().back()->isVisible()) {
+        return;
+    }
+    engine::Node* last = getChildren().back().get();
+    if (const auto* window = dynamic_cast<const MenuController*>(last); !window || !window->isLeaving()) {
+        last->setVisible(true);
     }
 }
 

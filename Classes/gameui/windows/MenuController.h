@@ -102,6 +102,9 @@ public:
     delegates::CMultiDelegate1<MenuController*> closeDelegate;
 
 protected:
+    /// Closes a window that stays until its scene goes by hiding it: it is on its way out as after `setClosed`, and
+    /// the form that holds it does not show it again.
+    void hideClosed();
     /// Decodes a layout, adds it, listens to its touches and takes its size. False, with a log line, if it is missing.
     bool loadLayout(const std::string& path);
     /// Opens the window out of the point touched last, into which it shrinks again on closing.

@@ -785,6 +785,8 @@ TEST_F(DungeonResultTest, TheCardsLeaveAsksOfTheHelperOnlyWhileSheIsNoFriendNow)
             server.expect(0x430B);
             EXPECT_FALSE(sees("\"Ask Ann to be your friend?\""));
             EXPECT_EQ(invitation.getFriendState(), -1);
+            pass(1);
+            EXPECT_FALSE(sees("UnderCityRewardUI")) << "the cards back while the server moves him";
             continue;
         }
         ASSERT_TRUE(sees("\"Ask Ann to be your friend?\""));
@@ -794,7 +796,27 @@ TEST_F(DungeonResultTest, TheCardsLeaveAsksOfTheHelperOnlyWhileSheIsNoFriendNow)
         server.expect(0x430B);
         settle();
         EXPECT_FALSE(invitation.getParent());
+        pass(1);
+        EXPECT_FALSE(sees("UnderCityRewardUI")) << "the cards back after the question";
     }
+}
+
+// The cards hide when they are left, with nobody to ask about, and stay hidden while the server moves the player out
+// of the dungeon, however long it takes.
+TEST_F(DungeonResultTest, TheCardsLeftStayHiddenUntilTheMapChanges) {
+    rig::player().setMapType(kMapTypeUndercity);
+    UnderCityAddFriend::GetInstance()->setData("", -1);
+    open(UnderCityRewardUI::createUnderCityRewardUI(
+        engine::makeRef<UnderCityResultAndRewardNetMsg>(1, 0, UnderCityResult(), UnderCityReward(60, {0}, {0}, 1, 0))));
+    tap("UnderCityCardCon[0]");
+    server.expect(0x4309, Wire().u8(1));
+    server.reply(0x430A, Wire().u8(1).u8(1).u16(64).u16(1).str("Potion"));
+    pass(2);
+    tap("titleshow");
+    server.expect(0x430B);
+    pass(10);
+    EXPECT_FALSE(sees("UnderCityRewardUI"));
+    travel(rig::WireMap());
 }
 
 // While the friend list is awaited the cards stay in view under the spinner, their time running (their Leave touched
