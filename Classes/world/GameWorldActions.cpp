@@ -105,6 +105,13 @@ void answerFriend(const Press& press, uint8_t reply) {
     }
 }
 
+/// The player agrees to ask another to be friends, and waits to hear that the invitation went, or why not. This
+/// departs from the bare send of the other answers of these dialogs: sent bare, the server's word came to nobody, and
+/// the player who agreed saw nothing come of it. The request's bytes are those of the bare send.
+void askToBeFriends(const Press& press) {
+    GameWorld::ask(FriendInviteNetMsg::createFriendInviteById(0, press.tag()));
+}
+
 void answerGuild(const Press& press, bool joins) {
     if (const auto* invitation = press.data<LegionInviteData>()) {
         const uint8_t answer = joins ? LegionInviteResultNetMsg::kJoin : LegionInviteResultNetMsg::kRefuse;
@@ -147,7 +154,7 @@ constexpr Answer kButtonAnswers[] = {
     {"canceluc", [](const Press& press) { SendHandler::enterUnderCityVote(press.tag(), 0); }},
     {"team_ok", [](const Press& press) { SendHandler::teamInvite_Agree(press.tag()); }},
     {"team_no", [](const Press& press) { SendHandler::teamInvite_Refuse(press.tag()); }},
-    {"friend_ok", [](const Press& press) { SendHandler::addPlayerList(press.tag(), 0); }},
+    {"friend_ok", askToBeFriends},
     {"kickout_ok", [](const Press&) { SendHandler::kickoutUCTeamVote(1); }},
     {"kickout_no", [](const Press&) { SendHandler::kickoutUCTeamVote(0); }},
     {"callfriend_ok", [](const Press& press) { SendHandler::callFriendAnswer(press.action.getTag(), 1); }},

@@ -52,7 +52,10 @@ void removeUnits(GameWorld& world, Matches matches) {
 void GameWorld::setAutoRun(uint16_t mapId, uint16_t x, uint16_t y) {
     if (mapId != 0) {
         // The hero stands until the way comes: the player waits on it as on any question, under the spinner, and is
-        // told when the server does not answer. A refusal is the route's own word (`followRoute`).
+        // told when the server does not answer. A refusal is the route's own word (`followRoute`). This departs from
+        // the bare send that the world's other one-way requests keep: sent bare, a run to a place left the hero
+        // standing with the map's entry lit and no sign at all for as long as the server kept still, and a tap again
+        // queued a second walk behind the first. The request's bytes are those of the bare send.
         NewSendHandler::sendNetMsg(
             new RouteNetMsg(static_cast<int16_t>(mapId), static_cast<int16_t>(x), static_cast<int16_t>(y)), asker(),
             true);

@@ -46,11 +46,11 @@ public:
     bool receive(NormalNetMsg& message) {
         using Self = NoticePushes;
         return message.succeeded() &&
-               message.dispatchTo(this, &Self::onTip, &Self::onBroadcast, &Self::onBadge, &Self::onAchievements,
-                                  &Self::onMailCount, &Self::onMailPrice, &Self::onFriendRequests,
-                                  &Self::onFriendInvitation, &Self::onFriendReply, &Self::onRecharged, &Self::onFee,
-                                  &Self::onPrompt, &Self::onTimeReward, &Self::onTimeRewardTaken, &Self::onDailyButton,
-                                  &Self::onLoginReward, &Self::onFirstRecharge);
+               message.dispatchTo(
+                   this, &Self::onTip, &Self::onBroadcast, &Self::onBadge, &Self::onAchievements, &Self::onMailCount,
+                   &Self::onMailPrice, &Self::onFriendRequests, &Self::onFriendInvitation, &Self::onFriendReply,
+                   &Self::onInvitedFriend, &Self::onRecharged, &Self::onFee, &Self::onPrompt, &Self::onTimeReward,
+                   &Self::onTimeRewardTaken, &Self::onDailyButton, &Self::onLoginReward, &Self::onFirstRecharge);
     }
 
 private:
@@ -99,6 +99,8 @@ private:
     // The server's word on the player's own answer (a friend made, or an invitation declined) went as he asked: it is
     // told in the yellow of good news rather than in the red that it was meant to be told in, which reads as a failure.
     void onFriendReply(FriendReplyNetMsg& reply) { tellGoodNews(reply.getWarningText()); }
+    /// The world hears only the invitations that its own dialogs asked for: the server's word that it went.
+    void onInvitedFriend(FriendInviteNetMsg& invitation) { tellGoodNews(invitation.getWarningText()); }
 
     void onMailCount(NewMailNetMsg& mail) {
         const uint16_t unread = mail.getNum();

@@ -289,9 +289,10 @@ def _fallen(unit, _killer):
 
 def _end(player, points, tell=True):
     """Ends the duel under way, if one is, with the points that follow it, and tells the player the score, or where he
-    is not to be told now (`tell`: he has left the court) owes him the word of it. It is one step: where its turn is refused (a write that the disk cannot take) the duel goes on as it was,
-    the opponent standing again with the health that the game still shows (`Unit.hp`), to be ended by the next end that
-    stands; and where it fails on the way, nothing of it is left done."""
+    is not to be told now (`tell`: he has left the court) owes him the word of it. It is one step: where its turn is
+    refused (a write that the disk cannot take) the duel goes on as it was, the opponent standing again with the
+    health that the game still shows (`Unit.hp`), to be ended by the next end that stands; and where it fails on the
+    way, nothing of it is left done."""
     duel, duelling = player[Duel], player.role[Duelling]
     if not duel.rival or not duel.court.rivals_fight:
         return

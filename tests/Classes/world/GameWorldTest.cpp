@@ -7,6 +7,7 @@
 #include "Classes/battle/effects/LineEffect.h"
 #include "Classes/battle/effects/State.h"
 #include "Classes/battle/records/Fast.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/net/world/UnitTemplates.h"
 #include "Classes/player/records/UserData.h"
@@ -1011,6 +1012,33 @@ TEST_F(GameWorldTest, AScriptsDialogAnswersTheVotesAndCallsOfADungeonTeam) {
         server.expect(type, body);
     }
     server.expectNothing();
+}
+
+// A script's dialog that asks the player to invite another as a friend: the player who agrees waits for the
+// server's word under the spinner, and is told that the invitation went, as good news, or why it did not.
+TEST_F(GameWorldTest, AFriendInvitationAgreedToInADialogTellsWhatCameOfIt) {
+    constexpr uint32_t kGoodNews = 0xFFFF00;
+    const auto agree = [this] {
+        ui::Action action("friend_ok");
+        action.setTag(7);
+        ui::ActionEvent event{nullptr, &action};
+        world().itemAction(nullptr, &event);
+        server.expect(0x2200, Wire().u8(0).u32(7).str("").u8(0));
+        EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the player waits with no sign";
+    };
+    agree();
+    server.reply(0x2201, Wire().str("You have invited Ann."));
+    settle();
+    EXPECT_EQ(warning(), "You have invited Ann.");
+    EXPECT_EQ(warningColour(), kGoodNews);
+    EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+
+    pass(6);
+    agree();
+    server.refuse(0x2201, "There is no such player.");
+    settle();
+    EXPECT_EQ(warning(), "There is no such player.");
+    EXPECT_NE(warningColour(), kGoodNews);
 }
 
 TEST_F(GameWorldTest, AnItemInItsSlotWaitsOutItsCoolDown) {

@@ -11,6 +11,7 @@
 #include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
+#include "Classes/world/WorldRequests.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/GameWayArrow.h"
@@ -713,6 +714,9 @@ TEST_F(NavigationTest, ARunOfTheMapWaitsForItsWayUnderTheSpinnerAndSaysWhenNoneC
     settle();
     EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
     EXPECT_NE(warning(), "The server does not answer. Please try again.");
+    // The flag that names a point is read from the signed tiles: a negative one asks the map itself too.
+    NewSendHandler::sendNetMsg(new RouteNetMsg(3, -2, -7));
+    server.expect(0x9300, Wire().u16(3).u8(0).u16(-2).u16(-7));
 }
 
 TEST_F(NavigationTest, TheGuildsThatHoldMapsAreNamedOnBothWindows) {
