@@ -605,6 +605,26 @@ TEST_F(GuideTest, OnANewScreenSizeTheJoystickLessonAndAnAnimationStayWhereTheyPo
     record().setPlayerHelpOver(false);
 }
 
+// A layout that the lesson puts up spreads over the new screen at a resize, as a window's layout does.
+TEST_F(GuideTest, OnANewScreenSizeALayoutOfTheLessonSpreadsOverTheNewScreen) {
+    script(1, R"(
+        api:createUI("shangcheng/ui_shangcheng_kuang.gui.xml", true)
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(1, kPushedGuide);
+    pass(1);
+    const PFWCreateUI* made = step<PFWCreateUI>(kHelpCreateUI);
+    ASSERT_TRUE(made && !made->getChildren().empty());
+    const auto* layout = dynamic_cast<const ui::UESurfaceNode*>(made->getChildren().front().get());
+    ASSERT_TRUE(layout);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 480}, std::pair{960, 640}}) {
+        SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        EXPECT_EQ(layout->getContentSize(), ui::seenScreen().size);
+    }
+    record().setPlayerHelpOver(false);
+}
+
 TEST_F(GuideTest, TheNativeHintLeadsFromThePortraitIntoTheMainMenu) {
     record().setPlayerHelpExecutor(2, kPushedGuide, std::make_unique<PlayerHelpScriptExecutorCPP>());
     pass(1);
