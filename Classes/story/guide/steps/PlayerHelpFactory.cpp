@@ -8,6 +8,7 @@
 #include "platform/engine/base/Log.h"
 #include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/decoder/UESurfaceNode.h"
 
 namespace velora {
 
@@ -51,6 +52,10 @@ void PlayerHelpFactory::followScreen(const engine::Rect& before, const engine::R
     coverScreen();
     for (const auto& [part, world] : places) {
         part->setPosition(convertToNodeSpace(world));
+        // A layout that the step shows spreads over the new screen, as a window's does.
+        if (auto* layout = dynamic_cast<ui::UESurfaceNode*>(part.get())) {
+            layout->followScreen(before, after);
+        }
     }
 }
 

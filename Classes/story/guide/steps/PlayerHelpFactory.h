@@ -21,7 +21,7 @@ public:
 
     /// Lays the step out again on a screen of a new size: it covers the new screen, and each thing that it shows keeps
     /// its distance to the edges it stands nearer, as the HUD's parts do, so that a picture round a part of the HUD
-    /// stays round it.
+    /// stays round it; a layout that it shows spreads over the new screen.
     virtual void followScreen(const engine::Rect& before, const engine::Rect& after);
 
     void setStoryEvent(PlayerHelpEvent* event);

@@ -571,6 +571,60 @@ TEST_F(GuideTest, OnANewScreenSizeTheLessonCoversItAllAndPointsWhereThePortraitN
     EXPECT_FALSE(step<PFBlackScreen>(kHelpBlackScreen));
 }
 
+// The joystick lesson and an animation by a corner follow a new screen size as the HUD does: the lesson's pictures
+// stand over the joystick where the HUD now puts it, and the animation keeps its distance to the corner it is near.
+TEST_F(GuideTest, OnANewScreenSizeTheJoystickLessonAndAnAnimationStayWhereTheyPoint) {
+    script(1, R"(
+        api:showMoveTeach(90)
+        api:showAnime("uieffect/effect_finger/output/effect.xml", "finger_2", 900, 600, 0.5, 0.5, false, 0, 0, 0, 0)
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(1, kPushedGuide);
+    pass(1);
+    const TouchWheel* wheel = hudPart(&MainUI::getTouchWheel);
+    const PFWShowMoveTeach* teach = step<PFWShowMoveTeach>(kHelpShowMoveTeach);
+    const PFWShowAnime* anime = step<PFWShowAnime>(kHelpShowAnime);
+    ASSERT_TRUE(wheel && teach && anime && anime->getAnimation());
+    const auto animationFromBottomRight = [&] {
+        const engine::Point at = anime->convertToWorldSpace(anime->getAnimation()->getPosition());
+        const engine::Rect screen = ui::seenScreen();
+        return engine::Point(screen.getMaxX() - at.x, at.y - screen.getMinY());
+    };
+    const engine::Point fromBottomRight = animationFromBottomRight();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 480}, std::pair{960, 640}}) {
+        SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        ASSERT_FALSE(teach->getChildren().empty());
+        const engine::Point base = teach->convertToWorldSpace(teach->getChildren().front()->getPosition());
+        const engine::Point joystick = wheel->convertToWorldSpace(wheel->getOriginPoint());
+        EXPECT_NEAR(base.x, joystick.x, 1);
+        EXPECT_NEAR(base.y, joystick.y, 1);
+        EXPECT_NEAR(animationFromBottomRight().x, fromBottomRight.x, 1);
+        EXPECT_NEAR(animationFromBottomRight().y, fromBottomRight.y, 1);
+    }
+    record().setPlayerHelpOver(false);
+}
+
+// A layout that the lesson puts up spreads over the new screen at a resize, as a window's layout does.
+TEST_F(GuideTest, OnANewScreenSizeALayoutOfTheLessonSpreadsOverTheNewScreen) {
+    script(1, R"(
+        api:createUI("shangcheng/ui_shangcheng_kuang.gui.xml", true)
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(1, kPushedGuide);
+    pass(1);
+    const PFWCreateUI* made = step<PFWCreateUI>(kHelpCreateUI);
+    ASSERT_TRUE(made && !made->getChildren().empty());
+    const auto* layout = dynamic_cast<const ui::UESurfaceNode*>(made->getChildren().front().get());
+    ASSERT_TRUE(layout);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 480}, std::pair{960, 640}}) {
+        SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        EXPECT_EQ(layout->getContentSize(), ui::seenScreen().size);
+    }
+    record().setPlayerHelpOver(false);
+}
+
 TEST_F(GuideTest, TheNativeHintLeadsFromThePortraitIntoTheMainMenu) {
     record().setPlayerHelpExecutor(2, kPushedGuide, std::make_unique<PlayerHelpScriptExecutorCPP>());
     pass(1);
