@@ -1281,10 +1281,11 @@ TEST_F(FiguresOverNamesTest, ANameThatTheEdgeOfADialogOfTheTopLayerCutsGivesWayW
     ASSERT_GT(ink.getMaxY(), box.getMaxY());
     EXPECT_FALSE(name->isVisible());
     EXPECT_TRUE(other->isVisible());
-    // The hero's own name keeps the same rule: it shows only where the dialog's frame lies on no part of it.
+    // The hero's own name keeps the same rule: he stands in the middle of the screen, under the dialog's frame.
     const engine::Node* own = hero().getChildByTag(Unit::kNameTag);
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->isVisible(), !decorations::textsMeet(decorations::inkOnScreen(*own), box));
+    ASSERT_TRUE(decorations::textsMeet(decorations::inkOnScreen(*own), box));
+    EXPECT_FALSE(own->isVisible());
 
     TopLayer::getInstance()->getPopUp()->doClose();
     (void)passUntil([] { return false; }, 1);
