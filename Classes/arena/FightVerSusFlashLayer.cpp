@@ -1,6 +1,5 @@
 #include "Classes/arena/FightVerSusFlashLayer.h"
 
-#include "Classes/app/config/Money.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/arena/records/ArenaRecords.h"
@@ -166,7 +165,7 @@ void FightVerSusFlashLayer::showFighter(const ArenaFlashPVPInfo& fighter, char s
           PublicConst::getInstance()->getRecommendProfession(static_cast<int8_t>(fighter.profession)));
     write(key("sex", side), (kFirstSex + fighter.sex).text());
     write(key("honor", side), fighter.honorTitle);
-    write(key("fight", side), Money{fighter.fightPower}.text());
+    write(key("fight", side), std::to_string(fighter.fightPower));
 
     const auto place = [this](const std::string& member, int frame) {
         engine::Node* holder = getNodeByKey(member);

@@ -28,7 +28,7 @@ void LanternUI::updateMoney(int32_t money) {
     confirm(kRankReward.format(rank, result.getRewardContri()), "ok");  // 5: a contribution, shortened
     setText("sz1", list_->heldAmount);                      // 6: the gold held beside a cost, outside
     scene.setString(std::to_string(role.infoNumber));       // 7: the hero's figure in the list at login, outside
-    setText("fight", Money{fighter.fightPower}.text());
+    write("fight1", std::to_string(fighter.fightPower));  // a fighter's power, plain as his level
     setText("mz1", vl::stringFormat("{0%d}", count));
 }
 

@@ -10,8 +10,8 @@ namespace velora {
 /// An amount of money as the player reads it, its digits grouped by threes: "2,000,200". Gold, diamonds, bound
 /// diamonds, contribution, honour and every price in them are shown through it, in a label (`setText(name, Money{n})`)
 /// or in a text of the tables (`kPriceQuestion.format(Money{n})`), so that no window shows a long figure ungrouped.
-/// The other large figures that stand beside money pass it too: an amount held or gained, as a task's reward, the
-/// figure in a hero's record at login and a fighter's power on the duel's opening screen.
+/// The other large figures that stand beside money pass it too: an amount held or gained, as a task's reward, and the
+/// figure in a hero's record at login. A fighter's power on the duel's opening screen reads as its plain digits.
 struct Money {
     int64_t amount;
 

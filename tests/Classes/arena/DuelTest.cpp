@@ -108,6 +108,13 @@ TEST_F(DuelTest, TheSplashPlaysWhileTheArenaLoadsAndTheClockWaitsForTheFight) {
         SCOPED_TRACE(key);
         EXPECT_EQ(loading->getSplash()->getNodeByKey(key)->isVisible(), key[4] == 'N');
     }
+    // The fighters' power reads as its plain digits, as the level beside it does.
+    for (const char* key : {"fight1", "fight2"}) {
+        SCOPED_TRACE(key);
+        const auto* power = dynamic_cast<const engine::TextHolder*>(loading->getSplash()->getNodeByKey(key));
+        ASSERT_NE(power, nullptr);
+        EXPECT_EQ(power->getShownText(), "4200");
+    }
     EXPECT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
     EXPECT_FALSE(world().m_FlashData);
 
