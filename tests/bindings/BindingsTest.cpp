@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstddef>
 #include <thread>
+#include <utility>
 
 #include "Classes/app/script/ScriptModules.h"
 #include "platform/engine/input/TouchRouter.h"
@@ -25,6 +27,14 @@ protected:
 
     probe::Hero* hero() { return scene()->getChildByTag<probe::Hero>(5); }
 };
+
+/// Runs the code of each case, a table of code and what it gives, and expects its result among what it gives.
+template <size_t N>
+void expectEachToHold(const std::pair<const char*, const char*> (&cases)[N]) {
+    for (const auto& [code, result] : cases) {
+        EXPECT_THAT(runLua(code), HasSubstr(result)) << code;
+    }
+}
 
 TEST_F(BindingsTest, EveryBaseWorksAsSelfArgumentAndResult) {
     EXPECT_EQ(runLua("hero:setPosition(3, 4); return hero:name(), hero:spend(), hero:spend(4), hero.coins"),
@@ -124,9 +134,7 @@ TEST_F(BindingsTest, AFieldSetOnAClassTableIsKeptThere) {
         {"return Hero.nothing, engine.Node.nothing, hero.nothing", "nil nil nil"},
         {"hero.titles.x = 1", "number expected"},
     };
-    for (const auto& [code, result] : cases) {
-        EXPECT_THAT(runLua(code), HasSubstr(result)) << code;
-    }
+    expectEachToHold(cases);
 }
 
 TEST_F(BindingsTest, ABoundVariableIsReadThroughItsAccessorWhateverAClassTableHolds) {
@@ -149,9 +157,7 @@ TEST_F(BindingsTest, ABoundVariableIsReadThroughItsAccessorWhateverAClassTableHo
         {"return Purse.coins", "'Purse' expected"},
         {"Purse.coins = 1", "'Purse' expected"},
     };
-    for (const auto& [code, result] : cases) {
-        EXPECT_THAT(runLua(code), HasSubstr(result)) << code;
-    }
+    expectEachToHold(cases);
     EXPECT_EQ(hero()->coins, 5);
 }
 

@@ -1,4 +1,3 @@
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +21,7 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/sprites/Sprite.h"
+#include "tests/support/engine/Shown.h"
 #include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
@@ -40,25 +40,6 @@ Wire fighter(const char* name, uint16_t profession) {
 Wire openArena() {
     const Wire nobody = Wire().u32(1).u32(200).str("").str("").u8(0).u16(30).u8(1).u32(900).u8(0);
     return Wire().add(nobody).u8(0).u8(0).u8(3).str("Sunday").u8(1);
-}
-
-/// Every node under `root` that shows and is a `Kind`.
-template <class Kind>
-std::vector<const Kind*> shownUnder(const engine::Node& root) {
-    std::vector<const Kind*> found;
-    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
-        if (!node.isVisible()) {
-            return;
-        }
-        if (const auto* kind = dynamic_cast<const Kind*>(&node)) {
-            found.push_back(kind);
-        }
-        for (const engine::Node* child : node.getChildren()) {
-            walk(*child);
-        }
-    };
-    walk(root);
-    return found;
 }
 
 rig::WireMap duelMap(uint8_t mapType) {
@@ -169,7 +150,9 @@ TEST_F(DuelTest, FightStandsClearOfTheFightersTheClockAndTheBanner) {
         world().getGameMap()->setSpiritPosition(opponent, hero().getPosition() + engine::Point(90, 0));
         settle();
         // The banner of the court's arrival, or one as it, where its time has run out at an earlier size.
-        const auto banners = [] { return shownUnder<PassMapPrompt>(*engine::Director::instance().getRunningScene()); };
+        const auto banners = [] {
+            return rig::everyShown<PassMapPrompt>(*engine::Director::instance().getRunningScene());
+        };
         if (banners().empty()) {
             GameScene::getInstance()->showChangeMapPrompt(3);
         }
@@ -185,8 +168,8 @@ TEST_F(DuelTest, FightStandsClearOfTheFightersTheClockAndTheBanner) {
                 fighters.push_back(banner);
             }
             for (const BattleBeginCountDown* countDown :
-                 shownUnder<BattleBeginCountDown>(*engine::Director::instance().getRunningScene())) {
-                for (const engine::Sprite* sign : shownUnder<engine::Sprite>(*countDown)) {
+                 rig::everyShown<BattleBeginCountDown>(*engine::Director::instance().getRunningScene())) {
+                for (const engine::Sprite* sign : rig::everyShown<engine::Sprite>(*countDown)) {
                     const std::optional<engine::Rect> word = ui::drawnBox(*sign);
                     if (sign->getOpacity() == 0 || !word) {
                         continue;

@@ -36,6 +36,7 @@
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/allocations/Allocations.h"
+#include "tests/support/engine/Shown.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPCanvas.h"
@@ -130,7 +131,7 @@ protected:
     static const NumEffectShow* hit(Point at) {
         world().addDamageNum({.targetId = kGoblin, .kind = DamagedData::kHit, .value1 = 570, .spread = {1, 1}}, at);
         const NumEffectShow* figure = nullptr;
-        for (const NumEffectShow* shown : gatherShown<NumEffectShow>(world())) {
+        for (const NumEffectShow* shown : rig::everyShown<NumEffectShow>(world())) {
             figure = shown;
         }
         return figure;
@@ -259,25 +260,6 @@ const Kind* firstShown(const engine::Node& root) {
         }
     }
     return nullptr;
-}
-
-/// Every node under `root` that shows and is a `Kind`, in the order of the tree.
-template <class Kind>
-std::vector<const Kind*> gatherShown(const engine::Node& root) {
-    std::vector<const Kind*> found;
-    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
-        if (!node.isVisible()) {
-            return;
-        }
-        if (const auto* kind = dynamic_cast<const Kind*>(&node)) {
-            found.push_back(kind);
-        }
-        for (const engine::Node* child : node.getChildren()) {
-            walk(*child);
-        }
-    };
-    walk(root);
-    return found;
 }
 
 /// A line of words that shows over a unit of the world, as the player sees it: a label or a line of rich text with
@@ -1164,9 +1146,9 @@ TEST_F(FiguresOverNamesTest, WeighingTheFiguresOfHitsAmongACrowdAllocatesNothing
             ASSERT_NE(hit(unit->getPosition() - Point(0, 100 + 30 * blow)), nullptr);
         }
     }
-    ASSERT_GE(gatherShown<NumEffectShow>(world()).size(), 80U);
+    ASSERT_GE(rig::everyShown<NumEffectShow>(world()).size(), 80U);
     world().visit();
-    ASSERT_TRUE(std::ranges::any_of(gatherShown<NumEffectShow>(world()),
+    ASSERT_TRUE(std::ranges::any_of(rig::everyShown<NumEffectShow>(world()),
                                     [](const NumEffectShow* figure) { return figure->isDrawnFaint(); }));
     GameWorld::FiguresRoom room;
     GameWorld::drawFiguresFaintAcrossNames(world(), room);
