@@ -1,6 +1,7 @@
 #include "Classes/dungeons/UnderCityDetailUI.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/config/Money.h"
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/dungeons/UnderCityMainUI.h"
 #include "Classes/gameui/text/TextShow.h"
@@ -68,9 +69,9 @@ void UnderCityDetailUI::showAwards(uint32_t runs, bool withDiamonds) const {
     createAwardContent(x, kDiamonds, withDiamonds ? detail_->getAwardDiamond() : 0);
 }
 
-float UnderCityDetailUI::createAwardContent(float x, Award type, uint64_t value) const {
+float UnderCityDetailUI::createAwardContent(float x, Award type, uint64_t amount) const {
     engine::Node* row = getUENode("jl");
-    if (value == 0 || !row) {
+    if (amount == 0 || !row) {
         return x;
     }
     row->setVisible(true);
@@ -84,12 +85,14 @@ float UnderCityDetailUI::createAwardContent(float x, Award type, uint64_t value)
     row->addChild(icon, 1, type);
     x += icon->getContentSize().width + kAwardGap;
 
-    auto* amount = engine::Label::labelWithStringCBG(std::to_string(value), itemart::kFont, 26, 4, 0xFFFFFF, 0);
-    amount->setScaleY(-1);
-    amount->setAnchorPoint({0, 0.5f});
-    amount->setPosition(x, row->getContentSize().height / 2);
-    row->addChild(amount, 1, type * 10);
-    return x + amount->getContentSize().width + kAwardGap;
+    // A gain reads grouped, as every amount beside money does ("10,800").
+    auto* figure = engine::Label::labelWithStringCBG(Money{vl::clampTo<int64_t>(amount)}.text(), itemart::kFont, 26, 4,
+                                                     0xFFFFFF, 0);
+    figure->setScaleY(-1);
+    figure->setAnchorPoint({0, 0.5f});
+    figure->setPosition(x, row->getContentSize().height / 2);
+    row->addChild(figure, 1, type * 10);
+    return x + figure->getContentSize().width + kAwardGap;
 }
 
 void UnderCityDetailUI::setSelectEffect(const ui::UEPFileNode* cell, bool on) {

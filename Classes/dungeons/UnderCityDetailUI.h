@@ -33,7 +33,7 @@ protected:
     /// Draws what that many runs give.
     void showAwards(uint32_t runs, bool withDiamonds) const;
     /// Gives the x of the next one.
-    float createAwardContent(float x, Award type, uint64_t value) const;
+    float createAwardContent(float x, Award type, uint64_t amount) const;
     /// Whether the dungeon's resources are there.
     bool checkRes() const;
     /// Null when a script has opened the window elsewhere.

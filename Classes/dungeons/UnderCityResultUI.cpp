@@ -103,7 +103,7 @@ void UnderCityResultUI::showValues() const {
     setText("tgsj1", UtilExt::secondToString(vl::clampTo<int>(result.getTotalTime()), kTimeUnitSecond,
                                              kTimeLanguageChinese, kTimeUnitDay));
     setText("jl6", Money{result.getGold()});
-    setText("jl5", result.getExp());
+    setText("jl5", Money{result.getExp()});
     setShown("jl2", result.getIsFirstTime());
     setText("jl4", result.getIsFirstTime() ? Money{result.getDiamond()}.text() : "");
 }

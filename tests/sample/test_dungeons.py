@@ -597,11 +597,21 @@ class HelperTest(InGameTest):
         (told,) = self.results()
         self.assertEqual(told[2:8], (2, 300, 400, 0, 300, 0))
         self.assertEqual(role.diamonds - diamonds, 10, "the diamonds were given once")
-        # The book marks the best grade reached, the first one.
+        # The book marks the best grade reached, the first one, as the grade its stamp showed.
         self.writer.frames.clear()
         self.player.dispatch(request(0x4300, Wire().u8(0)))
-        self.assertIn(Wire().str("Ruined Court").data, self.sent(0x4301)[0])
+        (book,) = self.sent(0x4301)
+        entry = Wire().u32(1).str("Ruined Court").data
+        self.assertIn(entry, book)
+        self.assertEqual(self.book_grade(book, book.index(entry) + len(entry)), 4, "the first run's stamp, Superb")
         self.assertEqual(role[dungeons.Delving].grades, {1: 4})
+
+    @staticmethod
+    def book_grade(book, offset):
+        """The score stage of the book's entry whose icon starts at `offset`: after the icon, the running mop-up's
+        difficulty and time, the lock, the level it opens at and its unlock text."""
+        offset += 4 + 1 + 4 + 1 + 1
+        return book[offset + 2 + struct.unpack_from("<H", book, offset)[0] + 1]
 
     def at(self, moment, message_id, body=Wire()):
         """A request that the server reads at `moment` on its clock."""

@@ -181,9 +181,9 @@ def detail(player, request):
 
 
 def _book_grade(role, number):
-    """The book's mark of the best clear of a dungeon, 0 for none: one above the grade, so that the lowest is seen."""
-    grades = role[Delving].grades
-    return grades[number] + 1 if number in grades else 0
+    """The book's mark of the best clear of a dungeon: the grade that the result's stamp showed, 0 for none, as the
+    book draws its letters. The lowest grade is 0 too, so a clear that reached no better leaves no mark."""
+    return role[Delving].grades.get(number, 0)
 
 
 @handles(0x4306)

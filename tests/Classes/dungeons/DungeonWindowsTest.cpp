@@ -183,6 +183,23 @@ TEST_F(DungeonWindowsTest, TheEntrysAwardPicturesStandOnTheirFiguresLine) {
     }
 }
 
+// What an entry gives reads grouped, as every amount beside money: a mop-up's many runs make large ones.
+TEST_F(DungeonWindowsTest, TheEntrysAwardsReadGrouped) {
+    openBook(5);
+    Wire body = Wire().u32(7).str("Court").str("").u16(0).u16(0).u8(1).u8(0).u32(0);
+    openDetail(body.u8(0).u8(0).u8(5).u8(3).u8(0).u32(12'400).u32(8'100).u32(1'500).u32(0).u8(0));
+    tap("jrfb");
+    settle();
+    const engine::Node* row = node("UnderCityDetailEnter/jl");
+    std::vector<std::string> figures;
+    for (const int award : {1, 2, 3}) {
+        const auto* figure = dynamic_cast<const engine::Label*>(row->getChildByTag(award * 10));
+        ASSERT_TRUE(figure) << award;
+        figures.push_back(figure->getString());
+    }
+    EXPECT_EQ(figures, (std::vector<std::string>{"12,400", "8,100", "1,500"}));
+}
+
 TEST_F(DungeonWindowsTest, TheRecoveryTextCountsOnlyBelowTheMostStamina) {
     // Above the most, where a gift or a purchase can take stamina, nothing comes back and nothing is counted.
     for (const auto& [stamina, counted] : {std::pair{119u, true}, {120u, false}, {125u, false}}) {
@@ -1058,9 +1075,10 @@ TEST_F(DungeonWindowsTest, TheSecondHeadFollowsTheListAndNoMaximumEmptiesABar) {
 }
 
 TEST_F(DungeonResultTest, TheServersResultOfAClearedDungeonIsShownWithItsFiguresAndThenItsCards) {
-    // The dungeon's id, the cards' style, the result (grade 3, 300 gold, 400 experience, 10 diamonds, 95 s, a first
-    // clear), then the cards: 60 s to turn them, two cards, free and for 500 gold, of which the VIP level allows both.
-    Wire cleared = Wire().u32(1).u8(0).u8(3).u32(300).u32(400).u32(10).u32(95).u8(1);
+    // The dungeon's id, the cards' style, the result (grade 3, 3,000 gold, 12,400 experience, 10 diamonds, 95 s, a
+    // first clear), then the cards: 60 s to turn them, two cards, free and for 500 gold, of which the VIP level allows
+    // both.
+    Wire cleared = Wire().u32(1).u8(0).u8(3).u32(3000).u32(12400).u32(10).u32(95).u8(1);
     server.push(0x4308, cleared.u8(1).u32(60).u32(0).u8(2).u8(0).u32(0).u8(1).u32(500).u8(2).u8(2));
     pass(0.1f);
     ASSERT_TRUE(sees("UnderCityResultUI"));
@@ -1069,8 +1087,8 @@ TEST_F(DungeonResultTest, TheServersResultOfAClearedDungeonIsShownWithItsFigures
     }
     pass(4.5f);
     EXPECT_EQ(text("tgsj1"), "01m 35s ");
-    EXPECT_EQ(text("jl6"), "300");
-    EXPECT_EQ(text("jl5"), "400");
+    EXPECT_EQ(text("jl6"), "3,000");
+    EXPECT_EQ(text("jl5"), "12,400");
     EXPECT_EQ(text("jl4"), "10");
     EXPECT_EQ(text("tgpf1"), "Great");
     tap("UnderCityResultUI/tgpf1");
