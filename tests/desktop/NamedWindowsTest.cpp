@@ -16,6 +16,8 @@
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/role/EquipStateMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "desktop/game/Windows.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/sprites/Sprite.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/OtherRoleWire.h"
+#include "tests/support/game/PieceWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "velorasoft/uiedit/UEButton.h"
 #include "velorasoft/uiedit/UECheckBox.h"
@@ -61,7 +64,9 @@ const std::set<std::pair<std::string, std::string>> kChoosersOfWhom = {
 const std::map<std::string, const char*> kAlikeForWantOfTheirReplies = {
     {"RoleBag", "its tabs sort the hero's bag by kind, and his bag holds nothing here"},
     {"StorePack", "its pages hold what the warehouse's reply lays on each, which is empty here"},
-    {"StrengthenMainMenu", "its tabs work on the worn piece chosen, and the hero wears nothing here"},
+    {"StrengthenMainMenu",
+     "its refine, evolve and inlay tabs show the worn piece from what their panels ask beside the window's opening, "
+     "the piece's holes and what fits them, which no reply answers here"},
     {"UnderCityMainUI", "its difficulties list the chapter's dungeons of the book's reply, which is empty here"},
 };
 
@@ -173,6 +178,17 @@ protected:
         player.setEquipFashionPack(engine::makeRef<velora::Pack>(5, tEPackBagType::WornFashion));
         server.push(0x341C, rig::Wire().u32(0));
         settle();
+        // He wears a sword, whose detail is known, for the smithy's tabs to work on, and the smithy's tables are known.
+        const rig::WirePiece sword;
+        velora::NewSendHandler::sendNetMsg(new velora::EquipBagPackNetMsg);
+        velora::NewSendHandler::sendNetMsg(new velora::RoleEquipNetMsg);
+        server.reply(0x2501, rig::fullBag(64, 44, {}));
+        server.reply(0x2801, rig::itemList({sword.item()}));
+        server.reply(0x281A, rig::Wire().u16(1).u16(sword.part).add(sword.detail()));
+        server.reply(0x2B4B, rig::gemComposition());
+        server.reply(0x2B41, rig::refineCosts());
+        settle();
+        server.takeRequests();
     }
 
     /// The game's windows that the player sees, not on their way out, the front one last.
