@@ -516,7 +516,17 @@ void Replay::strollerWord(uint8_t what, const std::string& name, const std::stri
 }
 
 void Replay::screenshot(const Step& step) {
-    runUntil([] { return !isInputBlocked(); }, "the game stays busy");
+    // A picture of the game busy, as under the spinner of a wait, is taken as it stands; any other waits for the game
+    // to take input again.
+    const bool busy = step.words.size() > 1 && word(step, 1) == "busy";
+    if (step.words.size() > (busy ? 2 : 1)) {
+        throw Failure("a screenshot takes a name, and busy to be taken while the game is busy");
+    }
+    if (!busy) {
+        runUntil([] { return !isInputBlocked(); }, "the game stays busy");
+    } else if (!isInputBlocked()) {
+        throw Failure("the game is not busy");
+    }
     saveScreenshot(word(step, 0));
 }
 

@@ -2778,29 +2778,35 @@ TEST_F(LayoutInTheGameTest, TwoWorldNamesSideBySideThatReadAsOneAreNamedUntilThe
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("runs into"))));
     putNameAt(kCass, middle + engine::Point(width / 2 + 3 + otherWidth / 2, 0));
     EXPECT_THAT(layoutFaults(), Contains("\"Smith Brandt\" runs into \"Cass\""));
-    // A name under a figure, as the hero's, shows its letters for the moment that the world waits before it hides it:
-    // the check names the two for as long as the world draws them, here a world that lays nothing out and so hides
-    // nothing, not for as long as a copy of the world's rule would let them be.
-    {
-        world().unscheduleUpdate();
-        velora::User& hero = *velora::User::getInstance();
-        const engine::Point home = hero.getPosition();
-        const engine::Point spot = hero.getPosition();
-        const float pointsPerUnit = onScreen(spot).y - onScreen(spot + engine::Point(0, 1)).y;
-        const engine::Point by =
-            velora::decorations::inkOnScreen(*other).center() - velora::decorations::figureNowOnScreen(hero).center();
-        world().getGameMap()->setSpiritPosition(&hero, spot + engine::Point(by.x, -by.y) / pointsPerUnit);
-        ASSERT_TRUE(velora::decorations::boxCovers(velora::decorations::figureNowOnScreen(hero),
-                                                   velora::decorations::inkOnScreen(*other)));
-        (void)passUntil([] { return false; }, 0.5f);
-        ASSERT_TRUE(name->isVisible() && other->isVisible());
-        EXPECT_THAT(layoutFaults(), Contains("\"Smith Brandt\" runs into \"Cass\""));
-        world().getGameMap()->setSpiritPosition(&hero, home);
-        world().scheduleUpdate();
-    }
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_TRUE(name->isVisible());
     EXPECT_FALSE(other->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("runs into"))));
+
+    // A name under a figure, as the hero's, shows its letters for the moment that the world waits before it hides it.
+    // Cass stands on the hero with the smith apart while the world plays and lays out its names frame by frame; after
+    // each frame a step brings the smith beside her name: the check names the two for as long as the world still draws
+    // it, not for as long as a copy of the world's rule would let it be, and no longer once the world has hidden it.
+    const velora::User& hero = this->hero();
+    putNameAt(kCass, velora::decorations::figureNowOnScreen(hero).center());
+    (void)passUntil([] { return false; }, kFrameSeconds);
+    ASSERT_TRUE(velora::decorations::boxCovers(velora::decorations::figureNowOnScreen(hero),
+                                               velora::decorations::inkOnScreen(*other)));
+    ASSERT_TRUE(name->isVisible() && other->isVisible());
+    const auto besideCass = [&] {
+        return velora::decorations::inkOnScreen(*other).center() - engine::Point(width / 2 + 3 + otherWidth / 2, 0);
+    };
+    float played = 0;
+    for (; played < 1 && other->isVisible(); played += kFrameSeconds) {
+        putNameAt(kSmith, besideCass());
+        EXPECT_THAT(layoutFaults(), Contains("\"Smith Brandt\" runs into \"Cass\"")) << played << " s under the hero";
+        putNameAt(kSmith, middle);
+        (void)passUntil([] { return false; }, kFrameSeconds);
+    }
+    // The world hid her name once the hero had stood on it for its moment, having drawn it all that while.
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_NEAR(played, velora::decorations::HeldCover::kHold, 3 * kFrameSeconds);
+    putNameAt(kSmith, besideCass());
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("runs into"))));
 }
 

@@ -16,12 +16,16 @@
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/role/EquipStateMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "desktop/game/Windows.h"
 #include "desktop/probe/Probe.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "tests/support/game/MercenaryWire.h"
+#include "tests/support/game/OtherRoleWire.h"
+#include "tests/support/game/PieceWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "velorasoft/uiedit/UEButton.h"
 #include "velorasoft/uiedit/UECheckBox.h"
@@ -47,6 +51,25 @@ const std::set<std::pair<std::string, std::string>> kBlankWithEmptyLists = {
     {"VipMainMenu", "jineng"},
 };
 
+/// The toggles among a window's tabs that choose whose page it shows rather than a page: the entry of the one
+/// mercenary hired, whom the page shows already.
+const std::set<std::pair<std::string, std::string>> kChoosersOfWhom = {
+    {"MercenaryMainUI", "txbq"},
+    {"MercenaryEquipUI", "txbq"},
+};
+
+/// The windows whose tabs still show alike here, each tab what another showed, for want of what their pages read,
+/// and what that is: each waits for its replies, as another player's view has them, and is named once its tabs no
+/// longer show alike.
+const std::map<std::string, const char*> kAlikeForWantOfTheirReplies = {
+    {"RoleBag", "its tabs sort the hero's bag by kind, and his bag holds nothing here"},
+    {"StorePack", "its pages hold what the warehouse's reply lays on each, which is empty here"},
+    {"StrengthenMainMenu",
+     "its refine, evolve and inlay tabs show the worn piece from what their panels ask beside the window's opening, "
+     "the piece's holes and what fits them, which no reply answers here"},
+    {"UnderCityMainUI", "its difficulties list the chapter's dungeons of the book's reply, which is empty here"},
+};
+
 /// The headings, by window, tab (none as the window opens) and name, that show what a reply names, which the empty
 /// lists that answer it here leave without words: the attributes' page names the mercenary from his details, the hire
 /// window the recruit chosen from the list offered.
@@ -54,6 +77,31 @@ const std::set<std::tuple<std::string, std::string, std::string>> kHeadingsOfRep
     {"MercenaryMainUI", "", "ybmz"}, {"MercenaryMainUI", "shuxing", "ybmz"}, {"MercenaryEquipUI", "shuxing", "ybmz"},
     {"MercenaryTrade", "", "ybmz"},  {"MercenaryTrade", "bt1", "ybmz"},
 };
+
+/// Calls `visit` with the window and each window that it holds, as a frame its pages.
+void forEachWindowIn(engine::Node& node, const std::function<void(velora::MenuController&)>& visit) {
+    if (auto* window = dynamic_cast<velora::MenuController*>(&node)) {
+        visit(*window);
+    }
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        forEachWindowIn(*child, visit);
+    }
+}
+
+/// What the server answers to what a window or a page asks as it opens, by the type of the reply: what the pages of
+/// another player's view read, his person, his mercenary and his pet, each a page of its own; an empty list for the
+/// rest.
+rig::Wire replyTo(uint16_t type) {
+    // Borin, whom the host's table opens the view of.
+    constexpr uint32_t kBorin = 802;
+    static const std::map<uint16_t, std::function<rig::Wire()>> kReplies = {
+        {0x2207, [] { return rig::otherPerson("Recruit", {}, rig::attributeBlock(), kBorin); }},
+        {0x2219, [] { return rig::otherMercenary(3001, kBorin); }},
+        {0x221B, [] { return rig::otherPet(640, kBorin); }},
+    };
+    const auto found = kReplies.find(type);
+    return found == kReplies.end() ? rig::Wire().u16(0) : found->second();
+}
 
 /// Whether the player sees the node: it and what holds it are shown, up to the window.
 bool isShownWithin(const engine::Node* node, const engine::Node* window) {
@@ -130,6 +178,17 @@ protected:
         player.setEquipFashionPack(engine::makeRef<velora::Pack>(5, tEPackBagType::WornFashion));
         server.push(0x341C, rig::Wire().u32(0));
         settle();
+        // He wears a sword, whose detail is known, for the smithy's tabs to work on, and the smithy's tables are known.
+        const rig::WirePiece sword;
+        velora::NewSendHandler::sendNetMsg(new velora::EquipBagPackNetMsg);
+        velora::NewSendHandler::sendNetMsg(new velora::RoleEquipNetMsg);
+        server.reply(0x2501, rig::fullBag(64, 44, {}));
+        server.reply(0x2801, rig::itemList({sword.item()}));
+        server.reply(0x281A, rig::Wire().u16(1).u16(sword.part).add(sword.detail()));
+        server.reply(0x2B4B, rig::gemComposition());
+        server.reply(0x2B41, rig::refineCosts());
+        settle();
+        server.takeRequests();
     }
 
     /// The game's windows that the player sees, not on their way out, the front one last.
@@ -152,14 +211,17 @@ protected:
         return windows;
     }
 
-    /// Lets the window come in, each question that it asks while opening answered with an empty list.
+    /// Lets the window come in, and each page that it holds, each question that they ask while opening answered as
+    /// `replyTo` answers it.
     void answerWhatItAsks() {
         settle();
         for (int round = 0; round < 3; ++round) {
             for (velora::MenuController* window : shown()) {
-                for (const uint16_t type : window->awaitedReplies()) {
-                    server.reply(type, rig::Wire().u16(0));
-                }
+                forEachWindowIn(*window, [&](velora::MenuController& each) {
+                    for (const uint16_t type : each.awaitedReplies()) {
+                        server.reply(type, replyTo(type));
+                    }
+                });
             }
             settle();
         }
@@ -204,8 +266,9 @@ protected:
 
 // Every window of the host's table opens as the game shows it, whatever was added to the table: under each of its
 // tabs it shows what that tab holds, where the mercenary window opened without the script that fills its tabs showed
-// an empty frame under its equipment tab; and no heading of it shows without words, where its equipment page opened
-// alone named nobody over the gear.
+// an empty frame under its equipment tab, and something that no other tab shows, where another player's view showed
+// its frame alone under each of its three, its pages' questions never answered; and no heading of it shows without
+// words, where its equipment page opened alone named nobody over the gear.
 TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs) {
     for (const std::string& name : windowNames()) {
         if (kShowNoWindow.contains(name)) {
@@ -244,8 +307,8 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
             EXPECT_THAT(emptyHeadingsOf(*window, name, tab), testing::IsEmpty())
                 << "under " << tab << " a heading shows no words";
         }
-        // A tab under which it shows its frame alone, where another shows a page in it, shows an empty frame. Pages
-        // that are all alike, as a store's empty ones, are not.
+        // A tab under which it shows its frame alone, where another shows a page in it, shows an empty frame; and one
+        // under which it shows just what it showed under another tab, the switch to it changed nothing.
         std::set<std::string> frame;
         if (!pages.empty()) {
             frame = pages.begin()->second;
@@ -258,6 +321,21 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
             EXPECT_FALSE(somePage && page == frame && !kBlankWithEmptyLists.contains({name, tab}))
                 << "under " << tab << " the window shows only its frame";
         }
+        const auto hasAPageOfItsOwn = [&](const std::string& tab) {
+            return !kBlankWithEmptyLists.contains({name, tab}) && !kChoosersOfWhom.contains({name, tab});
+        };
+        bool alike = false;
+        for (auto first = pages.begin(); first != pages.end(); ++first) {
+            for (auto second = std::next(first); second != pages.end(); ++second) {
+                const bool same = first->second == second->second && hasAPageOfItsOwn(first->first) &&
+                                  hasAPageOfItsOwn(second->first);
+                alike = alike || same;
+                EXPECT_FALSE(same && !kAlikeForWantOfTheirReplies.contains(name))
+                    << "under " << second->first << " the window shows what it showed under " << first->first;
+            }
+        }
+        EXPECT_FALSE(!alike && kAlikeForWantOfTheirReplies.contains(name))
+            << "its tabs show alike no longer, though it is listed as showing alike for want of its replies";
         clear();
         // What a window makes of the empty lists that answer it is its own test's.
         faults.take();

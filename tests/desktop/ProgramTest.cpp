@@ -368,6 +368,19 @@ TEST_F(ProgramTest, AFailedStepNamesItsLineAndLeavesAPicture) {
     EXPECT_FALSE(folder.has("shots/never.png"));
 }
 
+// A picture of the game while it is busy, as under the spinner of a wait, is taken at once, where a plain one waits for
+// the game to take input again; asked for while the game is not busy, the step fails rather than show something else.
+TEST_F(ProgramTest, AScreenshotOfTheGameBusyIsTakenAtOnceAndOnlyWhileItIsBusy) {
+    const std::string waiting = "frames 1\nlua TopMessage:getInstance():setNetWaiting(0x7A01, false)\nframes 2\n";
+    ASSERT_EQ(play(waiting + "screenshot waiting busy\nlua assert(TopMessage:getInstance():getIsNetWaitting())\n"), 0)
+        << output();
+    EXPECT_TRUE(folder.has("shots/waiting.png"));
+
+    EXPECT_EQ(play("frames 30\nlua TopMessage:getInstance():closeNetWaiting()\nscreenshot calm busy\n"), 1);
+    EXPECT_THAT(output(), HasSubstr("main.replay:3: screenshot calm busy: the game is not busy"));
+    EXPECT_FALSE(folder.has("shots/calm.png"));
+}
+
 // The game's log is written from a thread of its own; the program's own report still comes after what was logged first.
 TEST_F(ProgramTest, AFailureIsReportedAfterTheLinesLoggedBeforeIt) {
     EXPECT_EQ(play("lua print('the last words'); error('and a fall')\n", "--verbose"), 1);

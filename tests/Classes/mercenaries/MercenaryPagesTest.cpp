@@ -15,6 +15,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/MercenaryWire.h"
+#include "tests/support/game/OtherRoleWire.h"
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
@@ -360,13 +361,9 @@ TEST_F(MercenaryPagesTest, TheDetailPanelListsTheValuesOfTheLastDetailReply) {
 }
 
 TEST_F(MercenaryPagesTest, AnotherPlayersMercenaryShowsItsDefenceRangeAndItsMinimumInThePanel) {
-    Wire body = Wire().u32(7).str("Kit").u8(1).u16(30).u8(0).u32(kHead).u16(0).u16(0).u32(350).u8(1);
-    for (uint16_t field = 1; field <= 34; ++field) {
-        (field >= 3 && field <= 6) || field == 27 || field == 28 ? body.u16(field) : body.u32(field);
-    }
     open(OtherRoleMercenaryUI::create(7))->refreshUIData();
     server.expect(0x2218, Wire().u32(7));
-    server.reply(0x2219, body.u16(0).str("Knight").u32(13));
+    server.reply(0x2219, rig::otherMercenary(kHead));
     EXPECT_EQ(std::tuple(text("xj1"), text("xj2"), text("gj1"), text("fy1"), text("hp1")),
               std::tuple("Kit", "Knight", "7-8", "9-10", "1/2"));
 

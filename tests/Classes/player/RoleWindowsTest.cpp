@@ -13,6 +13,7 @@
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/OtherRoleWire.h"
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
@@ -23,6 +24,7 @@
 namespace velora {
 namespace {
 
+using rig::attributeBlock;
 using rig::Wire;
 using rig::WireItem;
 using testing::HasSubstr;
@@ -44,26 +46,6 @@ Wire heroSheet(uint16_t strength, const std::vector<std::string>& titles, uint32
         entries.add(title(static_cast<uint32_t>(index + 1), titles[index]));
     }
     return heroSheetWith(strength, static_cast<uint32_t>(titles.size()), entries, attack);
-}
-
-/// Each field holds its place in the block, from 1, but for the attack's two.
-Wire attributeBlock(uint32_t attackMin = 7, uint32_t attackMax = 8) {
-    Wire body;
-    for (uint16_t field = 1; field <= 34; ++field) {
-        const uint32_t value = field == 7 ? attackMin : field == 8 ? attackMax : field;
-        (field >= 3 && field <= 6) || field == 27 || field == 28 ? body.u16(field) : body.u32(value);
-    }
-    return body;
-}
-
-Wire person(const std::string& title, const std::vector<WireItem>& items = {},
-            const Wire& attributes = attributeBlock()) {
-    Wire body = Wire().u32(7).str("Ann").u8(1).u8(11).u16(42).str(title).str("Recruit").u32(0).str("").u8(0).str("");
-    return body.u32(1234).u8(0).add(attributes).add(rig::itemList(items)).u16(1).u16(4).u16(0).u16(3).zeros(17).u16(0);
-}
-
-Wire pet(uint32_t power) {
-    return Wire().u32(7).str("Cinder").u16(4001).u8(2).u8(3).u16(12).u16(60).u32(power).u8(0).u32(0).u32(0);
 }
 
 class RoleWindowsTest : public rig::WorldTest {
@@ -175,7 +157,8 @@ TEST_F(RoleWindowsTest, AnAttackBeyondWhatAnIntHoldsShowsAsTheMostAndNeverAsANeg
     EXPECT_EQ(text("gj1"), "2147483647-2147483647");
     EXPECT_EQ(MainController::userData->getPersonalAttribute()->getAttr_AtkMax(), 0x7FFFFFFF);  // as scripts read it
 
-    const auto player = rig::decode<OtherRolePersionNetMsg>(person("", {}, attributeBlock(0x80000000, 0xFFFFFFFF)));
+    const auto player =
+        rig::decode<OtherRolePersionNetMsg>(rig::otherPerson("", {}, attributeBlock(0x80000000, 0xFFFFFFFF)));
     EXPECT_EQ(std::pair(player->getPersionInfo()->getAttr_AtkMin(), player->getPersionInfo()->getAttr_AtkMax()),
               std::pair(0x7FFFFFFF, 0x7FFFFFFF));
 }
@@ -191,7 +174,7 @@ TEST_F(RoleWindowsTest, ANewPowerReplacesTheLastNoticeAndCountsToItsValue) {
 
 TEST_F(RoleWindowsTest, WornItemsAreSortedByTheirPart) {
     const std::vector<WireItem> items{{.pos = 1, .equipPos = 12}, {.pos = 2, .equipPos = 13}};
-    const auto player = rig::decode<OtherRolePersionNetMsg>(person("", items));
+    const auto player = rig::decode<OtherRolePersionNetMsg>(rig::otherPerson("", items));
     EXPECT_TRUE(player->getPackEquip()->getItem(1));
     EXPECT_TRUE(player->getPackFashionEquip()->getItem(2));
     EXPECT_EQ(player->getPackFashionEquip()->getPackId(), 7u);
@@ -209,7 +192,7 @@ TEST_F(RoleWindowsTest, WornItemsAreSortedByTheirPart) {
 TEST_F(RoleWindowsTest, EachShowingOfAPageAsksAgainAndReplacesWhatItShowed) {
     open(ViewOtherRoleMainMenu::create(2, 7));
     server.expect(0x221A, Wire().u32(7));
-    server.reply(0x221B, pet(100));
+    server.reply(0x221B, rig::otherPet(100));
     EXPECT_EQ(count("xx2"), 2u);  // beside the figure and on the card
     EXPECT_FALSE(sees("xx3") || sees("x3") || sees("yskm"));
     tap("bt3");
@@ -217,27 +200,27 @@ TEST_F(RoleWindowsTest, EachShowingOfAPageAsksAgainAndReplacesWhatItShowed) {
 
     tap("ViewOtherRoleMainMenu/bt1");
     server.expect(0x2206, Wire().u32(7));
-    server.reply(0x2207, person("{1%s}"));
+    server.reply(0x2207, rig::otherPerson("{1%s}"));
     EXPECT_EQ(text("xj4"), "{1%s}");
     EXPECT_EQ(text("gj1"), "7-8");
 
     tap("bt3");
     server.expect(0x221A);
-    server.reply(0x221B, pet(250));
+    server.reply(0x221B, rig::otherPet(250));
     EXPECT_EQ(text("sz3"), "250");
 }
 
 TEST_F(RoleWindowsTest, AnotherPlayersDetailsOutliveTheReplyThatTheyShow) {
     auto* view = open(ViewOtherRoleMainMenu::create(0, 7));
     server.expect(0x2206);
-    server.reply(0x2207, person(""));
+    server.reply(0x2207, rig::otherPerson(""));
     tap("sxxq");
     settle();
     view->switchMenu(2);
     view->switchMenu(0);
     server.expectAmongOthers(0x2206);
-    server.reply(0x221B, pet(1));
-    server.reply(0x2207, person(""));
+    server.reply(0x221B, rig::otherPet(1));
+    server.reply(0x2207, rig::otherPerson(""));
     pass(0.5f);
     tap("an2");
     EXPECT_THAT(text("nrk"), HasSubstr("Healing 25"));
