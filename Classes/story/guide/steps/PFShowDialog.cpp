@@ -95,6 +95,9 @@ void PFShowDialog::buildPanel() {
         kPanelPicture, vl::UILAYER_STYLE_IMAGE_ALL_9, kPanelClip));
     panel->setPosition(width * 0.5f, height);
     panel->setAnchorPoint({0.5f, 0});
+    // The words' box takes the touches that land on it, also where the step lets every other touch through: the player
+    // reads it and taps it, and the tap must not go on to the ground or a button under it. Hidden, it takes none.
+    panel->setEnable(true, kLayerPriority, true);
     addChild(panel);
     panel_ = panel;
 

@@ -12,8 +12,9 @@ class TextShow;
 /// A speaker's panel that slides up over the bottom third of the screen and types its words, two characters a frame,
 /// while the voice plays. It hides after the voice's time and half a second, and stays on the guide layer. Words that
 /// the script does not wait for, and that a touch step of the guide follows, ask the player for that touch: the script
-/// goes on after their time as before, but they stay on screen until the touch has been made, and go with it. On a
-/// screen of a new size the panel is laid out again across the new screen, with the words typed so far.
+/// goes on after their time as before, but they stay on screen until the touch has been made, and go with it. The panel
+/// takes the touches on it while it shows, whether or not the script waits, so that none goes on to what lies under it.
+/// On a screen of a new size the panel is laid out again across the new screen, with the words typed so far.
 class PFShowDialog : public PlayerHelpFactory {
 public:
     enum State { kNotShown = 0, kSliding = 1, kTyping = 2, kComplete = 3 };

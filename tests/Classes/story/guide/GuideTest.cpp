@@ -776,6 +776,58 @@ TEST_F(GuideTest, ATaskLessonsSpotlightFollowsItsTaskToAnotherRow) {
     EXPECT_EQ(rig::runLua("return done"), "true");
 }
 
+// The tracker's lesson lets the player play on while its words show, and asks him to touch the tracker's arrow, which
+// stays within reach. A tap on the words themselves is the box's own: it walks the hero nowhere and aims at nobody
+// under them.
+TEST_F(GuideTest, ATapOnTheWordsOfALessonThatLetsTouchesThroughStaysWithTheWords) {
+    server.push(0x271B, rig::taskList({rig::WireTask{.id = 5, .sortOrder = 1, .name = "A New Face"}}));
+    script(50001, R"(
+        local task = api:getUI(4, -1):getItem("0", -1)
+        local mask = task:setBlackScreen(0, 0, 8, 8)
+        api:showDialog("The tracker lists your tasks. Touch its arrow to walk there.", -1, 2, "Guide", "", 2)
+        task:waitTouch(0)
+        coroutine.yield()
+        mask:removeNode()
+        done = true
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(50001, kPushedGuide);
+    pass(1);
+    ASSERT_FALSE(record().isPlayerHelpMode(UserData::kForcedHelp));
+    const PFShowDialog* dialog = step<PFShowDialog>(kHelpShowDialog);
+    ASSERT_TRUE(dialog && dialog->getPanel() && dialog->getPanel()->isVisible());
+    const ui::UIComponent* panel = dialog->getPanel();
+    const engine::Point one = panel->convertToWorldSpace({0, 0});
+    const engine::Point other =
+        panel->convertToWorldSpace(engine::Point(panel->getContentSize().width, panel->getContentSize().height));
+    const engine::Rect box(std::min(one.x, other.x), std::min(one.y, other.y), std::abs(other.x - one.x),
+                           std::abs(other.y - one.y));
+    ASSERT_GT(box.size.height, 100);
+    // Someone stands on the ground under the words, where the box's middle lies.
+    const engine::Point words(box.getMidX(), box.getMidY());
+    Unit* farmer = spawn({.id = rig::entity(0, 3), .tile = {20, 28}, .name = "Farmer"});
+    ASSERT_TRUE(farmer);
+    farmer->setPosition(farmer->getParent()->convertToNodeSpace(words));
+    pass(0.2f);
+    for (const engine::Point at : {words, engine::Point(box.getMinX() + 20, box.getMinY() + 20),
+                                   engine::Point(box.getMaxX() - 20, box.getMaxY() - 20)}) {
+        SCOPED_TRACE(vl::stringFormat("({0%d}, {1%d})", static_cast<int>(at.x), static_cast<int>(at.y)));
+        tapAt(at);
+        pass(0.5f);
+        EXPECT_FALSE(hero().isMoving()) << "the tap walked the hero";
+        EXPECT_EQ(hero().getAim(), nullptr) << "the tap aimed at the one under the words";
+        EXPECT_TRUE(dialog->getPanel()->isVisible());
+    }
+    EXPECT_EQ(rig::runLua("return done"), "nil");
+    // Above the words the ground still takes a tap, and what the words ask for is still there to be touched.
+    tapAt(engine::Point(box.getMidX(), box.getMaxY() + 60));
+    pass(0.2f);
+    EXPECT_TRUE(hero().isMoving()) << "the ground above the words should take the tap";
+    tap("TaskFrame/hd[0]");
+    pass(1);
+    EXPECT_EQ(rig::runLua("return done"), "true");
+    EXPECT_FALSE(dialog->getPanel()->isVisible());
+}
+
 TEST_F(GuideTest, AScriptAsksAtOnceAboutWindowsAndTasks) {
     server.push(0x271B, rig::taskList({rig::WireTask{.id = 7}}));
     tap("TouchHeroIcon/nk2");
