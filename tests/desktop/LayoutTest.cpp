@@ -24,6 +24,7 @@
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/items/records/ItemDetailMessages.h"
+#include "Classes/items/records/Pack.h"
 #include "Classes/net/notices/SettingsMessages.h"
 #include "Classes/net/role/RoleStateMessages.h"
 #include "Classes/player/attributes/FightValueChangeInfo.h"
@@ -50,6 +51,7 @@
 #include "platform/engine/text/Label.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/ItemWire.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/CutShort.h"
@@ -1169,8 +1171,8 @@ TEST_F(LayoutInTheGameTest, TheWarningGivesWayToAWindowsTitleOneOnItIsNamedAndIt
     }
 }
 
-// The ribbon that a window's title stands on reads as a part of it: what a notice over the windows leaves holds the
-// whole ribbon, as it holds the letters, and a notice of loot laid on the ribbon's end beside the letters is named.
+// The ribbon that a window's title stands on reads with it: where a place is clear of it, a notice over the windows
+// leaves the whole ribbon, and a notice of loot laid on the ribbon's end beside the letters is named.
 TEST_F(LayoutInTheGameTest, ANoticeLeavesTheRibbonOfAWindowsTitleAndOneOnItsEndIsNamed) {
     open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
     settle();
@@ -1179,7 +1181,6 @@ TEST_F(LayoutInTheGameTest, ANoticeLeavesTheRibbonOfAWindowsTitleAndOneOnItsEndI
     const engine::Rect ribbon = velora::screenBoxOf(*plate);
     const engine::Rect letters = velora::screenBoxOf(*node("ChildMenuUI/\"Hero\""));
     ASSERT_GT(ribbon.getMaxX(), letters.getMaxX() + 20);
-    EXPECT_THAT(velora::whatTheWindowsShow(nullptr).words, Contains(ribbon));
 
     velora::ItemObtain* loot = open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Iron Scrap", 3, 0));
     ASSERT_NE(loot, nullptr);
@@ -1198,6 +1199,55 @@ TEST_F(LayoutInTheGameTest, ANoticeLeavesTheRibbonOfAWindowsTitleAndOneOnItsEndI
                        moved->getParent()->convertToNodeSpace(from));
     ASSERT_FALSE(velora::screenBoxOf(*node("ItemObtain/totalcontainers")).intersectsRect(letters));
     EXPECT_THAT(layoutFaults(), Contains(AllOf(HasSubstr("\"Iron Scrap\""), HasSubstr("lies on the title \"Hero\""))));
+}
+
+// Over the hero's bag with a page of items, whose cells, tabs and texts leave no place clear of the title's ribbon, the
+// notice of loot shows at once on the ribbon's end rather than wait for the bag to close, and on none of the title's
+// letters: the check lets it lie there, but not on the letters.
+TEST_F(LayoutInTheGameTest, ANoticeOverABagThatLeavesItOnlyTheRibbonsEndShowsThereAtOnce) {
+    std::vector<rig::WireItem> items;
+    for (uint16_t pos = 0; pos < 16; ++pos) {
+        items.push_back({.pos = pos, .uId = 700u + pos, .num = 3, .icon = static_cast<uint16_t>(1 + pos % 4)});
+    }
+    const auto packOf = [](velora::tEPackBagType type, uint16_t unlocked, const std::vector<rig::WireItem>& held) {
+        return velora::Pack::createWithFullPackage(rig::receivedPackage(0, rig::fullBag(64, unlocked, held)).get(),
+                                                   type);
+    };
+    rig::player().setPacksack(packOf(velora::tEPackBagType::Bag, 40, items));
+    rig::player().setFashionPacksack(packOf(velora::tEPackBagType::FashionBag, 40, {}));
+    rig::player().setEquipPack(packOf(velora::tEPackBagType::WornEquipment, 12, {}));
+    rig::player().setEquipFashionPack(packOf(velora::tEPackBagType::WornFashion, 5, {}));
+    open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    server.expect(0x2513);
+    for (const rig::WireItem& item : items) {
+        server.expect(0x2509);
+        server.reply(0x250A, item.plainDetail());
+    }
+    server.expect(0x3517);
+    server.reply(0x2514, rig::Wire().u32(0));
+    settle();
+    const engine::Node* plate = velora::plateOf(*node("ChildMenuUI/\"Hero\""));
+    ASSERT_NE(plate, nullptr);
+    const engine::Rect ribbon = velora::screenBoxOf(*plate);
+    const engine::Rect letters = velora::screenBoxOf(*node("ChildMenuUI/\"Hero\""));
+
+    velora::ItemObtain* loot = open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Iron Scrap", 3, 0));
+    ASSERT_NE(loot, nullptr);
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(sees("ItemObtain/totalcontainers")) << "the player hears of his loot at once";
+    const engine::Rect shown = velora::screenBoxOf(*node("ItemObtain/totalcontainers"));
+    EXPECT_TRUE(shown.intersectsRect(ribbon)) << "no other place is clear";
+    EXPECT_FALSE(shown.intersectsRect(letters));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on"))));
+
+    // Laid on the letters, it is named.
+    loot->unscheduleAll();
+    engine::Node* moved = loot->getSurface();
+    const engine::Point gap{letters.getMidX() - shown.getMinX(), 0};
+    const engine::Point from = moved->convertToWorldSpace({0, 0});
+    moved->setPosition(moved->getPosition() + moved->getParent()->convertToNodeSpace(from + gap) -
+                       moved->getParent()->convertToNodeSpace(from));
+    EXPECT_THAT(layoutFaults(), Contains("\"Iron Scrap\" lies on the title \"Hero\""));
 }
 
 /// A part of `window` that lies over that box of the screen, given in the window's own space, which may be y-down.

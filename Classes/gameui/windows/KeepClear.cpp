@@ -124,24 +124,27 @@ bool collectControls(const engine::Node& node, const std::function<bool(const en
 }
 
 /// The boxes of the texts that show at and below the node, the captions of its buttons among them, and of the pictures
-/// that head it, but for those inside `skipped` and those whose middle lies under one of
-/// `hiding`.
+/// that head it, in `words`, but for those inside `skipped` and those whose middle lies under one of `hiding`; the
+/// pictures that those texts stand on alone in `icons`, once each.
 void collectTexts(const engine::Node& node, const engine::Node* except, const engine::Node* skipped,
-                  const std::vector<engine::Rect>& hiding, std::vector<engine::Rect>& taken) {
+                  const std::vector<engine::Rect>& hiding, std::vector<engine::Rect>& words,
+                  std::vector<engine::Rect>& icons) {
     if (!node.isVisible() || passesOver(node, except) || &node == skipped) {
         return;
     }
     const auto* text = dynamic_cast<const engine::TextHolder*>(&node);
     if (((text && !text->getShownText().empty()) || isHeading(node)) && hasArea(node)) {
-        const engine::Node* plate = text ? plateOf(node) : nullptr;
-        const engine::Rect box = screenBoxOf(plate ? *plate : node);
-        if (std::ranges::none_of(hiding,
-                                 [&](const engine::Rect& picture) { return picture.containsPoint(box.center()); })) {
-            taken.push_back(box);
+        const TextBoxes boxes = text ? whereATextLies(node) : TextBoxes{screenBoxOf(node), std::nullopt};
+        const engine::Point middle = (boxes.plate ? *boxes.plate : boxes.letters).center();
+        if (std::ranges::none_of(hiding, [&](const engine::Rect& picture) { return picture.containsPoint(middle); })) {
+            words.push_back(boxes.letters);
+            if (boxes.plate && std::ranges::find(icons, *boxes.plate) == icons.end()) {
+                icons.push_back(*boxes.plate);
+            }
         }
     }
     for (const engine::Ref<engine::Node>& child : node.getChildren()) {
-        collectTexts(*child, except, skipped, hiding, taken);
+        collectTexts(*child, except, skipped, hiding, words, icons);
     }
 }
 
@@ -165,12 +168,13 @@ void collectPictures(const engine::Node& node, std::vector<engine::Rect>& pictur
 constexpr float kLargestIconShare = 1.0f / 6;
 
 /// Of `pictures`, the icons: those that hold none of `controls` at their middle, as a window's backdrop or a list's
-/// frame does, and are not so large as to be a frame themselves.
+/// frame does, and are not so large as to be a frame themselves, once each: a text's ribbon is one already.
 void addIcons(const std::vector<engine::Rect>& pictures, const std::vector<engine::Rect>& controls,
               std::vector<engine::Rect>& icons) {
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     for (const engine::Rect& picture : pictures) {
         if (picture.size.width * picture.size.height <= kLargestIconShare * screen.size.width * screen.size.height &&
+            std::ranges::find(icons, picture) == icons.end() &&
             std::ranges::none_of(controls, [&](const engine::Rect& control) {
                 return control != picture && picture.containsPoint(control.center());
             })) {
@@ -247,6 +251,11 @@ const engine::Node* plateOf(const engine::Node& text) {
     return nullptr;
 }
 
+TextBoxes whereATextLies(const engine::Node& text) {
+    const engine::Node* plate = plateOf(text);
+    return {screenBoxOf(text), plate ? std::optional(screenBoxOf(*plate)) : std::nullopt};
+}
+
 engine::Rect screenBoxOf(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
     float left = 0, right = 0, bottom = 0, top = 0;
@@ -306,7 +315,7 @@ void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
     if (front) {
         collectPictures(*front, hiding);
         collectControls(*front, passes, true, taken.controls);
-        collectTexts(*front, except, nullptr, {}, taken.words);
+        collectTexts(*front, except, nullptr, {}, taken.words, taken.icons);
     }
     std::vector<engine::Rect>& behind = scratch().controls;
     behind.clear();
@@ -324,7 +333,7 @@ void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
     for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
                                       static_cast<const engine::Node*>(TopLayer::existing())}) {
         if (layer && isShown(layer)) {
-            collectTexts(*layer, except, front, hiding, taken.words);
+            collectTexts(*layer, except, front, hiding, taken.words, taken.icons);
         }
     }
     addIcons(hiding, taken.controls, taken.icons);
@@ -383,7 +392,7 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
         return;
     }
 
-    collectTexts(*hud, except, nullptr, windows, taken.words);
+    collectTexts(*hud, except, nullptr, windows, taken.words, taken.icons);
     // An icon shows while a window's picture leaves a part of it, as the ring of the hero's portrait beside a window's
     // corner.
     std::vector<engine::Rect>& pictures = scratch().pictures;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/base/Geometry.h"
@@ -13,10 +14,11 @@ namespace velora {
 /// Where the node's own box lies on the screen, in GL points.
 engine::Rect screenBoxOf(const engine::Node& node);
 
-/// The boxes on the screen that a notice leaves: what the player taps, and what he reads, the picture that a text
-/// stands on alone among it, as a title's ribbon (`plateOf`). It leaves the icons too, the pictures that tell something
-/// of their own, as a currency's beside its sum or the ring of the hero's portrait, where a place leaves them as well;
-/// where none does, it lies on them rather than on what he taps or reads, or rather than wait.
+/// The boxes on the screen that a notice leaves: what the player taps, and what he reads. It leaves the icons too, the
+/// pictures that tell something of their own, as a currency's beside its sum or the ring of the hero's portrait, and
+/// the picture that a text stands on alone beyond its letters, as the end of a title's ribbon (`whereATextLies`), where
+/// a place leaves them as well; where none does, it lies on them rather than on what he taps or reads, or rather than
+/// wait.
 struct Kept {
     std::vector<engine::Rect> controls;
     std::vector<engine::Rect> words;
@@ -55,10 +57,20 @@ std::vector<engine::Rect> controlsBeneath(const engine::Node* except);
 /// sees as the box where he writes, and any other control itself.
 const engine::Node& boxOfControl(const engine::Node& control);
 
-/// The picture that a text stands on alone, as the ribbon under a window's title, which reads as a part of the words:
-/// a notice leaves it as it leaves the letters. Null where the text stands on no picture of its own, as a label on a
-/// window's backdrop or a button's caption.
+/// The picture that a text stands on alone, as the ribbon under a window's title, which reads with the words. Null
+/// where the text stands on no picture of its own, as a label on a window's backdrop or a button's caption.
 const engine::Node* plateOf(const engine::Node& text);
+
+/// Where a text lies on the screen as a notice leaves it: its letters, which a notice never lies on, and the picture
+/// that it stands on alone (`plateOf`), whose end beyond the letters a notice leaves as it leaves an icon, where any
+/// place lets it: the player reads the title with a corner of its ribbon covered, but not without the notice that he
+/// has just been given, as over a bag whose cells leave no other room. Every rule that judges a notice over a text asks
+/// here.
+struct TextBoxes {
+    engine::Rect letters;
+    std::optional<engine::Rect> plate;
+};
+TextBoxes whereATextLies(const engine::Node& text);
 
 /// Marks a picture that heads its window in letters of its own, as the name of the map that a world map shows: it is
 /// read as the window's texts are.

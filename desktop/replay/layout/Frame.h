@@ -142,7 +142,7 @@ private:
     bool isCoveredAt(const Cover& button, Point point) const;
     bool isCoveredByAWindow(const Cover& button) const;
     std::vector<std::pair<Rect, std::string>> whatANoticeLeaves(const Shown& notice) const;
-    bool findsAPlaceClearFor(const Shown& notice) const;
+    bool findsAPlaceClearFor(const Shown& notice, bool ofTheRibbons) const;
     bool liesWhereNoPlaceIsClear(const Shown& notice) const;
     std::vector<const Shown*> titles() const;
     std::vector<std::pair<const Shown*, const Figure*>> coversOfNames() const;

@@ -34,11 +34,10 @@ bool standsWhereNoPlaceIsClear(const Shown& notice) {
 /// Between a notice and what it leaves, as the game keeps them apart: a gap narrower than that is no place for it.
 constexpr float kGap = 4;
 
-/// Where a window's title lies with the ribbon that it stands on, which a notice leaves as the game's notices do
-/// (`velora::plateOf`): a notice over the ribbon's end hides what heads the window as much as one over its letters.
-Rect areaOfTitle(const Shown& title) {
-    const Node* plate = velora::plateOf(*title.node);
-    return plate ? boundsOf(*plate) : title.ink;
+/// The ribbon that a window's title stands on alone, as the game's notices see it (`velora::whereATextLies`): its end
+/// beyond the letters is left where any place lets a notice leave it, as an icon is.
+std::optional<Rect> ribbonOf(const Shown& title) {
+    return velora::whereATextLies(*title.node).plate;
 }
 
 }  // namespace
@@ -95,17 +94,26 @@ std::vector<std::pair<Rect, std::string>> Check::whatANoticeLeaves(const Shown& 
 }
 
 /// Whether the screen, as this frame shows it, holds a place for the notice's area that lies on none of what it must
-/// leave, nor on another notice, apart from them by the gap that the game keeps. Where there is one, it lies at the
-/// right of one of those or at the screen's left edge, and above one of them or at its foot: those are all the places
-/// that need looking at.
-bool Check::findsAPlaceClearFor(const Shown& notice) const {
-    const Rect area = areaOf(notice).first;
+/// leave, nor on another notice, nor, `ofTheRibbons`, on the ribbons of the titles, apart from them by the gap that the
+/// game keeps. Where there is one, it lies at the right of one of those or at the screen's left edge, and above one of
+/// them or at its foot: those are all the places that need looking at.
+bool Check::findsAPlaceClearFor(const Shown& notice, bool ofTheRibbons) const {
+    // The notice moves whole: the place must hold the largest backing that holds the text, as the loot's frame round
+    // the cell that its count stands on.
+    Rect area = areaOf(notice).first;
+    for (const Cover& cover : covers_) {
+        if (isWithin(notice.node, cover.node) && isNotice(cover.node) && within(notice.ink, cover.area) &&
+            cover.area.size.width * cover.area.size.height > area.size.width * area.size.height) {
+            area = cover.area;
+        }
+    }
     std::vector<Rect> taken;
     for (const auto& [box, name] : whatANoticeLeaves(notice)) {
         taken.push_back(box);
     }
     for (const Shown* title : titles()) {
-        taken.push_back(areaOfTitle(*title));
+        const std::optional<Rect> ribbon = ofTheRibbons ? ribbonOf(*title) : std::nullopt;
+        taken.push_back(ribbon ? *ribbon : title->ink);
     }
     for (const Cover& heading : headings_) {
         taken.push_back(heading.area);
@@ -139,7 +147,7 @@ bool Check::findsAPlaceClearFor(const Shown& notice) const {
 /// says that it stands at the place that lies on the fewest, and where this frame shows no place clear either, so
 /// that a fault in the overlay's own search is named all the same.
 bool Check::liesWhereNoPlaceIsClear(const Shown& notice) const {
-    return standsWhereNoPlaceIsClear(notice) && !findsAPlaceClearFor(notice);
+    return standsWhereNoPlaceIsClear(notice) && !findsAPlaceClearFor(notice, false);
 }
 
 /// The overlay's warning, the notice of a gain and that of a change of power pass over a window on a frame of their
@@ -201,9 +209,10 @@ std::vector<const Shown*> Check::titles() const {
     return titles;
 }
 
-/// A notice that passes over a window must leave its title readable, with the ribbon that it stands on, as it leaves
-/// its buttons and tabs, and the picture that heads it in letters of its own, as the name of the map that a world map
-/// shows: the player who has just opened it reads there what it is.
+/// A notice that passes over a window must leave its title readable, as it leaves its buttons and tabs, and the
+/// picture that heads it in letters of its own, as the name of the map that a world map shows: the player who has just
+/// opened it reads there what it is. It leaves the end of the ribbon that the title stands on too, unless no other
+/// place is clear, as over a bag whose cells fill the rest: there it shows on the ribbon's end rather than wait.
 void Check::compareTheNoticesWithTheTitles() {
     const std::vector<const Shown*> shownTitles = titles();
     for (const Shown& notice : shown_) {
@@ -211,9 +220,23 @@ void Check::compareTheNoticesWithTheTitles() {
             continue;
         }
         const Rect area = areaOf(notice).first;
+        std::optional<bool> placeOffTheRibbons;
+        const auto anotherPlaceIsClear = [&] {
+            if (!placeOffTheRibbons) {
+                placeOffTheRibbons = findsAPlaceClearFor(notice, true);
+            }
+            return *placeOffTheRibbons;
+        };
         for (const Shown* title : shownTitles) {
-            if (notice.order > title->order && overlaps(area, areaOfTitle(*title))) {
+            if (notice.order <= title->order) {
+                continue;
+            }
+            const std::optional<Rect> ribbon = ribbonOf(*title);
+            if (overlaps(area, title->ink)) {
                 fault("\"" + notice.text + "\" lies on the title \"" + title->text + "\"");
+            } else if (ribbon && overlaps(area, *ribbon) && anotherPlaceIsClear()) {
+                fault("\"" + notice.text + "\" lies on the title \"" + title->text +
+                      "\" at its ribbon's end, where another place is clear");
             }
         }
         for (const Cover& heading : headings_) {
