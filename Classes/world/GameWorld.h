@@ -161,6 +161,11 @@ public:
     /// picture paints there, and has an edge on `screen` to cut the name with, unlike a layer that only catches touches
     /// or a shade over the whole screen. Texts are not asked: their letters always cut.
     static bool namesGiveWayTo(const engine::Node& picture, const engine::Rect& screen);
+    /// The banner that greets the player on a map lays a shade over the world, which its words read on: draws again
+    /// over it, as the banner is drawn, the names and what stands with them that the shade at `shade` on the screen
+    /// lies on, and nothing else that the scene draws between the world and the banner, so that they read as they do
+    /// without it. Those under the banner's words, which fade in as the words fade out, are not drawn again.
+    void drawNamesOverTheShadeOf(const engine::Node& banner, const engine::Rect& shade);
     /// Whether the camera returns to the hero when a temporary focus ends.
     bool getIsCameraAutoToUser() const { return cameraAutoToUser_; }
     void setIsCameraAutoToUser(bool returns) { cameraAutoToUser_ = returns; }
@@ -506,6 +511,8 @@ private:
         /// The hero's lines that the screen's edge cuts.
         std::vector<engine::Rect> heroCut;
         std::vector<const engine::Node*> windows;
+        /// What the scene draws between the world and the map's banner, weighed as the banner is drawn.
+        std::vector<engine::Rect> underTheBanner;
     };
     TextsClearRoom textsClearRoom_;
     decorations::FigureCovers figureCovers_;

@@ -12,6 +12,7 @@
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
@@ -548,6 +549,49 @@ void GameWorld::drawFiguresFaintAcrossNames(engine::Node& world, FiguresRoom& ro
                               return decorations::textsMeet(area, name);
                           }));
     }
+}
+
+void GameWorld::drawNamesOverTheShadeOf(const engine::Node& banner, const engine::Rect& shade) {
+    const GameMap* map = getGameMap();
+    CCellWorldLayer* layer = map && map->getMap() ? map->getMap()->getCurrentLayer() : nullptr;
+    // A world that sways in the heat is drawn through its effect, which a second drawing would not pass through; nor
+    // is a banner opened among the windows drawn right after the world.
+    if (!user || !layer || getEffect() || !hasArea(shade) || !getParent() || banner.getParent() != getParent()) {
+        return;
+    }
+    // What the scene draws between the world and the banner, as the HUD, lies over the names there, the hero's among
+    // them, which stay under it.
+    TextsClearRoom& room = textsClearRoom_;
+    room.underTheBanner.clear();
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    bool afterTheWorld = false;
+    for (const engine::Node* child : getParent()->getChildren()) {
+        if (child == &banner) {
+            break;
+        }
+        if (afterTheWorld) {
+            PartsWalk walk{screen, room.underTheBanner, room.underTheBanner, false, {}, {}};
+            gatherParts(*child, walk);
+        }
+        afterTheWorld = afterTheWorld || child == this;
+    }
+    const auto meetsAny = [](const engine::Rect& box, std::span<const engine::Rect> parts) {
+        return std::ranges::any_of(parts, [&](const engine::Rect& part) { return decorations::textsMeet(box, part); });
+    };
+    // The names under the banner's words, or under a result over the screen, fade in as the words go, and drawn again
+    // would lie on them firmer than that.
+    layer->drawWordsAgain([&](const engine::Node& word) {
+        engine::Rect box;
+        if (isText(word)) {
+            box = decorations::inkOnScreen(word);
+        } else {
+            forPicturesOf(word, [&](const engine::Node& picture) {
+                decorations::widen(box, decorations::pictureOnScreen(picture));
+            });
+        }
+        return hasArea(box) && box.intersectsRect(shade) && !meetsAny(box, room.underTheBanner) &&
+               !meetsAny(box, room.banner);
+    });
 }
 
 void GameWorld::visit() {

@@ -425,6 +425,56 @@ TEST_F(FiguresOverNamesTest, AnNpcsBadgeWaitsAndFadesInWithHisNameUnderTheBanner
     EXPECT_EQ(decorations::drawnShare(picture), 1);
 }
 
+/// The brightest pixel within the box of the screen, as the sum of its red, green and blue, out of 765.
+int brightestIn(const desktop::Screenshot& shot, const engine::Rect& box) {
+    const Point top = engine::Director::instance().convertToUI({box.getMinX(), box.getMaxY()});
+    const Point bottom = engine::Director::instance().convertToUI({box.getMaxX(), box.getMinY()});
+    int most = 0;
+    for (int y = std::max(0, static_cast<int>(top.y)); y < std::min(shot.height, static_cast<int>(bottom.y)); ++y) {
+        for (int x = std::max(0, static_cast<int>(top.x)); x < std::min(shot.width, static_cast<int>(bottom.x)); ++x) {
+            const uint32_t colour = shot.at(x, y);
+            most = std::max(most, static_cast<int>((colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF)));
+        }
+    }
+    return most;
+}
+
+// The banner that greets the player on a map lays its shade over the world for its words to read on, and the hero's
+// name beside its words, under the shade alone, reads as bright as it does without the banner; the ground beside the
+// name stays shaded.
+TEST_F(FiguresOverNamesTest, TheHerosNameUnderTheShadeOfTheBannerOfAMapReadsAsItDoesWithoutIt) {
+    const engine::Node* name = hero().getChildByTag(Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    settle();
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    const engine::Rect beside{ink.getMinX(), ink.getMaxY() + 6, ink.size.width, 6};
+    const desktop::Screenshot alone = screenshot();
+
+    MainController::userData->setMapPromptStr1("Emberwatch");
+    MainController::userData->setMapPromptStr2("(Capital)");
+    GameScene::getInstance()->showChangeMapPrompt(1);
+    settle();
+    engine::Node* banner = node("PassMapPrompt");
+    const engine::Node* body = node("PassMapPrompt/nk");
+    const engine::Node* words = node("PassMapPrompt/\"Emberwatch\"");
+    ASSERT_TRUE(banner && body && words);
+    // The banner moved so that the start of its shade, left of its words, lies on his name and the ground above it.
+    const engine::Rect shade = decorations::boxOnScreen(*body);
+    const Point into = Point(ink.getMinX(), ink.getMidY()) - Point(shade.getMinX() + 40, shade.getMidY());
+    banner->setPosition(banner->getPosition() + banner->getParent()->convertToNodeSpace(into) -
+                        banner->getParent()->convertToNodeSpace({}));
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_EQ(decorations::inkOnScreen(*name), ink);
+    ASSERT_TRUE(decorations::boxOnScreen(*body).containsPoint({ink.getMinX(), ink.getMaxY() + 9}));
+    ASSERT_FALSE(decorations::textsMeet(ink, decorations::inkOnScreen(*words)));
+    ASSERT_TRUE(name->isVisible());
+    saveScreenshot("name-under-the-banners-shade");
+
+    const desktop::Screenshot shaded = screenshot();
+    EXPECT_GE(brightestIn(shaded, ink), brightestIn(alone, ink) - 12);
+    EXPECT_LT(brightestIn(shaded, beside), brightestIn(alone, beside) / 2);
+}
+
 // A name hidden under a figure keeps no other from its place: the smith's name, which a stroller's would give way to,
 // is under a tall stranger in front of him, so Cass's, which lies on its end from behind them and which the stranger
 // does not reach, shows. Once the stranger has gone behind them both, the smith's name shows again and hers gives way
