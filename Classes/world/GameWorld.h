@@ -161,6 +161,17 @@ public:
     /// picture paints there, and has an edge on `screen` to cut the name with, unlike a layer that only catches touches
     /// or a shade over the whole screen. Texts are not asked: their letters always cut.
     static bool namesGiveWayTo(const engine::Node& picture, const engine::Rect& screen);
+    /// A text over a unit that `keepTextsClear` moved up clear of the hero's lines, and where it stood.
+    struct LiftedText {
+        engine::Weak<engine::Node> node;
+        engine::Point from;
+        engine::Point to;
+    };
+    /// The banner that greets the player on a map lays a shade over the world, which its words read on: draws again
+    /// over it, as the banner is drawn, the names and what stands with them that the shade at `shade` on the screen
+    /// lies on, and nothing else that the scene draws between the world and the banner, so that they read as they do
+    /// without it. Those under the banner's words, which fade in as the words fade out, are not drawn again.
+    void drawNamesOverTheShadeOf(const engine::Node& banner, const engine::Rect& shade);
     /// Whether the camera returns to the hero when a temporary focus ends.
     bool getIsCameraAutoToUser() const { return cameraAutoToUser_; }
     void setIsCameraAutoToUser(bool returns) { cameraAutoToUser_ = returns; }
@@ -487,6 +498,8 @@ private:
     /// The texts and badges that `keepTextsClear` fades in under a banner that fades out, with what it gives back: a
     /// text's opacity, or the alpha of a badge's picture.
     std::vector<std::pair<engine::Weak<engine::Node>, float>> fadedUnderTheBanner_;
+    /// The texts that `keepTextsClear` moved up clear of the hero's lines, which it puts back in the next frame.
+    std::vector<LiftedText> liftedBesideTheHero_;
     FiguresRoom figuresRoom_;
     /// What `keepTextsClear` gathers, kept from frame to frame for the room it has.
     struct TextsClearRoom {
@@ -506,6 +519,11 @@ private:
         /// The hero's lines that the screen's edge cuts.
         std::vector<engine::Rect> heroCut;
         std::vector<const engine::Node*> windows;
+        /// What the scene draws between the world and the map's banner, weighed as the banner is drawn.
+        std::vector<engine::Rect> underTheBanner;
+        /// What a name that moves up clear of the hero's lines may not lie on, and where its boxes would lie moved.
+        std::vector<engine::Rect> liftBesides;
+        std::vector<engine::Rect> liftMoved;
     };
     TextsClearRoom textsClearRoom_;
     decorations::FigureCovers figureCovers_;

@@ -12,6 +12,7 @@
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
@@ -404,6 +405,112 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
     }
 }
 
+/// What a lesser name that would read as one with the hero's lines weighs as it moves up to a line of its own.
+struct LiftRoom {
+    /// How many of the names weighed come first and keep it from moving: an NPC's, a monster's, the aimed unit's.
+    size_t firm = 0;
+    /// How many come next: the hero's lines that show.
+    size_t heroLines = 0;
+    /// What else it may not lie on where it moves: the HUD, the windows, the banner, the hero and his lines.
+    std::span<const engine::Rect> besides;
+    engine::Rect screen;
+    /// Where its lines and pictures would lie moved, kept from frame to frame for the room.
+    std::vector<engine::Rect>& moved;
+    std::vector<GameWorld::LiftedText>& lifted;
+};
+
+/// How far above what its lines ran into a name that moves up stands: clear of its outline, on a line of its own.
+constexpr float kLiftGap = 3;
+/// How many times a name that moves up may find another line in its way before it gives way instead.
+constexpr int kLiftTries = 3;
+
+/// A name of another player, a helper, a pet or a mercenary that would read as one with the hero's lines, or lies on
+/// them, moves up until its lines stand clear above them, with all that stands over its unit, rather than hide for as
+/// long as he stands beside the hero: where that place is clear of every name that shows, of the HUD, the windows and
+/// the banner, and whole on the screen, it moves there, its lines are added to `names` and its pictures to `pictures`,
+/// and this says so. One that runs into a name that keeps its place before the hero's, as the smith's, or into no line
+/// of the hero's, gives way as before.
+bool liftClear(engine::Node& holder, std::span<const engine::Rect> lines, std::span<const engine::Rect> pictured,
+               std::vector<engine::Rect>& names, std::vector<engine::Rect>& pictures, size_t firmPictures,
+               LiftRoom& lift) {
+    const auto runsInto = [&](const engine::Rect& line, size_t from, size_t to, float up) {
+        const engine::Rect moved{line.origin + engine::Point(0, up), line.size};
+        for (size_t other = from; other < to; ++other) {
+            if (decorations::namesRunTogether(moved, names[other])) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto onAPicture = [&](const engine::Rect& box, size_t to, float up) {
+        const engine::Rect moved{box.origin + engine::Point(0, up), box.size};
+        return std::ranges::any_of(std::span(pictures).first(to),
+                                   [&](const engine::Rect& picture) { return decorations::textsMeet(moved, picture); });
+    };
+    // Only what would read as one with the hero's lines moves: strollers who cross give way to each other as before.
+    bool besideTheHero = false;
+    for (const engine::Rect& line : lines) {
+        if (runsInto(line, 0, lift.firm, 0) || onAPicture(line, firmPictures, 0)) {
+            return false;
+        }
+        besideTheHero = besideTheHero || runsInto(line, lift.firm, lift.firm + lift.heroLines, 0);
+    }
+    if (!besideTheHero) {
+        return false;
+    }
+    float up = 0;
+    for (int tries = 0;; ++tries) {
+        float top = 0;
+        float bottom = 0;
+        bool inTheWay = false;
+        for (const engine::Rect& line : lines) {
+            for (size_t other = 0; other < names.size(); ++other) {
+                if (runsInto(line, other, other + 1, up)) {
+                    top = inTheWay ? std::max(top, names[other].getMaxY()) : names[other].getMaxY();
+                    inTheWay = true;
+                }
+            }
+            bottom = &line == lines.data() ? line.getMinY() + up : std::min(bottom, line.getMinY() + up);
+        }
+        if (!inTheWay) {
+            break;
+        }
+        if (tries == kLiftTries) {
+            return false;
+        }
+        up += top - bottom + kLiftGap;
+    }
+    lift.moved.clear();
+    for (const std::span<const engine::Rect> boxes : {lines, pictured}) {
+        for (const engine::Rect& box : boxes) {
+            lift.moved.push_back({box.origin + engine::Point(0, up), box.size});
+        }
+    }
+    const auto meetsAny = [](const engine::Rect& box, std::span<const engine::Rect> others) {
+        return std::ranges::any_of(others,
+                                   [&](const engine::Rect& other) { return decorations::textsMeet(box, other); });
+    };
+    // Its lines are clear of the names now; its pictures must be too.
+    const bool clear = std::ranges::none_of(lift.moved, [&](const engine::Rect& box) {
+        const bool aPicture = &box >= lift.moved.data() + lines.size();
+        return GameWorld::isCutByTheScreen(box, lift.screen) || onAPicture(box, pictures.size(), 0) ||
+               meetsAny(box, lift.besides) || (aPicture && meetsAny(box, names));
+    });
+    if (!clear) {
+        return false;
+    }
+    const engine::Point there = holder.convertToNodeSpace(engine::Point(0, up)) - holder.convertToNodeSpace({});
+    for (engine::Node* child : holder.getChildren()) {
+        if (child->isVisible() && givesWayWithTheTexts(*child)) {
+            lift.lifted.push_back({child, child->getPosition(), child->getPosition() + there});
+            child->setPosition(child->getPosition() + there);
+        }
+    }
+    names.insert(names.end(), lift.moved.begin(), lift.moved.begin() + static_cast<std::ptrdiff_t>(lines.size()));
+    pictures.insert(pictures.end(), lift.moved.begin() + static_cast<std::ptrdiff_t>(lines.size()), lift.moved.end());
+    return true;
+}
+
 /// Where the texts over two units or portals would lie on each other, or stand so near side by side that they read as
 /// one, those that the player needs less give way, or, of two alike, those drawn first, behind the other: a stroller's
 /// name on the smith's, a helper's on a monster's. A portal's names give way to none. The pictures that stand with the
@@ -411,10 +518,12 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
 /// alone lie on a firmer name, they alone give way. The lines that stay are added to `names`, what stands with them to
 /// `pictures`.
 void giveWay(std::span<WorldTexts> groups, std::span<const engine::Rect> inks, std::vector<engine::Rect>& names,
-             std::vector<engine::Rect>& pictures, std::vector<engine::Weak<engine::Node>>& hidden) {
+             std::vector<engine::Rect>& pictures, std::vector<engine::Weak<engine::Node>>& hidden,
+             LiftRoom* lift = nullptr) {
     std::ranges::sort(groups, [](const WorldTexts& a, const WorldTexts& b) {
         return a.standing != b.standing ? a.standing > b.standing : a.order > b.order;
     });
+    const size_t firmPictures = pictures.size();
     const auto meetsAPicture = [&](const engine::Rect& box) {
         return std::ranges::any_of(pictures,
                                    [&](const engine::Rect& other) { return decorations::textsMeet(box, other); });
@@ -438,6 +547,9 @@ void giveWay(std::span<WorldTexts> groups, std::span<const engine::Rect> inks, s
         const std::span<const engine::Rect> besides = inks.subspan(group.first + group.count, group.besides);
         const bool yields = group.standing < kPortal;
         if (yields && linesYield(lines)) {
+            if (lift && liftClear(*group.holder, lines, besides, names, pictures, firmPictures, *lift)) {
+                continue;
+            }
             hideTexts(*group.holder, hidden);
             continue;
         }
@@ -550,6 +662,49 @@ void GameWorld::drawFiguresFaintAcrossNames(engine::Node& world, FiguresRoom& ro
     }
 }
 
+void GameWorld::drawNamesOverTheShadeOf(const engine::Node& banner, const engine::Rect& shade) {
+    const GameMap* map = getGameMap();
+    CCellWorldLayer* layer = map && map->getMap() ? map->getMap()->getCurrentLayer() : nullptr;
+    // A world that sways in the heat is drawn through its effect, which a second drawing would not pass through; nor
+    // is a banner opened among the windows drawn right after the world.
+    if (!user || !layer || getEffect() || !hasArea(shade) || !getParent() || banner.getParent() != getParent()) {
+        return;
+    }
+    // What the scene draws between the world and the banner, as the HUD, lies over the names there, the hero's among
+    // them, which stay under it.
+    TextsClearRoom& room = textsClearRoom_;
+    room.underTheBanner.clear();
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    bool afterTheWorld = false;
+    for (const engine::Node* child : getParent()->getChildren()) {
+        if (child == &banner) {
+            break;
+        }
+        if (afterTheWorld) {
+            PartsWalk walk{screen, room.underTheBanner, room.underTheBanner, false, {}, {}};
+            gatherParts(*child, walk);
+        }
+        afterTheWorld = afterTheWorld || child == this;
+    }
+    const auto meetsAny = [](const engine::Rect& box, std::span<const engine::Rect> parts) {
+        return std::ranges::any_of(parts, [&](const engine::Rect& part) { return decorations::textsMeet(box, part); });
+    };
+    // The names under the banner's words, or under a result over the screen, fade in as the words go, and drawn again
+    // would lie on them firmer than that.
+    layer->drawWordsAgain([&](const engine::Node& word) {
+        engine::Rect box;
+        if (isText(word)) {
+            box = decorations::inkOnScreen(word);
+        } else {
+            forPicturesOf(word, [&](const engine::Node& picture) {
+                decorations::widen(box, decorations::pictureOnScreen(picture));
+            });
+        }
+        return hasArea(box) && box.intersectsRect(shade) && !meetsAny(box, room.underTheBanner) &&
+               !meetsAny(box, room.banner);
+    });
+}
+
 void GameWorld::visit() {
     drawFiguresFaintAcrossNames(*this, figuresRoom_);
     Layer::visit();
@@ -568,6 +723,13 @@ void GameWorld::keepTextsClear(float seconds) {
     room.wasHidden.swap(hiddenUnderTheHud_);
     hiddenUnderTheHud_.clear();
     showHiddenTextsAgain(room.wasHidden);
+    // So is what moved up clear of the hero's lines put back, where nothing has laid it out anew since.
+    for (const LiftedText& text : liftedBesideTheHero_) {
+        if (engine::Node* node = text.node.get(); node && node->getPosition() == text.to) {
+            node->setPosition(text.from);
+        }
+    }
+    liftedBesideTheHero_.clear();
     for (const auto& [part, drawn] : fadedUnderTheBanner_) {
         if (auto* colour = dynamic_cast<engine::Colorable*>(part.get())) {
             colour->setOpacity(static_cast<uint8_t>(drawn));
@@ -690,11 +852,18 @@ void GameWorld::keepTextsClear(float seconds) {
         room.others.push_back(user->headAreaOnScreen());
     }
     user->keepHeadTextsClearOf(room.others, std::span(room.others).first(namesShown));
-    // The lesser names then give way to his lines that show, as to one another's.
+    // The lesser names then give way to his lines that show, as to one another's; one that would read as one with his
+    // moves up clear of them where it can, so that whoever stands beside him keeps his name too.
     room.others.resize(namesShown);
     user->shownHeadTextsOnScreen(room.heroTexts);
     room.others.insert(room.others.end(), room.heroTexts.begin(), room.heroTexts.end());
-    giveWay(groups.last(lesser.size()), room.inks, room.others, room.pictures, hiddenUnderTheHud_);
+    room.liftBesides.clear();
+    room.liftBesides.insert(room.liftBesides.end(), room.hudParts.begin(), room.hudParts.end());
+    room.liftBesides.insert(room.liftBesides.end(), room.windowParts.begin(), room.windowParts.end());
+    room.liftBesides.insert(room.liftBesides.end(), room.banner.begin(), room.banner.end());
+    room.liftBesides.push_back(decorations::figureOnScreen(*user));
+    LiftRoom lift{namesShown, room.heroTexts.size(), room.liftBesides, screen, room.liftMoved, liftedBesideTheHero_};
+    giveWay(groups.last(lesser.size()), room.inks, room.others, room.pictures, hiddenUnderTheHud_, &lift);
 
     // The figures of hits rise from the heads of those who fight, across the names that now show.
     drawFiguresFaintAcrossNames(*this, figuresRoom_);

@@ -6,6 +6,8 @@
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/units/Decorations.h"
+#include "Classes/world/GameWorld.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/Layout.h"
 
@@ -98,6 +100,16 @@ bool PassMapPrompt::init(int type) {
         schedule(&PassMapPrompt::waitUnderWindows);
     }
     return true;
+}
+
+void PassMapPrompt::visit() {
+    MenuController::visit();
+    // The shade lies dark under the banner's words, so that they read on the brightest ground; a name of the world
+    // that it lies on, the hero's as he arrives, would read dim under it for as long as the banner stands.
+    const ui::UEPCanvas* body = getUECanvas(kBody);
+    if (GameWorld* world = GameWorld::current(); world && isVisible() && body && body->isVisible()) {
+        world->drawNamesOverTheShadeOf(*this, decorations::boxOnScreen(*body));
+    }
 }
 
 void PassMapPrompt::waitUnderWindows() {

@@ -14,6 +14,8 @@ public:
     static PassMapPrompt* createPassMapPromptUI(int type) { return engine::create<PassMapPrompt>(type); }
 
     bool init(int type);
+    /// Draws the banner, and over its shade the world's names that it lies on, which read there as they do without it.
+    void visit() override;
     engine::Size getMySize() const { return size_; }
 
 private:

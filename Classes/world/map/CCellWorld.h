@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <glm/mat4x4.hpp>
 
 #include "velorasoft/graphics/editor/WorldSet.h"
 #include "velorasoft/graphics/node/VLNode.h"
@@ -55,6 +58,10 @@ public:
     void visit() override;
     /// Whether a child of what stands on this layer is drawn above the whole scene, as `visit` draws it.
     static bool isDrawnAboveTheScene(const engine::Node& child);
+    /// Draws again, over what the scene has drawn since, those of the words that `visit` drew above the scene in this
+    /// very frame of which `again` says so, where and in the order in which it drew them: a name under a shade laid
+    /// over the world then reads as it does without the shade. Draws nothing in a frame in which the layer drew none.
+    void drawWordsAgain(const std::function<bool(const engine::Node& word)>& again);
 
 private:
     bool isInView(const engine::Node& node) const;
@@ -62,8 +69,11 @@ private:
     engine::Weak<vl::CMapMeta> map_;
     vl::Rectangle2D camera_;
     /// The words held back from the containers in the frame being drawn, each with what it stands over; kept so that
-    /// a frame allocates nothing.
+    /// a frame allocates nothing, and until the next frame is drawn, for `drawWordsAgain`.
     std::vector<std::pair<engine::Node*, engine::Node*>> wordsAbove_;
+    /// The frame in which `wordsAbove_` was drawn, and the layer's transform then.
+    unsigned wordsFrame_ = 0;
+    glm::mat4 wordsTransform_{1.0f};
 };
 
 /// The scene of one loaded map: its tiles, the world layer above them, its blocked cells and its particle effects.

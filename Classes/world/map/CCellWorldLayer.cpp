@@ -3,6 +3,7 @@
 #include "Classes/units/Decorations.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "platform/engine/render/MatrixStack.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/TextHolder.h"
 #include "velorasoft/core/math/Math.h"
@@ -80,11 +81,13 @@ bool CCellWorldLayer::isDrawnAboveTheScene(const engine::Node& child) {
 }
 
 void CCellWorldLayer::visit() {
+    wordsAbove_.clear();
     if (!isVisible()) {
         return;
     }
     pushAndTransform();
-    wordsAbove_.clear();
+    wordsFrame_ = engine::Director::instance().getTotalFrames();
+    wordsTransform_ = engine::modelView().top();
     for (int tag = 0; tag < kContainerCount - 1; ++tag) {
         engine::Node* container = getChildByProp(tag);
         if (!container || !container->isVisible()) {
@@ -118,8 +121,23 @@ void CCellWorldLayer::visit() {
         holder->transform();
         word->visit();
     }
-    wordsAbove_.clear();
     popTransform();
+}
+
+void CCellWorldLayer::drawWordsAgain(const std::function<bool(const engine::Node& word)>& again) {
+    // Only what this frame drew: a word of an earlier frame may be gone since.
+    if (wordsFrame_ != engine::Director::instance().getTotalFrames()) {
+        return;
+    }
+    for (const auto& [word, holder] : wordsAbove_) {
+        if (word->isVisible() && again(*word)) {
+            const engine::ScopedTransform restored;
+            engine::modelView().load(wordsTransform_);
+            holder->getParent()->transform();
+            holder->transform();
+            word->visit();
+        }
+    }
 }
 
 bool CCellWorldLayer::isInView(const engine::Node& node) const {

@@ -425,6 +425,56 @@ TEST_F(FiguresOverNamesTest, AnNpcsBadgeWaitsAndFadesInWithHisNameUnderTheBanner
     EXPECT_EQ(decorations::drawnShare(picture), 1);
 }
 
+/// The brightest pixel within the box of the screen, as the sum of its red, green and blue, out of 765.
+int brightestIn(const desktop::Screenshot& shot, const engine::Rect& box) {
+    const Point top = engine::Director::instance().convertToUI({box.getMinX(), box.getMaxY()});
+    const Point bottom = engine::Director::instance().convertToUI({box.getMaxX(), box.getMinY()});
+    int most = 0;
+    for (int y = std::max(0, static_cast<int>(top.y)); y < std::min(shot.height, static_cast<int>(bottom.y)); ++y) {
+        for (int x = std::max(0, static_cast<int>(top.x)); x < std::min(shot.width, static_cast<int>(bottom.x)); ++x) {
+            const uint32_t colour = shot.at(x, y);
+            most = std::max(most, static_cast<int>((colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF)));
+        }
+    }
+    return most;
+}
+
+// The banner that greets the player on a map lays its shade over the world for its words to read on, and the hero's
+// name beside its words, under the shade alone, reads as bright as it does without the banner; the ground beside the
+// name stays shaded.
+TEST_F(FiguresOverNamesTest, TheHerosNameUnderTheShadeOfTheBannerOfAMapReadsAsItDoesWithoutIt) {
+    const engine::Node* name = hero().getChildByTag(Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    settle();
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    const engine::Rect beside{ink.getMinX(), ink.getMaxY() + 6, ink.size.width, 6};
+    const desktop::Screenshot alone = screenshot();
+
+    MainController::userData->setMapPromptStr1("Emberwatch");
+    MainController::userData->setMapPromptStr2("(Capital)");
+    GameScene::getInstance()->showChangeMapPrompt(1);
+    settle();
+    engine::Node* banner = node("PassMapPrompt");
+    const engine::Node* body = node("PassMapPrompt/nk");
+    const engine::Node* words = node("PassMapPrompt/\"Emberwatch\"");
+    ASSERT_TRUE(banner && body && words);
+    // The banner moved so that the start of its shade, left of its words, lies on his name and the ground above it.
+    const engine::Rect shade = decorations::boxOnScreen(*body);
+    const Point into = Point(ink.getMinX(), ink.getMidY()) - Point(shade.getMinX() + 40, shade.getMidY());
+    banner->setPosition(banner->getPosition() + banner->getParent()->convertToNodeSpace(into) -
+                        banner->getParent()->convertToNodeSpace({}));
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_EQ(decorations::inkOnScreen(*name), ink);
+    ASSERT_TRUE(decorations::boxOnScreen(*body).containsPoint({ink.getMinX(), ink.getMaxY() + 9}));
+    ASSERT_FALSE(decorations::textsMeet(ink, decorations::inkOnScreen(*words)));
+    ASSERT_TRUE(name->isVisible());
+    saveScreenshot("name-under-the-banners-shade");
+
+    const desktop::Screenshot shaded = screenshot();
+    EXPECT_GE(brightestIn(shaded, ink), brightestIn(alone, ink) - 12);
+    EXPECT_LT(brightestIn(shaded, beside), brightestIn(alone, beside) / 2);
+}
+
 // A name hidden under a figure keeps no other from its place: the smith's name, which a stroller's would give way to,
 // is under a tall stranger in front of him, so Cass's, which lies on its end from behind them and which the stranger
 // does not reach, shows. Once the stranger has gone behind them both, the smith's name shows again and hers gives way
@@ -1568,9 +1618,9 @@ TEST_F(FiguresOverNamesTest, APortalsNamesOverTheHeroWhoStandsAtItKeepALineClear
 
 // Two names side by side on a line read as one where the gap between them is narrower than their line is high, about
 // three spaces, as "Ann" beside the hero's name in a dungeon read "Ann Arden": the one that the player needs less gives
-// way, a passer-by's to the smith's, though their letters do not meet; a wider gap leaves both. Another player's, a
-// helper's or a pet's gives way to the hero's, which would otherwise be lost for as long as a helper stands by him, as
-// Ann for a whole fight in the Ice Palace; the hero's still gives way to an NPC's (the layout check's tests).
+// way, a passer-by's to the smith's, though their letters do not meet; a wider gap leaves both. Beside the hero,
+// whose name stays, another player's moves up onto a line of its own above his, over her own head still, rather than
+// be lost for as long as she stands by him; the hero's still gives way to an NPC's (the layout check's tests).
 TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeededMore) {
     const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
@@ -1581,13 +1631,15 @@ TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeede
         Unit* stays;
         float gap;
         bool bothShow;
+        bool movesUp = false;
     };
     const Case cases[] = {
         {"Cass right beside the smith", smith, 3, false},
         {"Cass two spaces from the smith", smith, 9, false},
         {"Cass a line's height and more from the smith", smith, -1, true},
-        {"Cass right beside the hero", &hero(), 3, false},
-        {"Cass two spaces from the hero", &hero(), 9, false},
+        {"Cass right beside the hero", &hero(), 3, true, true},
+        {"Cass two spaces from the hero", &hero(), 9, true, true},
+        {"Cass's name on the end of the hero's", &hero(), -8, true, true},
         {"Cass a line's height and more from the hero", &hero(), -1, true},
     };
     for (const Case& test : cases) {
@@ -1597,24 +1649,51 @@ TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeede
             world().setAutoCamera(false);
             place(smith, Tile{10, 14}.centre());
         }
+        // Away from them first, so that her name stands on her head as she comes.
+        place(cass, hero().getPosition() + Point(600, 300));
+        (void)passUntil([] { return false; }, 0.05f);
         const engine::Node* name = standNameAt(left, middle);
         const engine::Node* other = cass->getChildByTag(Unit::kNameTag);
         ASSERT_TRUE(name && other);
         const float width = decorations::inkOnScreen(*name).size.width;
         const float otherWidth = decorations::inkOnScreen(*other).size.width;
-        // A gap of -1 is a line's height and four points more.
-        const float gap = test.gap >= 0 ? test.gap : decorations::inkOnScreen(*name).size.height + 4;
+        // A gap of -1 is a line's height and four points more; one below -1 lies so far on the other name.
+        const float gap = test.gap >= 0 || test.gap < -1 ? test.gap : decorations::inkOnScreen(*name).size.height + 4;
         standNameAt(cass, middle + Point(width / 2 + gap + otherWidth / 2, 3));
         (void)passUntil([] { return false; }, 0.1f);
         const engine::Rect ink = decorations::inkOnScreen(*name);
         const engine::Rect otherInk = decorations::inkOnScreen(*other);
         ASSERT_NEAR(otherInk.getMinX() - ink.getMaxX(), gap, 0.5f);
-        ASSERT_FALSE(decorations::textsMeet(ink, otherInk));
+        ASSERT_EQ(decorations::textsMeet(ink, otherInk), gap < 0 && !test.movesUp);
         const engine::Node* staying = test.stays->getChildByTag(Unit::kNameTag);
         const engine::Node* giving = staying == other ? name : other;
         EXPECT_TRUE(staying->isVisible());
         EXPECT_EQ(giving->isVisible(), test.bothShow);
+        // Moved up, hers stands on a line above his, no longer beside it, and over her head still.
+        const float line = ink.size.height;
+        if (test.movesUp) {
+            EXPECT_GT(otherInk.getMinY(), ink.getMaxY());
+            EXPECT_LT(otherInk.getMinY(), ink.getMaxY() + line);
+            EXPECT_FALSE(decorations::namesRunTogether(ink, otherInk));
+        } else {
+            EXPECT_NEAR(otherInk.getMidY(), ink.getMidY() + 3, 0.5f);
+        }
     }
+    // Once she has gone from his side, hers stands on her head again.
+    const engine::Node* hers = cass->getChildByTag(Unit::kNameTag);
+    const auto overHerHead = [&] { return decorations::inkOnScreen(*hers).center() - onScreen(cass->getPosition()); };
+    place(cass, cass->getPosition() + Point(400, 0));
+    (void)passUntil([] { return false; }, 0.05f);
+    const Point onHerHead = overHerHead();
+    const engine::Rect his = decorations::inkOnScreen(*hero().getChildByTag(Unit::kNameTag));
+    standNameAt(cass, his.center() + Point(his.size.width / 2 + 3 + decorations::inkOnScreen(*hers).size.width / 2, 0));
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(hers->isVisible());
+    EXPECT_GT(overHerHead().y, onHerHead.y + his.size.height / 2);
+    place(cass, cass->getPosition() + Point(400, 0));
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(hers->isVisible());
+    EXPECT_NEAR(overHerHead().y, onHerHead.y, 0.5f);
 }
 
 }  // namespace
