@@ -6,16 +6,20 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
+#include "Classes/app/StorageNotice.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/guild/records/LegionShopBuyNetMsg.h"
 #include "Classes/items/records/ItemActionMessages.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/items/records/PropItemData.h"
+#include "Classes/login/account/AccountData.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/records/MallMessages.h"
+#include "platform/engine/base/Log.h"
+#include "velorasoft/core/files/OwnRecords.h"
 
 namespace velora {
 namespace {
@@ -73,6 +77,15 @@ bool isSeen(PaidWith paidWith) {
             break;
     }
     return false;
+}
+
+/// Whether a purchase made at the row is seen nowhere, by its price or by its goods. One whose place is not named (a
+/// script's) is seen nowhere.
+bool priceUnseenAt(const PlaceOfPurchase* row) {
+    return row == nullptr || !isSeen(row->paidWith);
+}
+bool goodsUnseenAt(const PlaceOfPurchase* row) {
+    return row == nullptr || row->goodsGo != bag;
 }
 
 /// The most purchases lost together whose every combination is weighed against what changed.
@@ -257,6 +270,95 @@ void tell(Word word, size_t lost, bool elsewhere) {
     }
 }
 
+namespace own_files = vl::own_files;
+
+/// The role's file of what its purchases under way or lost would be told from: what the player held when the first was
+/// sent, what those answered meanwhile changed, what the lost ones change, and whether one of them is seen nowhere.
+constexpr uint8_t kUntoldVersion = 1;
+constexpr uint16_t kMostEffects = 256;
+/// Templates in a bag, or brought by one purchase.
+constexpr uint16_t kMostGoods = 4096;
+
+std::string untoldFileOf(uint64_t roleId) {
+    const AccountData& account = accountData();
+    return own_files::playerPath(static_cast<uint32_t>(account.getCurrentLoginServerInfo()->getSvrID()),
+                                 account.getRoleId(),
+                                 engine::format("purchases/untold-%llu.dat", static_cast<unsigned long long>(roleId)));
+}
+
+/// A figure of the purse or the bag, as two halves: the low first.
+void putFigure(own_files::RecordWriter& record, int64_t figure) {
+    const auto bits = static_cast<uint64_t>(figure);
+    record.u32(static_cast<uint32_t>(bits)).u32(static_cast<uint32_t>(bits >> 32));
+}
+
+int64_t takeFigure(own_files::RecordReader& record) {
+    const uint64_t low = record.u32();
+    const uint64_t high = record.u32();
+    return static_cast<int64_t>(low | (high << 32));
+}
+
+void putGoods(own_files::RecordWriter& record, const std::map<uint32_t, int64_t>& goods) {
+    const size_t count = record.count(goods.size(), kMostGoods);
+    auto entry = goods.begin();
+    for (size_t at = 0; at < count; ++at, ++entry) {
+        record.u32(entry->first);
+        putFigure(record, entry->second);
+    }
+}
+
+std::map<uint32_t, int64_t> takeGoods(own_files::RecordReader& record) {
+    std::map<uint32_t, int64_t> goods;
+    for (size_t left = record.count(kMostGoods); left > 0; --left) {
+        const uint32_t templateId = record.u32();
+        goods[templateId] = takeFigure(record);
+    }
+    return goods;
+}
+
+void putCurrency(own_files::RecordWriter& record, const std::optional<int64_t>& change) {
+    record.flag(change.has_value());
+    putFigure(record, change.value_or(0));
+}
+
+std::optional<int64_t> takeCurrency(own_files::RecordReader& record) {
+    const bool known = record.flag();
+    const int64_t change = takeFigure(record);
+    return known ? std::optional(change) : std::nullopt;
+}
+
+void putEffects(own_files::RecordWriter& record, const Effects& effects) {
+    const size_t count = record.count(effects.size(), kMostEffects);
+    for (size_t at = 0; at < count; ++at) {
+        const std::optional<Effect>& effect = effects[at];
+        record.flag(effect.has_value());
+        if (effect) {
+            putCurrency(record, effect->money);
+            putCurrency(record, effect->diamonds);
+            putGoods(record, effect->goods);
+        }
+    }
+}
+
+Effects takeEffects(own_files::RecordReader& record) {
+    Effects effects(record.count(kMostEffects));
+    for (std::optional<Effect>& effect : effects) {
+        if (record.flag()) {
+            effect.emplace();
+            effect->money = takeCurrency(record);
+            effect->diamonds = takeCurrency(record);
+            effect->goods = takeGoods(record);
+        }
+    }
+    return effects;
+}
+
+bool fitsTheFile(const Effects& effects) {
+    return effects.size() <= kMostEffects && std::ranges::all_of(effects, [](const std::optional<Effect>& effect) {
+               return !effect || effect->goods.size() <= kMostGoods;
+           });
+}
+
 }  // namespace
 
 PurchaseOutcome::PurchaseOutcome()
@@ -274,8 +376,8 @@ PurchaseOutcome::PurchaseOutcome()
 
 PurchaseOutcome::~PurchaseOutcome() {
     // The login ends with purchases whose outcome the player was promised and not told: the role's next login tells it.
-    if (!lost_.empty() && before_ && roleId_ != 0 && RunSession::isOpen()) {
-        untold()[roleId_] = {*before_, std::move(answered_), std::move(lost_), lostPriceUnseen_, lostGoodsUnseen_};
+    if (std::optional<Untold> left = untoldNow(); left && roleId_ != 0 && RunSession::isOpen()) {
+        untold()[roleId_] = std::move(*left);
     }
 }
 
@@ -291,20 +393,94 @@ PurchaseOutcome::UntoldByRole& PurchaseOutcome::untold() {
 
 void PurchaseOutcome::takeOverUntold() {
     roleId_ = MainController::userData->getUserId();
+    file_ = untoldFileOf(roleId_);
+    std::optional<Untold> carried;
     auto* byRole = RunSession::existing<UntoldByRole>(RunStore::untoldPurchases);
-    const auto found = byRole ? byRole->find(roleId_) : UntoldByRole::iterator{};
-    if (byRole == nullptr || found == byRole->end()) {
+    if (const auto found = byRole ? byRole->find(roleId_) : UntoldByRole::iterator{};
+        byRole != nullptr && found != byRole->end()) {
+        carried = std::move(found->second);
+        byRole->erase(found);
+    } else {
+        // The first login of a run: what the last run left untold, if it ended before it could tell it.
+        const auto read = own_files::readRecord(
+            own_files::Place::Library, file_, kUntoldVersion,
+            [](own_files::RecordReader& record) {
+                Untold untold;
+                untold.before.money = takeFigure(record);
+                untold.before.diamonds = takeFigure(record);
+                untold.before.goods = takeGoods(record);
+                untold.answered = takeEffects(record);
+                untold.lost = takeEffects(record);
+                untold.priceUnseen = record.flag();
+                untold.goodsUnseen = record.flag();
+                return untold;
+            },
+            engine::files::Access::OwnerOnly);
+        if (read.value && !read.value->lost.empty()) {
+            carried = *read.value;
+        } else if (!read.found.isAbsent()) {
+            tellDataNotSaved(read.found.error);  // what it holds may be told once it can be read: it stays
+        }
+    }
+    if (!carried) {
         return;
     }
     // The purse is the role record's, stated as the game was entered; the bag asked now is answered after it.
-    Untold carried = std::move(found->second);
-    byRole->erase(found);
-    before_ = carried.before;
-    answered_ = std::move(carried.answered);
-    lost_ = std::move(carried.lost);
-    lostPriceUnseen_ = carried.priceUnseen;
-    lostGoodsUnseen_ = carried.goodsUnseen;
+    onDisk_ = true;
+    before_ = carried->before;
+    answered_ = std::move(carried->answered);
+    lost_ = std::move(carried->lost);
+    lostPriceUnseen_ = carried->priceUnseen;
+    lostGoodsUnseen_ = carried->goodsUnseen;
     askAgain_.lost(nullptr);
+}
+
+std::optional<PurchaseOutcome::Untold> PurchaseOutcome::untoldNow() const {
+    if (!before_ || (lost_.empty() && underWay_.empty())) {
+        return std::nullopt;
+    }
+    Untold untold{*before_, answered_, lost_, lostPriceUnseen_, lostGoodsUnseen_};
+    for (const auto& [purchase, sent] : underWay_) {
+        untold.priceUnseen = untold.priceUnseen || priceUnseenAt(sent.place);
+        untold.goodsUnseen = untold.goodsUnseen || goodsUnseenAt(sent.place);
+        untold.lost.push_back(sent.effect);
+    }
+    return untold;
+}
+
+void PurchaseOutcome::keepOnDisk() {
+    if (file_.empty()) {
+        return;
+    }
+    std::optional<Untold> untold = untoldNow();
+    if (!untold) {
+        if (std::exchange(onDisk_, false)) {
+            if (const engine::files::WriteResult removed = own_files::remove(own_files::Place::Library, file_);
+                !removed) {
+                engine::logWarning("Cannot remove %s", file_.c_str());
+            }
+        }
+        return;
+    }
+    if (!fitsTheFile(untold->answered) || !fitsTheFile(untold->lost) || untold->before.goods.size() > kMostGoods) {
+        // Far more than a player buys between two answers: the next login can tell only where to look.
+        *untold = {untold->before, {}, {std::nullopt}, true, true};
+        untold->before.goods.clear();
+    }
+    own_files::RecordWriter record(kUntoldVersion);
+    putFigure(record, untold->before.money);
+    putFigure(record, untold->before.diamonds);
+    putGoods(record, untold->before.goods);
+    putEffects(record, untold->answered);
+    putEffects(record, untold->lost);
+    record.flag(untold->priceUnseen).flag(untold->goodsUnseen);
+    if (const engine::files::WriteResult saved =
+            own_files::writeRecord(own_files::Place::Library, file_, record, engine::files::Access::OwnerOnly);
+        !saved) {
+        tellDataNotSaved(saved.error);  // a restart now would leave the purchase untold
+        return;
+    }
+    onDisk_ = true;
 }
 
 PurchaseOutcome::Holdings PurchaseOutcome::holdings() {
@@ -330,6 +506,7 @@ void PurchaseOutcome::expect(const NormalNetMsg& purchase, PurchasePlace place, 
     }
     if (const auto found = self->underWay_.find(&purchase); found != self->underWay_.end()) {
         found->second = {std::move(effect), &rowOf(place)};
+        self->keepOnDisk();
     }
 }
 
@@ -369,6 +546,7 @@ std::optional<PurchaseOutcome::Effect> PurchaseOutcome::effectOf(const NormalNet
 
 void PurchaseOutcome::onAsked(NormalNetMsg* purchase) {
     roleId_ = MainController::userData->getUserId();
+    file_ = untoldFileOf(roleId_);
     if (underWay_.empty() && lost_.empty()) {
         before_ = holdings();
         answered_.clear();
@@ -386,6 +564,7 @@ void PurchaseOutcome::onAsked(NormalNetMsg* purchase) {
             break;
     }
     underWay_[purchase] = {effectOf(*purchase), row};
+    keepOnDisk();
 }
 
 void PurchaseOutcome::onReceived(NormalNetMsg* reply) {
@@ -405,6 +584,7 @@ void PurchaseOutcome::onReceived(NormalNetMsg* reply) {
     sentBeforeBag_.erase(reply);
     underWay_.erase(purchase);
     settleIfNoneInDoubt();
+    keepOnDisk();
 }
 
 void PurchaseOutcome::onUnanswered(NormalNetMsg* purchase) {
@@ -412,13 +592,12 @@ void PurchaseOutcome::onUnanswered(NormalNetMsg* purchase) {
     if (found == underWay_.end()) {
         return;
     }
-    // One whose place is not named (a script's) is seen nowhere.
-    const PlaceOfPurchase* row = found->second.place;
-    lostPriceUnseen_ = lostPriceUnseen_ || row == nullptr || !isSeen(row->paidWith);
-    lostGoodsUnseen_ = lostGoodsUnseen_ || row == nullptr || row->goodsGo != bag;
+    lostPriceUnseen_ = lostPriceUnseen_ || priceUnseenAt(found->second.place);
+    lostGoodsUnseen_ = lostGoodsUnseen_ || goodsUnseenAt(found->second.place);
     lost_.push_back(std::move(found->second.effect));
     sentBeforeBag_.erase(purchase);
     underWay_.erase(found);
+    keepOnDisk();
     askAgain_.lost(purchase);
 }
 
@@ -474,6 +653,7 @@ void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated) {
         answered_.push_back(word == Word::made && lost.size() == 1 ? lost.front() : std::nullopt);
     }
     sentBeforeBag_.clear();
+    keepOnDisk();
     tell(word, lost.size(), priceUnseen || goodsUnseen);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Classes/net/NetMsgListener.h"
@@ -79,7 +80,9 @@ std::span<const PlaceOfPurchase> placesOfPurchase();
 /// lost before the bag came are told in one line that holds for all of them. Held by the login, so that a purchase is
 /// never told to another role; those that a login ends before it could tell them (a return to the login while the
 /// server did not answer) are kept for the run by the role that made them, and told as that role's next login has
-/// asked for the bag again. Main thread only.
+/// asked for the bag again. What a purchase under way or lost would be told from is also kept in a file of the role's
+/// from the moment it is sent until it is told, so that a game ended meanwhile, or killed, tells it at the role's next
+/// login after the restart; the file goes once nothing is left to tell. Main thread only.
 class PurchaseOutcome : public NetMsgListener {
 public:
     /// What the player's purse and bag hold: the bag by the template of its items.
@@ -136,8 +139,13 @@ private:
     /// Kept for the run, by the role's id.
     using UntoldByRole = std::map<uint64_t, Untold>;
     static UntoldByRole& untold();
-    /// As the game is entered: takes over what this role's last login left untold, and asks for the bag to tell it.
+    /// As the game is entered: takes over what this role's last login left untold, in this run or, after a restart,
+    /// from its file, and asks for the bag to tell it.
     void takeOverUntold();
+    /// What would be told if the login ended now: the purchases under way count as lost.
+    std::optional<Untold> untoldNow() const;
+    /// Puts what is left to tell in the role's file, or takes the file away once nothing is.
+    void keepOnDisk();
 
     void learnOffers(ShopAreaDteailNetMsg& area);
     std::optional<Effect> effectOf(const NormalNetMsg& purchase) const;
@@ -171,6 +179,9 @@ private:
     std::set<const NormalNetMsg*> sentBeforeBag_;
     /// The role that sent the purchases.
     uint64_t roleId_ = 0;
+    /// The role's file of what is left to tell, and whether it may hold anything.
+    std::string file_;
+    bool onDisk_ = false;
     UnansweredWatch bagWatch_;
     AskAgainWhenLinked askAgain_;
 };

@@ -133,6 +133,10 @@ TEST_F(BindingsTest, AFieldSetOnAClassTableIsKeptThere) {
          "opened on 3"},
         {"return Hero.nothing, engine.Node.nothing, hero.nothing", "nil nil nil"},
         {"hero.titles.x = 1", "number expected"},
+        // A script that walks a class table, to copy it or list it, meets only what the table holds by name.
+        {"Hero.w = 1; local copy, other = {}, 'none'; for key, value in pairs(Hero) do copy[key] = value end;"
+         "for key in pairs(copy) do if type(key) ~= 'string' then other = type(key) end end; return copy.w, other",
+         "1 none"},
     };
     expectEachToHold(cases);
 }

@@ -17,14 +17,8 @@ from sample.files import Folder
 
 from sample.content.formats import tables
 from sample.server import record, service
-from sample.server.features import (
-    arena,
-    chat,
-    combat,
-    inspection,
-    rewards,
-    roster,
-)  # noqa: F401, the opponent is looked at
+from sample.server.features import arena, chat, combat, rewards, roster
+from sample.server.features import inspection  # noqa: F401, the opponent is looked at
 from sample.server.features.duelling import Duelling, add_score, grade_for, grade_name
 from sample.server.features.login import PING_SECONDS
 from sample.server.hooks import TIP, emit
@@ -373,9 +367,9 @@ class DuelTest(unittest.TestCase):
             rival = self.fight()
             turns = []
             count = lambda fighter: turns.append(fighter)  # noqa: E731
-            paced = lambda: [
+            paced = lambda: [  # noqa: E731
                 (seconds, call) for seconds, call in self.later if call[0] is arena._paced_turn
-            ]  # noqa: E731
+            ]
             with mock.patch.object(arena, "fight_back", side_effect=count):
                 due = paced()
                 self.assertEqual(len(turns), 0, "none on the ping that begins the fight")

@@ -102,7 +102,6 @@ class BountyBoardTest(InGameTest):
         self.hand_in(second, midnight + 2)
         self.assertEqual(self.board(midnight + DAY - 1), (2, quests.BOUNTIES_A_DAY))
 
-
     def test_no_more_bounties_are_taken_in_a_day_than_the_board_tells_it_allows(self):
         from sample.server.daily import DAY, today
 

@@ -108,7 +108,6 @@ class RobberyTest(unittest.TestCase):
 
         asyncio.run(play())
 
-
     def test_the_court_of_a_robbery_is_no_safe_map_in_its_banner(self):
         """The robber fights the guard that another player hired for his caravan: the banner that greets him on the
         court tells a map where players fight, as over a duel on the same court, and not the "(Safe)" of a map where

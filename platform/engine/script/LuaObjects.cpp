@@ -13,7 +13,8 @@ constexpr const char* kBoxMetatable = "engine.object";
 // Where tolua++ keeps the accessors of a class's fields.
 constexpr const char* kGetters = ".get";
 constexpr const char* kSetters = ".set";
-/// The address that keys, in a class table, the set of the fields that scripts stored there.
+/// The address that keys, in the registry, the weak table from a class table to the set of the fields that scripts
+/// stored there. The sets stay out of the class tables, where `pairs` would show them and a copy would share them.
 constexpr char kScriptFields = 0;
 
 using Link = std::shared_ptr<Watchable::Link>;
@@ -131,11 +132,45 @@ bool takeEntry(lua_State* state) {
 
 enum class Member { None, Value, Accessor, ScriptField };
 
+/// Pushes the set of the fields that scripts stored in the class table at the absolute `index`; without `create`,
+/// nothing if there is none yet.
+bool pushScriptFields(lua_State* state, int index, bool create) {
+    lua_pushlightuserdata(state, const_cast<char*>(&kScriptFields));
+    lua_rawget(state, LUA_REGISTRYINDEX);
+    if (lua_isnil(state, -1)) {
+        lua_pop(state, 1);
+        if (!create) {
+            return false;
+        }
+        lua_newtable(state);
+        lua_newtable(state);
+        lua_pushstring(state, "k");
+        lua_setfield(state, -2, "__mode");
+        lua_setmetatable(state, -2);
+        lua_pushlightuserdata(state, const_cast<char*>(&kScriptFields));
+        lua_pushvalue(state, -2);
+        lua_rawset(state, LUA_REGISTRYINDEX);
+    }
+    lua_pushvalue(state, index);
+    lua_rawget(state, -2);
+    if (lua_isnil(state, -1) && create) {
+        lua_pop(state, 1);
+        lua_newtable(state);
+        lua_pushvalue(state, index);
+        lua_pushvalue(state, -2);
+        lua_rawset(state, -4);
+    }
+    lua_remove(state, -2);
+    if (lua_isnil(state, -1)) {
+        lua_pop(state, 1);
+        return false;
+    }
+    return true;
+}
+
 /// Whether the class table at the absolute `index` holds the key at index 2 as a field that a script set on it.
 bool isScriptField(lua_State* state, int index) {
-    lua_pushlightuserdata(state, const_cast<char*>(&kScriptFields));
-    lua_rawget(state, index);
-    if (!takeEntry(state)) {
+    if (!pushScriptFields(state, index, false) || !takeEntry(state)) {
         return false;
     }
     lua_pop(state, 1);
@@ -368,15 +403,7 @@ void setClassField(lua_State* state) {
     lua_pushvalue(state, 2);
     lua_pushvalue(state, 3);
     lua_rawset(state, 1);
-    lua_pushlightuserdata(state, const_cast<char*>(&kScriptFields));
-    lua_rawget(state, 1);
-    if (!lua_istable(state, -1)) {
-        lua_pop(state, 1);
-        lua_newtable(state);
-        lua_pushlightuserdata(state, const_cast<char*>(&kScriptFields));
-        lua_pushvalue(state, -2);
-        lua_rawset(state, 1);
-    }
+    pushScriptFields(state, 1, true);
     lua_pushvalue(state, 2);
     lua_pushboolean(state, true);
     lua_rawset(state, -3);

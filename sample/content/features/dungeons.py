@@ -175,12 +175,14 @@ def top_up():
     return window(
         "Stamina",
         stack(gauge("exp1"), label("sj2", align="centre")),
-        # The countdowns, which the game hides at the most stamina.
-        row(stat("Next point in", "tx6"), stat("Full in", "tx8"), name="djsk"),
         row(stat("Buy", "tx2"), stat("Diamonds", "tlsl1"), stat("Times left", "tx4")),
-        buttons(button("ksfb", "Buy", "primary"), button("ksfb1", "Raise VIP")),
+        # The countdowns share the buttons' row: the game hides them at the most stamina, which leaves no empty band.
+        row(
+            buttons(button("ksfb", "Buy", "primary"), button("ksfb1", "Raise VIP"), justify="start"),
+            row(stat("Next point in", "tx6", w=96), stat("Full in", "tx8", w=96), name="djsk", justify="end", gap=16),
+        ),
         canvas("hnk", divider(), gift(1, "ksfb3", "tla2"), gift(2, "ksfb2", "tla3")),
-        w=680,
+        w=720,
     )
 
 

@@ -290,8 +290,13 @@ TEST_F(DungeonWindowsTest, APurchaseClimbsTheBarAPointAFrameAndTellsTheBook) {
 }
 
 // Below the most the countdowns show their times from the answer on; at the most or above it, where nothing comes
-// back, their row goes rather than read "Next point in" and "Full in" with no time.
+// back, they go rather than read "Next point in" and "Full in" with no time, and leave no empty band behind: the
+// purchase's figures stand right under the bar, closer than a line of text.
 TEST_F(DungeonWindowsTest, TheCountdownsShowTheirTimesBelowTheMostAndGoAtIt) {
+    const auto onScreen = [](std::string_view name) {
+        const engine::Node& shown = *node(name);
+        return shown.nodeToWorldTransform().apply(engine::Rect({}, shown.getContentSize()));
+    };
     const struct {
         uint16_t now;
         uint32_t next, full;
@@ -305,6 +310,7 @@ TEST_F(DungeonWindowsTest, TheCountdownsShowTheirTimesBelowTheMostAndGoAtIt) {
         settle();
         EXPECT_EQ(sees("djsk"), test.shown);
         EXPECT_EQ(sees("tx6"), test.shown);
+        EXPECT_LT(onScreen("exp1").getMinY() - onScreen("tx2").getMaxY(), onScreen("tx2").size.height);
         if (test.shown) {
             EXPECT_EQ(text("tx6"), "00:00:30");
             EXPECT_EQ(text("tx8"), "00:10:00");

@@ -14,6 +14,7 @@
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/items/records/ItemDetailSections.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
+#include "Classes/login/account/AccountData.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/player/records/UserData.h"
@@ -25,6 +26,7 @@
 #include "tests/support/game/RoleWire.h"
 #include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
+#include "velorasoft/core/files/OwnRecords.h"
 
 namespace velora {
 namespace {
@@ -136,13 +138,17 @@ protected:
 
     /// The link lost and given up, back to the login, and into the game again as the role of `map`: the bags that the
     /// way in asked for come as the server holds them.
-    void logInAgain(const rig::WireMap& map, const rig::WireRole& role) {
+    /// `atTheLogin` runs as the login shows.
+    void logInAgain(const rig::WireMap& map, const rig::WireRole& role, const std::function<void()>& atTheLogin = {}) {
         server.hangUp();
         settle();
         tap("but2");  // the player gives the lost link up, back to the login
         ASSERT_TRUE(passUntil([] { return LoginSession::isOpen() && !GameScene::getInstance(); }));
         pass(1);
         faults.take();
+        if (atTheLogin) {
+            atTheLogin();
+        }
         server.connectClient();
         enterWorld(map, role);
         for (const rig::ClientFrame& frame : entryRequests) {
@@ -563,6 +569,60 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostWithItsLoginIsToldAtTheRolesNextLogin) 
         EXPECT_EQ(warning(), each.told);
         fade();
         logInAgain({}, role);
+        EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told twice";
+    }
+}
+
+// The game ended, or was killed, between the purchase and the next login: of what the run kept, only the data folder
+// is left, and the role's first login after the restart tells what became of it, once, and to that role alone. Killed
+// while the purchase still waited, the game had not yet given up its reply: the purchase under way counts as lost.
+TEST_F(PurchaseOutcomeTest, APurchaseLostBeforeARestartIsToldAtTheRolesFirstLoginAfterIt) {
+    struct Case {
+        const char* name;
+        bool killedWhileWaiting;
+        bool made;
+        const char* told;
+    };
+    DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
+    const std::string file =
+        vl::own_files::playerPath(static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getSvrID()),
+                                  rig::kHeroRoleId, "purchases/untold-" + std::to_string(rig::kHeroId) + ".dat");
+    for (const Case& each :
+         {Case{"ended, not carried out", false, false, kNotMade}, Case{"ended, carried out", false, true, kMade},
+          Case{"killed while it waited, carried out", true, true, kMade}}) {
+        SCOPED_TRACE(each.name);
+        showBag();  // what the last case bought is seen before this one is sent
+        server.takeRequests();
+        const uint32_t before = diamonds();
+        buy(kElixir);
+        // What the disk holds at the moment the game is killed, before the purchase's wait runs out.
+        const vl::own_files::ReadResult atTheKill =
+            vl::own_files::read(vl::own_files::Place::Library, file, engine::files::Access::OwnerOnly);
+        if (each.made) {  // the server carried it out after all, and its answer never came
+            give(kElixir.tempId);
+        }
+        if (!each.killedWhileWaiting) {
+            rig::leaveUnanswered();
+            settle();
+            EXPECT_EQ(warning(), kNotAnswered);
+        }
+        const rig::WireRole role{.diamonds = each.made ? before - kElixir.price : before};
+        const auto restart = [&] {
+            RunSession::drop(RunStore::untoldPurchases);
+            if (each.killedWhileWaiting) {
+                EXPECT_TRUE(atTheKill.ok()) << "nothing kept as the purchase was sent";
+                EXPECT_TRUE(vl::own_files::write(vl::own_files::Place::Library, file, atTheKill.bytes,
+                                                 engine::files::Access::OwnerOnly)
+                                .ok());
+            }
+        };
+
+        logInAgain({.heroId = rig::entity(3, 2)}, role, restart);
+        EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told to another role";
+        logInAgain({}, role, restart);
+        EXPECT_EQ(warning(), each.told);
+        fade();
+        logInAgain({}, role, [] { RunSession::drop(RunStore::untoldPurchases); });
         EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told twice";
     }
 }
