@@ -742,7 +742,7 @@ TEST_F(GuideTest, DuringAForcedGuideTheMapTakesATouchOnlyOnAUnitThatShows) {
         onScreen(goblin->getPosition() + box.origin + engine::Point(box.size.width, -box.size.height) / 2);
     const auto claims = [](engine::Point at) {
         auto* touch = engine::make<engine::Touch>(0, engine::Director::instance().convertToUI(at));
-        return MapTouchUnit::getInstance()->touchBegan(touch);
+        return MapTouchUnit::getInstance()->claims(*touch);
     };
     EXPECT_TRUE(claims(onGoblin));
     goblin->setVisible(false);
