@@ -205,9 +205,22 @@ void GameScene::addAttackWarning() {
     }
 }
 
-engine::Node* GameScene::takeTouchUnderTheWindows(engine::Touch* touch) const {
-    return gameLayer_->firstFromFront(
-        [&](engine::Node* layer) { return liesUnderTheWindows(*layer) ? layer->on_touchBegan(touch) : nullptr; });
+engine::Node* GameScene::takerUnderTheWindows(const engine::Touch& touch) const {
+    const auto& layers = gameLayer_->getChildren();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (engine::Node* taker = liesUnderTheWindows(**layer) ? (*layer)->takerOf(touch) : nullptr) {
+            return taker;
+        }
+    }
+    return nullptr;
+}
+
+void GameScene::beginTouchUnderTheWindows(engine::Touch* touch, const engine::Node* taker) const {
+    if (const engine::Ref<engine::Node> layer = gameLayer_->firstFromFront([&](engine::Node* each) {
+            return liesUnderTheWindows(*each) && each->takerOf(*touch) == taker ? each : nullptr;
+        })) {
+        layer->on_touchBegan(touch);
+    }
 }
 
 bool GameScene::isUnderTheWindows(const engine::Node* node) const {

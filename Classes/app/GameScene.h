@@ -69,9 +69,11 @@ public:
 
     // The HUD and the main menu
 
-    /// What a new touch takes among the parts laid over the world and under the windows, the front first: a battle
-    /// map's panel, then the HUD. Null where none takes it.
-    engine::Node* takeTouchUnderTheWindows(engine::Touch* touch) const;
+    /// What a new touch would take among the parts laid over the world and under the windows, the front first: a
+    /// battle map's panel, then the HUD. Null where none would. It asks and changes nothing.
+    engine::Node* takerUnderTheWindows(const engine::Touch& touch) const;
+    /// Gives a new touch to that taker, which acts on it.
+    void beginTouchUnderTheWindows(engine::Touch* touch, const engine::Node* taker) const;
     /// Whether the node is one of those parts or lies inside one.
     bool isUnderTheWindows(const engine::Node* node) const;
 

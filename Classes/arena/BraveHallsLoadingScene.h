@@ -28,7 +28,7 @@ public:
     using LoadingScene::onReceived;
 
     /// Every touch stops here.
-    bool touchBegan(engine::Touch*) override { return true; }
+    bool claims(const engine::Touch&) const override { return true; }
 
     bool isSplashReady() const { return splashReady_; }
     FightVerSusFlashLayer* getSplash() const { return splash_; }

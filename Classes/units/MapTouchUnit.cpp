@@ -61,24 +61,34 @@ void MapTouchUnit::setTouchEffect(engine::Point point) {
 }
 
 Unit* MapTouchUnit::findTouchedUnit() const {
-    const GameWorld* world = GameWorld::current();
-    return world ? world->checkTouchUnit(GameWorld::kPickByTap, touchPoint_) : nullptr;
+    return findTouchedUnit(touchPoint_);
 }
 
-bool MapTouchUnit::touchBegan(engine::Touch* touch) {
-    touchPoint_ = convertToNodeSpace(touch->getLocation());
+Unit* MapTouchUnit::findTouchedUnit(engine::Point at) const {
+    const GameWorld* world = GameWorld::current();
+    return world ? world->checkTouchUnit(GameWorld::kPickByTap, at) : nullptr;
+}
+
+bool MapTouchUnit::claims(const engine::Touch& touch) const {
     if (isWheelActive()) {
         return false;
     }
     if (MainController::userData->isPlayerHelpMode(UserData::kForcedHelp)) {
         // A guide leads the player to what it shows; a hidden unit under the finger must not take the touch from it.
-        const Unit* touched = findTouchedUnit();
+        const Unit* touched = findTouchedUnit(convertToNodeSpace(touch.getLocation()));
         return touched && touched->isVisible();
+    }
+    return true;
+}
+
+void MapTouchUnit::touchBegan(engine::Touch* touch) {
+    touchPoint_ = convertToNodeSpace(touch->getLocation());
+    if (MainController::userData->isPlayerHelpMode(UserData::kForcedHelp)) {
+        return;
     }
     if (wheelListener_) {
         wheelListener_->onWheelActive(TouchWheelListener::kBegan, touch->getLocation(), true);
     }
-    return true;
 }
 
 void MapTouchUnit::touchMoved(engine::Touch* touch) {

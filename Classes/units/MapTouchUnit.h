@@ -22,7 +22,8 @@ public:
     /// Marks a point of the map as tapped.
     void setTouchEffect(engine::Point point);
 
-    bool touchBegan(engine::Touch* touch) override;
+    bool claims(const engine::Touch& touch) const override;
+    void touchBegan(engine::Touch* touch) override;
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
     void touchCancelled(engine::Touch* touch) override;
@@ -34,6 +35,7 @@ public:
 private:
     MapTouchUnit();
     Unit* findTouchedUnit() const;
+    Unit* findTouchedUnit(engine::Point at) const;
 
     engine::Point touchPoint_;
     engine::Weak<TouchWheelListener> wheelListener_;

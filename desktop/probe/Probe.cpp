@@ -147,23 +147,6 @@ engine::Point centreOf(const Node* node) {
     return node->convertToWorldSpace(node->getContentSize().center());
 }
 
-Node* coverOf(const Node* node, const std::function<bool(Node*)>& takesTouch) {
-    // A touch asks the nodes in the reverse of this order, a node's children before the node itself: what comes after
-    // the node and is not inside it is asked first.
-    Node* cover = nullptr;
-    bool isPast = false;
-    walk(engine::Director::instance().getRunningScene(), [&](Node* each, int) {
-        if (each == node) {
-            isPast = true;
-            return;
-        }
-        if (isPast && !node->findChildRecursion(each) && takesTouch(each)) {
-            cover = each;
-        }
-    });
-    return isPast ? cover : nullptr;
-}
-
 std::string nameOrClassOf(Node* node) {
     const std::string name = nameOf(node);
     return name.empty() ? classOf(node) : name;

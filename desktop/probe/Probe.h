@@ -37,10 +37,6 @@ std::optional<std::string> textOf(engine::Node* node);
 std::vector<std::string> textsIn(engine::Node* node);
 /// The middle of the node, in GL coordinates.
 engine::Point centreOf(const engine::Node* node);
-/// The front-most node that a new touch would ask before the node, neither inside it nor holding it, of those that
-/// `takesTouch` says would take that touch: what lies over the node there. Null when there is none, or when the node
-/// is not shown.
-engine::Node* coverOf(const engine::Node* node, const std::function<bool(engine::Node*)>& takesTouch);
 /// The node's name or class, for a report.
 std::string nameOrClassOf(engine::Node* node);
 

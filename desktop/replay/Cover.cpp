@@ -1,9 +1,8 @@
 #include "desktop/replay/Cover.h"
 
 #include "Classes/app/GameScene.h"
-#include "Classes/gameui/hud/GivesWayToTheHud.h"
 #include "desktop/probe/Probe.h"
-#include "platform/engine/input/TouchRouter.h"
+#include "platform/engine/input/TouchDispatcher.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Layer.h"
 #include "ui/decoder/UESurfaceNode.h"
@@ -45,16 +44,6 @@ bool isTouchableInItsWindow(const engine::Node* node) {
     return true;
 }
 
-/// Whether the node is part of a window that gives a touch at the GL point to the HUD's control there.
-bool givesWayToTheHudAt(const engine::Node* node, engine::Point point) {
-    for (; node; node = node->getParent()) {
-        if (const auto* window = dynamic_cast<const velora::GivesWayToTheHud*>(node)) {
-            return window->givesWayAt(point);
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 bool takesTouchAt(const engine::Node* node, engine::Point point) {
@@ -74,15 +63,10 @@ bool takesTouchAt(const engine::Node* node, engine::Point point) {
 }
 
 engine::Node* coverAt(const engine::Node* node, engine::Point point) {
-    if (engine::TouchRouter::instance().isAskedBeforeTheScene(node)) {
-        return nullptr;
-    }
-    const velora::GameScene* scene = velora::GameScene::getInstance();
-    const bool underTheWindows = scene && scene->isUnderTheWindows(node);
-    return probe::coverOf(node, [&](const engine::Node* each) {
-        return takesTouchAt(each, point) && tookInstead(each, node) &&
-               !(underTheWindows && givesWayToTheHudAt(each, point));
-    });
+    // The game's own dispatch answers, as it answers a finger: a priority node, a layer that swallows, a modal window
+    // or a window that gives the tap to the HUD there are all as the touch finds them.
+    engine::Node* taker = engine::TouchDispatcher::instance().takerAt(point);
+    return taker && tookInstead(taker, node) ? taker : nullptr;
 }
 
 bool tookInstead(const engine::Node* node, const engine::Node* target) {

@@ -14,12 +14,12 @@ namespace desktop {
 /// any in a layout that is forced to take none.
 bool takesTouchAt(const engine::Node* node, engine::Point point);
 
-/// What lies over the node at that GL point, as a player's finger finds it: the front-most node of another window that
-/// takes a new touch there before it, such as a notice passing over a question's button or a modal window over the HUD.
-/// Null when the node is in front there, and when the touch router asks it before the scene, as the chat button above
-/// the death dialog. Within one window its layout decides, as where the button of a list's row lies over the row's
-/// texts. A window that gives a tap beside what it draws to the HUD's control there (`velora::GivesWayToTheHud`) lies
-/// over no control of the HUD, nor of a battle map's panel over it, there.
+/// What a new touch at that GL point goes to instead of the node, as the game's touch dispatch itself answers it
+/// (`engine::TouchDispatcher::takerAt`): a notice passing over a question's button, a modal window over the HUD, a
+/// layer that swallows every touch, or what lies behind a node that takes no touch there. Null when the touch would
+/// reach the node, or what holds it or lies in it, or a node of its own window, as where the button of a list's row
+/// lies over the row's texts; so too where the router asks the node before the scene, as the chat button above the
+/// death dialog, or a window gives the tap beside what it draws to the HUD's control there.
 engine::Node* coverAt(const engine::Node* node, engine::Point point);
 
 /// Whether a touch meant for the target and taken by the node went astray: the node is not the target, does not hold

@@ -235,6 +235,7 @@ TEST_F(BindingsTest, AWorkerHasAStateOfItsOwn) {
 TEST_F(BindingsTest, AScriptTurnsThePriorityOfTouchNodesOff) {
     /// Counts the touches that reach it.
     struct Taker : engine::Node {
+        Node* takerOf(const engine::Touch&) const override { return const_cast<Taker*>(this); }
         Node* on_touchBegan(engine::Touch*) override {
             ++touches;
             return this;

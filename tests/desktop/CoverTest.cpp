@@ -14,6 +14,7 @@
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/forms/BlockTouchNode.h"
 
 namespace desktop {
 namespace {
@@ -116,6 +117,29 @@ TEST_F(CoverTest, APixelTestedButtonCoversTheButtonBeneathOnlyWithItsPicture) {
     EXPECT_EQ(coverOfButton(), nullptr);
     tapAt(middle);
     EXPECT_EQ(engine::TouchRouter::instance().getLatestTouchUpNode(), button);
+}
+
+// What lies over the button is what a real touch there reaches, as the game's touch dispatch answers it: the blocker
+// that swallows every touch while a window opens is no widget and has no hit test of its own, yet no finger reaches
+// the button under it. Each answer is held against a touch made there.
+TEST_F(CoverTest, WhatCoversTheButtonIsWhatATouchThereReaches) {
+    const engine::Point middle = probe::centreOf(button);
+    const auto touched = [&] {
+        press(middle);
+        engine::Node* taker = engine::TouchRouter::instance().getTouchingNode();
+        lift(middle);
+        return taker;
+    };
+    velora::BlockTouchNode::open();
+    const engine::Node* cover = coverOfButton();
+    ASSERT_NE(cover, nullptr) << "the blocker lies over the button";
+    EXPECT_TRUE(dynamic_cast<const velora::BlockTouchNode*>(cover));
+    EXPECT_EQ(touched(), cover);
+
+    velora::BlockTouchNode::close();
+    frames(2);
+    EXPECT_EQ(coverOfButton(), nullptr);
+    EXPECT_EQ(touched(), button);
 }
 
 TEST_F(CoverTest, ATouchTakenInTheTargetsOwnWindowOrByWhatHoldsItIsNotAStrayOne) {

@@ -141,6 +141,12 @@ bool UIContainer::takesTouch(const vl::TouchEvent& event) const {
     return !(isMovable() && getChildren().empty()) && UIComponent::takesTouch(event);
 }
 
+engine::Node* UIContainer::takerOf(const engine::Touch& touch) const {
+    engine::Node* taker = UIComponent::takerOf(touch);
+    // While a container holds the one mode, no other container takes a touch, nor it a second one.
+    return taker == this && oneMode && !claimsTouch_ && oneModeHolder ? nullptr : taker;
+}
+
 engine::Node* UIContainer::on_touchBegan(engine::Touch* touch) {
     bool claimed = false;
     if (isMovable()) {

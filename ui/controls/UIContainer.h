@@ -159,6 +159,7 @@ public:
     void draw() override;
     bool takesTouch(const vl::TouchEvent& event) const override;
     bool testCacheTouch(const vl::TouchEvent& event) override;
+    engine::Node* takerOf(const engine::Touch& touch) const override;
     engine::Node* on_touchBegan(engine::Touch* touch) override;
     void on_touchMoved(engine::Touch* touch) override;
     void on_touchEnded(engine::Touch* touch) override;

@@ -271,14 +271,20 @@ void UESurfaceNode::draw() {
     UIStage::draw();
 }
 
-engine::Node* UESurfaceNode::on_touchBegan(engine::Touch* touch) {
+engine::Node* UESurfaceNode::takerOf(const engine::Touch& touch) const {
     if (!isVisible() || forceDisabled_) {
         return nullptr;
     }
-    if (engine::Node* child = UIStage::on_touchBegan(touch)) {
+    if (engine::Node* child = UIStage::takerOf(touch)) {
         return child;
     }
-    return takesTouchesBesideItsComponents() ? this : nullptr;
+    return takesTouchesBesideItsComponents() ? const_cast<UESurfaceNode*>(this) : nullptr;
+}
+
+void UESurfaceNode::on_touchPassedBy(engine::Touch* touch) {
+    if (isVisible() && !forceDisabled_) {
+        UIStage::on_touchPassedBy(touch);
+    }
 }
 
 bool UESurfaceNode::takesTouchesBesideItsComponents() const {

@@ -84,7 +84,8 @@ public:
     void onEnter() override;
     void visit() override;
     void draw() override;
-    engine::Node* on_touchBegan(engine::Touch* touch) override;
+    engine::Node* takerOf(const engine::Touch& touch) const override;
+    void on_touchPassedBy(engine::Touch* touch) override;
 
 private:
     friend class UEEditDecode;

@@ -21,7 +21,7 @@ public:
     static void closeNextFrames(const engine::Object* owner, int frames);
     static bool isOpen();
 
-    Node* on_touchBegan(engine::Touch*) override { return this; }
+    Node* takerOf(const engine::Touch&) const override { return const_cast<BlockTouchNode*>(this); }
     void visit() override;
 
 private:

@@ -220,23 +220,46 @@ bool UICompoment::takesTouch(const TouchEvent& event) const {
            includeBounds(event.localPos.x, event.localPos.y);
 }
 
-engine::Node* UICompoment::on_touchBegan(engine::Touch* touch) {
+engine::Node* UICompoment::takerOf(const engine::Touch& touch) const {
     // As for any node, a hidden one is not asked: an override of the hit test that does not look would act on a touch
     // meant for what is shown there, as a menu hidden behind its window would close itself.
     if (!isVisible()) {
         return nullptr;
     }
-    if (engine::Node* child = childrenEnabled_ ? VLNode::on_touchBegan(touch) : nullptr) {
+    if (engine::Node* child = childrenEnabled_ ? VLNode::takerOf(touch) : nullptr) {
         return child;
+    }
+    return takesTouch(TouchEvent::fromTouchEvent(this, &touch)) ? const_cast<UICompoment*>(this) : nullptr;
+}
+
+engine::Node* UICompoment::on_touchBegan(engine::Touch* touch) {
+    engine::Node* taker = takerOf(*touch);
+    beginAlong(touch, taker);
+    return taker;
+}
+
+void UICompoment::on_touchPassedBy(engine::Touch* touch) {
+    if (!isVisible()) {
+        return;
+    }
+    if (childrenEnabled_) {
+        VLNode::on_touchPassedBy(touch);
     }
     const TouchEvent event = recordEvent(touch);
     touchBeginPoint_ = event.localPos;
-    if (!testCacheTouch(event)) {
-        return nullptr;
+    testCacheTouch(event);
+}
+
+void UICompoment::beginAlong(engine::Touch* touch, const engine::Node* taker) {
+    if (taker != this) {
+        handOnTouchTo(touch, taker);
+        return;
     }
+    const TouchEvent event = recordEvent(touch);
+    touchBeginPoint_ = event.localPos;
+    testCacheTouch(event);  // what a component does on a touch that it takes, which `takesTouch` has allowed
     resetLongTap(0);
     beginTouch(event);
-    return this;
 }
 
 void UICompoment::on_touchMoved(engine::Touch* touch) {

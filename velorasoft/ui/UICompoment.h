@@ -151,7 +151,10 @@ public:
     void draw() override;
     void drawAfter() override;
     void copyTo(engine::Node* target) override;
+    engine::Node* takerOf(const engine::Touch& touch) const override;
     engine::Node* on_touchBegan(engine::Touch* touch) override;
+    /// Its `testCacheTouch` is told of the touch, as a menu that closes on any touch that reaches it.
+    void on_touchPassedBy(engine::Touch* touch) override;
     void on_touchMoved(engine::Touch* touch) override;
     void on_touchEnded(engine::Touch* touch) override;
 
@@ -169,6 +172,8 @@ protected:
     /// Adds this frame's length to the time that the touch has been held, and tells whether that makes a long tap.
     bool countHeldTime();
     void resetLongTap(float heldSeconds);
+    /// Acts on a new touch that `taker` takes: this component itself, or what lies on the way to it.
+    void beginAlong(engine::Touch* touch, const engine::Node* taker);
 
 private:
     friend class UITargetedTouchDelegate;

@@ -194,7 +194,9 @@ public:
     void visit() override;
     void draw() override;
     void drawAfter() override;
+    engine::Node* takerOf(const engine::Touch& touch) const override;
     engine::Node* on_touchBegan(engine::Touch* touch) override;
+    void on_touchPassedBy(engine::Touch* touch) override;
     void on_touchMoved(engine::Touch* touch) override;
     void on_touchEnded(engine::Touch* touch) override;
 

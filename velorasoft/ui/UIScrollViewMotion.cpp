@@ -17,18 +17,36 @@ engine::Point localPointOf(const TouchEvent& event) {
 
 }  // namespace
 
+engine::Node* UIScrollView::takerOf(const engine::Touch& touch) const {
+    if (!scrollsAtAll()) {
+        return UICompoment::takerOf(touch);
+    }
+    // A list that scrolls holds every touch on it, and hands it on to its row itself.
+    return takesTouch(TouchEvent::fromTouchEvent(this, &touch)) ? const_cast<UIScrollView*>(this) : nullptr;
+}
+
+void UIScrollView::on_touchPassedBy(engine::Touch* touch) {
+    if (!scrollsAtAll()) {
+        UICompoment::on_touchPassedBy(touch);
+    } else {
+        testCacheTouch(TouchEvent::fromTouchEvent(this, touch));
+    }
+}
+
 engine::Node* UIScrollView::on_touchBegan(engine::Touch* touch) {
     if (!scrollsAtAll()) {
         return UICompoment::on_touchBegan(touch);
     }
-    const TouchEvent event = TouchEvent::fromTouchEvent(this, touch);
-    if (!testCacheTouch(event)) {
+    if (!takerOf(*touch)) {
         return nullptr;
     }
+    const TouchEvent event = TouchEvent::fromTouchEvent(this, touch);
+    testCacheTouch(event);
     resetLongTap(0);  // A touch that turned a page has never ended here.
     processTouchDown(localPointOf(event));
     if (!swallowsTouches_) {
-        engine::Node* taker = UICompoment::on_touchBegan(touch);
+        engine::Node* taker = UICompoment::takerOf(*touch);
+        beginAlong(touch, taker);
         touchedChild_ = taker == this ? nullptr : findChildRecursion(taker);
         touch_ = touch;
     }

@@ -11,18 +11,20 @@ UITargetedTouchDelegate::UITargetedTouchDelegate(UICompoment* component) : compo
     }
 }
 
-bool UITargetedTouchDelegate::touchBegan(engine::Touch* touch) {
+bool UITargetedTouchDelegate::claims(const engine::Touch& touch) const {
+    const UICompoment* component = component_.get();
+    return component && component->takesTouch(TouchEvent::fromTouchEvent(component, &touch));
+}
+
+void UITargetedTouchDelegate::touchBegan(engine::Touch* touch) {
     const engine::Ref<UICompoment> component = component_.get();
     if (!component) {
-        return false;
+        return;
     }
     const TouchEvent event = component->recordEvent(touch);
-    if (!component->testCacheTouch(event)) {
-        return false;
-    }
+    component->testCacheTouch(event);  // for what a component does on a touch that it takes
     component->beginTouch(event);
     component->stage_ = component->getUIStage();
-    return true;
 }
 
 void UITargetedTouchDelegate::touchMoved(engine::Touch* touch) {

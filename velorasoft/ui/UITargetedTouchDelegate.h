@@ -13,7 +13,8 @@ class UITargetedTouchDelegate : public engine::Object, public engine::TouchDeleg
 public:
     explicit UITargetedTouchDelegate(UICompoment* component);
 
-    bool touchBegan(engine::Touch* touch) override;
+    bool claims(const engine::Touch& touch) const override;
+    void touchBegan(engine::Touch* touch) override;
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
 

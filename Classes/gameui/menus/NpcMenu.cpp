@@ -303,14 +303,25 @@ bool NpcMenu::aloneOverTheHud() const {
     });
 }
 
-engine::Node* NpcMenu::on_touchBegan(engine::Touch* touch) {
+engine::Node* NpcMenu::takerOf(const engine::Touch& touch) const {
     // The player who taps the world map's button while an NPC talks means the map, and would not tap twice. A battle
     // map's panel drawn over the HUD is asked before it, as it is while no window shows.
-    if (const GameScene* scene = GameScene::getInstance(); scene && givesWayAt(touch->getLocation())) {
-        if (engine::Node* control = scene->takeTouchUnderTheWindows(touch)) {
-            close();
+    if (const GameScene* scene = GameScene::getInstance(); scene && givesWayAt(touch.getLocation())) {
+        if (engine::Node* control = scene->takerUnderTheWindows(touch)) {
             return control;
         }
+    }
+    return MenuController::takerOf(touch);
+}
+
+engine::Node* NpcMenu::on_touchBegan(engine::Touch* touch) {
+    engine::Node* taker = takerOf(*touch);
+    const GameScene* scene = GameScene::getInstance();
+    if (taker && scene && scene->isUnderTheWindows(taker)) {
+        const engine::Ref<engine::Node> control = taker;
+        close();
+        scene->beginTouchUnderTheWindows(touch, control);
+        return control;
     }
     return MenuController::on_touchBegan(touch);
 }

@@ -38,6 +38,7 @@ public:
     bool givesWayAt(engine::Point point) const override;
     /// A tap beside what the menu draws on one of the HUD's controls, or on a battle map's panel over the HUD, is
     /// theirs, and the menu closes as its close button closes it; elsewhere beside it the tap only closes it.
+    engine::Node* takerOf(const engine::Touch& touch) const override;
     engine::Node* on_touchBegan(engine::Touch* touch) override;
 
 private:

@@ -38,8 +38,8 @@ bool TouchTestLayer::init() {
     return true;
 }
 
-bool TouchTestLayer::touchBegan(engine::Touch* touch) {
-    return boundingBox().containsPoint(touch->getLocalPoint(getParent()));
+bool TouchTestLayer::claims(const engine::Touch& touch) const {
+    return boundingBox().containsPoint(touch.getLocalPoint(getParent()));
 }
 
 CUINodeCache* CUINodeCache::getInstance() {

@@ -17,7 +17,7 @@ public:
     static TouchTestLayer* create() { return engine::create<TouchTestLayer>(); }
 
     bool init() override;
-    bool touchBegan(engine::Touch* touch) override;
+    bool claims(const engine::Touch& touch) const override;
 };
 
 /// Loads scene-builder files, and keeps the trees that are added under a key.

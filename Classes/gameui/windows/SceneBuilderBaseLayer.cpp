@@ -1,5 +1,7 @@
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 
+#include <algorithm>
+
 #include "Classes/gameui/windows/CUINodeCache.h"
 #include "platform/engine/base/KeepAlive.h"
 #include "platform/engine/scene/Director.h"
@@ -150,21 +152,48 @@ void SceneBuilderBaseLayer::cleanup() {
     }
 }
 
+engine::Node* SceneBuilderBaseLayer::takerOf(const engine::Touch& touch) const {
+    const bool taken = SceneBuilderBaseLayer::claims(touch) ||
+                       std::ranges::any_of(getChildren(), [&](const auto& child) { return child->takerOf(touch); });
+    return taken ? const_cast<SceneBuilderBaseLayer*>(this) : nullptr;
+}
+
 engine::Node* SceneBuilderBaseLayer::on_touchBegan(engine::Touch* touch) {
-    bool taken = SceneBuilderBaseLayer::touchBegan(touch);
-    forEachChild([&](Node* child) { taken = taken || child->on_touchBegan(touch); });
+    // Its buttons and what its children hold act together, and the layer holds the touch for them all.
+    const bool pressed = SceneBuilderBaseLayer::claims(*touch);
+    if (pressed) {
+        SceneBuilderBaseLayer::touchBegan(touch);
+    } else {
+        m_selBtnIndex.reset();
+    }
+    bool taken = pressed;
+    forEachChild([&](Node* child) {
+        if (!taken && child->takerOf(*touch)) {
+            taken = true;
+            child->on_touchBegan(touch);
+        }
+    });
     return taken ? this : nullptr;
 }
 
-bool SceneBuilderBaseLayer::touchBegan(engine::Touch* touch) {
+void SceneBuilderBaseLayer::on_touchPassedBy(engine::Touch* touch) {
+    m_selBtnIndex.reset();
+    forEachChild([&](Node* child) { child->on_touchPassedBy(touch); });
+}
+
+bool SceneBuilderBaseLayer::claims(const engine::Touch& touch) const {
+    return std::ranges::any_of(m_Buttonlist, [&](const auto& entry) { return entry.second->claims(touch); });
+}
+
+void SceneBuilderBaseLayer::touchBegan(engine::Touch* touch) {
     m_selBtnIndex.reset();
     for (const auto& [name, button] : m_Buttonlist) {
-        if (button->touchBegan(touch)) {
+        if (button->claims(*touch)) {
+            button->touchBegan(touch);
             m_selBtnIndex = button;
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 void SceneBuilderBaseLayer::touchMoved(engine::Touch* touch) {

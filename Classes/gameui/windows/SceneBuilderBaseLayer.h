@@ -65,10 +65,13 @@ public:
     engine::TapButton::Handler resolveControlSelector(const std::string& name) override;
 
     void cleanup() override;
+    Node* takerOf(const engine::Touch& touch) const override;
     Node* on_touchBegan(engine::Touch* touch) override;
+    void on_touchPassedBy(engine::Touch* touch) override;
     void on_touchMoved(engine::Touch* touch) override { SceneBuilderBaseLayer::touchMoved(touch); }
     void on_touchEnded(engine::Touch* touch) override { SceneBuilderBaseLayer::touchEnded(touch); }
-    bool touchBegan(engine::Touch* touch) override;
+    bool claims(const engine::Touch& touch) const override;
+    void touchBegan(engine::Touch* touch) override;
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
 

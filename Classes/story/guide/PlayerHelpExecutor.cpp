@@ -36,17 +36,6 @@
 namespace velora {
 namespace {
 
-/// The guide layer. Its space is the world's, in which its steps lay themselves out over what is seen; a forced guide's
-/// layer takes a touch anywhere on the screen, also where the screen reaches past the design area on a wider or taller
-/// one, which lets no touch there through to the HUD.
-class GuideLayer : public ui::UIComponent {
-public:
-    bool takesTouch(const vl::TouchEvent& event) const override {
-        return isEnableInSceneGraph() &&
-               ui::seenScreen().containsPoint(engine::Director::instance().convertToGL(event.screenPos));
-    }
-};
-
 /// Over pop-ups.
 constexpr int kGuideLayerDepth = 8;
 constexpr int kGuideLayerOverPopUpDepth = 9;
@@ -117,7 +106,7 @@ ui::UIComponent* PlayerHelpExecutor::getGuideLayer() const {
 }
 
 void PlayerHelpExecutor::start() {
-    guideLayer_ = engine::make<GuideLayer>();
+    guideLayer_ = engine::make<ui::UIComponent>();
     coverTheScreen();
     guideLayer_->setEnable(forcepHelp_, kLayerPriority, true);
     if (GameScene* scene = GameScene::getInstance()) {
@@ -131,8 +120,10 @@ void PlayerHelpExecutor::start() {
 void PlayerHelpExecutor::coverTheScreen() {
     screen_ = ui::seenScreen();
     guideLayer_->setSize(static_cast<uint16_t>(screen_.size.width), static_cast<uint16_t>(screen_.size.height));
+    // Its box is the screen from its top-left corner, also where the screen reaches past the design area on a wider or
+    // taller one: a forced guide's layer then takes a touch anywhere on it, and lets none through to the HUD.
     guideLayer_->setAnchorPoint({0, 1});
-    guideLayer_->setPosition(0, screen_.size.height);
+    guideLayer_->setPosition(screen_.getMinX(), screen_.getMaxY());
 }
 
 void PlayerHelpExecutor::followScreen() {
@@ -140,9 +131,13 @@ void PlayerHelpExecutor::followScreen() {
     if (!guideLayer_ || before == ui::seenScreen()) {
         return;
     }
+    const engine::Point was = guideLayer_->getPosition();
     coverTheScreen();
     const std::vector<engine::Ref<engine::Node>> steps = guideLayer_->getChildren();
     for (const engine::Ref<engine::Node>& child : steps) {
+        // Where the layer moved with the screen's edge, each step first stands where it stood on the screen, so that
+        // it lays itself out again from what the player saw.
+        child->setPosition(child->getPosition() + was - guideLayer_->getPosition());
         // A step with a layout of its own is laid out again as every such window is.
         if (auto* step = dynamic_cast<PlayerHelpFactory*>(child.get()); step && !step->followsScreenAlone()) {
             step->followScreen(before, screen_);

@@ -44,18 +44,18 @@ void TapButton::setContentSize(const Size& size) {
     updateLook();
 }
 
-bool TapButton::touchBegan(Touch* touch) {
+bool TapButton::claims(const Touch& touch) const {
     for (const Node* node = this; node; node = node->getParent()) {
         if (!node->isVisible()) {
             return false;
         }
     }
-    if (!enabled_ || !isHitBy(*touch)) {
-        return false;
-    }
+    return enabled_ && isHitBy(touch);
+}
+
+void TapButton::touchBegan(Touch*) {
     tracking_ = true;
     setPressed(true);
-    return true;
 }
 
 void TapButton::touchMoved(Touch* touch) {

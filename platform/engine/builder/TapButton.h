@@ -37,7 +37,8 @@ public:
     void setContentSize(const Size& size) override;
 
     /// Takes a touch inside an enabled button that is visible, with all its ancestors.
-    bool touchBegan(Touch* touch) override;
+    bool claims(const Touch& touch) const override;
+    void touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;

@@ -9,8 +9,10 @@ class TouchDelegate {
 public:
     virtual ~TouchDelegate() = default;
 
-    /// True claims the touch: only then does the rest of it come here.
-    virtual bool touchBegan(Touch*) { return false; }
+    /// Whether the delegate would claim a new touch, asking and changing nothing: only a claimed touch comes here.
+    virtual bool claims(const Touch&) const { return false; }
+    /// A new touch that `claims` claimed; the rest of it comes here too.
+    virtual void touchBegan(Touch*) {}
     virtual void touchMoved(Touch*) {}
     virtual void touchEnded(Touch*) {}
     virtual void touchCancelled(Touch*) {}

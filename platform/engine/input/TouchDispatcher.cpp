@@ -2,6 +2,7 @@
 
 #include "platform/engine/base/KeepAlive.h"
 #include "platform/engine/input/TouchRouter.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Node.h"
 
 namespace engine {
@@ -49,8 +50,45 @@ void TouchDispatcher::handleFingers(TouchPhase phase, std::span<const Finger> fi
         return;
     }
     for (Touch* touch : touches) {
-        handlers_.untilTrue([&](Handler& handler) { return deliver(handler, phase, touch) && handler.swallows; });
+        if (phase == TouchPhase::Began) {
+            // The first that would claim it takes it, and one that swallows hides it from the rest, as `takerAt` says.
+            handlers_.untilTrue([&](Handler& handler) {
+                TouchDelegate* delegate = handler.delegate;
+                return delegate && delegate->claims(*touch) && deliver(handler, phase, touch) && handler.swallows;
+            });
+        } else {
+            handlers_.untilTrue([&](Handler& handler) { return deliver(handler, phase, touch) && handler.swallows; });
+        }
     }
+}
+
+Node* TouchDispatcher::takerAt(Point point) const {
+    if (!dispatching_) {
+        return nullptr;
+    }
+    const Ref<Touch> touch = makeRef<Touch>(nextTouchId(), Director::instance().convertToUI(point));
+    bool refused = false;
+    if (Node* node = TouchRouter::instance().takerOf(*touch, &refused)) {
+        return node;
+    }
+    if (refused) {
+        return nullptr;
+    }
+    const Handler* handler = claimerOf(*touch);
+    return handler ? dynamic_cast<Node*>(handler->delegate.get()) : nullptr;
+}
+
+TouchDispatcher::Handler* TouchDispatcher::claimerOf(const Touch& touch) const {
+    return handlers_.findIf(
+        [&](const Handler& handler) { return handler.delegate && handler.delegate->claims(touch); });
+}
+
+int TouchDispatcher::nextTouchId() const {
+    int id = 0;
+    while (std::ranges::any_of(touchesByFinger_, [&](const auto& down) { return down.second->getID() == id; })) {
+        ++id;
+    }
+    return id;
 }
 
 void TouchDispatcher::reset() {
@@ -65,11 +103,7 @@ TouchDispatcher::Handler* TouchDispatcher::findHandler(const TouchDelegate* dele
 
 Ref<Touch> TouchDispatcher::track(TouchPhase phase, const Finger& finger) {
     if (phase == TouchPhase::Began) {
-        int id = 0;
-        while (std::ranges::any_of(touchesByFinger_, [&](const auto& down) { return down.second->getID() == id; })) {
-            ++id;
-        }
-        return touchesByFinger_[finger.id] = makeRef<Touch>(id, finger.location);
+        return touchesByFinger_[finger.id] = makeRef<Touch>(nextTouchId(), finger.location);
     }
     const auto found = touchesByFinger_.find(finger.id);
     if (found == touchesByFinger_.end()) {
@@ -92,9 +126,7 @@ bool TouchDispatcher::deliver(Handler& handler, TouchPhase phase, Touch* touch) 
     const KeepAlive held(delegate);
     switch (phase) {
         case TouchPhase::Began:
-            if (!delegate->touchBegan(touch)) {
-                return false;
-            }
+            delegate->touchBegan(touch);
             addClaim(delegate, touch);
             break;
         case TouchPhase::Moved:

@@ -4,12 +4,15 @@
 #include <span>
 #include <vector>
 
+#include "platform/engine/base/Geometry.h"
 #include "platform/engine/base/ListenerList.h"
 #include "platform/engine/base/Ref.h"
 #include "platform/engine/input/Touch.h"
 #include "platform/engine/input/TouchDelegate.h"
 
 namespace engine {
+
+class Node;
 
 /// Turns the host's fingers into touches and hands them first to the `TouchRouter`, then to the targeted delegates.
 /// GL thread only.
@@ -30,6 +33,11 @@ public:
     bool isDispatchEvents() const { return dispatching_; }
 
     void handleFingers(TouchPhase phase, std::span<const Finger> fingers);
+
+    /// Who would take a new touch at the GL point, asking and changing nothing: the node that the router would give it
+    /// to, or else the first delegate that would claim it, as a node where it is one. Null when nobody would, or while
+    /// dispatching is off. `handleFingers` hands each new touch on by this same answer.
+    Node* takerAt(Point point) const;
     void reset();
 
 private:
@@ -43,6 +51,10 @@ private:
     TouchDispatcher() = default;
 
     Handler* findHandler(const TouchDelegate* delegate) const;
+    /// The first handler that would claim the touch.
+    Handler* claimerOf(const Touch& touch) const;
+    /// The id that a new finger's touch takes: the least that no finger down holds.
+    int nextTouchId() const;
     Ref<Touch> track(TouchPhase phase, const Finger& finger);
     /// Tells whether the touch is the handler's.
     bool deliver(Handler& handler, TouchPhase phase, Touch* touch);

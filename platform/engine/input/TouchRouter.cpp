@@ -16,66 +16,134 @@ bool TouchRouter::on_touchMuti(std::span<const Ref<Touch>> touches, TouchPhase p
     pendingTouchDown_ |= phase == TouchPhase::Began;
     pendingTouchUp_ |= phase == TouchPhase::Ended;
     std::erase_if(holds_, [](const auto& entry) { return !entry.second.touch || !entry.second.node; });
-
-    if (phase == TouchPhase::Began && priorityEnabled_) {
+    if (phase == TouchPhase::Began) {
+        // A priority node that has left the running scene is forgotten.
+        const Scene* scene = Director::instance().getRunningScene();
+        priorityNodes_.removeIf([&](const Node* node) { return !node || !scene || !scene->findChildRecursion(node); });
+    }
+    if (phase != TouchPhase::Began) {
         for (Touch* touch : touches) {
-            if (priorityNodes_.untilTrue([&](Node* node) { return offerToPriorityNode(node, touch); })) {
-                return true;
+            if (Node* holder = holderOf(touch)) {
+                tryTouchEventAfterBeginLocked(holder, phase, touch);
             }
         }
-    }
-
-    const Scene* scene = Director::instance().getRunningScene();
-    if (!scene || scene->getChildren().empty()) {
         return false;
+    }
+    // Every touch of the set is offered to the priority nodes before any is offered to the scene.
+    for (Touch* touch : touches) {
+        if (const Choice choice = chooseAmongThePriorityNodes(*touch); choice.taker) {
+            return take(choice, touch);
+        }
     }
     bool refused = false;
     for (Touch* touch : touches) {
-        if (phase == TouchPhase::Began) {
-            if (offerToScene(*scene, touch, refused)) {
-                return true;
-            }
-        } else if (Node* holder = holderOf(touch)) {
-            tryTouchEventAfterBeginLocked(holder, phase, touch);
+        const Choice choice = chooseInTheScene(*touch);
+        refused |= choice.refused;
+        if (choice.taker) {
+            return take(choice, touch);
         }
+    }
+    for (Touch* touch : touches) {
+        passBy(touch, nullptr);
     }
     return refused;
 }
 
-bool TouchRouter::offerToPriorityNode(Node* node, Touch* touch) {
-    const Scene* scene = Director::instance().getRunningScene();
-    if (!scene || !scene->findChildRecursion(node)) {
-        removePriorityTouchNode(node);
-        return false;
+void TouchRouter::passBy(Touch* touch, const Node* upTo) {
+    const Ref<Scene> scene = Director::instance().getRunningScene();
+    if (!scene) {
+        return;
     }
-    const Ref<Node> held = node;
-    if (Node* taker = node->on_touchBegan(touch)) {
-        hold(taker, touch);
+    bool reached = false;
+    const auto offered = [&](Node* node) {
+        reached = reached || node == upTo;
+        if (!reached && !hasItsHandsFull(node->takerOf(*touch))) {
+            node->on_touchPassedBy(touch);
+        }
+        return reached;
+    };
+    if (priorityEnabled_ && priorityNodes_.untilTrue([&](Node* node) { return node && offered(node); })) {
+        return;
+    }
+    scene->firstFromFront([&](Node* child) { return offered(child) ? child : nullptr; });
+}
+
+bool TouchRouter::take(const Choice& choice, Touch* touch) {
+    const Ref<Node> asked = choice.asked;
+    const Ref<Node> taker = choice.taker;
+    passBy(touch, asked);
+    if (choice.byDelegate) {
+        auto* delegate = dynamic_cast<TouchDelegate*>(taker.get());
+        delegate->touchBegan(touch);
+        TouchDispatcher::instance().addClaim(delegate, touch);
+        touchingNode_ = nullptr;
+        touchingPoint_ = touch->getLocation();
         return true;
     }
-    auto* delegate = dynamic_cast<TouchDelegate*>(node);
-    if (!delegate || !delegate->touchBegan(touch)) {
-        return false;
-    }
-    TouchDispatcher::instance().addClaim(delegate, touch);
-    touchingNode_ = nullptr;
-    touchingPoint_ = touch->getLocation();
+    // The tree acts on the touch along the way that the choice found, and the node that it named holds it.
+    asked->on_touchBegan(touch);
+    hold(taker, touch);
     return true;
 }
 
-bool TouchRouter::offerToScene(const Node& scene, Touch* touch, bool& refused) {
-    Node* taker = scene.firstFromFront([&](Node* child) -> Node* {
-        Node* candidate = child->on_touchBegan(touch);
-        if (candidate && IsGetTouchingNode(candidate) && !candidate->holdsSeveralTouches()) {
-            refused = true;
-            return nullptr;
-        }
-        return candidate;
-    });
-    if (taker) {
-        hold(taker, touch);
+Node* TouchRouter::takerOf(const Touch& touch, bool* refused) const {
+    const Choice choice = choose(touch);
+    if (refused) {
+        *refused = choice.refused;
     }
-    return taker != nullptr;
+    return choice.taker;
+}
+
+TouchRouter::Choice TouchRouter::choose(const Touch& touch) const {
+    const Choice choice = chooseAmongThePriorityNodes(touch);
+    return choice.taker ? choice : chooseInTheScene(touch);
+}
+
+TouchRouter::Choice TouchRouter::chooseAmongThePriorityNodes(const Touch& touch) const {
+    const Scene* scene = Director::instance().getRunningScene();
+    Choice choice;
+    if (scene && priorityEnabled_) {
+        priorityNodes_.untilTrue([&](Node* node) {
+            if (!node || !scene->findChildRecursion(node)) {
+                return false;
+            }
+            if (Node* taker = node->takerOf(touch)) {
+                choice = {node, taker, false, false};
+                return true;
+            }
+            const auto* delegate = dynamic_cast<const TouchDelegate*>(node);
+            if (delegate && delegate->claims(touch)) {
+                choice = {node, node, true, false};
+                return true;
+            }
+            return false;
+        });
+    }
+    return choice;
+}
+
+TouchRouter::Choice TouchRouter::chooseInTheScene(const Touch& touch) const {
+    const Scene* scene = Director::instance().getRunningScene();
+    Choice choice;
+    if (!scene) {
+        return choice;
+    }
+    const auto& children = scene->getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        Node* candidate = (*child)->takerOf(touch);
+        if (candidate && hasItsHandsFull(candidate)) {
+            choice.refused = true;
+        } else if (candidate) {
+            choice.asked = child->get();
+            choice.taker = candidate;
+            return choice;
+        }
+    }
+    return choice;
+}
+
+bool TouchRouter::hasItsHandsFull(const Node* taker) const {
+    return taker && IsGetTouchingNode(taker) && !taker->holdsSeveralTouches();
 }
 
 void TouchRouter::hold(Node* node, Touch* touch) {

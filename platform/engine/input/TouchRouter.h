@@ -19,6 +19,10 @@ public:
 
     /// Routes touches of one phase, and tells whether it took a new one.
     bool on_touchMuti(std::span<const Ref<Touch>> touches, TouchPhase phase);
+    /// What a new touch would reach, asking and changing nothing: a node that would hold it, or a priority node whose
+    /// own delegate would claim it; else null, and `refused` tells whether a node wanted it but has its hands full.
+    /// `on_touchMuti` routes by this very answer.
+    Node* takerOf(const Touch& touch, bool* refused = nullptr) const;
     /// Delivers a moved, ended or cancelled touch to its holder.
     void tryTouchEventAfterBeginLocked(Node* holder, TouchPhase phase, Touch* touch);
 
@@ -73,9 +77,22 @@ private:
 
     TouchRouter() = default;
 
-    bool offerToPriorityNode(Node* node, Touch* touch);
-    /// `refused` is set when a node wanted the touch but has its hands full.
-    bool offerToScene(const Node& scene, Touch* touch, bool& refused);
+    /// Who takes a new touch and through which node it is reached: a priority node, or a child of the running scene.
+    struct Choice {
+        Node* asked = nullptr;
+        Node* taker = nullptr;
+        /// The priority node's own delegate claims it.
+        bool byDelegate = false;
+        bool refused = false;
+    };
+    Choice choose(const Touch& touch) const;
+    Choice chooseAmongThePriorityNodes(const Touch& touch) const;
+    Choice chooseInTheScene(const Touch& touch) const;
+    bool take(const Choice& choice, Touch* touch);
+    /// Tells the nodes that a new touch was offered to before `upTo`, or all when null, that it passed them by.
+    void passBy(Touch* touch, const Node* upTo);
+    /// Whether a node of the scene that wants the touch already holds one and takes no second.
+    bool hasItsHandsFull(const Node* taker) const;
     void hold(Node* node, Touch* touch);
     void release(Node* holder, bool forceCancel);
     Node* holderOf(const Touch* touch) const;

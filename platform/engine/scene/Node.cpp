@@ -270,15 +270,49 @@ void Node::drawWithChildren() {
     }
 }
 
-Node* Node::on_touchBegan(Touch* touch) {
-    const bool isFirstFinger = touch->getID() == 0;
+Node* Node::takerOf(const Touch& touch) const {
+    const bool isFirstFinger = touch.getID() == 0;
     if (!visible_ || !(isFirstFinger || childrenMultiTouch_)) {
         return nullptr;
     }
-    return firstFromFront([&](Node* child) {
-        Node* taker = child->on_touchBegan(touch);
-        return taker && (isFirstFinger || taker->multiTouch_) ? taker : nullptr;
-    });
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+        Node* taker = (*child)->takerOf(touch);
+        if (taker && (isFirstFinger || taker->multiTouch_)) {
+            return taker;
+        }
+    }
+    return nullptr;
+}
+
+Node* Node::on_touchBegan(Touch* touch) {
+    Node* taker = takerOf(*touch);
+    handOnTouchTo(touch, taker);
+    return taker;
+}
+
+void Node::on_touchPassedBy(Touch* touch) {
+    if (visible_ && (touch->getID() == 0 || childrenMultiTouch_)) {
+        firstFromFront([&](Node* child) -> Node* {
+            child->on_touchPassedBy(touch);
+            return nullptr;
+        });
+    }
+}
+
+void Node::handOnTouchTo(Touch* touch, const Node* taker) {
+    if (!taker || taker == this) {
+        return;
+    }
+    // The children in front of the one on the way were offered the touch first, as the walk of `takerOf` goes.
+    if (const Ref<Node> child = firstFromFront([&](Node* each) -> Node* {
+            if (each->takerOf(*touch) == taker) {
+                return each;
+            }
+            each->on_touchPassedBy(touch);
+            return nullptr;
+        })) {
+        child->on_touchBegan(touch);
+    }
 }
 
 }  // namespace engine

@@ -236,8 +236,16 @@ public:
 
     // Touches, as the `TouchRouter` delivers them.
 
-    /// Gives the node that takes the touch, or null. The default asks the children, front to back.
+    /// The node of this tree that would take a new touch, or null: it asks and changes nothing. The router decides by
+    /// it, so that a question asked of the screen is answered as a finger's touch is. The default asks the children,
+    /// front to back.
+    virtual Node* takerOf(const Touch& touch) const;
+    /// The tree takes a new touch: the node that `takerOf` names acts on it, as a button lights, and is given back.
+    /// The default hands the touch on to the child that names it.
     virtual Node* on_touchBegan(Touch* touch);
+    /// A new touch was offered to the tree and went elsewhere; a node that watches the touches that reach it, as a
+    /// menu that closes on any touch, acts here. The default tells the children that were offered it.
+    virtual void on_touchPassedBy(Touch* touch);
     virtual void on_touchStationary(Touch*) {}
     virtual void on_touchMoved(Touch*) {}
     /// Cancelled touches end here too.
@@ -255,6 +263,9 @@ public:
     bool holdsSeveralTouches() const { return holdsSeveralTouches_; }
 
 protected:
+    /// Hands a new touch on to the front-most child whose `takerOf` names the taker.
+    void handOnTouchTo(Touch* touch, const Node* taker);
+
     /// Told when a child's tag has changed, for a parent that finds its children by tag.
     virtual void childRetagged(Node& /*child*/) {}
 

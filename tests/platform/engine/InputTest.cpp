@@ -15,6 +15,7 @@ using enum TouchPhase;
 /// Takes every touch that the router offers.
 struct Button : Probe {
     using Probe::Probe;
+    Node* takerOf(const Touch&) const override { return const_cast<Button*>(this); }
     Node* on_touchBegan(Touch* touch) override {
         local = touch->getLocalPoint(this);
         note("began");
@@ -35,10 +36,8 @@ struct Target : Probe {
     Target(std::string name, int priority, bool swallows) : Probe(std::move(name)) {
         setTouchEnabled(true, priority, swallows);
     }
-    bool touchBegan(Touch*) override {
-        note("began");
-        return true;
-    }
+    bool claims(const Touch&) const override { return true; }
+    void touchBegan(Touch*) override { note("began"); }
     void touchEnded(Touch*) override { note("ended"); }
     void touchCancelled(Touch*) override { note("cancelled"); }
     void keyBackClicked() override { note("back"); }
@@ -90,7 +89,8 @@ TEST_F(InputTest, ASecondFingerPassesBusyNodesAndThoseThatRefuseIt) {
     Node* group = show(Node::create());
     group->addChild(make<Button>("front"));
     finger(Began, 0);
-    EXPECT_EQ(finger(Began, 1), "front.began back.began");
+    // The busy front is passed over without being told of a touch that it does not get.
+    EXPECT_EQ(finger(Began, 1), "back.began");
     EXPECT_EQ(finger(Ended, 1), "back.ended");
 
     group->setEnableChildrenMutiTouch(false);

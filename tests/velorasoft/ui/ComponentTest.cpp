@@ -177,7 +177,7 @@ TEST_F(ComponentTest, AlphaReachesEngineChildrenAndLetsGoOfThem) {
 TEST_F(ComponentTest, ATargetedDelegateFeedsAComponentThatTheRouterCannotReach) {
     Witness* witness = add(box({0, 0, 50, 50}));
     struct Wall : engine::Node {
-        Node* on_touchBegan(engine::Touch*) override { return nullptr; }
+        Node* takerOf(const engine::Touch&) const override { return nullptr; }
     };
     add(engine::make<Wall>())->addChild(witness);
     const auto delegate = engine::makeRef<vl::UITargetedTouchDelegate>(witness);

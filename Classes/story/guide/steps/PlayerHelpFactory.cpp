@@ -33,8 +33,19 @@ void PlayerHelpFactory::coverScreen() {
     const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
     setSize(static_cast<uint16_t>(used.width), static_cast<uint16_t>(used.height));
     setAnchorPoint({0, 1});
-    setPosition(ui::UEEditDecode::getRealZeroPositon());
     setScaleY(-1);
+    placeOverTheScreen();
+}
+
+void PlayerHelpFactory::placeOverTheScreen() {
+    // Over the screen wherever the guide layer that holds the step stands.
+    const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
+    setPosition(getParent() ? getParent()->convertToNodeSpace(zero) : zero);
+}
+
+void PlayerHelpFactory::onEnter() {
+    MenuController::onEnter();
+    placeOverTheScreen();
 }
 
 engine::Point PlayerHelpFactory::followingPoint(const engine::Node& part, engine::Point point,

@@ -24,6 +24,8 @@ public:
     /// stays round it; a layout that it shows spreads over the new screen.
     virtual void followScreen(const engine::Rect& before, const engine::Rect& after);
 
+    void onEnter() override;
+
     void setStoryEvent(PlayerHelpEvent* event);
     PlayerHelpEvent* getStoryEvent() const { return storyEvent_; }
 
@@ -36,6 +38,7 @@ protected:
     }
     /// Sizes and places the step over the used screen area again.
     void coverScreen();
+    void placeOverTheScreen();
     /// The world point to which `point` of the step's space goes on the `after` screen, for the `part` of the step that
     /// is drawn there; asked while the step still covers the `before` screen.
     engine::Point followingPoint(const engine::Node& part, engine::Point point, const engine::Rect& before,

@@ -571,6 +571,46 @@ TEST_F(GuideTest, OnANewScreenSizeTheLessonCoversItAllAndPointsWhereThePortraitN
     EXPECT_FALSE(step<PFBlackScreen>(kHelpBlackScreen));
 }
 
+// On a screen much wider than the design area the forced lesson's layer is the whole screen, from its top-left corner:
+// a touch by either edge is its own, and its steps still lie over what the player sees.
+TEST_F(GuideTest, OnAWideScreenTheForcedLessonsLayerIsTheWholeScreen) {
+    engine::host::surfaceResized(2400, 1080);
+    frames(2);
+    script(1, R"(
+        local portrait = api:getHeroIcon():getItem("nk2", -1)
+        portrait:setBlackScreen(0, 0, 0, 0)
+        portrait:waitTouch(0))");
+    record().setPlayerHelpExecutor(1, kPushedGuide);
+    pass(1);
+    const engine::Rect screen = ui::seenScreen();
+    ASSERT_LT(screen.getMinX(), -100) << "the screen reaches well past the design area's left edge";
+    const ui::UIComponent* layer = guide()->getGuideLayer();
+    const engine::Point bottomLeft = layer->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(bottomLeft.x, screen.getMinX(), 1);
+    EXPECT_NEAR(bottomLeft.y, screen.getMinY(), 1);
+    EXPECT_NEAR(layer->getContentSize().width, screen.size.width, 1);
+    EXPECT_NEAR(layer->getContentSize().height, screen.size.height, 1);
+    for (const engine::Point edge : {engine::Point(screen.getMinX() + 2, screen.getMidY()),
+                                     engine::Point(screen.getMaxX() - 2, screen.getMidY())}) {
+        press(edge);
+        EXPECT_EQ(engine::TouchRouter::instance().getTouchingNode(), layer) << edge.x;
+        lift(edge);
+    }
+    const PFBlackScreen* mask = step<PFBlackScreen>(kHelpBlackScreen);
+    ASSERT_TRUE(mask && mask->getImage());
+    const engine::Point corner = mask->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(corner.x, screen.getMinX(), 1) << "the shade's step stands over the screen, not beside it";
+    EXPECT_NEAR(corner.y, screen.getMaxY(), 1);
+    const engine::Point portrait = centre("TouchHeroIcon/nk2");
+    EXPECT_EQ(mask->getImage()->getPixel(static_cast<int>(portrait.x - screen.getMinX()),
+                                         static_cast<int>(screen.getMaxY() - portrait.y)),
+              0)
+        << "the window in the shade is round the portrait";
+    tap("TouchHeroIcon/nk2");
+    pass(1);
+    EXPECT_FALSE(step<PFBlackScreen>(kHelpBlackScreen));
+}
+
 // The joystick lesson and an animation by a corner follow a new screen size as the HUD does: the lesson's pictures
 // stand over the joystick where the HUD now puts it, and the animation keeps its distance to the corner it is near.
 TEST_F(GuideTest, OnANewScreenSizeTheJoystickLessonAndAnAnimationStayWhereTheyPoint) {
@@ -590,15 +630,21 @@ TEST_F(GuideTest, OnANewScreenSizeTheJoystickLessonAndAnAnimationStayWhereTheyPo
         return engine::Point(screen.getMaxX() - at.x, at.y - screen.getMinY());
     };
     const engine::Point fromBottomRight = animationFromBottomRight();
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 480}, std::pair{960, 640}}) {
+    const auto joystickNow = [&] { return wheel->convertToWorldSpace(wheel->getOriginPoint()); };
+    // Each new size moves the joystick from where it stood, so that a lesson left where it was would miss it.
+    for (const auto& [width, height] :
+         {std::pair{1280, 720}, std::pair{800, 480}, std::pair{2400, 1080}, std::pair{960, 640}}) {
         SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
+        const engine::Point stood = joystickNow();
         engine::host::surfaceResized(width, height);
         frames(2);
+        const engine::Point joystick = joystickNow();
+        ASSERT_GT(joystick.distanceTo(stood), 10) << "the resize moves the joystick";
         ASSERT_FALSE(teach->getChildren().empty());
         const engine::Point base = teach->convertToWorldSpace(teach->getChildren().front()->getPosition());
-        const engine::Point joystick = wheel->convertToWorldSpace(wheel->getOriginPoint());
         EXPECT_NEAR(base.x, joystick.x, 1);
         EXPECT_NEAR(base.y, joystick.y, 1);
+        EXPECT_FALSE(wheel->isVisible()) << "the lesson still stands in for the joystick";
         EXPECT_NEAR(animationFromBottomRight().x, fromBottomRight.x, 1);
         EXPECT_NEAR(animationFromBottomRight().y, fromBottomRight.y, 1);
     }
@@ -696,7 +742,7 @@ TEST_F(GuideTest, DuringAForcedGuideTheMapTakesATouchOnlyOnAUnitThatShows) {
         onScreen(goblin->getPosition() + box.origin + engine::Point(box.size.width, -box.size.height) / 2);
     const auto claims = [](engine::Point at) {
         auto* touch = engine::make<engine::Touch>(0, engine::Director::instance().convertToUI(at));
-        return MapTouchUnit::getInstance()->touchBegan(touch);
+        return MapTouchUnit::getInstance()->claims(*touch);
     };
     EXPECT_TRUE(claims(onGoblin));
     goblin->setVisible(false);
