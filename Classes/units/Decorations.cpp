@@ -37,6 +37,9 @@ constexpr uint32_t kFriendColor = 0x00FF00;
 constexpr float kTextTouch = 2;
 /// How wide a gap, against the height of their line, keeps two names side by side from reading as one.
 constexpr float kNamesApart = 1;
+/// How high a gap, against the height of their lines, keeps two names one over the other from reading as the two lines
+/// of one unit, as a name and its title: half a line, whatever the size of the letters.
+constexpr float kLinesApart = 0.5F;
 /// How much of a text's height a figure's picture must lie across to hide its letters: less, as the top of a box that
 /// reaches the foot of a name, leaves every letter readable.
 constexpr float kCoveredHeight = 0.5f;
@@ -231,7 +234,12 @@ void FigureCovers::beginFrame(std::span<const Drawn> units, const Unit* watched)
     held_.clear();
 }
 
-bool FigureCovers::update(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds) {
+bool FigureCovers::weighs(size_t figureOrder, bool watched, size_t order, bool neededMore) {
+    return figureOrder > order || (watched && !neededMore);
+}
+
+bool FigureCovers::update(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds,
+                          bool neededMore) {
     const auto own = [&](const Unit* figure) {
         for (const engine::Node* node = figure; node; node = node->getParent()) {
             if (node == &holder) {
@@ -241,7 +249,7 @@ bool FigureCovers::update(const Unit& holder, size_t order, std::span<const engi
         return false;
     };
     const bool coveredNow = std::ranges::any_of(figures_, [&](const Figure& figure) {
-        return (figure.order > order || figure.unit == watched_) && !own(figure.unit) &&
+        return weighs(figure.order, figure.unit == watched_, order, neededMore) && !own(figure.unit) &&
                boxCoversAny(figure.area, texts);
     });
     const auto before = std::ranges::find_if(before_, [&](const Held& held) { return held.holder.get() == &holder; });
@@ -291,13 +299,23 @@ bool textsMeet(const engine::Rect& a, const engine::Rect& b) {
     return width > kTextTouch && height > kTextTouch;
 }
 
+float linesApart(const engine::Rect& a, const engine::Rect& b) {
+    return kLinesApart * std::min(a.size.height, b.size.height);
+}
+
 bool namesRunTogether(const engine::Rect& a, const engine::Rect& b) {
     if (textsMeet(a, b)) {
         return true;
     }
+    const float line = std::min(a.size.height, b.size.height);
     const float shared = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
     const float gap = std::max(a.getMinX(), b.getMinX()) - std::min(a.getMaxX(), b.getMaxX());
-    return shared > kTextTouch && gap < kNamesApart * std::min(a.size.height, b.size.height);
+    if (shared > kTextTouch) {
+        return gap < kNamesApart * line;
+    }
+    // One over the other, in a column that they share: the gap of two points that keeps two texts from lying on each
+    // other is far less than keeps the upper from reading as the lower's title.
+    return -gap > kTextTouch && -shared < linesApart(a, b);
 }
 
 float textScale() {

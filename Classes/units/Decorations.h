@@ -121,9 +121,16 @@ public:
     /// Another unit's texts drawn over the `watched` one's figure count as covered too: the player looks at his hero,
     /// and a townsman's name in front of him, across his legs, hides him as his figure in front would hide the name.
     void beginFrame(std::span<const Drawn> units, const Unit* watched);
-    /// Whether the texts over `holder`, which is drawn at `order`, count as covered, `seconds` after the last frame.
-    /// Asked once a frame of each unit whose texts show.
-    bool update(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds);
+    /// Whether a figure drawn at `figureOrder`, the watched one or not, weighs over the texts over a unit drawn at
+    /// `order`: one drawn after them lies across them, and the watched hero wherever he is drawn, as his legs behind a
+    /// townsman whose name stands on them. The names that the player needs more than the legs that they would lie
+    /// on, an NPC's and that of the unit he aims at (`neededMore`), stay over him from in front as over any figure
+    /// behind them: the one he stops by keeps his name and badge while he stands there. The layout check asks it too.
+    static bool weighs(size_t figureOrder, bool watched, size_t order, bool neededMore);
+    /// Whether the texts over `holder`, which is drawn at `order`, count as covered, `seconds` after the last frame;
+    /// `neededMore` as `weighs` says. Asked once a frame of each unit whose texts show.
+    bool update(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds,
+                bool neededMore = false);
     /// Ends the frame: what it knew of a unit that it was not asked about, as one gone or whose texts are hidden
     /// another way, is forgotten.
     void endFrame();
@@ -151,8 +158,12 @@ void widen(engine::Rect& area, const engine::Rect& part);
 bool textsMeet(const engine::Rect& a, const engine::Rect& b);
 /// Whether two names of the world, over two units, read as one: they lie on each other, or stand side by side on a line
 /// that they share with less of a gap between them than the height of a line, about three spaces, as "Ann" beside
-/// the hero's name read "Ann Arden".
+/// the hero's name read "Ann Arden", or stand one over the other, in a column that they share, with less of a gap
+/// between them than half a line's height, as "Smith Brandt" just over the hero's name read as the hero's title.
 bool namesRunTogether(const engine::Rect& a, const engine::Rect& b);
+/// The least gap between two names one over the other, in a column that they share, that keeps them from reading as
+/// one, as `namesRunTogether` weighs it: half the height of the lower line of the two.
+float linesApart(const engine::Rect& a, const engine::Rect& b);
 /// A picture of the game's atlas, at its own size.
 vl::UICompoment* createAtlasIcon(const std::string& imageSet, int index);
 /// Adds a playing animation of an editor file; null if it is missing.

@@ -143,6 +143,10 @@ public:
     /// so that it weighs the names that the frame draws, whatever changed since, and a blow that came after the
     /// weighing: once a frame for all its blows, since it walks the whole world.
     static void drawFiguresFaintAcrossNames(engine::Node& world, FiguresRoom& room);
+    /// Whether the player needs the names over `unit` more than his `hero`'s own lines and legs: an NPC's, whom he
+    /// talks to, and those of the unit that the hero aims at. They keep their place before the hero's lines, and stay
+    /// over the hero's figure behind them; the layout check asks it too.
+    static bool isNeededMore(const Unit& unit, const User& hero);
     /// Whether the edge of `screen` cuts a text of the world whose letters lie at `ink`, so that the world hides it as
     /// at a window's edge: one that shows only in part would read as other words, as "atch" for the way to Emberwatch.
     /// A badge is weighed so too, and gives way alone.

@@ -347,6 +347,14 @@ struct Gathering {
     size_t heroOrder = 0;
 };
 
+}  // namespace
+
+bool GameWorld::isNeededMore(const Unit& unit, const User& hero) {
+    return dynamic_cast<const Npc*>(&unit) || (hero.getAimId() != 0 && unit.getUnitId() == hero.getAimId());
+}
+
+namespace {
+
 int standingOf(const engine::Node& holder, const engine::Node& text, const Gathering& gathering) {
     if (gathering.map && gathering.map->isPortalName(text)) {
         return kPortal;
@@ -355,8 +363,7 @@ int standingOf(const engine::Node& holder, const engine::Node& text, const Gathe
     if (!unit) {
         return kAnyFigure;
     }
-    if (dynamic_cast<const Npc*>(unit) ||
-        (gathering.hero.getAimId() != 0 && unit->getUnitId() == gathering.hero.getAimId())) {
+    if (GameWorld::isNeededMore(*unit, gathering.hero)) {
         return kNeeded;
     }
     return dynamic_cast<const Monster*>(unit) ? kMonster : kAnyFigure;
@@ -419,7 +426,8 @@ struct LiftRoom {
     std::vector<GameWorld::LiftedText>& lifted;
 };
 
-/// How far above what its lines ran into a name that moves up stands: clear of its outline, on a line of its own.
+/// How far above what its lines ran into a name that moves up stands, past the gap that keeps two names one over the
+/// other apart: clear of its outline, on a line of its own, not read as the title over the hero's name.
 constexpr float kLiftGap = 3;
 /// How many times a name that moves up may find another line in its way before it gives way instead.
 constexpr int kLiftTries = 3;
@@ -462,11 +470,13 @@ bool liftClear(engine::Node& holder, std::span<const engine::Rect> lines, std::s
     for (int tries = 0;; ++tries) {
         float top = 0;
         float bottom = 0;
+        float apart = 0;
         bool inTheWay = false;
         for (const engine::Rect& line : lines) {
             for (size_t other = 0; other < names.size(); ++other) {
                 if (runsInto(line, other, other + 1, up)) {
                     top = inTheWay ? std::max(top, names[other].getMaxY()) : names[other].getMaxY();
+                    apart = std::max(apart, decorations::linesApart(line, names[other]));
                     inTheWay = true;
                 }
             }
@@ -478,7 +488,7 @@ bool liftClear(engine::Node& holder, std::span<const engine::Rect> lines, std::s
         if (tries == kLiftTries) {
             return false;
         }
-        up += top - bottom + kLiftGap;
+        up += top - bottom + apart + kLiftGap;
     }
     lift.moved.clear();
     for (const std::span<const engine::Rect> boxes : {lines, pictured}) {
@@ -808,18 +818,25 @@ void GameWorld::keepTextsClear(float seconds) {
     // it has stood there for a moment longer than it has been gone, and show again once it has been gone for a moment
     // longer than it has stood there, so that a pet beside a unit hides nothing and wings that beat across a name do
     // not make it blink: the same for every unit, the hero too. The hero's figure counts wherever he is drawn, since
-    // a name in front of him lies across him. A portal's names are no unit's, and move clear of the hero instead.
-    // The rule still holds though the words are now drawn above the whole scene, lest a tree or a unit's own weapon
-    // cut them: a unit's words stand at its depth, and in the order in which the world layer draws what stands on it,
-    // a figure in front of the unit lies over them. Drawn above it, they would lie across that nearer figure instead,
-    // the hero's among them; giving way keeps the figure whole, as that order shows it, and nothing in front cuts the
-    // name now, so that it shows whole or not at all.
+    // a name in front of him lies across him, but for the names that the player needs more than the hero's legs, an
+    // NPC's and the aimed unit's: the captain whom he stops by keeps his name in front of him. A portal's names are no
+    // unit's, and move clear of the hero instead. The rule still holds though the words are now drawn above the whole
+    // scene, lest a tree or a unit's own weapon cut them: a unit's words stand at its depth, and in the order in which
+    // the world layer draws what stands on it, a figure in front of the unit lies over them. Drawn above it, they would
+    // lie across that nearer figure instead, the hero's among them; giving way keeps the figure whole, as that order
+    // shows it, and nothing in front cuts the name now, so that it shows whole or not at all. A unit that has fallen
+    // takes its names with it, as its figure goes: a fallen duellist's name over the empty ring would say that he still
+    // stands there, and keep the hero's from its place.
     figureCovers_.beginFrame(room.units, user.get());
     std::erase_if(room.groups, [&](const WorldTexts& group) {
         const auto* unit = dynamic_cast<const Unit*>(group.holder);
-        if (!unit || group.standing == kPortal ||
-            !figureCovers_.update(*unit, group.order, std::span(room.inks).subspan(group.first, group.count),
-                                  seconds)) {
+        if (!unit || group.standing == kPortal) {
+            return false;
+        }
+        const auto* body = dynamic_cast<const UnitSprite*>(unit);
+        if (!(body && body->getDead()) &&
+            !figureCovers_.update(*unit, group.order, std::span(room.inks).subspan(group.first, group.count), seconds,
+                                  group.standing == kNeeded)) {
             return false;
         }
         hideTexts(*group.holder, hiddenUnderTheHud_);
@@ -848,7 +865,7 @@ void GameWorld::keepTextsClear(float seconds) {
     room.others.insert(room.others.end(), room.windowParts.begin(), room.windowParts.end());
     room.others.insert(room.others.end(), room.heroCut.begin(), room.heroCut.end());
     room.others.insert(room.others.end(), room.banner.begin(), room.banner.end());
-    if (heroCovered) {
+    if (heroCovered || user->getDead()) {
         room.others.push_back(user->headAreaOnScreen());
     }
     user->keepHeadTextsClearOf(room.others, std::span(room.others).first(namesShown));

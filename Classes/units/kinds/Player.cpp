@@ -198,10 +198,22 @@ void Player::showBody(bool show) {
     }
 }
 
+void Player::showHeadLines(bool show) {
+    for (Node* child : getChildren()) {
+        if (const int tag = child->getTag(); tag == kNameTag || tag == kTitleTag || tag == kLegionTag) {
+            child->setVisible(show && isHeadLineWanted(tag));
+        } else if (decorations::standsWithTheNames(*child)) {
+            child->setVisible(show);
+        }
+    }
+}
+
 void Player::toDeath() {
     UnitSprite::toDeath();
     playVoice("die1");
     showBody(false);
+    // His names go with his figure in the frame that he falls in; the world keeps them hidden while he lies dead.
+    showHeadLines(false);
     if (!getChildByTag(kDeathEffectTag)) {
         Node* holder = Node::create();
         addChild(holder, kAvatarZOrder, kDeathEffectTag);
@@ -216,6 +228,7 @@ void Player::reborn() {
     setScale(1);
     removeChildByTag(kDeathEffectTag);
     showBody(true);
+    showHeadLines(true);
     // A monster's avatar takes no other order while it is dead.
     avatar_->reborn();
     toWait();

@@ -100,6 +100,8 @@ private:
     float showEnemyArrow(float top);
     void showKillCount(float top);
     void showBody(bool show);
+    /// Shows his head lines as the settings ask, and what stands with them, or hides them all.
+    void showHeadLines(bool show);
     void playAttackSound();
     void playVoice(const std::string& cry) const;
 

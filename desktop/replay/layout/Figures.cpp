@@ -109,10 +109,13 @@ std::vector<std::pair<const Node*, const velora::Unit*>> Check::coversOfNames(No
     return covers;
 }
 
-/// Whether the figure counts over a text drawn at `order`: one drawn after it lies on it, and the hero, whom the player
-/// watches, counts wherever he is drawn, since a name drawn in front of him lies across him.
-bool Check::weighs(const Figure& figure, size_t order) {
-    return figure.order > order || figure.unit == velora::User::getInstance();
+/// Whether the figure counts over a text drawn at `order`, over `owner` where it is known, as the world weighs it: one
+/// drawn after it lies on it, and the hero, whom the player watches, counts wherever he is drawn, since a name drawn
+/// in front of him lies across him, but for the names that the player needs more, an NPC's and the aimed unit's.
+bool Check::weighs(const Figure& figure, size_t order, const velora::Unit* owner) {
+    const velora::User* hero = velora::User::getInstance();
+    const bool neededMore = owner && hero && velora::GameWorld::isNeededMore(*owner, *hero);
+    return velora::decorations::FigureCovers::weighs(figure.order, figure.unit == hero, order, neededMore);
 }
 
 /// The texts over the units that show in the world, the hero's as any other's, each with a figure drawn after it, or
@@ -125,7 +128,7 @@ std::vector<std::pair<const Shown*, const Figure*>> Check::coversOfNames() const
             continue;
         }
         for (const Figure& figure : figures_) {
-            if (weighs(figure, text.order) && !isWithin(figure.unit, owner) &&
+            if (weighs(figure, text.order, owner) && !isWithin(figure.unit, owner) &&
                 velora::decorations::boxCovers(figure.now, text.ink)) {
                 covers.emplace_back(&text, &figure);
             }
@@ -136,9 +139,10 @@ std::vector<std::pair<const Shown*, const Figure*>> Check::coversOfNames() const
 
 /// The player watches his hero: no portal's name is drawn across him, nor he across it, as where he stands at the
 /// portal, and no other unit's texts lie across him for longer than a moment, as a townsman's in front of him over his
-/// legs. No figure drawn after a unit stands over the texts over its head for longer than a moment while they
-/// show, as a townsman in front of the hero would over his, a pet in front of a helper over hers or the hero over
-/// his mercenary's: the letters that it hides make another name. Wings that beat across them for less do not count.
+/// legs, but an NPC's or the aimed unit's, which the player needs more. No figure drawn after a unit stands over the
+/// texts over its head for longer than a moment while they show, as a townsman in front of the hero would over his, a
+/// pet in front of a helper over hers or the hero over his mercenary's: the letters that it hides make another name.
+/// Wings that beat across them for less do not count.
 void Check::compareWithTheFigures() {
     const velora::User* hero = velora::User::getInstance();
     const auto own = hero ? std::ranges::find(figures_, hero, &Figure::unit) : figures_.end();

@@ -147,7 +147,7 @@ private:
     std::vector<const Shown*> titles() const;
     std::vector<std::pair<const Shown*, const Figure*>> coversOfNames() const;
     std::optional<uint32_t> groundOf(const Shown& text) const;
-    static bool weighs(const Figure& figure, size_t order);
+    static bool weighs(const Figure& figure, size_t order, const velora::Unit* owner = nullptr);
 
     // The rules, in the order that `compare` runs them.
     void compare();

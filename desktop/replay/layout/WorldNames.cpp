@@ -3,6 +3,7 @@
 
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Decorations.h"
+#include "Classes/units/UnitSprite.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Player.h"
 #include "Classes/world/GameWorld.h"
@@ -65,9 +66,9 @@ bool meet(const Rect& a, const Rect& b) {
 /// rest of its letters as another name: the edge of a window's or a dialog's picture, or of the overlay's line of
 /// warning and the band under its words, and their words, or of the frame of a story's small world over it, the hero's
 /// own as any other's, each of his lines alone. Nor does an object of the scene, a tree or a house, lie across a name:
-/// the names are drawn above the scene. What stands with the names, as an NPC's badge, gives way alone to the same
-/// edges, and is weighed with the names of the others: where it shows on another's name, one of the two has not given
-/// way.
+/// the names are drawn above the scene. Nor does a name stand over a unit that has fallen. What stands with the names,
+/// as an NPC's badge, gives way alone to the same edges, and is weighed with the names of the others: where it shows on
+/// another's name, one of the two has not given way.
 void Check::compareTheWorldsNames() {
     const velora::User* hero = velora::User::getInstance();
     std::vector<Worn> worn;
@@ -131,6 +132,10 @@ void Check::compareTheWorldsNames() {
         }
         forWhatCuts(text.ink, text.order,
                     [&](const std::string& what) { fault(what + " cuts \"" + text.text + "\""); });
+        // A unit that has fallen has taken his names with his figure.
+        if (const auto* body = dynamic_cast<const velora::UnitSprite*>(unit); body && body->getDead()) {
+            fault("\"" + text.text + "\" stands over a fallen unit");
+        }
         for (const Shown& words : shown_) {
             if ((words.place == Place::Window || words.place == Place::Top) && words.order > text.order &&
                 overlaps(text.ink, words.ink) && !isHidden(words)) {

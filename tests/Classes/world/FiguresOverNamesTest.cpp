@@ -292,8 +292,9 @@ void gatherTextsOverUnits(engine::Node& node, Unit* unit, std::vector<TextOverAU
 // still shows, then it is hidden once, without blinking, however the figure's animation plays, and it shows again once
 // the figure has gone. A stranger in front of the smith, another player's pet in front of a passer-by, a goblin in
 // front of the one that the hero aims at, the hero in front of his mercenary. The hero is the one whom the player
-// watches: behind a unit, where its name is drawn across him, as a townsman's over his legs at the portal, the name
-// stays hidden.
+// watches: behind a unit, where its name is drawn across him, as a passer-by's or his mercenary's over his legs, the
+// name stays hidden, but for the names that the player needs more than the hero's legs, an NPC's, as Captain Hale's
+// in front of him at the town's portal, and that of the goblin he aims at.
 TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStoodThereForAMoment) {
     spawn({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     spawn({.id = kStranger, .tile = {30, 10}, .name = ""});
@@ -304,7 +305,7 @@ TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStood
     auto* bran = summonBran({17, 28});
     ASSERT_TRUE(goblin && bran);
     // The goblin that the hero aims at shows its name, and the mercenary hers as the player has her show it.
-    goblin->setSelectedEffect(true);
+    hero().setAim(goblin);
     bran->setShowName(true);
     for (const uint64_t tall : {kStranger, kPip, kOtherGoblin}) {
         world().getSpFromId(tall)->setScale(2.5f);
@@ -321,6 +322,8 @@ TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStood
         {"a goblin in front of the one aimed at", kGoblin, kOtherGoblin},
         {"the hero in front of his mercenary", kBran, 0},
         {"the hero in front of the smith", kSmith, 0},
+        {"the hero in front of a passer-by", kCass, 0},
+        {"the hero in front of the goblin he aims at", kGoblin, 0},
     };
     // Well away from the hero, so that neither his name nor his figure meets what stands there but where he is the one.
     const Point spot = hero().getPosition() + Point(250, 0);
@@ -349,13 +352,15 @@ TEST_F(FiguresOverNamesTest, ANameUnderAFigureDrawnAfterItGivesWayOnceItHasStood
         EXPECT_FALSE(shown) << test.what;
         EXPECT_EQ(changes, 1) << test.what;
 
-        // Behind the named unit, the figure is drawn before its name, which shows again, but on the hero.
+        // Behind the named unit, the figure is drawn before its name, which shows again, but on the hero, where only
+        // the names needed more stay.
         place(figure, spot - Point(0, 10));
         (void)passUntil([] { return false; }, 0.5f);
         if (figure == &hero()) {
             ASSERT_TRUE(decorations::figureCovers(*figure, {{decorations::inkOnScreen(*name)}})) << test.what;
         }
-        EXPECT_EQ(name->isVisible(), figure != &hero()) << test.what;
+        const bool neededMore = test.named == kSmith || test.named == kGoblin;
+        EXPECT_EQ(name->isVisible(), figure != &hero() || neededMore) << test.what;
         // Out of the way of the next.
         const auto column = static_cast<uint16_t>(10 + 4 * (&test - cases));
         place(named, Tile{column, 14}.centre());
@@ -1632,6 +1637,8 @@ TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeede
         float gap;
         bool bothShow;
         bool movesUp = false;
+        /// Cass stands over the one who stays, their names in a column, rather than beside him.
+        bool over = false;
     };
     const Case cases[] = {
         {"Cass right beside the smith", smith, 3, false},
@@ -1641,6 +1648,11 @@ TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeede
         {"Cass two spaces from the hero", &hero(), 9, true, true},
         {"Cass's name on the end of the hero's", &hero(), -8, true, true},
         {"Cass a line's height and more from the hero", &hero(), -1, true},
+        // One just over the other reads as his title; half a line between them, at any size of the letters, does not.
+        {"Cass just over the smith", smith, 3, false, false, true},
+        {"Cass half a line and more over the smith", smith, -1, true, false, true},
+        {"Cass just over the hero", &hero(), 3, true, true, true},
+        {"Cass half a line and more over the hero", &hero(), -1, true, false, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -1657,25 +1669,33 @@ TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeede
         ASSERT_TRUE(name && other);
         const float width = decorations::inkOnScreen(*name).size.width;
         const float otherWidth = decorations::inkOnScreen(*other).size.width;
-        // A gap of -1 is a line's height and four points more; one below -1 lies so far on the other name.
-        const float gap = test.gap >= 0 || test.gap < -1 ? test.gap : decorations::inkOnScreen(*name).size.height + 4;
-        standNameAt(cass, middle + Point(width / 2 + gap + otherWidth / 2, 3));
+        const float line =
+            std::min(decorations::inkOnScreen(*name).size.height, decorations::inkOnScreen(*other).size.height);
+        // A gap of -1 is a line's height, or half of it over, and four points more; one below -1 lies so far on the
+        // other name.
+        const float gap = test.gap >= 0 || test.gap < -1 ? test.gap : (test.over ? line / 2 : line) + 4;
+        const float height = decorations::inkOnScreen(*name).size.height;
+        const float otherHeight = decorations::inkOnScreen(*other).size.height;
+        standNameAt(cass, test.over ? middle + Point(width / 4, height / 2 + gap + otherHeight / 2)
+                                    : middle + Point(width / 2 + gap + otherWidth / 2, 3));
         (void)passUntil([] { return false; }, 0.1f);
         const engine::Rect ink = decorations::inkOnScreen(*name);
         const engine::Rect otherInk = decorations::inkOnScreen(*other);
-        ASSERT_NEAR(otherInk.getMinX() - ink.getMaxX(), gap, 0.5f);
+        // One in a column that moves up stands further up than she was put.
+        if (!(test.over && test.movesUp)) {
+            ASSERT_NEAR(test.over ? otherInk.getMinY() - ink.getMaxY() : otherInk.getMinX() - ink.getMaxX(), gap, 0.5f);
+        }
         ASSERT_EQ(decorations::textsMeet(ink, otherInk), gap < 0 && !test.movesUp);
         const engine::Node* staying = test.stays->getChildByTag(Unit::kNameTag);
         const engine::Node* giving = staying == other ? name : other;
         EXPECT_TRUE(staying->isVisible());
         EXPECT_EQ(giving->isVisible(), test.bothShow);
         // Moved up, hers stands on a line above his, no longer beside it, and over her head still.
-        const float line = ink.size.height;
         if (test.movesUp) {
             EXPECT_GT(otherInk.getMinY(), ink.getMaxY());
-            EXPECT_LT(otherInk.getMinY(), ink.getMaxY() + line);
+            EXPECT_LT(otherInk.getMinY(), ink.getMaxY() + ink.size.height);
             EXPECT_FALSE(decorations::namesRunTogether(ink, otherInk));
-        } else {
+        } else if (!test.over) {
             EXPECT_NEAR(otherInk.getMidY(), ink.getMidY() + 3, 0.5f);
         }
     }
@@ -1694,6 +1714,54 @@ TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeede
     (void)passUntil([] { return false; }, 0.1f);
     ASSERT_TRUE(hers->isVisible());
     EXPECT_NEAR(overHerHead().y, onHerHead.y, 0.5f);
+}
+
+// A unit that falls takes its names with it as its figure goes, whatever kind of player he is: a fallen duellist's name
+// over the empty ring would say he still stands there, and, as the unit that the hero aims at, keep the hero's name,
+// which runs into it, hidden. He that rises again has his name back.
+TEST_F(FiguresOverNamesTest, AFallenUnitsNameGoesWithHisFigureAndLeavesTheHerosToShow) {
+    auto* cass = spawn<Player>({.id = kCass, .tile = {20, 14}, .name = "Cass", .hostile = true});
+    auto* rook = spawn<Robot>({.id = kRook, .tile = {24, 14}, .name = "Rook", .hostile = true});
+    ASSERT_TRUE(cass && rook);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const Point middle(screen.getMidX(), screen.getMidY() + 150);
+    world().setAutoCamera(false);
+    for (Player* duellist : {static_cast<Player*>(cass), static_cast<Player*>(rook)}) {
+        SCOPED_TRACE(duellist->getUnitName());
+        hero().setAim(duellist);
+        duellist->setShowName(true);
+        const engine::Node* heros = standNameAt(&hero(), middle);
+        const engine::Node* his = duellist->getChildByTag(Unit::kNameTag);
+        ASSERT_TRUE(heros && his);
+        const float width = decorations::inkOnScreen(*heros).size.width;
+        standNameAt(duellist, middle + Point(width / 2 + 3 + decorations::inkOnScreen(*his).size.width / 2, 0));
+        (void)passUntil([] { return false; }, 0.5f);
+        ASSERT_TRUE(his->isVisible());
+        ASSERT_FALSE(heros->isVisible());
+
+        // The fall takes the hero's aim; the duel's frame that still shows him at 0 aims at him again.
+        world().deadProcess(duellist->getUnitId());
+        hero().setAim(duellist);
+        (void)passUntil([] { return false; }, 0.5f);
+        ASSERT_FALSE(duellist->getRoleShow()->isVisible());
+        std::vector<const engine::Node*> shown;
+        for (const int tag : {int{Unit::kNameTag}, int{Unit::kTitleTag}, int{Unit::kLegionTag}}) {
+            if (const engine::Node* line = duellist->getChildByTag(tag);
+                line && line->isVisible() && decorations::inkOnScreen(*line).size.width > 0) {
+                shown.push_back(line);
+            }
+        }
+        EXPECT_TRUE(shown.empty()) << shown.size() << " lines still show";
+        EXPECT_TRUE(heros->isVisible());
+
+        // Risen, he keeps his name before the hero's.
+        world().spReborn(duellist->getUnitId());
+        (void)passUntil([] { return false; }, 0.5f);
+        const engine::Node* again = duellist->getChildByTag(Unit::kNameTag);
+        EXPECT_TRUE(again && again->isVisible());
+        place(duellist, Tile{static_cast<uint16_t>(10 + 6 * (duellist == rook)), 24}.centre());
+        hero().setAim(nullptr);
+    }
 }
 
 }  // namespace
