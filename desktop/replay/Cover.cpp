@@ -65,8 +65,11 @@ bool takesTouchAt(const engine::Node* node, engine::Point point) {
 engine::Node* coverAt(const engine::Node* node, engine::Point point) {
     // The game's own dispatch answers, as it answers a finger: a priority node, a layer that swallows, a modal window
     // or a window that gives the tap to the HUD there are all as the touch finds them.
-    engine::Node* taker = engine::TouchDispatcher::instance().takerAt(point);
-    return taker && tookInstead(taker, node) ? taker : nullptr;
+    bool byADelegate = false;
+    engine::Node* taker = engine::TouchDispatcher::instance().takerAt(point, &byADelegate);
+    // The dispatcher's delegates are asked after every node of the scene, so what one takes lies over none, as the
+    // ground's map under the joystick, which takes no touch itself and is worked through the map.
+    return taker && !byADelegate && tookInstead(taker, node) ? taker : nullptr;
 }
 
 bool tookInstead(const engine::Node* node, const engine::Node* target) {

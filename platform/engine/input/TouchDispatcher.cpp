@@ -62,7 +62,10 @@ void TouchDispatcher::handleFingers(TouchPhase phase, std::span<const Finger> fi
     }
 }
 
-Node* TouchDispatcher::takerAt(Point point) const {
+Node* TouchDispatcher::takerAt(Point point, bool* byADelegate) const {
+    if (byADelegate) {
+        *byADelegate = false;
+    }
     if (!dispatching_) {
         return nullptr;
     }
@@ -75,6 +78,9 @@ Node* TouchDispatcher::takerAt(Point point) const {
         return nullptr;
     }
     const Handler* handler = claimerOf(*touch);
+    if (byADelegate) {
+        *byADelegate = handler != nullptr;
+    }
     return handler ? dynamic_cast<Node*>(handler->delegate.get()) : nullptr;
 }
 

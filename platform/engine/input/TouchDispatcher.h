@@ -36,8 +36,9 @@ public:
 
     /// Who would take a new touch at the GL point, asking and changing nothing: the node that the router would give it
     /// to, or else the first delegate that would claim it, as a node where it is one. Null when nobody would, or while
-    /// dispatching is off. `handleFingers` hands each new touch on by this same answer.
-    Node* takerAt(Point point) const;
+    /// dispatching is off. `handleFingers` hands each new touch on by this same answer. `byADelegate` tells whether the
+    /// answer is a delegate's, which is asked only after every node of the scene.
+    Node* takerAt(Point point, bool* byADelegate = nullptr) const;
     void reset();
 
 private:
