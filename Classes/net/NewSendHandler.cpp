@@ -27,6 +27,8 @@ public:
 
     uint64_t ticket;
     bool showFailure;
+    /// The game's own question: its running out is not told.
+    bool forItself = false;
     /// Seconds for which the overlay has not held this wait: something closed it before the reply came.
     float unheld = 0;
 };
@@ -152,14 +154,17 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener,
     }
 }
 
-void NewSendHandler::openWait(TopMessage& overlay, Sending& request, bool showFailure) {
+void NewSendHandler::openWait(TopMessage& overlay, Sending& request, bool showFailure, float seconds) {
     // Each wait has a listener of its own: the overlay tells only the type, and a wait that was closed early must not
     // stand for another sending of that type.
     if (!request.wait) {
         request.wait.reset(new SendingWait(request.ticket, showFailure));
     }
     request.wait->unheld = 0;
-    overlay.setNetWaiting(request.message, showFailure, request.wait.get(), 0);
+    overlay.setNetWaiting(request.message, showFailure, request.wait.get(), seconds);
+    if (request.wait->forItself) {
+        overlay.sayNothingWhenRunOut(request.wait.get());
+    }
 }
 
 void NewSendHandler::keepWaiting(uint16_t type, Sending* answered) {
@@ -183,8 +188,9 @@ void NewSendHandler::keepWaiting(uint16_t type, Sending* answered) {
         other.wait->unheld = 0;
     } else {
         // The reply is not the front one's: its failure (a late refusal of a question given up) is not shown as that.
+        // It goes on with the time that it had left, as if it had stood all along.
         overlay->quietenFront();
-        openWait(*overlay, other, other.wait->showFailure);
+        openWait(*overlay, other, other.wait->showFailure, overlay->frontSecondsLeft());
     }
 }
 
@@ -204,6 +210,17 @@ void NewSendHandler::tellUnanswered(Sending& request, Loss loss) {
 void NewSendHandler::outliveAsker(NormalNetMsg* message) {
     if (Sending* latest = getInstance()->order_.latestOf(message)) {
         latest->outlivesAsker = true;
+    }
+}
+
+void NewSendHandler::askedForItself(NormalNetMsg* message) {
+    Sending* latest = getInstance()->order_.latestOf(message);
+    if (latest == nullptr || !latest->wait) {
+        return;
+    }
+    latest->wait->forItself = true;
+    if (TopMessage* overlay = TopMessage::existing()) {
+        overlay->sayNothingWhenRunOut(latest->wait.get());
     }
 }
 

@@ -57,6 +57,9 @@ public:
     /// question is the player's, not the window's. Its wait goes on when its listeners leave, so that the overlay still
     /// shows its failure, and a failure of one sent without a wait is shown all the same: the player is told once.
     static void outliveAsker(NormalNetMsg* message);
+    /// For a request that was just sent with a wait, which the game asks of itself and the player never asked: its wait
+    /// running out says nothing to him, as its refusal does not. Whoever asked puts a loss right itself.
+    static void askedForItself(NormalNetMsg* message);
     /// Adds one of the message's own listeners. One added while the request waits for its reply has asked it too.
     static void addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener);
     /// Takes the listener off every sending of the message that a reply may still reach, also one that it was sent
@@ -198,7 +201,8 @@ private:
     // The overlay's waits.
 
     /// Opens the overlay's wait for the sending, which gives it up should it run out.
-    void openWait(TopMessage& overlay, Sending& request, bool showFailure);
+    /// With `seconds` 0, the overlay's own time.
+    void openWait(TopMessage& overlay, Sending& request, bool showFailure, float seconds = 0);
     /// Before a reply of `type` is delivered to `answered`, or to no sending: see that it does not end the wait of
     /// another sending.
     void keepWaiting(uint16_t type, Sending* answered);

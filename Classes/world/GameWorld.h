@@ -41,6 +41,7 @@ class Player;
 class PlayerEnterViewNetMsg;
 class PlayerInfo;
 class PopUpListener;
+class RouteNetMsg;
 class SkillDisplay;
 class SMap;
 class UnitEnterViewNetMsg;
@@ -550,6 +551,8 @@ private:
     class RawCommands;
 
     void listenToPushes();
+    /// The way that answers the run under way; a refusal is told as the way's own word.
+    void followRoute(const RouteNetMsg& route);
     /// Each tells whether the message belongs to its group.
     bool receiveViewPush(NormalNetMsg& message);
     bool receiveCombatPush(NormalNetMsg& message);
@@ -571,6 +574,8 @@ private:
     /// Shared, because it may stop itself in the middle of its update.
     std::shared_ptr<GatherAI> gatherAI_;
     std::optional<PendingAutoRun> pendingAutoRun_;
+    /// The way asked last for the hero's run: a way asked before it, for a goal that it replaced, is followed no more.
+    engine::Weak<NormalNetMsg> route_;
     /// The ways back that the hero's last death offered, to offer them again when the choice sent goes unanswered.
     std::optional<UserReliveData> reliveTerms_;
 

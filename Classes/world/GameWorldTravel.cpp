@@ -2,6 +2,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/battle/controls/RightPad.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/menus/NpcMenu.h"
@@ -28,6 +29,11 @@ namespace {
 
 /// How near to its end a run counts as over, in pixels.
 constexpr float kArrivalRange = 16;
+/// How near a run that leads to a unit must come, in pixels.
+constexpr float kUnitReach = 96;
+constexpr TextId kRouteRefused{TextTable::Warning, 102};
+constexpr TextId kNoRoute{TextTable::Warning, 103};
+constexpr uint8_t kRouteRefusedResult = 2;
 /// The screens that belong to an NPC.
 constexpr int kNpcShopScreen = 2500;
 constexpr int kNpcSellScreen = 2600;
@@ -56,10 +62,37 @@ void GameWorld::setAutoRun(uint16_t mapId, uint16_t x, uint16_t y) {
         // the bare send that the world's other one-way requests keep: sent bare, a run to a place left the hero
         // standing with the map's entry lit and no sign at all for as long as the server kept still, and a tap again
         // queued a second walk behind the first. The request's bytes are those of the bare send.
-        NewSendHandler::sendNetMsg(
-            new RouteNetMsg(static_cast<int16_t>(mapId), static_cast<int16_t>(x), static_cast<int16_t>(y)), asker(),
-            true);
+        auto* route = new RouteNetMsg(static_cast<int16_t>(mapId), static_cast<int16_t>(x), static_cast<int16_t>(y));
+        route_ = route;
+        NewSendHandler::sendNetMsg(route, asker(), true);
         user->setAutoRunTarget(mapId, x, y);
+    }
+}
+
+// The way was once a raw command, followed as any package of its type came, by whichever run stood then: a way that
+// came late for a run given up, once the player had tapped another goal, moved the hero by the old path. The steps are
+// those of the raw command, reached now only through the dispatcher, which hands a reply to the sending it answers.
+void GameWorld::followRoute(const RouteNetMsg& route) {
+    if (user->getAutoRunMapId() == 0 || &route != route_.get()) {
+        return;  // no run waits for it: the player went another way meanwhile, or asked the way to another goal since
+    }
+    user->cancelFollowAndSkill(false);
+    if (!route.succeeded()) {
+        warn(route.getResult() == kRouteRefusedResult ? kRouteRefused : kNoRoute);
+        user->cancelAutoRun();
+    } else if (route.getFirst() == route.getLast()) {
+        if (user->getAutoRunMapId() == MainController::userData->getMapId()) {
+            user->autoMoveEnd();
+            user->cancelAutoRun();
+        } else {
+            user->setIsSendChangeMap(false);
+            user->checkMapChange(true);
+        }
+    } else if (auto run = caculateAutoRun(user->getPosition(), route.getLast(), false)) {
+        if (route.leadsToUnit()) {
+            run->setRange(kUnitReach);
+        }
+        user->setAutoRun(std::move(run));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Classes/net/NormalNetMsg.h"
+#include "Classes/units/motion/Tiles.h"
+#include "platform/engine/base/Log.h"
 
 namespace velora {
 
@@ -37,9 +39,10 @@ private:
 };
 
 /// Asks the server for the way to a place of a map: the tiles across this map to it, or to the portal that leads on.
-/// The world follows the route as the reply comes (`GameWorld::processMess`), so the message reads nothing of it; it
-/// carries the player's wait, whose spinner shows while the hero stands waiting for the way, and whose end tells a
-/// server that does not answer.
+/// The world follows the way that answers the run under way (`GameWorld::followRoute`), as the dispatcher hands it to
+/// the request's listener: a way that comes after its wait ran out answers a run given up, and moves nobody. It carries
+/// the player's wait, whose spinner shows while the hero stands waiting for the way, and whose end tells a server that
+/// does not answer.
 class RouteNetMsg : public NormalNetMsg {
 public:
     static constexpr uint16_t kRequest = 0x9300;
@@ -53,11 +56,34 @@ public:
         package->pushDataToBody(x_);
         package->pushDataToBody(y_);
     }
+    /// Only the way's two ends are kept; each tile is logged for the developers.
+    void read(NetPackage* package) override {
+        const int count = package->popCount<uint16_t>(4);
+        for (int i = 0; i < count; ++i) {
+            const int column = package->popU16();
+            const int row = package->popU16();
+            engine::log("%d:(%d,%d)", i, column, row);
+            last_ = tiles::centreOf({static_cast<float>(column), static_cast<float>(row)});
+            first_ = i == 0 ? last_ : first_;
+        }
+        const uint8_t endFlag = package->popAnByte();
+        engine::log("isEnd:%d", endFlag);
+        leadsToUnit_ = package->popUnitId() != 0 && endFlag == 1;
+    }
+
+    /// The centres of the way's first and last tiles, in pixels of the map; both (0, 0) for a way of no tiles.
+    engine::Point getFirst() const { return first_; }
+    engine::Point getLast() const { return last_; }
+    /// The way ends by the unit that it leads to.
+    bool leadsToUnit() const { return leadsToUnit_; }
 
 private:
     int16_t mapId_ = 0;
     int16_t x_ = 0;
     int16_t y_ = 0;
+    engine::Point first_;
+    engine::Point last_;
+    bool leadsToUnit_ = false;
 };
 
 }  // namespace velora

@@ -161,19 +161,10 @@ void TopMessage::onEnter() {
 }
 
 void TopMessage::update(float seconds) {
-    if (waitTimer_ > 0) {
-        waitTimer_ -= seconds;
-        if (waitTimer_ <= 0) {
-            // A reply may have come that the data pump, which runs less often, has not handed over yet: the wait ends
-            // after its next pass, as answered if the reply was there.
-            runOutFor_ = -waitTimer_;
-            waitTimer_ = 0;
-            runOut_ = true;
-        }
-    } else if (runOut_) {
-        runOutFor_ += seconds;
-    }
-    if (runOut_ && runOutFor_ >= kLongestHandOver) {
+    clock_ += seconds;
+    // A reply may have come that the data pump, which runs less often, has not handed over yet: a wait whose time is up
+    // ends after its next pass, as answered if the reply was there, or a second after its time where no pump runs.
+    if (anyRunOut(kLongestHandOver)) {
         onWaitTimedOut();
     }
     xmlWarning_.update(seconds);
@@ -196,8 +187,11 @@ void TopMessage::update(float seconds) {
 
 void TopMessage::setNetWaiting(int type, bool showSpinner, bool showError, WaitingListener* listener, float timeOut) {
     noAnswerTold_ = false;
-    waits_.push_back({timeOut, type, listener, showError, showSpinner});
-    if (waitTimer_ <= 0 && !runOut_) {
+    // Its time runs from now, not from when it comes to the front: a wait queued behind another that the server leaves
+    // unanswered as well is not kept standing for the front one's time and then its own.
+    const float seconds = timeOut > 0 ? timeOut : kDefaultTimeOut;
+    waits_.push_back({timeOut, type, listener, showError, showSpinner, false, true, clock_ + seconds, ++lastSerial_});
+    if (waits_.size() == 1) {
         nextNetWaitting();
     }
 }
@@ -217,12 +211,10 @@ void TopMessage::setNetWaiting(const NormalNetMsg* request, bool showError, Wait
 }
 
 void TopMessage::nextNetWaitting() {
-    runOut_ = false;
     if (waits_.empty()) {
         closeNetWaiting();
         return;
     }
-    waitTimer_ = waits_.front().timeOut > 0 ? waits_.front().timeOut : kDefaultTimeOut;
     if (waits_.front().showSpinner) {
         spinnerCover_->setVisible(true);
     }
@@ -256,29 +248,41 @@ void TopMessage::finishFrontWait() {
 }
 
 void TopMessage::endRunOutWait() {
-    if (runOut_) {
+    if (anyRunOut(0)) {
         onWaitTimedOut();
     }
 }
 
+bool TopMessage::anyRunOut(float late) const {
+    return std::ranges::any_of(waits_, [&](const tDTWaittingInfo& wait) { return wait.endsAt + late <= clock_; });
+}
+
 void TopMessage::onWaitTimedOut() {
-    waitTimer_ = 0;
-    runOut_ = false;
-    if (!waits_.empty()) {
-        const tDTWaittingInfo expired = waits_.front();
-        purchaseRunOut_ = purchaseRunOut_ || expired.purchase;
-        if (expired.listener) {
-            expired.listener->overTimeResult(expired.type);
+    // Every wait whose time is up ends, the front one first: a listener told may close or refill the queue, so each is
+    // looked for again by its serial, and one that it set now runs its own time.
+    const uint64_t front = waits_.empty() ? 0 : waits_.front().serial;
+    const auto runOut = [&](const tDTWaittingInfo& wait) { return wait.endsAt <= clock_; };
+    for (auto expired = std::ranges::find_if(waits_, runOut); expired != waits_.end();
+         expired = std::ranges::find_if(waits_, runOut)) {
+        const tDTWaittingInfo ended = *expired;
+        purchaseRunOut_ = purchaseRunOut_ || ended.purchase;
+        runOutToTell_ = runOutToTell_ || ended.toldWhenRunOut;
+        if (ended.listener) {
+            ended.listener->overTimeResult(ended.type);
         }
-        if (!waits_.empty() && waits_.front().type == expired.type) {
-            waits_.pop_front();
-        }
+        std::erase_if(waits_, [&](const tDTWaittingInfo& wait) { return wait.serial == ended.serial; });
     }
-    // Told once the last wait has run out: a purchase among them is not to be sent again, whatever ran out after it.
+    // Told once the last wait has run out: a purchase among them is not to be sent again, whatever ran out after it;
+    // the game's own questions alone are not told.
     const bool purchase = purchaseRunOut_;
-    nextNetWaitting();
-    if (waits_.empty()) {
-        purchase ? tellPurchaseNotAnswered() : tellNoAnswer();
+    const bool told = runOutToTell_;
+    if (waits_.empty() || waits_.front().serial != front) {
+        nextNetWaitting();
+    }
+    if (waits_.empty() && purchase) {
+        tellPurchaseNotAnswered();
+    } else if (waits_.empty() && told) {
+        tellNoAnswer();
     }
 }
 
@@ -297,9 +301,8 @@ void TopMessage::tellNoAnswer() {
 
 void TopMessage::closeNetWaiting() {
     waits_.clear();
-    waitTimer_ = 0;
-    runOut_ = false;
     purchaseRunOut_ = false;
+    runOutToTell_ = false;
     spinnerCover_->setVisible(false);
 }
 
@@ -311,6 +314,14 @@ void TopMessage::removeListener(const WaitingListener* listener) {
     for (tDTWaittingInfo& wait : waits_) {
         if (wait.listener == listener) {
             wait.listener.reset();
+        }
+    }
+}
+
+void TopMessage::sayNothingWhenRunOut(const WaitingListener* listener) {
+    for (tDTWaittingInfo& wait : waits_) {
+        if (wait.listener == listener) {
+            wait.toldWhenRunOut = false;
         }
     }
 }

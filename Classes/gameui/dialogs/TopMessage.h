@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -36,8 +37,10 @@ public:
 
     TopMessage();
 
-    // Waits run one after the other, and only the front one can be answered. A `timeOut` of 0 is ten seconds. With
-    // `showError` the text of a failed reply is shown.
+    // Waits stand in one queue, and only the front one can be answered here. Each runs out in its own time, counted
+    // from when it was set, wherever it stands in the queue: a player is told that the server does not answer as soon
+    // as one wait would tell him, however many stand together. A `timeOut` of 0 is ten seconds. With `showError` the
+    // text of a failed reply is shown.
     void setNetWaiting(int type, bool showSpinner, bool showError, WaitingListener* listener, float timeOut);
     void setNetWaiting(int type, bool showError, WaitingListener* listener, float timeOut);
     void setNetWaiting(const NormalNetMsg* request, bool showSpinner, bool showError, WaitingListener* listener,
@@ -54,8 +57,8 @@ public:
     void tellNoAnswer();
     /// For a purchase, whose reply may yet show that it was carried out: the player is not asked to try again.
     void tellPurchaseNotAnswered();
-    /// For the data pump, after each pass: the wait whose time ran out since the last one ends now, unless a reply that
-    /// had come meanwhile ended it as answered. Where no pump runs it ends a second after its time.
+    /// For the data pump, after each pass: the waits whose time ran out since the last one end now, unless a reply that
+    /// had come meanwhile ended them as answered. Where no pump runs they end a second after their time.
     void endRunOutWait();
     /// Whether the spinner shows.
     bool getIsNetWaitting() const;
@@ -77,6 +80,14 @@ public:
     void answerWaits(const WaitingListener* listener, NetPackage* reply);
     /// Shows the reason that a failed reply gives, as a failure that a wait shows it.
     void showFailure(NetPackage* reply);
+    /// The seconds before the running wait runs out, a moment if its time is up already; 0 when none runs.
+    float frontSecondsLeft() const {
+        constexpr float kMoment = 0.01f;
+        return waits_.empty() ? 0 : std::max(waits_.front().endsAt - clock_, kMoment);
+    }
+    /// The waits with this listener are the game's own questions: their running out is not told, unless another wait
+    /// ran out with them.
+    void sayNothingWhenRunOut(const WaitingListener* listener);
     /// The running wait shows no failure of the reply that ends it: that reply answers another question.
     void quietenFront() {
         if (!waits_.empty()) {
@@ -134,6 +145,12 @@ private:
         bool showSpinner;
         /// A purchase's: its time running out leaves it unknown whether it was carried out.
         bool purchase = false;
+        /// Its running out is told, once the last wait has run out.
+        bool toldWhenRunOut = true;
+        /// When it runs out, on the overlay's clock.
+        float endsAt = 0;
+        /// Tells it apart from another wait for the same type, which a listener told of its end may have set.
+        uint64_t serial = 0;
     };
 
     /// A text on a frame, which is made once and shown again and again.
@@ -177,17 +194,20 @@ private:
     void runBossWarning(float seconds);
     void goOnWithCutLines();
     void finishFrontWait();
+    /// Whether a wait's time is up by `late` seconds or more.
+    bool anyRunOut(float late) const;
     void onWaitTimedOut();
 
     std::deque<tDTWaittingInfo> waits_;
-    float waitTimer_ = 0;
-    /// The front wait's time is up, and it ends with the data pump's next pass.
-    bool runOut_ = false;
+    /// Seconds since the overlay was made, by which its waits run out.
+    float clock_ = 0;
+    uint64_t lastSerial_ = 0;
     /// The run-out of the waits since the last question was asked has been told.
     bool noAnswerTold_ = false;
     /// A purchase's wait has run out while others still waited.
     bool purchaseRunOut_ = false;
-    float runOutFor_ = 0;
+    /// A wait whose running out is told has run out while others still waited.
+    bool runOutToTell_ = false;
     ui::UIComponent* spinnerCover_ = nullptr;
     SceneBuilderBaseLayer* spinnerLayer_ = nullptr;
     Line warning_;

@@ -319,6 +319,7 @@ void MenuController::requestAside(NormalNetMsg* message) {
 void MenuController::requestForItself(NormalNetMsg* message) {
     askingAside_ = true;
     NewSendHandler::sendNetMsg(message, this, true, false);
+    NewSendHandler::askedForItself(message);
     askingAside_ = false;
 }
 

@@ -132,8 +132,9 @@ protected:
     /// in: asked while opening, it still leaves the window open when it goes unanswered.
     void requestAside(NormalNetMsg* message);
     /// `request` for a question that the game asks of itself, which the player never made, such as whether a helper is
-    /// a friend now: the spinner covers the wait, but a refusal is not shown, and asked while opening it leaves the
-    /// window open when it goes unanswered. The window puts a refusal or a loss right itself.
+    /// a friend now: the spinner covers the wait, but neither a refusal nor the wait's running out is told, and asked
+    /// while opening it leaves the window open when it goes unanswered. The window puts a refusal or a loss right
+    /// itself.
     void requestForItself(NormalNetMsg* message);
 
     // Each queues a dialog of this window's, which can be adjusted (icons, data, time limit) until the next frame.

@@ -112,6 +112,10 @@ void GameWorld::onReceived(NormalNetMsg* message) {
         // (and the dialog closed as it sent the choice), the way out never taken.
         onUnanswered(message);
     }
+    if (const auto* route = message->as<RouteNetMsg>()) {
+        followRoute(*route);
+        return;
+    }
     // A group passes over a message whose result is not 0 unless it reads that result: its fields were never read.
     for (const auto receive :
          {&GameWorld::receiveViewPush, &GameWorld::receiveCombatPush, &GameWorld::receiveRolePush,

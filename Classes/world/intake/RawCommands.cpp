@@ -33,12 +33,6 @@ namespace {
 
 namespace act = engine::act;
 
-constexpr TextId kRouteRefused{TextTable::Warning, 102};
-constexpr TextId kNoRoute{TextTable::Warning, 103};
-constexpr uint8_t kRouteRefusedResult = 2;
-/// How near a run that leads to a unit must come, in pixels.
-constexpr float kUnitReach = 96;
-
 constexpr uint8_t kDiamonds = 2;
 constexpr uint8_t kGold = 4;
 constexpr uint8_t kUsableMaterial = 1;
@@ -92,23 +86,17 @@ public:
     static std::span<const Command> commands() {
         using Self = RawCommands;
         static constexpr Command kCommands[] = {
-            {0x1105, &Self::dropLogin},       {0x1114, &Self::noteAccountInUse},
-            {0x2009, &Self::leaveForLogin},   {0x200D, &Self::leaveForRoles},
-            {0x2028, &Self::notePutOut},      {0x2101, &Self::readRoleRecord},
-            {0x2807, &Self::changeOneLook},   {0x2A04, &Self::playItemSound},
-            {0x3400, &Self::fillSlot},        {0x3401, &Self::emptySlot},
-            {0x3404, &Self::coolSlot},        {0x3407, &Self::enableSlot},
-            {0x350C, &Self::changePurse},     {0x3514, &Self::changeProfession},
-            {0x38F5, &Self::changeGuildName}, {0x4339, &Self::noteTofMap},
-            {0x5309, &Self::ignore},          {0x5329, &Self::ignore},
-            {0x5335, &Self::ignore},          {0x5342, &Self::markRewardList},
-            {0x6000, &Self::changeMount},     {0x6503, &Self::floatText},
-            {0x9008, &Self::changeAllLooks},  {0x9009, &Self::changeMaterial},
-            {0x900C, &Self::markNpc},         {0x9010, &Self::spendMaterial},
-            {0x9013, &Self::askForResources}, {0x9108, &Self::changeState},
-            {0x910B, &Self::restrictHero},    {0x9301, &Self::followRoute},
-            {0x9400, &Self::changeSide},      {0x9904, &Self::revive},
-            {0xAC00, &Self::changePvpFlag},   {0xAD01, &Self::readLocalAttributes},
+            {0x1105, &Self::dropLogin},     {0x1114, &Self::noteAccountInUse}, {0x2009, &Self::leaveForLogin},
+            {0x200D, &Self::leaveForRoles}, {0x2028, &Self::notePutOut},       {0x2101, &Self::readRoleRecord},
+            {0x2807, &Self::changeOneLook}, {0x2A04, &Self::playItemSound},    {0x3400, &Self::fillSlot},
+            {0x3401, &Self::emptySlot},     {0x3404, &Self::coolSlot},         {0x3407, &Self::enableSlot},
+            {0x350C, &Self::changePurse},   {0x3514, &Self::changeProfession}, {0x38F5, &Self::changeGuildName},
+            {0x4339, &Self::noteTofMap},    {0x5309, &Self::ignore},           {0x5329, &Self::ignore},
+            {0x5335, &Self::ignore},        {0x5342, &Self::markRewardList},   {0x6000, &Self::changeMount},
+            {0x6503, &Self::floatText},     {0x9008, &Self::changeAllLooks},   {0x9009, &Self::changeMaterial},
+            {0x900C, &Self::markNpc},       {0x9010, &Self::spendMaterial},    {0x9013, &Self::askForResources},
+            {0x9108, &Self::changeState},   {0x910B, &Self::restrictHero},     {0x9400, &Self::changeSide},
+            {0x9904, &Self::revive},        {0xAC00, &Self::changePvpFlag},    {0xAD01, &Self::readLocalAttributes},
             {0xD027, &Self::ignore},
         };
         return kCommands;
@@ -353,51 +341,6 @@ private:
 
     void noteTofMap() { world_.m_bTOFMap = true; }
     void askForResources() { world_.isNeedDownloadRes(body_.popI32(), true); }
-
-    /// The server names the tiles of the way across this map; only its two ends are used.
-    void followRoute() {
-        if (hero_.getAutoRunMapId() == 0) {
-            return;  // no run waits for it: its wait ran out, or the player went another way meanwhile
-        }
-        hero_.cancelFollowAndSkill(false);
-        if (!succeeded()) {
-            warn(body_.getResult() == kRouteRefusedResult ? kRouteRefused : kNoRoute);
-            hero_.cancelAutoRun();
-            return;
-        }
-        Point first;
-        Point last;
-        const int count = body_.popCount<uint16_t>(4);
-        for (int i = 0; i < count; ++i) {
-            const int column = body_.popU16();
-            const int row = body_.popU16();
-            engine::log("%d:(%d,%d)", i, column, row);
-            last = tiles::centreOf({column, row});
-            first = i == 0 ? last : first;
-        }
-        const uint8_t endFlag = body_.popAnByte();
-        engine::log("isEnd:%d", endFlag);
-        const bool leadsToUnit = body_.popUnitId() != 0 && endFlag == 1;
-
-        if (first == last) {
-            endRoute();
-        } else if (auto run = world_.caculateAutoRun(hero_.getPosition(), last, false)) {
-            if (leadsToUnit) {
-                run->setRange(kUnitReach);
-            }
-            hero_.setAutoRun(std::move(run));
-        }
-    }
-
-    void endRoute() {
-        if (hero_.getAutoRunMapId() == record_.getMapId()) {
-            hero_.autoMoveEnd();
-            hero_.cancelAutoRun();
-        } else {
-            hero_.setIsSendChangeMap(false);
-            hero_.checkMapChange(true);
-        }
-    }
 
     GameWorld& world_;
     User& hero_;

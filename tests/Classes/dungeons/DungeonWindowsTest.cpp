@@ -773,8 +773,8 @@ TEST_F(DungeonResultTest, AResultWinsInTheMiddleFillsInAtATouchAndHandsOverToThe
 // list says that she has become one since: then nothing is asked, and the dungeon is left as when the player declines.
 // A list refused or one that never comes asks her all the same, rather than leave the player with neither cards nor
 // question; should it come after all, late, it changes nothing more: the question stands until he answers it. The list
-// is the game's question, not his: its refusal is not shown. A list whose body does not hold what it claims names
-// nobody.
+// is the game's question, not his: neither its refusal nor its wait running out is told. A list whose body does not
+// hold what it claims names nobody.
 TEST_F(DungeonResultTest, TheCardsLeaveAsksOfTheHelperOnlyWhileSheIsNoFriendNow) {
     enum class List { kWithoutHer, kWithHer, kRefused, kLost, kLate, kBroken };
     for (const auto& [list, trace] : {std::pair{List::kWithoutHer, "no friend yet"},
@@ -804,6 +804,9 @@ TEST_F(DungeonResultTest, TheCardsLeaveAsksOfTheHelperOnlyWhileSheIsNoFriendNow)
             server.reply(0xD005, friendList(list == List::kWithHer));
         }
         settle();
+        if (list == List::kLost || list == List::kLate) {
+            EXPECT_NE(warning(), (TextId{TextTable::LoadingRes, 16}.text())) << "a wait that the player never asked";
+        }
         if (list == List::kWithHer) {
             server.expect(0x430B);
             EXPECT_FALSE(sees("\"Ask Ann to be your friend?\""));

@@ -235,23 +235,56 @@ TEST_F(DialogTest, AsksOnceBeforeTheGameIsLeft) {
     EXPECT_TRUE(desktop::exitRequested());
 }
 
-TEST_F(DialogTest, OnlyTheFrontWaitIsAnsweredAndOnlyTheLastComplains) {
+// Each wait runs out in its own time from when it was set, wherever it stands in the queue, where the queue once
+// started a wait's time only when it came to the front: two questions that the server leaves unanswered kept the
+// spinner for twice the time, and the player heard that the server does not answer only then.
+TEST_F(DialogTest, OnlyTheFrontWaitIsAnsweredEachRunsOutInItsOwnTimeAndOnlyTheLastComplains) {
     overlay.setNetWaiting(0x7A01, true, this, 0);
     overlay.setNetWaiting(0x7A03, true, this, 2);
     server.refuse(0x7A03, "Too early");
-    pass(9.9f);
-    EXPECT_THAT(timedOut, ElementsAre());
-    pass(0.2f);
+    EXPECT_TRUE(overlay.hasWaits()) << "only the front wait is answered";
+    pass(2.1f);
     DataProcess().processAllData(0);  // a wait whose time is up ends after the data pump's pass
-    EXPECT_THAT(timedOut, ElementsAre(0x7A01));
+    EXPECT_THAT(timedOut, ElementsAre(0x7A03));
     EXPECT_EQ(warning(), "");
     EXPECT_TRUE(overlay.getIsNetWaitting());
 
-    pass(2.1f);
+    pass(7.7f);
     DataProcess().processAllData(0);
-    EXPECT_THAT(timedOut, ElementsAre(0x7A01, 0x7A03));
+    EXPECT_THAT(timedOut, ElementsAre(0x7A03));
+    pass(0.3f);
+    DataProcess().processAllData(0);
+    EXPECT_THAT(timedOut, ElementsAre(0x7A03, 0x7A01));
     EXPECT_EQ(warning(), (TextId{TextTable::LoadingRes, 16}.text()));
     EXPECT_FALSE(overlay.getIsNetWaitting());
+}
+
+// Two waits set together on a silent link: the player is told when the later of their own times is up, as one wait
+// would tell him, and once.
+TEST_F(DialogTest, TwoWaitsSetTogetherOnASilentLinkEndWhenTheirOwnTimesAreUp) {
+    const std::string noAnswer = TextId{TextTable::LoadingRes, 16}.text();
+    constexpr float kLineGone = 7.5f;
+    const struct {
+        float second;
+        float toldAfter;
+    } cases[] = {{0, 10}, {15, 15}, {4, 10}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.second);
+        timedOut.clear();
+        pass(kLineGone);
+        overlay.setNetWaiting(0x7A01, true, this, 0);
+        overlay.setNetWaiting(0x7A03, true, this, each.second);
+        pass(each.toldAfter - 0.2f);
+        DataProcess().processAllData(0);
+        EXPECT_TRUE(overlay.getIsNetWaitting());
+        EXPECT_NE(warning(), noAnswer);
+        pass(0.3f);
+        DataProcess().processAllData(0);
+        EXPECT_THAT(timedOut, testing::UnorderedElementsAre(0x7A01, 0x7A03));
+        EXPECT_FALSE(overlay.getIsNetWaitting());
+        EXPECT_FALSE(overlay.hasWaits());
+        EXPECT_EQ(warning(), noAnswer);
+    }
 }
 
 TEST_F(DialogTest, AWaitThatRunsOutIsToldOnceWhoeverLearnsOfItAndTheNextQuestionsRunOutAnew) {

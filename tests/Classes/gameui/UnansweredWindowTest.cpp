@@ -359,13 +359,12 @@ TEST_F(UnansweredWindowTest, AWorldMapTurningBackToTheHerosMapWaitsForItUnderThe
     EXPECT_NE(warning(), kNoAnswer);
 }
 
-// When the hero's map does not come the player is told so, and the window stays.
+// When the hero's map does not come the player is told so, and the window stays. The run to the peddler asked its way
+// as well, and neither comes: the player is told at the time that one question would tell him, not once the map's wait
+// and then the way's have run out one after the other.
 TEST_F(UnansweredWindowTest, AWorldMapTurningBackToTheHerosMapSaysWhenItDoesNotComeAndStays) {
     const engine::Weak<WorldMapDetailUI> map = chooseAnEntryOnAnotherMap();
-    // The run to the peddler asked its way as well, and its wait follows the map's: neither comes.
-    pass(kPastTheWait);
-    settle();
-    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the run's way is awaited after the map";
+    server.expectAmongOthers(0x9300);
     expectToStayOnTheOtherMapWhenTheWaitRunsOut(map);
 }
 

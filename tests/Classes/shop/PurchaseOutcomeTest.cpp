@@ -487,13 +487,14 @@ TEST_F(PurchaseOutcomeTest, ThePlacesOfPurchaseAreOneTable) {
 // reply is lost too, it is weighed from the figures of its sending, never from that bag, which would make a purchase
 // carried out seem not to have gone through.
 TEST_F(PurchaseOutcomeTest, APurchaseUnderWayWhenTheBagWasAskedForIsNotWeighedFromIt) {
+    TopMessage* overlay = TopMessage::existing();
     buy(kElixir);
+    overlay->update(5);  // each wait runs out in its own time: the second is asked later
     buy(kEther);
     // The second is carried out, and its pushes come, before the bag asked for once the first was lost.
     spend(kEther.price);
     give(kEther.tempId, true);
-    TopMessage* overlay = TopMessage::existing();
-    overlay->update(10.5f);  // the first wait alone runs out
+    overlay->update(5.5f);  // the first wait alone runs out
     overlay->endRunOutWait();
     settle();
     bagComes();

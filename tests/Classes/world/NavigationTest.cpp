@@ -719,6 +719,53 @@ TEST_F(NavigationTest, ARunOfTheMapWaitsForItsWayUnderTheSpinnerAndSaysWhenNoneC
     server.expect(0x9300, Wire().u16(3).u8(0).u16(-2).u16(-7));
 }
 
+// A way that never came, then the player taps another entry, or a way not come yet when the run is sent to another goal
+// (a task's, a script's): the first way, coming late, neither ends the wait for the second nor moves the hero by its
+// path; the second's own way does.
+TEST_F(NavigationTest, ALateWayOfARunGivenUpOrReplacedNeitherEndsTheNextRunsWaitNorMovesTheHero) {
+    for (const bool givenUp : {false, true}) {
+        SCOPED_TRACE(givenUp ? "its wait ran out" : "another goal asked meanwhile");
+        const engine::Point start = hero().getPosition();
+        // Snik's place from the map, else the goblins' across the town.
+        const rig::Tile goal = givenUp ? rig::Tile{12, 24} : rig::Tile{30, 20};
+        if (givenUp) {
+            openMap();
+            tap("\"To Emberwatch\"");
+        } else {
+            GameWorld::current()->setAutoRun(2, 4, 28);
+        }
+        server.expect(0x9300, Wire().u16(2).u8(1).u16(4).u16(28));
+        if (givenUp) {
+            pass(10.5f);
+            settle();
+            ASSERT_EQ(warning(), "The server does not answer. Please try again.");
+            pass(7.5f);
+            tap("WorldMapDetailUI/\"Snik\"");
+        } else {
+            pass(1);
+            GameWorld::current()->setAutoRun(2, 30, 20);
+        }
+        server.expect(0x9300, Wire().u16(2).u8(1).u16(goal.x).u16(goal.y));
+        server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(4).u16(28).u8(1).u64(0));
+        settle();
+        EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "the first way ended the second's wait";
+        pass(2);
+        EXPECT_LT(hero().getPosition().distanceTo(start), 1) << "the late first way moved the hero";
+        EXPECT_EQ(hero().getAutoRunMapId(), 2) << "the second run is given up";
+
+        server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(goal.x).u16(goal.y).u8(1).u64(0));
+        settle();
+        EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+        pass(1);
+        EXPECT_LT(hero().getPosition().distanceTo(goal.centre()), start.distanceTo(goal.centre()) - 20)
+            << "the second way is followed";
+        EXPECT_NE(warning(), "The server does not answer. Please try again.");
+        hero().cancelAutoRun();
+        pass(7.5f);
+        server.takeRequests();  // the hero's steps
+    }
+}
+
 TEST_F(NavigationTest, TheGuildsThatHoldMapsAreNamedOnBothWindows) {
     openMap();
     EXPECT_FALSE(sees("WorldMapDetailUI/jdzk"));
