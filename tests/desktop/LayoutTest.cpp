@@ -5,6 +5,8 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/battle/DamagedData.h"
+#include "Classes/battle/controls/RightPad.h"
+#include "Classes/battle/controls/SkillButton.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
@@ -34,6 +36,7 @@
 #include "Classes/social/RollingNotice.h"
 #include "Classes/social/chat/TouchChat.h"
 #include "Classes/story/guide/PlayerHelpExecutor.h"
+#include "Classes/story/guide/steps/PFShowDialog.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Pet.h"
@@ -2093,8 +2096,9 @@ TEST_F(LayoutInTheGameTest, APanelOrANoticeOverAnyControlThatStillTakesTheTouchI
 }
 
 // The forced lesson takes every touch but the lit portrait's: its words over the HUD's attack and chat buttons, which
-// have no layout of their own, hide nothing that a finger reaches, and a touch there is the lesson's. Once the lesson
-// no longer forces, its words let the touches through, and what they cover of the HUD is named.
+// have no layout of their own, hide nothing that a finger reaches, and a touch there is the lesson's, its layer's or
+// its words'. Once the lesson no longer forces, its words still take the touches on them, so what they cover whole of
+// the HUD is reached by no touch; a skill's button that stands half out of their top edge takes its taps all over.
 TEST_F(LayoutInTheGameTest, UnderTheForcedLessonWhatItsWordsCoverOfTheHudIsReachedByNoTouch) {
     rig::mountFiles({{"helplua/help1.lua",
                       "api = PlayerHelpScriptExecutorLua:getGameFunInterface()\n"
@@ -2113,19 +2117,48 @@ TEST_F(LayoutInTheGameTest, UnderTheForcedLessonWhatItsWordsCoverOfTheHudIsReach
     engine::Node* chat = velora::TouchChat::getInstance()->getChatButton();
     ASSERT_TRUE(attack && chat);
     const engine::Node* layer = record.getPlayerHelpExecutor()->getGuideLayer();
+    const auto lessons = [&](const engine::Node* taker) {
+        return taker && (taker == layer || layer->findChildRecursion(taker));
+    };
     for (engine::Node* button : {attack, chat}) {
-        EXPECT_EQ(coverAt(button, probe::centreOf(button)), layer);
+        EXPECT_TRUE(lessons(coverAt(button, probe::centreOf(button))));
         press(probe::centreOf(button));
-        EXPECT_EQ(engine::TouchRouter::instance().getTouchingNode(), layer) << "the game's touch is the lesson's too";
+        EXPECT_TRUE(lessons(engine::TouchRouter::instance().getTouchingNode()))
+            << "the game's touch is the lesson's too";
         lift(probe::centreOf(button));
     }
     EXPECT_EQ(coverAt(node("TouchHeroIcon/nk2"), centre("TouchHeroIcon/nk2")), nullptr) << "the lit portrait";
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
 
     record.getPlayerHelpExecutor()->doSetForceMode(false);
-    EXPECT_EQ(coverAt(attack, probe::centreOf(attack)), nullptr);
-    EXPECT_THAT(layoutFaults(),
-                Contains("\"PFShowDialog\" is drawn over the HUD's \"OkButton\", which a touch there still reaches"));
+    const velora::PFShowDialog* dialog = nullptr;
+    for (const engine::Node* step : layer->getChildren()) {
+        dialog = dialog ? dialog : dynamic_cast<const velora::PFShowDialog*>(step);
+    }
+    ASSERT_TRUE(dialog && dialog->getPanel());
+    const engine::Rect words = velora::screenBoxOf(*dialog->getPanel());
+    ASSERT_TRUE(words.containsPoint(probe::centreOf(attack)));
+    EXPECT_TRUE(lessons(coverAt(attack, probe::centreOf(attack)))) << "the words take the tap over the attack button";
+    // A skill's button whose middle shows above the words' top edge takes a tap on its part under them too; one whose
+    // middle they cover takes none there.
+    auto* pad = velora::hudPart(&velora::MainUI::getRightPad);
+    ASSERT_NE(pad, nullptr);
+    int shown = 0;
+    int hidden = 0;
+    for (int index = 0; index < 6; ++index) {
+        const engine::Node* skill = pad->getSkillButton(index);
+        const engine::Rect box = skill && skill->isVisible() ? velora::screenBoxOf(*skill) : engine::Rect();
+        if (box.getMinY() < words.getMaxY() && box.getMaxY() > words.getMaxY()) {
+            const engine::Point under(box.getMidX(), (box.getMinY() + words.getMaxY()) / 2);
+            const bool showing = !words.containsPoint(box.center());
+            ++(showing ? shown : hidden);
+            SCOPED_TRACE(vl::stringFormat("skill {0%d}", index));
+            EXPECT_EQ(lessons(coverAt(skill, under)), !showing);
+        }
+    }
+    EXPECT_GT(shown, 0) << "a skill's button stands mostly out of the words";
+    EXPECT_GT(hidden, 0) << "a skill's button lies mostly under the words";
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
     record.setPlayerHelpOver(false);
 }
 

@@ -1,17 +1,23 @@
 #include "Classes/story/guide/steps/PFShowDialog.h"
 
+#include <vector>
+
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/story/guide/records/PlayerHelpEvents.h"
 #include "Classes/story/guide/steps/PFTouchNode.h"
+#include "Classes/units/MapTouchUnit.h"
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/text/TextAttribute.h"
+#include "velorasoft/ui/TouchEvent.h"
 
 namespace velora {
 namespace {
@@ -47,7 +53,50 @@ std::string headPicture(int headPicId) {
     return vl::stringFormat(kNpcHead, headPicId);
 }
 
+/// The words' box: it takes the touches that land on it, but leaves those that its step gives way to.
+class WordsPanel : public ui::UIComponent {
+public:
+    WordsPanel(uint16_t width, uint16_t height) : UIComponent(width, height) {}
+
+    bool takesTouch(const vl::TouchEvent& event) const override {
+        if (!UIComponent::takesTouch(event)) {
+            return false;
+        }
+        const auto* words = dynamic_cast<const PFShowDialog*>(getParent());
+        return !words || !words->givesWayAt(engine::Director::instance().convertToGL(event.screenPos));
+    }
+};
+
 }  // namespace
+
+bool PFShowDialog::givesWayAt(engine::Point point) const {
+    const ui::UIComponent* panel = panel_;
+    if (!panel) {
+        return false;
+    }
+    const engine::Rect box = screenBoxOf(*panel);
+    // What the words ask the player to touch stays within reach even where they cover it; a unit is touched on the
+    // ground, which the box leaves beside it.
+    if (const PFTouchNode* touch = pendingTouch()) {
+        const engine::Node* target = touch->getTarget();
+        if (target && !dynamic_cast<const MapTouchUnit*>(target) && screenBoxOf(*target).containsPoint(point)) {
+            return true;
+        }
+    }
+    // A control that shows beside the box, its middle clear of it, as a skill's button standing out of its top edge,
+    // takes its taps all over: the player taps what he sees of it. One whose middle the box covers is hidden, and takes
+    // none there. Of the controls at the point, the smallest is the one the player sees, a button rather than the area
+    // of a pad that holds it.
+    const engine::Rect* seen = nullptr;
+    const std::vector<engine::Rect> controls = controlsBeneath(this);
+    for (const engine::Rect& control : controls) {
+        if (control.containsPoint(point) &&
+            (!seen || control.size.width * control.size.height < seen->size.width * seen->size.height)) {
+            seen = &control;
+        }
+    }
+    return seen && !box.containsPoint(seen->center());
+}
 
 size_t PFShowDialog::characterLength(const std::string& text, size_t position) {
     const auto lead = static_cast<unsigned char>(text[position]);
@@ -90,13 +139,14 @@ void PFShowDialog::buildPanel() {
     const float width = used.width;
     const float height = used.height;
     const float panelHeight = height / 3;
-    ui::UIComponent* panel = ui::UIComponent::create(static_cast<uint16_t>(width), static_cast<uint16_t>(panelHeight));
+    ui::UIComponent* panel = engine::make<WordsPanel>(static_cast<uint16_t>(width), static_cast<uint16_t>(panelHeight));
     panel->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
         kPanelPicture, vl::UILAYER_STYLE_IMAGE_ALL_9, kPanelClip));
     panel->setPosition(width * 0.5f, height);
     panel->setAnchorPoint({0.5f, 0});
     // The words' box takes the touches that land on it, also where the step lets every other touch through: the player
-    // reads it and taps it, and the tap must not go on to the ground or a button under it. Hidden, it takes none.
+    // reads it and taps it, and the tap must not go on to the ground or a button hidden under it. Hidden, it takes
+    // none; shown, it leaves what `givesWayAt` names.
     panel->setEnable(true, kLayerPriority, true);
     addChild(panel);
     panel_ = panel;

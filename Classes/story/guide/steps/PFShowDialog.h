@@ -13,7 +13,8 @@ class TextShow;
 /// while the voice plays. It hides after the voice's time and half a second, and stays on the guide layer. Words that
 /// the script does not wait for, and that a touch step of the guide follows, ask the player for that touch: the script
 /// goes on after their time as before, but they stay on screen until the touch has been made, and go with it. The panel
-/// takes the touches on it while it shows, whether or not the script waits, so that none goes on to what lies under it.
+/// takes the touches on it while it shows, whether or not the script waits, so that none goes on to what it hides, but
+/// for what the words ask the player to touch and a control that shows beside the panel.
 /// On a screen of a new size the panel is laid out again across the new screen, with the words typed so far.
 class PFShowDialog : public PlayerHelpFactory {
 public:
@@ -27,6 +28,9 @@ public:
 
     State getState() const { return state_; }
     ui::UIComponent* getPanel() const { return panel_; }
+    /// Whether the panel leaves a touch at that GL point to what lies under it: what the words ask the player to touch,
+    /// and a control that shows beside the panel, over all of it.
+    bool givesWayAt(engine::Point point) const;
 
     /// The length in bytes of the UTF-8 character that starts at `position`, never past the end.
     static size_t characterLength(const std::string& text, size_t position);

@@ -3,12 +3,14 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
 #include "Classes/app/config/GlobalConfig.h"
+#include "Classes/battle/controls/RightPad.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/TouchHeroIcon.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskData.h"
@@ -67,6 +69,19 @@ protected:
         return guide() ? guide()->getGuideLayer()->getChildByTag<Step>(type) : nullptr;
     }
     static PlayerHelpTrigger& trigger() { return *PlayerHelpTrigger::getInstance(); }
+
+    /// Starts guide 50001, which lets the player play on, with `body` as its script, and gives its words once they
+    /// show: null, with a failure, when they do not.
+    const PFShowDialog* wordsOfALessonThatLetsTouchesThrough(const std::string& body) {
+        script(50001, body);
+        record().setPlayerHelpExecutor(50001, kPushedGuide);
+        pass(1);
+        EXPECT_FALSE(record().isPlayerHelpMode(UserData::kForcedHelp));
+        const PFShowDialog* dialog = step<PFShowDialog>(kHelpShowDialog);
+        const bool shown = dialog && dialog->getPanel() && dialog->getPanel()->isVisible();
+        EXPECT_TRUE(shown) << "the words show";
+        return shown ? dialog : nullptr;
+    }
 
     /// The guides that the server has heard of as finished since the last call.
     std::vector<uint32_t> finishedGuides() {
@@ -827,7 +842,7 @@ TEST_F(GuideTest, ATaskLessonsSpotlightFollowsItsTaskToAnotherRow) {
 // under them.
 TEST_F(GuideTest, ATapOnTheWordsOfALessonThatLetsTouchesThroughStaysWithTheWords) {
     server.push(0x271B, rig::taskList({rig::WireTask{.id = 5, .sortOrder = 1, .name = "A New Face"}}));
-    script(50001, R"(
+    const PFShowDialog* dialog = wordsOfALessonThatLetsTouchesThrough(R"(
         local task = api:getUI(4, -1):getItem("0", -1)
         local mask = task:setBlackScreen(0, 0, 8, 8)
         api:showDialog("The tracker lists your tasks. Touch its arrow to walk there.", -1, 2, "Guide", "", 2)
@@ -836,11 +851,7 @@ TEST_F(GuideTest, ATapOnTheWordsOfALessonThatLetsTouchesThroughStaysWithTheWords
         mask:removeNode()
         done = true
         api:wait(1000))");
-    record().setPlayerHelpExecutor(50001, kPushedGuide);
-    pass(1);
-    ASSERT_FALSE(record().isPlayerHelpMode(UserData::kForcedHelp));
-    const PFShowDialog* dialog = step<PFShowDialog>(kHelpShowDialog);
-    ASSERT_TRUE(dialog && dialog->getPanel() && dialog->getPanel()->isVisible());
+    ASSERT_TRUE(dialog);
     const ui::UIComponent* panel = dialog->getPanel();
     const engine::Point one = panel->convertToWorldSpace({0, 0});
     const engine::Point other =
@@ -871,6 +882,35 @@ TEST_F(GuideTest, ATapOnTheWordsOfALessonThatLetsTouchesThroughStaysWithTheWords
     tap("TaskFrame/hd[0]");
     pass(1);
     EXPECT_EQ(rig::runLua("return done"), "true");
+    EXPECT_FALSE(dialog->getPanel()->isVisible());
+}
+
+// Words that let the player play on and ask him to touch what they cover, as the attack button under them, leave it
+// within his reach: the box gives way to what it asks for, and takes the taps beside it.
+TEST_F(GuideTest, WhatTheWordsOfALessonThatLetsTouchesThroughAskForStaysWithinReachUnderThem) {
+    const PFShowDialog* dialog = wordsOfALessonThatLetsTouchesThrough(R"(
+        local attack = api:getUI(8, -1):getItem("ok", -1)
+        api:showDialog("The attack button strikes your target. Touch it.", -1, 2, "Guide", "", 2)
+        attack:waitTouch(0)
+        coroutine.yield()
+        done = true
+        api:wait(1000))");
+    ASSERT_TRUE(dialog);
+    const RightPad* pad = hudPart(&MainUI::getRightPad);
+    engine::Node* attack = pad ? pad->getPlayerHelpNode("ok") : nullptr;
+    ASSERT_NE(attack, nullptr);
+    const engine::Rect words = screenBoxOf(*dialog->getPanel());
+    const engine::Rect button = screenBoxOf(*attack);
+    ASSERT_TRUE(words.containsPoint(button.center())) << "the words cover the attack button";
+    const engine::Point beside(words.getMidX(), words.getMidY());
+    ASSERT_FALSE(button.containsPoint(beside));
+    tapAt(beside);
+    pass(0.5f);
+    EXPECT_EQ(rig::runLua("return done"), "nil");
+    EXPECT_FALSE(hero().isMoving()) << "a tap on the words beside the button walked the hero";
+    tapAt(button.center());
+    pass(1);
+    EXPECT_EQ(rig::runLua("return done"), "true") << "the attack button under the words took no touch";
     EXPECT_FALSE(dialog->getPanel()->isVisible());
 }
 
