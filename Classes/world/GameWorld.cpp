@@ -106,7 +106,10 @@ bool GameWorld::init() {
     scheduleUpdate();
     schedule(&GameWorld::sortAllsprite, kSortInterval);
     schedule(&GameWorld::LegionRaidsTimeUp, kRaidClockInterval);
+    // The run that the hero brings over the change of map goes on as the walk that it was, a task's as a task's.
+    const engine::Weak<TaskData> carried = MainController::userData->getTaskData()->getCurAutoRunTask();
     setAutoRun(user->getAutoRunMapId(), user->getAutoRunX(), user->getAutoRunY());
+    MainController::userData->getTaskData()->setCurAutoRunTask(carried.get());
     setKeypadEnabled(true);
     setNationCounterMax();
     cameraFocus_->setFocusUnit(user);

@@ -57,6 +57,10 @@ void removeUnits(GameWorld& world, Matches matches) {
 
 void GameWorld::setAutoRun(uint16_t mapId, uint16_t x, uint16_t y) {
     if (mapId != 0) {
+        // A run to a goal of its own is no task's walk, though it takes the place of one: the task would have met its
+        // end, and the world's OK there, which only ends a task's walk, left the hero standing by the one he was sent
+        // to. A task's walk names its task once it has started (`TaskDataWrap::willAutoRun`).
+        MainController::userData->getTaskData()->setCurAutoRunTask(nullptr);
         // The hero stands until the way comes: the player waits on it as on any question, under the spinner, and is
         // told when the server does not answer. A refusal is the route's own word (`followRoute`). This departs from
         // the bare send that the world's other one-way requests keep: sent bare, a run to a place left the hero

@@ -236,6 +236,7 @@ void TaskDataWrap::onUpdateTaskListFromChange(NetMsgTaskChanged& change) {
 }
 
 void TaskDataWrap::updateTaskListFromChange(const TaskChangedData& record) {
+    const auto walkingFor = curAutoRunTask_ ? std::optional(curAutoRunTask_->id) : std::nullopt;
     TaskData* task = record.changeKind == TaskChangedData::kAdded ? append(record.task) : getTaskById(record.task.id);
     if (task == nullptr) {
         return;
@@ -243,7 +244,14 @@ void TaskDataWrap::updateTaskListFromChange(const TaskChangedData& record) {
     if (task->kind == TaskData::kBounty) {
         curTaskChangedData_.setRewardTaskChanged(true);
     }
-    updateCurAutoRunTask(task, record.changeKind);
+    // An added task used to become the walk's task whatever the hero was doing, though nobody had asked to walk for
+    // it: a bounty taken at the board then claimed the next walk from the map, whose end by an NPC did no more than
+    // stop the hero beside him, the map left open (the world's OK ends a task's walk and does nothing else). An added
+    // record now takes that place only from the record that it replaces, a task sent again under the id of the one
+    // walked for, so that its walk goes on under the new record.
+    if (record.changeKind != TaskChangedData::kAdded || walkingFor == task->id) {
+        updateCurAutoRunTask(task, record.changeKind);
+    }
     if (record.changeKind == TaskChangedData::kUpdated) {
         takeUpdate(*task, record.task);
     } else if (record.changeKind == TaskChangedData::kRemoved) {

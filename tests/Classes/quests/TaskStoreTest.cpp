@@ -121,6 +121,7 @@ TEST_F(TaskStoreTest, ChangesKeepThePlayedStoriesAndTheWalkFollowsItsTask) {
     EXPECT_FALSE(store.getCurTaskChangedData()->getRewardTaskChanged());
     EXPECT_EQ(store.getTaskById(1)->getTaskStep(), TaskData::kToHandIn);
 
+    store.setCurAutoRunTask(store.getTaskById(3));  // the hero walks for it
     server.push(0x271B, rig::taskList({{.id = 3, .name = "Renamed"}}));
     EXPECT_EQ(store.getCurAutoRunTask()->name, "Renamed");
     server.push(0x271B, rig::taskList({}));
@@ -169,7 +170,6 @@ TEST_F(TaskStoreTest, AnAddedTaskWithTheIdOfOneKeptReplacesItAndTheListIsCapped)
                 Wire().u16(2).u8(0).add(WireTask{.id = 2, .name = "Bears"}.wire()).u8(0).add(WireTask{.id = 3}.wire()));
     EXPECT_THAT(tracker.ids, ElementsAre(1, 2, 3));
     EXPECT_EQ(store.getTaskById(2)->name, "Bears");
-    EXPECT_EQ(store.getCurAutoRunTask(), store.getTaskById(3));
 
     const auto added = [](uint32_t first, uint32_t count) {
         Wire body = Wire().u16(count);
@@ -184,6 +184,28 @@ TEST_F(TaskStoreTest, AnAddedTaskWithTheIdOfOneKeptReplacesItAndTheListIsCapped)
     EXPECT_EQ(store.getAllTasks().size(), TaskDataWrap::kMostTasks);
     server.push(0x271C, added(100, 600));  // the same again
     EXPECT_EQ(store.getAllTasks().size(), TaskDataWrap::kMostTasks);
+}
+
+// An added task was made the walk's task whatever the hero did: a bounty taken at the board claimed the next walk from
+// the map to somebody else, which then ended with nothing done. A task sent again under the id of the one walked for
+// goes on being walked for under its new record.
+TEST_F(TaskStoreTest, AnAddedTaskIsWalkedForOnlyInThePlaceOfTheRecordItReplaces) {
+    const auto add = [this](std::initializer_list<uint32_t> ids) {
+        Wire body = Wire().u16(static_cast<uint16_t>(ids.size()));
+        for (const uint32_t id : ids) {
+            body.u8(0).add(WireTask{.id = id, .kind = 7, .name = "Round " + std::to_string(id)}.wire());
+        }
+        server.push(0x271C, body);
+    };
+    server.push(0x271B, rig::taskList({{.id = 1}}));
+    add({20});
+    EXPECT_EQ(store.getCurAutoRunTask(), nullptr) << "nobody walks for a bounty just taken";
+
+    store.setCurAutoRunTask(store.getTaskById(1));
+    add({21, 1});
+    ASSERT_NE(store.getCurAutoRunTask(), nullptr);
+    EXPECT_EQ(store.getCurAutoRunTask(), store.getTaskById(1));
+    EXPECT_EQ(store.getCurAutoRunTask()->name, "Round 1");
 }
 
 // A count of 65,535 before bytes of 0xFF: the first task's name takes the whole body, and every other task was read

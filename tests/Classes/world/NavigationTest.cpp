@@ -10,6 +10,8 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/QuestKit.h"
+#include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/WorldRequests.h"
 #include "Classes/world/map/CCellWorld.h"
@@ -26,6 +28,7 @@
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/Readable.h"
 #include "tests/support/game/RowLists.h"
+#include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/SeeThroughSprite.h"
 #include "ui/components/UEPComponents.h"
@@ -641,6 +644,42 @@ TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapOpensOnTheNextMapUnt
 
 TEST_F(NavigationTest, TheWorldMapClosedByTheBackKeyOpensByItselfNoMore) {
     runToSnikAndCloseTheMapOnTheNextMap([this] { pressBack(); });
+}
+
+// A bounty just taken, or a task's walk that an entry of the map replaced, made the map's walk the task's: by Snik the
+// world's OK, which only ends a task's walk, stopped the hero, and no words came, the map left open.
+TEST_F(NavigationTest, ARunOfTheMapToSomebodyIsNoTasksWalk) {
+    spawn({.id = rig::entity(0, 6), .tile = {12, 24}, .look = 2001, .name = "Snik"});
+    TaskDataWrap& tasks = quests::tasks();
+    for (const bool taskWalks : {false, true}) {
+        SCOPED_TRACE(taskWalks ? "a task's walk replaced" : "a bounty just taken");
+        const rig::WireTask bounty{.id = 20, .kind = 7, .walk = rig::WireTask::walkTo(2, 30, 20, 3001), .npcAction = 1};
+        server.push(0x271C, Wire().u16(1).u8(0).add(bounty.wire()));
+        if (taskWalks) {
+            ASSERT_TRUE(tasks.willAutoRun(tasks.getTaskById(20)));
+            EXPECT_EQ(server.expectAmongOthers(0x9300).body, Wire().u16(2).u8(1).u16(30).u16(20));
+            server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(30).u16(20).u8(1).u64(0));
+            pass(0.5f);
+            ASSERT_EQ(tasks.getCurAutoRunTask(), tasks.getTaskById(20));
+            server.takeRequests();  // the hero's steps
+            tap(kMapButton);        // its detail kept from the first time
+            settle();
+        } else {
+            openMap();
+        }
+        tap("WorldMapDetailUI/\"Snik\"");
+        EXPECT_EQ(server.expectAmongOthers(0x9300).body, Wire().u16(2).u8(1).u16(12).u16(24));
+        server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(12).u16(24).u8(1).u64(rig::entity(0, 6)));
+        ASSERT_TRUE(passUntil([] { return sees("NpcMenu"); })) << "the hero stopped by Snik with nothing said";
+        EXPECT_EQ(server.expectAmongOthers(0x3606).body, Wire().u64(rig::entity(0, 6)));
+        server.reply(0x3607, Wire().str("Fresh wares!").u16(0));
+        pass(0.5f);
+        EXPECT_EQ(text("NpcMenu/title"), "Snik");
+        EXPECT_FALSE(sees("WorldMapDetailUI"));
+        tap("TapButtonClose");
+        settle();
+        server.takeRequests();
+    }
 }
 
 TEST_F(NavigationTest, AScriptCanSendTheHeroToATileOfAMap) {
