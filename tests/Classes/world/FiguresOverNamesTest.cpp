@@ -478,6 +478,30 @@ TEST_F(FiguresOverNamesTest, TheHerosNameUnderTheShadeOfTheBannerOfAMapReadsAsIt
     const desktop::Screenshot shaded = screenshot();
     EXPECT_GE(brightestIn(shaded, ink), brightestIn(alone, ink) - 12);
     EXPECT_LT(brightestIn(shaded, beside), brightestIn(alone, beside) / 2);
+
+    // Under one of the HUD's pictures, which the scene draws between the world and the banner, his name stays under the
+    // picture and is shaded with it, as the rest of the HUD is, rather than be drawn over the HUD.
+    engine::Sprite* icon = engine::Sprite::create("fonts/13.png");
+    ASSERT_NE(icon, nullptr);
+    MainUI::current()->addChild(icon);
+    const engine::Rect drawn = decorations::boxOnScreen(*icon);
+    icon->setScale(icon->getScale() * 2 *
+                   std::max(ink.size.width / drawn.size.width, ink.size.height / drawn.size.height));
+    const Point onto = ink.center() - decorations::boxOnScreen(*icon).center();
+    icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(onto) -
+                      icon->getParent()->convertToNodeSpace({}));
+    banner->setVisible(false);
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(decorations::boxOnScreen(*icon).containsPoint(ink.origin));
+    ASSERT_TRUE(decorations::boxOnScreen(*icon).containsPoint({ink.getMaxX(), ink.getMaxY()}));
+    ASSERT_TRUE(name->isVisible());
+    // The picture is dark, and hides the name's bright letters.
+    ASSERT_LT(brightestIn(screenshot(), ink), brightestIn(alone, ink) / 4);
+    banner->setVisible(true);
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_LT(brightestIn(screenshot(), ink), brightestIn(alone, ink) / 4);
+    icon->removeFromParent();
 }
 
 // A name hidden under a figure keeps no other from its place: the smith's name, which a stroller's would give way to,
