@@ -65,6 +65,8 @@ public:
 
 private:
     bool isInView(const engine::Node& node) const;
+    /// Draws a word held back from the containers where its holder places it on this layer, as `visit` placed it.
+    void drawWord(engine::Node& word, const engine::Node& holder) const;
 
     engine::Weak<vl::CMapMeta> map_;
     vl::Rectangle2D camera_;

@@ -116,12 +116,17 @@ void CCellWorldLayer::visit() {
     }
     // In the order of what they stand over, each where its holder places it.
     for (const auto& [word, holder] : wordsAbove_) {
-        const engine::ScopedTransform restored;
-        holder->getParent()->transform();
-        holder->transform();
-        word->visit();
+        drawWord(*word, *holder);
     }
     popTransform();
+}
+
+void CCellWorldLayer::drawWord(engine::Node& word, const engine::Node& holder) const {
+    const engine::ScopedTransform restored;
+    engine::modelView().load(wordsTransform_);
+    holder.getParent()->transform();
+    holder.transform();
+    word.visit();
 }
 
 void CCellWorldLayer::drawWordsAgain(const std::function<bool(const engine::Node& word)>& again) {
@@ -131,11 +136,7 @@ void CCellWorldLayer::drawWordsAgain(const std::function<bool(const engine::Node
     }
     for (const auto& [word, holder] : wordsAbove_) {
         if (word->isVisible() && again(*word)) {
-            const engine::ScopedTransform restored;
-            engine::modelView().load(wordsTransform_);
-            holder->getParent()->transform();
-            holder->transform();
-            word->visit();
+            drawWord(*word, *holder);
         }
     }
 }

@@ -478,6 +478,30 @@ TEST_F(FiguresOverNamesTest, TheHerosNameUnderTheShadeOfTheBannerOfAMapReadsAsIt
     const desktop::Screenshot shaded = screenshot();
     EXPECT_GE(brightestIn(shaded, ink), brightestIn(alone, ink) - 12);
     EXPECT_LT(brightestIn(shaded, beside), brightestIn(alone, beside) / 2);
+
+    // Under one of the HUD's pictures, which the scene draws between the world and the banner, his name stays under the
+    // picture and is shaded with it, as the rest of the HUD is, rather than be drawn over the HUD.
+    engine::Sprite* icon = engine::Sprite::create("fonts/13.png");
+    ASSERT_NE(icon, nullptr);
+    MainUI::current()->addChild(icon);
+    const engine::Rect drawn = decorations::boxOnScreen(*icon);
+    icon->setScale(icon->getScale() * 2 *
+                   std::max(ink.size.width / drawn.size.width, ink.size.height / drawn.size.height));
+    const Point onto = ink.center() - decorations::boxOnScreen(*icon).center();
+    icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(onto) -
+                      icon->getParent()->convertToNodeSpace({}));
+    banner->setVisible(false);
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(decorations::boxOnScreen(*icon).containsPoint(ink.origin));
+    ASSERT_TRUE(decorations::boxOnScreen(*icon).containsPoint({ink.getMaxX(), ink.getMaxY()}));
+    ASSERT_TRUE(name->isVisible());
+    // The picture is dark, and hides the name's bright letters.
+    ASSERT_LT(brightestIn(screenshot(), ink), brightestIn(alone, ink) / 4);
+    banner->setVisible(true);
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_LT(brightestIn(screenshot(), ink), brightestIn(alone, ink) / 4);
+    icon->removeFromParent();
 }
 
 // A name hidden under a figure keeps no other from its place: the smith's name, which a stroller's would give way to,
@@ -1761,6 +1785,72 @@ TEST_F(FiguresOverNamesTest, AFallenUnitsNameGoesWithHisFigureAndLeavesTheHerosT
         EXPECT_TRUE(again && again->isVisible());
         place(duellist, Tile{static_cast<uint16_t>(10 + 6 * (duellist == rook)), 24}.centre());
         hero().setAim(nullptr);
+    }
+}
+
+// Beside the hero, a name moves up only onto a line that is clear for it: where it would also read as one with a name
+// that keeps its place before his, as the smith's on her other side, or where one of the HUD's pictures lies over the
+// line above his, it gives way as before; once that has gone, it moves up and shows.
+TEST_F(FiguresOverNamesTest, ANameBesideTheHeroThatFindsNoClearLineAboveHisGivesWay) {
+    const auto [smith, cass] = spawnSmithAndCass();
+    ASSERT_TRUE(smith && cass);
+    world().setAutoCamera(false);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const Point middle(screen.getMidX(), screen.getMidY() + 150);
+    place(smith, Tile{10, 14}.centre());
+    const engine::Node* his = standNameAt(&hero(), middle);
+    const engine::Node* hers = cass->getChildByTag(Unit::kNameTag);
+    const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(his && hers && smiths);
+    const engine::Rect ink = decorations::inkOnScreen(*his);
+    const float herWidth = decorations::inkOnScreen(*hers).size.width;
+    const Point besideHim = middle + Point(ink.size.width / 2 + 3 + herWidth / 2, 0);
+    engine::Sprite* icon = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> block;
+        std::function<void()> clear;
+    };
+    const Case cases[] = {
+        {"the smith's name right beside hers on her other side",
+         [&] {
+             const float smithsWidth = decorations::inkOnScreen(*smiths).size.width;
+             standNameAt(smith, besideHim + Point(herWidth / 2 + 3 + smithsWidth / 2, 0));
+         },
+         [&] { place(smith, Tile{10, 14}.centre()); }},
+        {"a picture of the HUD over the line above his",
+         [&] {
+             icon = engine::Sprite::create("fonts/13.png");
+             ASSERT_NE(icon, nullptr);
+             MainUI::current()->addChild(icon);
+             // From just above his line and hers, two lines high and wider than both.
+             const engine::Rect over{ink.getMinX() - 10, ink.getMaxY() + 2, ink.size.width + herWidth + 30,
+                                     ink.size.height * 2};
+             const engine::Rect drawn = decorations::boxOnScreen(*icon);
+             icon->setScaleX(icon->getScaleX() * over.size.width / drawn.size.width);
+             icon->setScaleY(icon->getScaleY() * over.size.height / drawn.size.height);
+             const Point onto = over.center() - decorations::boxOnScreen(*icon).center();
+             icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(onto) -
+                               icon->getParent()->convertToNodeSpace({}));
+         },
+         [&] { icon->removeFromParent(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        place(cass, hero().getPosition() + Point(600, 300));
+        (void)passUntil([] { return false; }, 0.05f);
+        test.block();
+        standNameAt(cass, besideHim);
+        (void)passUntil([] { return false; }, 0.1f);
+        ASSERT_NEAR(decorations::inkOnScreen(*hers).getMinX() - ink.getMaxX(), 3, 0.5f);
+        EXPECT_TRUE(his->isVisible());
+        EXPECT_FALSE(hers->isVisible());
+
+        test.clear();
+        (void)passUntil([] { return false; }, 0.1f);
+        EXPECT_TRUE(his->isVisible());
+        EXPECT_TRUE(hers->isVisible());
+        EXPECT_GT(decorations::inkOnScreen(*hers).getMinY(), ink.getMaxY());
     }
 }
 
