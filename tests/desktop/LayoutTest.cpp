@@ -2311,10 +2311,10 @@ TEST_F(LayoutInTheGameTest, TheBattlesPanelsLeaveTheHudsControlsInView) {
 // ---- A list's bar and the gap a text keeps from what it does not belong to.
 
 // A list shows its bar along its right edge whenever the player drags it, and for a moment as some open, as an item's
-// detail does: a text that runs into that strip, or ends against it, is named, as the kind beside an item's name was.
-// One that ends a little short of it is clear, and so is any text of a list that never shows its bar. A list that
-// scrolls across has its bar along its foot.
-TEST_F(LayoutTest, ATextUnderOrAgainstTheBarOfItsListIsNamedButNotOneClearOfIt) {
+// detail does: a text that runs into that strip, or ends against it or a few points short of it, is named, as the kind
+// beside an item's name was. One that ends a clear gap short of it is clear, and so is any text of a list that never
+// shows its bar. A list that scrolls across has its bar along its foot.
+TEST_F(LayoutTest, ATextUnderOrNearTheBarOfItsListIsNamedButNotOneAClearGapShortOfIt) {
     engine::Node* window = fromTheTop();
     struct Row {
         const char* words;
@@ -2337,7 +2337,8 @@ TEST_F(LayoutTest, ATextUnderOrAgainstTheBarOfItsListIsNamedButNotOneClearOfIt) 
         }
         return view;
     };
-    list({40, 60}, {{"Material", 0}, {"Weapon", vl::UIScrollView::kSliderThickness + 1}, {"Potion", 14}});
+    constexpr float kBar = vl::UIScrollView::kSliderThickness;
+    list({40, 60}, {{"Material", 0}, {"Weapon", kBar + 1}, {"Shield", kBar + 4}, {"Potion", kBar + 9}});
     list({40, 260}, {{"Armour", 0}})->setShowSlider(false);
     vl::UIScrollView* across = list({500, 60}, {});
     across->setEnableScrollH(true);
@@ -2349,7 +2350,8 @@ TEST_F(LayoutTest, ATextUnderOrAgainstTheBarOfItsListIsNamedButNotOneClearOfIt) 
     text(card, "Level 3", {4, 106});
     frames(1);
     EXPECT_THAT(layoutFaults(), UnorderedElementsAre("\"Material\" lies under the bar of the list \"UIScrollView\"",
-                                                     "\"Weapon\" touches the bar of the list \"UIScrollView\"",
+                                                     "\"Weapon\" ends too near the bar of the list \"UIScrollView\"",
+                                                     "\"Shield\" ends too near the bar of the list \"UIScrollView\"",
                                                      "\"Level 3\" lies under the bar of the list \"UIScrollView\""));
 }
 

@@ -40,8 +40,9 @@ public:
     /// How wide a bar is, drawn inside the view along its right or bottom edge.
     static constexpr float kSliderThickness = 8;
     /// The strip along that edge that what the view shows leaves to the bar, with a gap before it, so that the end of
-    /// a line there never runs under the bar while it shows.
-    static constexpr float kSliderRoom = kSliderThickness + 4;
+    /// a line there never runs under the bar while it shows, and reads apart from it: a clear gap of six points and
+    /// the breadth of a letter's outline.
+    static constexpr float kSliderRoom = kSliderThickness + 8;
 
     UIScrollView(uint16_t width, uint16_t height);
     ~UIScrollView() override;

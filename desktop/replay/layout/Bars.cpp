@@ -12,19 +12,22 @@ bool barShowsAlong(const vl::UIScrollView& list, bool vertical) {
 }
 
 /// A list shows its bar over what it holds whenever the player drags it, and for a moment after, as an item's detail
-/// does as it opens: a text of the list, or of its window beneath it, that runs into the strip where the bar lies, or
-/// up to it, has its end under the bar then, as the kind beside an item's name had. A text that a window in front hides
+/// does as it opens: a text of the list, or of its window beneath it, that runs into the strip where the bar lies has
+/// its end under the bar then, as the kind beside an item's name had, and one that ends nearer to the strip than a
+/// clear gap reads as run into the bar, as that kind did a few points short of it. A text that a window in front hides
 /// there does not count, nor does a list whose window opens or closes, whose texts and bar are read once it rests.
 void Check::compareWithTheBars() {
     for (const Cover& bar : bars_) {
         if (isGrowing(*bar.node)) {
             continue;
         }
-        // Across the way the bar runs, a text must end short of it; along it, the bar reaches the list's ends.
+        // Across the way the bar runs, a text must end a clear gap short of it; along it, the bar reaches the list's
+        // ends.
         const bool upright = bar.area.size.height > bar.area.size.width;
-        const Rect near(bar.area.getMinX() - (upright ? kSlack : 0), bar.area.getMinY() - (upright ? 0 : kSlack),
-                        bar.area.size.width + (upright ? 2 * kSlack : 0),
-                        bar.area.size.height + (upright ? 0 : 2 * kSlack));
+        const Rect near(bar.area.getMinX() - (upright ? kClearance : 0),
+                        bar.area.getMinY() - (upright ? 0 : kClearance),
+                        bar.area.size.width + (upright ? 2 * kClearance : 0),
+                        bar.area.size.height + (upright ? 0 : 2 * kClearance));
         for (const Shown& text : shown_) {
             const Rect both = common(text.ink, near);
             if (text.overlay || text.order > bar.order || isEmpty(both) ||
@@ -32,7 +35,7 @@ void Check::compareWithTheBars() {
                 isHidden(text, both.center())) {
                 continue;
             }
-            fault("\"" + text.text + "\" " + (overlaps(text.ink, bar.area) ? "lies under" : "touches") +
+            fault("\"" + text.text + "\" " + (overlaps(text.ink, bar.area) ? "lies under" : "ends too near") +
                   " the bar of the list " + nameOfControl(*bar.node));
         }
     }

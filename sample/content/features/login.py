@@ -130,8 +130,9 @@ def home_page():
 
 
 def field(caption, holder, hint_name, hint):
-    """A canvas into which the game puts an input, over the hint that it hides."""
-    box = stack(label(hint_name, hint, colour="#7d7261", size=SMALL + 1, align="centre"), canvas(holder), h=30)
+    """A canvas into which the game puts an input, over the hint that it hides. The hint is as muted as the captions:
+    any dimmer, its letters sink into the dark outline that borders them."""
+    box = stack(label(hint_name, hint, colour=MUTED, size=SMALL + 1, align="centre"), canvas(holder), h=30)
     return row(text(caption, w=136), column(box, frame=theme.ENTRY, pad=(10, 6)))
 
 

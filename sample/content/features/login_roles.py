@@ -120,7 +120,8 @@ builder.scene(
 
 
 def name_field(holder, hint, **options):
-    words = label("nei1", hint, colour="#7d7261", align="centre")
+    # As muted as the captions, and no dimmer, lest the letters sink into their outline.
+    words = label("nei1", hint, colour=MUTED, align="centre")
     return column(stack(words, canvas(holder), h=34), frame=theme.ENTRY, pad=(10, 6), **options)
 
 

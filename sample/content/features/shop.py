@@ -123,6 +123,7 @@ def mall():
             offer("a1", "bt1"),
             offer("b1", "bt1", limited=False),
             horizontal=True,
+            bar=False,
             w=3 * CELL[0],
             h=3 * CELL[1],
             gap=0,

@@ -105,7 +105,7 @@ def gift_bags():
         grows=(False, False),
     )
     bar = row(*(toggle(f"but{number}", str(number), w=50, h=36) for number in range(1, 4)), gap=6, name="bar")
-    return page(scroll("hdk", cell, horizontal=True, w=800, h=300), canvas("pages", bar, h=40))
+    return page(scroll("hdk", cell, horizontal=True, bar=False, w=800, h=300), canvas("pages", bar, h=40))
 
 
 @layout("vip/ui_vip2.gui.xml")

@@ -118,13 +118,15 @@ def divider(name="", **options):
     return _node("Canvas", name, (), options, h=2, grows=WIDE, frame=theme.DIVIDER)
 
 
-def scroll(name, *children, horizontal=False, **options):
-    """A scroll pane, which the game may also use as a table."""
+def scroll(name, *children, horizontal=False, bar=True, **options):
+    """A scroll pane, which the game may also use as a table. A pane that turns a page at a time under a row of page
+    marks, its dots or numbered buttons, is given `bar=False`: the marks tell which page shows, and a bar along its foot
+    would be drawn across the frames of its last row of cells."""
     attributes = {
         "EnableScrollH": horizontal,
         "EnableScrollV": not horizontal,
         "EnableElasticity": True,
-        "ShowSlider": True,
+        "ShowSlider": bar,
         "BorderSize": 0,
     }
     bars = dict.fromkeys(("layout_scroll_v", "layout_scroll_h"), theme.SCROLL_BAR)

@@ -154,7 +154,9 @@ vl::UIScrollView* listIn(engine::Node* node) {
 
 // A blade's detail runs on under its list's foot, so that the list shows its bar for some seconds as the detail opens;
 // the bar is pale, each pixel of it a little white laid over what the player sees there once it has gone, and "Weapon"
-// beside the name ends short of it: no letter of the kind lies under the bar.
+// beside the name ends a clear gap short of it: no letter of the kind lies under the bar, nor in the eight pixels
+// before it (a gap of six points from the box of the letters, which holds their outline), where the kind would read as
+// run into the bar, as it did four pixels short of it.
 TEST_F(ItemDetailTest, TheKindBesideTheNameEndsShortOfTheListsPaleBar) {
     detail->name = "Ember Blade";
     detail->itemType = kItemEquipment;
@@ -191,6 +193,16 @@ TEST_F(ItemDetailTest, TheKindBesideTheNameEndsShortOfTheListsPaleBar) {
         }
     }
     EXPECT_EQ(lit, 0) << "a letter of the kind lies under the bar";
+    constexpr float kClearGap = 8;
+    const engine::Point gapStart =
+        toScreen({list->getContentSize().width - vl::UIScrollView::kSliderThickness - kClearGap, 0});
+    int near = 0;
+    for (int y = static_cast<int>(std::min(corner.y, opposite.y)) + 1; y < std::max(corner.y, opposite.y) - 1; ++y) {
+        for (int x = static_cast<int>(gapStart.x); x < static_cast<int>(corner.x); ++x) {
+            near += channel(gone.at(x, y), 8) > 128;
+        }
+    }
+    EXPECT_EQ(near, 0) << "the kind ends less than a clear gap short of the bar";
 }
 
 // A potion's detail fits its list whole: with nothing to scroll, it shows no bar, neither as it opens nor while the

@@ -27,6 +27,7 @@
 #include "ui/Layout.h"
 #include "ui/decoder/ScreenFollow.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -207,6 +208,8 @@ TEST_F(MallTest, OpensOnceTheAreasAreKnownAndShowsTheCellsOfItsPageInView) {
     EXPECT_EQ(shownCells(), (std::vector<int>{9}));
     EXPECT_FLOAT_EQ(cellOf(9)->getPositionX(), grid()->getContentSize().width - 2);
     EXPECT_TRUE(node<ui::UEPToggleButton>("nk1/but1[1]")->getSelected());
+    // The dots tell the page: the grid draws no bar of its own across the frames of its last row as it turns.
+    EXPECT_FALSE(dynamic_cast<const ui::UIScrollViewExt&>(*grid()).showsBarAlong(false));
 
     tap("bq4");  // beyond the three areas
     server.expect(0x4E02, Wire().u16(0));

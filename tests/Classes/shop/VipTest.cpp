@@ -21,6 +21,7 @@
 #include "ui/components/UEPFileNode.h"
 #include "ui/decoder/NamedComponents.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -241,6 +242,8 @@ TEST_F(VipTest, AFullListOfGiftsBuildsAPageOfCellsAndAGiftFarOnClaimsItself) {
     auto* bag = node<VipGiftBag>("VipGiftBag");
     vl::UIScrollView* view = bag->getUEScrollPan("hdk")->getUIScrollView();
     EXPECT_LE(view->getComponentCount(), 2 * VipGiftBag::kPerPage);
+    // The page buttons tell the page: the list draws no bar of its own above them as it turns.
+    EXPECT_FALSE(dynamic_cast<const ui::UIScrollViewExt&>(*view).showsBarAlong(false));
     EXPECT_FALSE(sees("VipGiftBag/an1"));
     EXPECT_TRUE(sees("VipGiftBag/lq"));
 
