@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/gameui/hud/GivesWayToTheHud.h"
+#include "Classes/gameui/windows/MenuController.h"
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Cover.h"
 #include "ui/decoder/UESurfaceNode.h"
@@ -51,6 +52,17 @@ std::vector<Point> pointsOver(const Rect& area) {
         }
     }
     return points;
+}
+
+/// A window on its way out, as one that shrinks into its button, takes no touch while it goes, and the player does not
+/// tap what leaves: what it still draws hides nothing that his finger needs.
+bool isLeaving(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (const auto* window = dynamic_cast<const velora::MenuController*>(node); window && window->isLeaving()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string nameOfControlIn(const Cover& control) {
@@ -179,9 +191,9 @@ void Check::compareWithTheControls() {
             continue;
         }
         const auto over = std::ranges::find_if(covers_, [&](const Cover& cover) {
-            return !cover.overlay && cover.order > control.order && cover.area.containsPoint(middle) &&
-                   !isWithin(cover.node, control.node) && !isWithin(control.node, cover.node) &&
-                   !ofOneWindow(cover.node, control.node);
+            return !cover.overlay && !isLeaving(cover.node) && cover.order > control.order &&
+                   cover.area.containsPoint(middle) && !isWithin(cover.node, control.node) &&
+                   !isWithin(control.node, cover.node) && !ofOneWindow(cover.node, control.node);
         });
         if (over == covers_.end()) {
             continue;
