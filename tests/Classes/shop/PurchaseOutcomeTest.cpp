@@ -63,6 +63,12 @@ Wire mallArea(std::initializer_list<Offer> offers) {
     return body;
 }
 
+/// The hero's file of the purchases whose outcome is not told yet, in the data folder's library.
+std::string untoldFile() {
+    return vl::own_files::playerPath(static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getSvrID()),
+                                     rig::kHeroRoleId, "purchases/untold-" + std::to_string(rig::kHeroId) + ".dat");
+}
+
 /// The mall's offers have been listed, as the mall lists them when it opens, and the bag is known to be empty.
 class PurchaseOutcomeTest : public rig::WorldTest {
 protected:
@@ -588,9 +594,7 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostBeforeARestartIsToldAtTheRolesFirstLogi
         uint32_t diamondsGiven = 0;
     };
     DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
-    const std::string file =
-        vl::own_files::playerPath(static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getSvrID()),
-                                  rig::kHeroRoleId, "purchases/untold-" + std::to_string(rig::kHeroId) + ".dat");
+    const std::string file = untoldFile();
     for (const Case& each :
          {Case{"ended, not carried out", false, false, kNotMade}, Case{"ended, carried out", false, true, kMade},
           Case{"killed while it waited, carried out", true, true, kMade},
@@ -637,9 +641,7 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostBeforeARestartIsToldAtTheRolesFirstLogi
 // first login after the restart reads it within its bounds and tells no purchase from it.
 TEST_F(PurchaseOutcomeTest, AnUntoldFileThatIsNotWholeTellsNothing) {
     DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
-    const std::string file =
-        vl::own_files::playerPath(static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getSvrID()),
-                                  rig::kHeroRoleId, "purchases/untold-" + std::to_string(rig::kHeroId) + ".dat");
+    const std::string file = untoldFile();
     vl::own_files::RecordWriter record(1);
     record.u32(0).u32(0).u32(0).u32(0).u16(0xFFFF);  // a purse, then a bag of far more kinds than a bag holds
     const std::string bytes = record.bytes() + std::string(64, '\xff');
