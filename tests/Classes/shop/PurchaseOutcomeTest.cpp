@@ -9,6 +9,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
+#include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/items/ItemDetaiFuction.h"
 #include "Classes/items/records/ItemDetailMessages.h"
@@ -60,6 +61,12 @@ Wire mallArea(std::initializer_list<Offer> offers) {
         body.u16(1).u32(1).u16(0).u32(0).u32(0).u8(0).u32(0).u32(0).u32(0);
     }
     return body;
+}
+
+/// The hero's file of the purchases whose outcome is not told yet, in the data folder's library.
+std::string untoldFile() {
+    return vl::own_files::playerPath(static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getSvrID()),
+                                     rig::kHeroRoleId, "purchases/untold-" + std::to_string(rig::kHeroId) + ".dat");
 }
 
 /// The mall's offers have been listed, as the mall lists them when it opens, and the bag is known to be empty.
@@ -583,14 +590,16 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostBeforeARestartIsToldAtTheRolesFirstLogi
         bool killedWhileWaiting;
         bool made;
         const char* told;
+        /// What the server gave the role by other ways between the two runs.
+        uint32_t diamondsGiven = 0;
     };
     DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
-    const std::string file =
-        vl::own_files::playerPath(static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getSvrID()),
-                                  rig::kHeroRoleId, "purchases/untold-" + std::to_string(rig::kHeroId) + ".dat");
+    const std::string file = untoldFile();
     for (const Case& each :
          {Case{"ended, not carried out", false, false, kNotMade}, Case{"ended, carried out", false, true, kMade},
-          Case{"killed while it waited, carried out", true, true, kMade}}) {
+          Case{"killed while it waited, carried out", true, true, kMade},
+          // A purse that changed for more than the purchase, as long as the game was away, tells nothing sure.
+          Case{"ended, carried out, diamonds given meanwhile", false, true, kNotKnown, 40}}) {
         SCOPED_TRACE(each.name);
         showBag();  // what the last case bought is seen before this one is sent
         server.takeRequests();
@@ -607,7 +616,7 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostBeforeARestartIsToldAtTheRolesFirstLogi
             settle();
             EXPECT_EQ(warning(), kNotAnswered);
         }
-        const rig::WireRole role{.diamonds = each.made ? before - kElixir.price : before};
+        const rig::WireRole role{.diamonds = (each.made ? before - kElixir.price : before) + each.diamondsGiven};
         const auto restart = [&] {
             RunSession::drop(RunStore::untoldPurchases);
             if (each.killedWhileWaiting) {
@@ -625,6 +634,26 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostBeforeARestartIsToldAtTheRolesFirstLogi
         fade();
         logInAgain({}, role, [] { RunSession::drop(RunStore::untoldPurchases); });
         EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told twice";
+    }
+}
+
+// A file of the role's that another program wrote, or that was cut short, claiming more than any purchase holds: the
+// first login after the restart reads it within its bounds and tells no purchase from it.
+TEST_F(PurchaseOutcomeTest, AnUntoldFileThatIsNotWholeTellsNothing) {
+    DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
+    const std::string file = untoldFile();
+    vl::own_files::RecordWriter record(1);
+    record.u32(0).u32(0).u32(0).u32(0).u16(0xFFFF);  // a purse, then a bag of far more kinds than a bag holds
+    const std::string bytes = record.bytes() + std::string(64, '\xff');
+    for (const std::string& written : {bytes, bytes.substr(0, 5)}) {
+        logInAgain({}, {}, [&] {
+            RunSession::drop(RunStore::untoldPurchases);
+            EXPECT_TRUE(
+                vl::own_files::write(vl::own_files::Place::Library, file, written, engine::files::Access::OwnerOnly)
+                    .ok());
+        });
+        EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase")));
+        EXPECT_NE(warning(), kCannotWriteData.text()) << "told as a file that cannot be read";
     }
 }
 
