@@ -433,6 +433,22 @@ class HelperTest(InGameTest):
             with self.subTest(dungeon=dungeon, quality=quality):
                 self.assertEqual(self.runs_left(dungeon, quality), told)
 
+    def test_a_vote_on_an_invitation_into_a_dungeon_enters_nothing_and_is_told_that_none_waits(self):
+        # The game's answer to such an invitation goes under the entry's id, 8 bytes to an entry's 10; once read as an
+        # entry, it was a fault and a refusal of an entry that the game never asked for.
+        role = self.player.role
+        role[Standing].stamina, role.diamonds = 100, 100
+        for invitation, vote in ((COURT, 1), (7, 0)):
+            with self.subTest(invitation=invitation, vote=vote):
+                self.writer.frames.clear()
+                self.player.dispatch(request(0x4304, Wire().u32(invitation, vote)))
+                self.assertEqual(realm.faults, [])
+                ((pushed, result, body),) = self.writer.frames
+                self.assertEqual((pushed, result), (0x8004, 0))
+                self.assertIn(b"No invitation into a dungeon waits for your answer.", body)
+                self.assertEqual((role.diamonds, role[Standing].stamina), (100, 100))
+                self.assertNotIsInstance(self.player.hero.stage, dungeons.Court)
+
     def test_the_chosen_helper_is_the_one_in_the_frame_and_in_the_dungeon(self):
         self.enter(3, BORIN.id)
         # The map is named as the dungeon chosen, though the court plays it.

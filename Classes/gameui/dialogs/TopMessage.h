@@ -82,8 +82,8 @@ public:
     void showFailure(NetPackage* reply);
     /// The seconds before the running wait runs out, a moment if its time is up already; 0 when none runs.
     float frontSecondsLeft() const {
-        constexpr float kMoment = 0.01f;
-        return waits_.empty() ? 0 : std::max(waits_.front().endsAt - clock_, kMoment);
+        constexpr double kMoment = 0.01;
+        return waits_.empty() ? 0 : static_cast<float>(std::max(waits_.front().endsAt - clock_, kMoment));
     }
     /// The waits with this listener are the game's own questions: their running out is not told, unless another wait
     /// ran out with them.
@@ -148,7 +148,7 @@ private:
         /// Its running out is told, once the last wait has run out.
         bool toldWhenRunOut = true;
         /// When it runs out, on the overlay's clock.
-        float endsAt = 0;
+        double endsAt = 0;
         /// Tells it apart from another wait for the same type, which a listener told of its end may have set.
         uint64_t serial = 0;
     };
@@ -199,8 +199,9 @@ private:
     void onWaitTimedOut();
 
     std::deque<tDTWaittingInfo> waits_;
-    /// Seconds since the overlay was made, by which its waits run out.
-    float clock_ = 0;
+    /// Seconds since the overlay was made, by which its waits run out. A double: a float that has counted a few days
+    /// rounds a frame's time to twice itself, then to nothing, and no wait would run out any more.
+    double clock_ = 0;
     uint64_t lastSerial_ = 0;
     /// The run-out of the waits since the last question was asked has been told.
     bool noAnswerTold_ = false;

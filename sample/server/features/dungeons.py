@@ -201,8 +201,18 @@ def _take_along(look):
     return Wire().u32(look).str(name, profession)
 
 
+VOTE_SIZE = 8
+"""The bytes of an answer to an invitation into a dungeon, which the game sends under the entry's id: the invitation's
+number and 1 for yes or 0 for no, where an entry holds 10."""
+
+
 @handles(0x4304)
 def enter(player, request):
+    if request.left == VOTE_SIZE:
+        # No invitation into a dungeon is ever sent here, so a vote answers none: it is told so, and enters nothing.
+        request.u32(), request.u32()
+        tell(player, SYSTEM, "No invitation into a dungeon waits for your answer.")
+        return None
     number, quality, helper, agreed = known(request.u32(), DUNGEONS), request.u8(), request.u32(), request.u8()
     # Whatever may refuse the runs is asked before the fee is announced or taken, so that a refused entry leaves the
     # diamonds as they were, as it leaves the stamina and the tickets.

@@ -287,6 +287,24 @@ TEST_F(DialogTest, TwoWaitsSetTogetherOnASilentLinkEndWhenTheirOwnTimesAreUp) {
     }
 }
 
+// A game left running for days: a wait still runs out in its ten seconds, neither sooner nor never.
+TEST_F(DialogTest, AWaitRunsOutInItsTimeAfterDaysOfPlay) {
+    constexpr float kDay = 24 * 3600;
+    for (const char* played : {"three days", "six days"}) {
+        SCOPED_TRACE(played);
+        timedOut.clear();
+        overlay.update(3 * kDay);
+        overlay.setNetWaiting(0x7A01, true, this, 0);
+        pass(9.5f);
+        DataProcess().processAllData(0);
+        EXPECT_THAT(timedOut, ElementsAre());
+        pass(1.2f);
+        DataProcess().processAllData(0);
+        EXPECT_THAT(timedOut, ElementsAre(0x7A01));
+        EXPECT_EQ(warning(), (TextId{TextTable::LoadingRes, 16}.text()));
+    }
+}
+
 TEST_F(DialogTest, AWaitThatRunsOutIsToldOnceWhoeverLearnsOfItAndTheNextQuestionsRunOutAnew) {
     const std::string noAnswer = TextId{TextTable::LoadingRes, 16}.text();
     overlay.setNetWaiting(0x7A01, true, this, 0);
