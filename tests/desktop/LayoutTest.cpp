@@ -1177,7 +1177,8 @@ TEST_F(LayoutInTheGameTest, TheWarningGivesWayToAWindowsTitleOneOnItIsNamedAndIt
 // The ribbon that a window's title stands on reads with it: where a place is clear of it, a notice over the windows
 // leaves the whole ribbon, and a notice of loot laid on the ribbon's end beside the letters is named.
 TEST_F(LayoutInTheGameTest, ANoticeLeavesTheRibbonOfAWindowsTitleAndOneOnItsEndIsNamed) {
-    open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    velora::ChildMenuUI* window =
+        open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
     settle();
     const engine::Node* plate = velora::plateOf(*node("ChildMenuUI/\"Hero\""));
     ASSERT_NE(plate, nullptr) << "the title stands on a ribbon of its own";
@@ -1202,6 +1203,22 @@ TEST_F(LayoutInTheGameTest, ANoticeLeavesTheRibbonOfAWindowsTitleAndOneOnItsEndI
                        moved->getParent()->convertToNodeSpace(from));
     ASSERT_FALSE(velora::screenBoxOf(*node("ItemObtain/totalcontainers")).intersectsRect(letters));
     EXPECT_THAT(layoutFaults(), Contains(AllOf(HasSubstr("\"Iron Scrap\""), HasSubstr("lies on the title \"Hero\""))));
+
+    // Where every other place lies on an icon, a picture that tells something of its own, the ribbon's end is no worse
+    // a place: the game's notices weigh it as one icon among the others, and so does the check. The icons lie under
+    // the window's backdrop, so that they hide none of its texts from the check.
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    constexpr float kIcon = 40;
+    for (float x = screen.getMinX(); x < screen.getMaxX(); x += kIcon) {
+        for (float y = screen.getMinY(); y < screen.getMaxY(); y += kIcon) {
+            auto* icon = engine::make<vl_uiedit::UEComponent>();
+            icon->setContentSize({kIcon, kIcon});
+            icon->setPosition(window->convertToNodeSpace({x, y}));
+            icon->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_RED, vl::COLOR_RED));
+            window->addChild(icon, -1);
+        }
+    }
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("at its ribbon's end"))));
 }
 
 // Over the hero's bag with a page of items, whose cells, tabs and texts leave no place clear of the title's ribbon, the

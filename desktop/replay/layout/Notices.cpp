@@ -40,6 +40,20 @@ std::optional<Rect> ribbonOf(const Shown& title) {
     return velora::whereATextLies(*title.node).plate;
 }
 
+/// The icons that the game's notices leave where a place lets them (`velora::Kept::icons`), the ribbons among them, as
+/// the game sees the screen beside the notice: a ribbon's end is one icon among the others, and a place that lies on
+/// another is no better. Those of the whole screen and the edges of the windows' frames, all that any of the notices
+/// weighs: a place clear of them all is one that each of them takes before a ribbon's end.
+std::vector<Rect> iconsBeside(const Shown& notice) {
+    const Node* own = notice.node;
+    while (own->getParent() && isNotice(own->getParent())) {
+        own = own->getParent();
+    }
+    velora::Kept kept = velora::whatTheScreenShows(own);
+    velora::addEdgesOfTheFrames(own, kept);
+    return kept.icons;
+}
+
 }  // namespace
 
 /// Whether a window but a passing notice, drawn after the button, lies over its middle.
@@ -94,9 +108,10 @@ std::vector<std::pair<Rect, std::string>> Check::whatANoticeLeaves(const Shown& 
 }
 
 /// Whether the screen, as this frame shows it, holds a place for the notice's area that lies on none of what it must
-/// leave, nor on another notice, nor, `ofTheRibbons`, on the ribbons of the titles, apart from them by the gap that the
-/// game keeps. Where there is one, it lies at the right of one of those or at the screen's left edge, and above one of
-/// them or at its foot: those are all the places that need looking at.
+/// leave, nor on another notice, nor, `ofTheRibbons`, on the ribbons of the titles and the other icons that the game's
+/// notices leave where they can, apart from them by the gap that the game keeps. Where there is one, it lies at the
+/// right of one of those or at the screen's left edge, and above one of them or at its foot: those are all the places
+/// that need looking at.
 bool Check::findsAPlaceClearFor(const Shown& notice, bool ofTheRibbons) const {
     // The notice moves whole: the place must hold the largest backing that holds the text, as the loot's frame round
     // the cell that its count stands on.
@@ -114,6 +129,10 @@ bool Check::findsAPlaceClearFor(const Shown& notice, bool ofTheRibbons) const {
     for (const Shown* title : titles()) {
         const std::optional<Rect> ribbon = ofTheRibbons ? ribbonOf(*title) : std::nullopt;
         taken.push_back(ribbon ? *ribbon : title->ink);
+    }
+    if (ofTheRibbons) {
+        const std::vector<Rect> icons = iconsBeside(notice);
+        taken.insert(taken.end(), icons.begin(), icons.end());
     }
     for (const Cover& heading : headings_) {
         taken.push_back(heading.area);
