@@ -430,15 +430,18 @@ TEST_F(FiguresOverNamesTest, AnNpcsBadgeWaitsAndFadesInWithHisNameUnderTheBanner
     EXPECT_EQ(decorations::drawnShare(picture), 1);
 }
 
-/// The brightest pixel within the box of the screen, as the sum of its red, green and blue, out of 765.
-int brightestIn(const desktop::Screenshot& shot, const engine::Rect& box) {
+/// The brightest pixel within the box of the screen, as the sum of its red, green and blue, out of 765, or with `blue`
+/// as its blue alone, out of 255.
+int brightestIn(const desktop::Screenshot& shot, const engine::Rect& box, bool blue = false) {
     const Point top = engine::Director::instance().convertToUI({box.getMinX(), box.getMaxY()});
     const Point bottom = engine::Director::instance().convertToUI({box.getMaxX(), box.getMinY()});
     int most = 0;
     for (int y = std::max(0, static_cast<int>(top.y)); y < std::min(shot.height, static_cast<int>(bottom.y)); ++y) {
         for (int x = std::max(0, static_cast<int>(top.x)); x < std::min(shot.width, static_cast<int>(bottom.x)); ++x) {
             const uint32_t colour = shot.at(x, y);
-            most = std::max(most, static_cast<int>((colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF)));
+            const int red = blue ? 0 : static_cast<int>(colour >> 16 & 0xFF);
+            const int green = blue ? 0 : static_cast<int>(colour >> 8 & 0xFF);
+            most = std::max(most, red + green + static_cast<int>(colour & 0xFF));
         }
     }
     return most;
@@ -502,6 +505,45 @@ TEST_F(FiguresOverNamesTest, TheHerosNameUnderTheShadeOfTheBannerOfAMapReadsAsIt
     ASSERT_TRUE(name->isVisible());
     EXPECT_LT(brightestIn(screenshot(), ink), brightestIn(alone, ink) / 4);
     icon->removeFromParent();
+}
+
+// A name under the banner's words, as Cass's, comes back only as much as the words go, and is not drawn again over the
+// banner as a name beside the words is, where it would lie on them firmer than that: the blue of her white name, which
+// the yellow words have none of, reads there at most as much as the name is drawn.
+TEST_F(FiguresOverNamesTest, ANameUnderTheBannersWordsIsNotDrawnAgainOverThemAsTheyFade) {
+    Unit* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    ASSERT_NE(cass, nullptr);
+    const engine::Node* name = cass->getChildByTag(Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    settle();
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    standNameAt(cass, {screen.getMidX(), screen.getMaxY() - 120});
+    settle();
+    ASSERT_TRUE(name->isVisible());
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    const int alone = brightestIn(screenshot(), ink, true);
+
+    MainController::userData->setMapPromptStr1("Emberwatch");
+    MainController::userData->setMapPromptStr2("(Capital)");
+    GameScene::getInstance()->showChangeMapPrompt(1);
+    settle();
+    engine::Node* banner = node("PassMapPrompt");
+    const engine::Node* words = node("PassMapPrompt/\"Emberwatch\"");
+    ASSERT_TRUE(banner && words);
+    // The banner moved so that the middle of its words lies on her name.
+    const Point onto = ink.center() - decorations::inkOnScreen(*words).center();
+    banner->setPosition(banner->getPosition() + banner->getParent()->convertToNodeSpace(onto) -
+                        banner->getParent()->convertToNodeSpace({}));
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_EQ(decorations::inkOnScreen(*name), ink);
+    ASSERT_TRUE(decorations::inkOnScreen(*words).containsPoint(ink.center()));
+    EXPECT_FALSE(name->isVisible());
+
+    ASSERT_TRUE(passUntil([&] { return decorations::drawnShare(*words) < 0.6f; }, 5));
+    ASSERT_TRUE(name->isVisible());
+    const float share = decorations::drawnShare(*name);
+    ASSERT_LT(share, 0.7f);
+    EXPECT_LT(brightestIn(screenshot(), ink, true), share * static_cast<float>(alone));
 }
 
 // A name hidden under a figure keeps no other from its place: the smith's name, which a stroller's would give way to,
