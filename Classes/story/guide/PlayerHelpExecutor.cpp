@@ -131,13 +131,16 @@ void PlayerHelpExecutor::followScreen() {
     if (!guideLayer_ || before == ui::seenScreen()) {
         return;
     }
-    const engine::Point was = guideLayer_->getPosition();
+    // The steps stand in the layer's space, from its bottom-left corner, which moves with the screen's left and bottom
+    // edges: the layer stands by its top-left corner, and takes the screen's height.
+    const engine::Point was = guideLayer_->convertToWorldSpace({0, 0});
     coverTheScreen();
+    const engine::Point moved = was - guideLayer_->convertToWorldSpace({0, 0});
     const std::vector<engine::Ref<engine::Node>> steps = guideLayer_->getChildren();
     for (const engine::Ref<engine::Node>& child : steps) {
-        // Where the layer moved with the screen's edge, each step first stands where it stood on the screen, so that
+        // Where the layer moved with the screen's edges, each step first stands where it stood on the screen, so that
         // it lays itself out again from what the player saw.
-        child->setPosition(child->getPosition() + was - guideLayer_->getPosition());
+        child->setPosition(child->getPosition() + moved);
         // A step with a layout of its own is laid out again as every such window is.
         if (auto* step = dynamic_cast<PlayerHelpFactory*>(child.get()); step && !step->followsScreenAlone()) {
             step->followScreen(before, screen_);

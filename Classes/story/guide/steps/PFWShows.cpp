@@ -211,7 +211,8 @@ bool PFWShowMoveTeach::show() {
     coverScreen();
     const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
     const engine::Point origin = wheel->getOriginPoint();
-    const engine::Point point(origin.x - zero.x, static_cast<float>(getHeigh()) - origin.y - zero.y);
+    // The step stands upside down from the screen's top-left corner, its y counted down from the screen's top edge.
+    const engine::Point point(origin.x - zero.x, static_cast<float>(getHeigh()) - (origin.y - zero.y));
     wheel->setVisible(false);
 
     addUpright(this, kWheelBase, point, {0.5f, 0.5f});

@@ -648,7 +648,7 @@ TEST_F(GuideTest, OnANewScreenSizeTheJoystickLessonAndAnAnimationStayWhereTheyPo
     const auto joystickNow = [&] { return wheel->convertToWorldSpace(wheel->getOriginPoint()); };
     // Each new size moves the joystick from where it stood, so that a lesson left where it was would miss it.
     for (const auto& [width, height] :
-         {std::pair{1280, 720}, std::pair{800, 480}, std::pair{2400, 1080}, std::pair{960, 640}}) {
+         {std::pair{1280, 720}, std::pair{800, 480}, std::pair{2400, 1080}, std::pair{960, 640}, std::pair{800, 600}}) {
         SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
         const engine::Point stood = joystickNow();
         engine::host::surfaceResized(width, height);
