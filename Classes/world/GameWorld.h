@@ -166,7 +166,7 @@ public:
     /// picture paints there, and has an edge on `screen` to cut the name with, unlike a layer that only catches touches
     /// or a shade over the whole screen. Texts are not asked: their letters always cut.
     static bool namesGiveWayTo(const engine::Node& picture, const engine::Rect& screen);
-    /// A text over a unit that `keepTextsClear` moved up clear of the hero's lines, and where it stood.
+    /// A text over a unit that `keepTextsClear` moved clear of a name that it read as one with, and where it stood.
     struct LiftedText {
         engine::Weak<engine::Node> node;
         engine::Point from;

@@ -521,6 +521,65 @@ bool liftClear(engine::Node& holder, std::span<const engine::Rect> lines, std::s
     return true;
 }
 
+/// The hero's lines that would read as one with a name that keeps its place before them, without lying on it, as the
+/// smith's just over his own, move down, all together, to the line below it, half a line clear, rather than hide: the
+/// player reads his own name as he reads the smith's. They move no more than the height of his name, which keeps them
+/// over his head, and only where they then lie on nothing of `others` nor of the HUD's `hud`, which hid his lines where
+/// they stood, read as one with none of `names` and are whole on `screen`; otherwise, or while his tip stands in his
+/// name's place, they stay and give way as before.
+void lowerHeroLines(User& hero, std::span<const engine::Rect> lines, std::span<const engine::Rect> others,
+                    std::span<const engine::Rect> hud, std::span<const engine::Rect> names, const engine::Rect& screen,
+                    std::vector<GameWorld::LiftedText>& lifted) {
+    std::vector<engine::Node*> nodes;
+    for (const int tag : {int{Unit::kNameTag}, int{Unit::kTitleTag}, int{Unit::kLegionTag}}) {
+        if (engine::Node* line = hero.getChildByTag(tag); line && Player::isHeadLineWanted(tag)) {
+            nodes.push_back(line);
+        }
+    }
+    if (lines.empty() || nodes.size() != lines.size()) {
+        return;
+    }
+    float top = lines.front().getMaxY();
+    float height = 0;
+    for (const engine::Rect& line : lines) {
+        top = std::max(top, line.getMaxY());
+        height = std::max(height, line.size.height);
+    }
+    bool runsInto = false;
+    float down = 0;
+    for (const engine::Rect& line : lines) {
+        for (const engine::Rect& name : names) {
+            // Lying on it, they give way as they always have: only the gap just over them is the smith's to keep.
+            if (decorations::textsMeet(line, name)) {
+                return;
+            }
+            if (decorations::namesRunTogether(line, name)) {
+                runsInto = true;
+                down = std::max(down, top - name.getMinY() + decorations::linesApart(line, name) + kLiftGap);
+            }
+        }
+    }
+    if (!runsInto || down <= 0 || down > height) {
+        return;
+    }
+    const bool clear = std::ranges::all_of(lines, [&](const engine::Rect& line) {
+        const engine::Rect moved{line.origin - engine::Point(0, down), line.size};
+        const auto meets = [&](const engine::Rect& other) { return decorations::textsMeet(moved, other); };
+        return !GameWorld::isCutByTheScreen(moved, screen) && std::ranges::none_of(others, meets) &&
+               std::ranges::none_of(hud, meets) && std::ranges::none_of(names, [&](const engine::Rect& name) {
+                   return decorations::namesRunTogether(moved, name);
+               });
+    });
+    if (!clear) {
+        return;
+    }
+    const engine::Point by = hero.convertToNodeSpace(engine::Point(0, -down)) - hero.convertToNodeSpace({});
+    for (engine::Node* node : nodes) {
+        lifted.push_back({node, node->getPosition(), node->getPosition() + by});
+        node->setPosition(node->getPosition() + by);
+    }
+}
+
 /// Where the texts over two units or portals would lie on each other, or stand so near side by side that they read as
 /// one, those that the player needs less give way, or, of two alike, those drawn first, behind the other: a stroller's
 /// name on the smith's, a helper's on a monster's. A portal's names give way to none. The pictures that stand with the
@@ -867,6 +926,11 @@ void GameWorld::keepTextsClear(float seconds) {
     room.others.insert(room.others.end(), room.banner.begin(), room.banner.end());
     if (heroCovered || user->getDead()) {
         room.others.push_back(user->headAreaOnScreen());
+    }
+    if (!heroCovered && !user->getDead() && room.heroCut.empty()) {
+        user->headTextsOnScreen(room.heroTexts);
+        lowerHeroLines(*user, room.heroTexts, room.others, room.hudParts, std::span(room.others).first(namesShown),
+                       screen, liftedBesideTheHero_);
     }
     user->keepHeadTextsClearOf(room.others, std::span(room.others).first(namesShown));
     // The lesser names then give way to his lines that show, as to one another's; one that would read as one with his

@@ -1896,5 +1896,62 @@ TEST_F(FiguresOverNamesTest, ANameBesideTheHeroThatFindsNoClearLineAboveHisGives
     }
 }
 
+// The smith's name just over the hero's would read as his title, and keeps its place: the hero's lines move down to a
+// line of their own below it, no more than a line, so that the player still reads his own name, and stand over his head
+// again once the smith has gone. Where one of the HUD's pictures lies on that line, his name gives way as before.
+TEST_F(FiguresOverNamesTest, TheHerosNameJustUnderAnNpcsMovesDownToALineOfItsOwn) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    world().setAutoCamera(false);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const Point middle(screen.getMidX(), screen.getMidY() + 150);
+    const engine::Node* his = standNameAt(&hero(), middle);
+    const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(his && smiths);
+    const engine::Rect ink = decorations::inkOnScreen(*his);
+    const float smithsHeight = decorations::inkOnScreen(*smiths).size.height;
+    const Point justOver = middle + Point(ink.size.width / 4, ink.size.height / 2 + 3 + smithsHeight / 2);
+    engine::Sprite* icon = nullptr;
+    struct Case {
+        const char* what;
+        bool pictureBelow;
+    };
+    for (const Case test : {Case{"nothing on the line below", false}, Case{"a picture of the HUD below", true}}) {
+        SCOPED_TRACE(test.what);
+        if (test.pictureBelow) {
+            icon = engine::Sprite::create("fonts/13.png");
+            ASSERT_NE(icon, nullptr);
+            MainUI::current()->addChild(icon);
+            const engine::Rect under{ink.getMinX() - 10, ink.getMinY() - ink.size.height - 2, ink.size.width + 20,
+                                     ink.size.height};
+            const engine::Rect drawn = decorations::boxOnScreen(*icon);
+            icon->setScaleX(icon->getScaleX() * under.size.width / drawn.size.width);
+            icon->setScaleY(icon->getScaleY() * under.size.height / drawn.size.height);
+            const Point onto = under.center() - decorations::boxOnScreen(*icon).center();
+            icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(onto) -
+                              icon->getParent()->convertToNodeSpace({}));
+        }
+        standNameAt(smith, justOver);
+        (void)passUntil([] { return false; }, 0.1f);
+        const engine::Rect smithsInk = decorations::inkOnScreen(*smiths);
+        ASSERT_NEAR(smithsInk.getMinY() - ink.getMaxY(), 3, 0.5f);
+        EXPECT_TRUE(smiths->isVisible());
+        const engine::Rect now = decorations::inkOnScreen(*his);
+        if (test.pictureBelow) {
+            EXPECT_FALSE(his->isVisible());
+        } else {
+            EXPECT_TRUE(his->isVisible());
+            EXPECT_LT(now.getMaxY(), ink.getMaxY());
+            EXPECT_GE(now.getMinY(), ink.getMinY() - ink.size.height);
+            EXPECT_FALSE(decorations::namesRunTogether(now, smithsInk));
+        }
+        place(smith, Tile{10, 14}.centre());
+        (void)passUntil([] { return false; }, 0.1f);
+        EXPECT_TRUE(his->isVisible());
+        EXPECT_NEAR(decorations::inkOnScreen(*his).getMinY(), ink.getMinY(), 0.5f);
+    }
+    icon->removeFromParent();
+}
+
 }  // namespace
 }  // namespace velora
