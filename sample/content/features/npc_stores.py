@@ -15,7 +15,7 @@ def cells(pane, columns, page_name, first_button, pages):
         slots = (canvas(str(cell + 1), w=CELL, h=CELL) for cell in range(4 * columns))
         return embed(page_name.format(number), grid(columns, slots, gap=GAP), w=width, h=height, pad=GAP // 2)
 
-    view = scroll(pane, map(page_of_cells, range(1, pages + 1)), horizontal=True, bar=False, gap=0, w=width, h=height)
+    view = scroll(pane, map(page_of_cells, range(1, pages + 1)), horizontal=True, gap=0, w=width, h=height)
     tabs = (toggle(f"but{first_button + index}", str(index + 1), w=56, h=36) for index in range(pages))
     return canvas(f"{pane}_area", view, buttons(tabs, name=f"{pane}_pages", gap=6), w=width, touch=True)
 

@@ -121,7 +121,8 @@ def divider(name="", **options):
 def scroll(name, *children, horizontal=False, bar=True, **options):
     """A scroll pane, which the game may also use as a table. A pane that turns a page at a time under a row of page
     marks, its dots or numbered buttons, is given `bar=False`: the marks tell which page shows, and a bar along its foot
-    would be drawn across the frames of its last row of cells."""
+    would be drawn across the frames of its last row of cells. A bag's grid keeps the bar: the game hides it there
+    itself where the grid's page buttons tell the page, and a grid without them shows it."""
     attributes = {
         "EnableScrollH": horizontal,
         "EnableScrollV": not horizontal,
