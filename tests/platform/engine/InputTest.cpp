@@ -3,6 +3,7 @@
 #include "desktop/host/Device.h"
 #include "platform/engine/input/TouchDispatcher.h"
 #include "platform/engine/input/TouchRouter.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/platform/engine/Probe.h"
 #include "tests/support/engine/EngineTest.h"
@@ -95,6 +96,17 @@ TEST_F(InputTest, ASecondFingerPassesBusyNodesAndThoseThatRefuseIt) {
 
     group->setEnableChildrenMutiTouch(false);
     EXPECT_EQ(finger(Began, 1), "back.began");
+}
+
+// A second finger that only a busy node wants is refused there, and goes on to none of the dispatcher's delegates.
+TEST_F(InputTest, ASecondFingerThatOnlyABusyNodeWantsGoesNowhere) {
+    show(make<Target>("target", 0, true));
+    show(make<Button>("front"));
+    finger(Began, 0);
+    EXPECT_EQ(finger(Began, 1), "");
+    EXPECT_EQ(TouchDispatcher::instance().takerAt(Director::instance().convertToGL({130, 570})), nullptr);
+    finger(Ended, 0);
+    EXPECT_EQ(finger(Began, 1), "front.began");
 }
 
 TEST_F(InputTest, PriorityNodesComeFirstWhileTheyAreInTheScene) {
