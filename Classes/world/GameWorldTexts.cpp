@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -530,12 +531,15 @@ bool liftClear(engine::Node& holder, std::span<const engine::Rect> lines, std::s
 void lowerHeroLines(User& hero, std::span<const engine::Rect> lines, std::span<const engine::Rect> others,
                     std::span<const engine::Rect> hud, std::span<const engine::Rect> names, const engine::Rect& screen,
                     std::vector<GameWorld::LiftedText>& lifted) {
-    std::vector<engine::Node*> nodes;
+    // At most his three lines, held without allocating: this runs in every frame.
+    std::array<engine::Node*, 3> held{};
+    size_t count = 0;
     for (const int tag : {int{Unit::kNameTag}, int{Unit::kTitleTag}, int{Unit::kLegionTag}}) {
         if (engine::Node* line = hero.getChildByTag(tag); line && Player::isHeadLineWanted(tag)) {
-            nodes.push_back(line);
+            held[count++] = line;
         }
     }
+    const std::span<engine::Node* const> nodes(held.data(), count);
     if (lines.empty() || nodes.size() != lines.size()) {
         return;
     }
