@@ -212,7 +212,9 @@ void Player::toDeath() {
     UnitSprite::toDeath();
     playVoice("die1");
     showBody(false);
-    // His names go with his figure in the frame that he falls in; the world keeps them hidden while he lies dead.
+    // More than the avatar and the marker: his names and what stands with them go too, in the frame that he falls
+    // in. With his figure gone, a name over the empty place would tell that he still stands there, as a beaten
+    // duellist's over the ring, and keep the hero's from its place. The world keeps them hidden while he lies dead.
     showHeadLines(false);
     if (!getChildByTag(kDeathEffectTag)) {
         Node* holder = Node::create();
