@@ -82,6 +82,7 @@ TEST_F(SampleLessonsTest, TheFirstLessonTellsAtEachStepWhatToTouch) {
     tap("MainMenuUI/1");
     pass(2);
     EXPECT_FALSE(lesson());
+    EXPECT_TRUE(sees("ChildMenuUI")) << "the lesson closed the Hero window that it sent the player to";
 }
 
 TEST_F(SampleLessonsTest, TheTaskLessonIsSpokenByTheElder) {

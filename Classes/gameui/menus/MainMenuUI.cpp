@@ -150,16 +150,18 @@ void MainMenuUI::closeMenu() {
 void MainMenuUI::setClosedEvent() {
     const engine::KeepAlive held(this);
     removeFromParent();
-    NotificationShowMainMenuUI::create(false)->post();
     if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
         icons->setRewardIconVisible(true);
     }
 }
 
+// Every way out passes here, the slide of the close as well as a sweep of all windows (a lesson's, a map change's), so
+// the word that the menu has gone, which gives back the HUD's parts that the portrait's tap hid, is told here.
 void MainMenuUI::onExit() {
     if (game_) {
         game_->mainMenuClosed();
     }
+    NotificationShowMainMenuUI::create(false)->post();
     instance.reset();
     MenuController::onExit();
     closeDelegate(this);

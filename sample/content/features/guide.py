@@ -33,6 +33,7 @@ def lesson(body):
 
 
 # The hero's portrait opens the main menu, whose first entry opens the Hero window: attributes, bag and skills.
+# The lesson ends with that window open, for the player to look through its tabs and close it himself.
 file(
     f"helplua/help{FORCED_GUIDE}.lua",
     lesson(
@@ -57,8 +58,6 @@ file(
     hero:waitTouch(0)
     coroutine.yield()
     mask:removeNode()
-    api:wait(30)
-    api:closeAllMenu()
     api:apiEnd()"""
     ),
 )

@@ -798,6 +798,31 @@ TEST_F(HudTest, TheMainMenuHiddenBehindItsWindowIgnoresTapsAndClosesWithTheWindo
     }
 }
 
+// A sweep of every window, as a lesson's or a change of map's, closes the menu too, and gives back what the portrait's
+// tap hid of the HUD as the menu's own close does.
+TEST_F(HudTest, TheMainMenuSweptAwayWithAllWindowsGivesTheHudItsButtonsBack) {
+    // The gift and the bag show in a town.
+    record().setMajorCity(true);
+    NotificationShowMainMenuUI::create(false)->post();
+    auto* icons = hudPart(&MainUI::getRewardIcons);
+    auto* bar = hudPart(&MainUI::getShortCutBar);
+    ASSERT_TRUE(icons->isVisible() && bar->isVisible());
+    tap("TouchHeroIcon/nk2");
+    pass(1.5f);
+    ASSERT_TRUE(sees("MainMenuUI"));
+    ASSERT_FALSE(icons->isVisible() || bar->isVisible());
+    gameScene().removeAllUIComponent();
+    gameScene().mainMenuClosed();
+    pass(1);
+    EXPECT_FALSE(sees("MainMenuUI"));
+    EXPECT_TRUE(icons->isVisible()) << "the HUD's right-hand buttons stayed hidden";
+    EXPECT_TRUE(bar->isVisible()) << "the top icons stayed hidden";
+    record().setMajorCity(false);
+    tap("TouchHeroIcon/nk2");
+    pass(1.5f);
+    EXPECT_TRUE(sees("MainMenuUI")) << "the portrait opens the menu again";
+}
+
 // Only the window that the menu opened takes it along: one that something else opens over it, beside it or in its
 // place, leaves it as it was once it has gone. The settings, opened by a script, are the menu's too.
 TEST_F(HudTest, TheMainMenuClosesWithTheWindowThatItOpenedAndNoOther) {
