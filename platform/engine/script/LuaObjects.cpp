@@ -116,6 +116,15 @@ bool pushAddedFields(lua_State* state, int index, bool create) {
     return create;
 }
 
+/// Whether the value on top is not nil; pops it if it is.
+bool keepsAValue(lua_State* state) {
+    if (lua_isnil(state, -1)) {
+        lua_pop(state, 1);
+        return false;
+    }
+    return true;
+}
+
 /// Replaces the table on top by its entry for the key at index 2; pops it and gives false if there is no such entry.
 bool takeEntry(lua_State* state) {
     if (lua_istable(state, -1)) {
@@ -123,11 +132,7 @@ bool takeEntry(lua_State* state) {
         lua_rawget(state, -2);
         lua_remove(state, -2);
     }
-    if (lua_isnil(state, -1)) {
-        lua_pop(state, 1);
-        return false;
-    }
-    return true;
+    return keepsAValue(state);
 }
 
 enum class Member { None, Value, Accessor, ScriptField };
@@ -161,11 +166,7 @@ bool pushScriptFields(lua_State* state, int index, bool create) {
         lua_rawset(state, -4);
     }
     lua_remove(state, -2);
-    if (lua_isnil(state, -1)) {
-        lua_pop(state, 1);
-        return false;
-    }
-    return true;
+    return keepsAValue(state);
 }
 
 /// Whether the class table at the absolute `index` holds the key at index 2 as a field that a script set on it.
