@@ -531,10 +531,11 @@ bool liftClear(engine::Node& holder, std::span<const engine::Rect> lines, std::s
 void lowerHeroLines(User& hero, std::span<const engine::Rect> lines, std::span<const engine::Rect> others,
                     std::span<const engine::Rect> hud, std::span<const engine::Rect> names, const engine::Rect& screen,
                     std::vector<GameWorld::LiftedText>& lifted) {
-    // At most his three lines, held without allocating: this runs in every frame.
-    std::array<engine::Node*, 3> held{};
+    // At most one line of each tag, held without allocating: this runs in every frame.
+    constexpr std::array kTags{int{Unit::kNameTag}, int{Unit::kTitleTag}, int{Unit::kLegionTag}};
+    std::array<engine::Node*, kTags.size()> held{};
     size_t count = 0;
-    for (const int tag : {int{Unit::kNameTag}, int{Unit::kTitleTag}, int{Unit::kLegionTag}}) {
+    for (const int tag : kTags) {
         if (engine::Node* line = hero.getChildByTag(tag); line && Player::isHeadLineWanted(tag)) {
             held[count++] = line;
         }

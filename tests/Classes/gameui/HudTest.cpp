@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -54,6 +55,7 @@
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
+#include "platform/engine/services/NotificationCenter.h"
 #include "platform/engine/services/Settings.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/engine/LuaScript.h"
@@ -798,25 +800,60 @@ TEST_F(HudTest, TheMainMenuHiddenBehindItsWindowIgnoresTapsAndClosesWithTheWindo
     }
 }
 
-// A sweep of every window, as a lesson's or a change of map's, closes the menu too, and gives back what the portrait's
-// tap hid of the HUD as the menu's own close does.
-TEST_F(HudTest, TheMainMenuSweptAwayWithAllWindowsGivesTheHudItsButtonsBack) {
+// However the menu goes, by its own close, the back key, a touch beside it, the close of the window that it opened, or
+// a sweep of every window, as a lesson's or a change of map's, the HUD hears once that it has gone, and gives back what
+// the portrait's tap hid of it: the portrait's own face, the gift and the bag of a town, the top icons and the
+// joystick.
+TEST_F(HudTest, EachWayTheMainMenuClosesGivesTheHudItsButtonsBackOnce) {
     // The gift and the bag show in a town.
     record().setMajorCity(true);
     NotificationShowMainMenuUI::create(false)->post();
     auto* icons = hudPart(&MainUI::getRewardIcons);
     auto* bar = hudPart(&MainUI::getShortCutBar);
     ASSERT_TRUE(icons->isVisible() && bar->isVisible());
-    tap("TouchHeroIcon/nk2");
-    pass(1.5f);
-    ASSERT_TRUE(sees("MainMenuUI"));
-    ASSERT_FALSE(icons->isVisible() || bar->isVisible());
-    gameScene().removeAllUIComponent();
-    gameScene().mainMenuClosed();
-    pass(1);
-    EXPECT_FALSE(sees("MainMenuUI"));
-    EXPECT_TRUE(icons->isVisible()) << "the HUD's right-hand buttons stayed hidden";
-    EXPECT_TRUE(bar->isVisible()) << "the top icons stayed hidden";
+    int closings = 0;
+    const auto subscription =
+        engine::NotificationCenter::instance().subscribe(kObserverNotification, [&](engine::Object* object) {
+            if (const auto* menu = dynamic_cast<const NotificationShowMainMenuUI*>(object);
+                menu && !menu->getVisible()) {
+                ++closings;
+            }
+        });
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"the close of its window",
+         [&] {
+             tap("MainMenuUI/1");
+             server.expect(0x3500);
+             server.refuse(0x3501, "Not now");
+             settle();
+             ASSERT_TRUE(sees("ChildMenuUI"));
+             tap("ChildMenuUI/close");
+         }},
+        {"its close button", [&] { tap("MainMenuUI/close"); }},
+        {"the back key", [&] { pressBack(); }},
+        {"a touch beside it", [&] { tapAt({600, 300}); }},
+        {"a sweep of every window", [&] { gameScene().removeAllUIComponent(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        tap("TouchHeroIcon/nk2");
+        pass(1.5f);
+        ASSERT_TRUE(sees("MainMenuUI"));
+        ASSERT_FALSE(icons->isVisible() || bar->isVisible() || sees("TouchHeroIcon/tm"));
+        closings = 0;
+        way.close();
+        pass(2.5f);
+        EXPECT_FALSE(sees("MainMenuUI"));
+        EXPECT_FALSE(sees("ChildMenuUI"));
+        EXPECT_EQ(closings, 1) << "the HUD heard of the menu's close other than once";
+        EXPECT_TRUE(sees("TouchHeroIcon/tm")) << "the portrait stayed empty";
+        EXPECT_TRUE(icons->isVisible()) << "the HUD's right-hand buttons stayed hidden";
+        EXPECT_TRUE(bar->isVisible()) << "the top icons stayed hidden";
+        EXPECT_TRUE(sees("TouchWheel"));
+    }
     record().setMajorCity(false);
     tap("TouchHeroIcon/nk2");
     pass(1.5f);
