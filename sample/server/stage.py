@@ -24,6 +24,9 @@ WORTH = {ATTACK: 10, TOP_ATTACK: 10, HEALTH: 1, DEFENCE: 10, STRENGTH: 10, CRITI
 """What a point of each attribute adds to a gear score. An attack counts at both ends of its range, so a point of the
 average attack is worth 20."""
 HOSTILE, FRIENDLY = 0, 1
+UNPROTECTED = 0
+"""The PvP flag of every hero whom the game is shown: none is kept from other players' blows, nor protected (bit 0
+would keep him from them, and with it bit 1 would be the protection that a player may remove)."""
 NO_HEADING = 1000
 NATURAL_SIZE, SHADOW = 10, 1
 DUNGEON, ARENA = 1, 2
@@ -288,7 +291,9 @@ class Hero(Unit):
     def introduce(self, player):
         role = self.role
         player.send(0x900E, Wire().u32(role.id).str(role.name).u8(0, role.profession, role.sex))
-        state = Wire().u32(role.id).u8(self.level).u16(0).u32(self.hp, self.max_hp, self.mp, self.max_mp).u16(0)
+        state = (
+            Wire().u32(role.id).u8(self.level).u16(UNPROTECTED).u32(self.hp, self.max_hp, self.mp, self.max_mp).u16(0)
+        )
         player.send(0x900F, self.place().add(state).u8(self.camp).u16(NO_HEADING).u8(self.hp == 0, 0))
         emit("introduced", self, player)
 

@@ -21,7 +21,7 @@ from sample.server.features import arena, chat, combat, rewards, roster
 from sample.server.features import inspection  # noqa: F401, the opponent is looked at
 from sample.server.features.duelling import Duelling, add_score, grade_for, grade_name
 from sample.server.features.login import PING_SECONDS
-from sample.server.hooks import TIP, emit
+from sample.server.hooks import TIP, emit, tip
 from sample.server.player import Player
 from sample.server.realm import Role, Saved, realm
 from sample.server.stage import Hero, Vitals
@@ -470,6 +470,42 @@ class DuelTest(unittest.TestCase):
                 emit("entered_map", self.player)
                 self.run_later()
                 self.assertEqual(self.system_lines(), told if fought else [], "told once")
+
+    def test_a_surrender_loses_the_fight_under_way_and_shows_its_result_once(self):
+        """The prompt to give up the duel, which a world script opens, sends a request that the game waits on no reply
+        to: the fight under way is lost and its result screen comes, as for a fall; before "Fight!", once the duel is
+        decided and off the court there is nothing to give up, and a tip tells why."""
+        duelling, hero = self.player.role[Duelling], self.player.hero
+        duelling.score, duelling.grade = 1180, 2
+
+        def surrender():
+            self.writer.frames.clear()
+            self.player.dispatch(request(0x434D, Wire()))
+            self.assertEqual(realm.faults, [])
+            return self.writer.frames
+
+        def refused(words):
+            return [(TIP, 0, tip(words).data)]
+
+        self.assertEqual(surrender(), refused("You are in no duel."), "in town")
+        self.queue()
+        self.run_later()
+        self.player.dispatch(request(0x9012, Wire().u32(0)))
+        self.run_later(until=arena._fight)
+        (rival,) = hero.stage.all(combat.Rival)
+        self.assertEqual(surrender(), refused("Your duel has not begun: there is nothing to give up yet."))
+        self.assertIs(hero.stage, rival.stage, "still on the court, the count-down running")
+        self.run_later(until=arena._time_up)
+        self.assertTrue(self.strike(rival), "the fight has begun")
+        surrender()
+        self.assertEqual(self.result(), (1164, arena.LOST, "Brannoc"))
+        self.assertEqual((duelling.score, rival.enemy), (1164, None))
+        self.assertFalse(self.strike(rival), "decided: no blow lands after it")
+        self.assertEqual(surrender(), refused("Your duel is over."))
+        # The result screen's exit takes him out whole, and the duel is not lost a second time.
+        self.player.dispatch(request(0x5C2B, Wire()))
+        self.assertEqual((hero.stage.map.id, hero.hp, duelling.score), (1, hero.max_hp, 1164))
+        self.assertEqual(surrender(), refused("You are in no duel."), "back in town")
 
     def test_a_duel_under_way_when_the_server_stops_costs_nothing_and_the_world_written_keeps_the_score(self):
         """The server's stop sends everyone out of the game, and a duel's fighter with them: that is no leave of his,

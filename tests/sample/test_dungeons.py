@@ -12,7 +12,7 @@ from sample.server.features.dungeons import DUNGEONS
 from sample.server.features.rewards import FIRST_ACTIVITY
 from sample.server.features.mercenaries import CANDIDATES, IN_BATTLE, Mercenary, Roster
 from sample.server.features.role import Standing
-from sample.server.hooks import emit
+from sample.server.hooks import TIP, emit, tip
 from sample.server.stage import Hero, Monster
 from sample.server.wire import Request
 from sample.server.features.chat import SYSTEM
@@ -433,21 +433,37 @@ class HelperTest(InGameTest):
             with self.subTest(dungeon=dungeon, quality=quality):
                 self.assertEqual(self.runs_left(dungeon, quality), told)
 
-    def test_a_vote_on_an_invitation_into_a_dungeon_enters_nothing_and_is_told_that_none_waits(self):
-        # The game's answer to such an invitation goes under the entry's id, 8 bytes to an entry's 10; once read as an
+    def test_an_answer_to_an_invitation_or_a_friends_call_into_a_dungeon_enters_nothing_and_is_told_none_waits(self):
+        # Nobody asks the player into a dungeon here, by an invitation or by a friend's call, so either answer answers
+        # none. The game's answer to an invitation goes under the entry's id, 8 bytes to an entry's 10; once read as an
         # entry, it was a fault and a refusal of an entry that the game never asked for.
         role = self.player.role
         role[Standing].stamina, role.diamonds = 100, 100
-        for invitation, vote in ((COURT, 1), (7, 0)):
-            with self.subTest(invitation=invitation, vote=vote):
+        invitation, call = (
+            b"No invitation into a dungeon waits for your answer.",
+            b"No friend's call into a dungeon waits",
+        )
+        cases = [
+            # the request, what the dialog carried, the answer (1 yes, 0 no), what the chat tells
+            (0x4304, COURT, 1, invitation),
+            (0x4304, 7, 0, invitation),
+            (0x4315, 7, 1, call),
+            (0x4315, 7, 0, call),
+        ]
+        for message_id, carried, answer, told in cases:
+            with self.subTest(message_id=hex(message_id), answer=answer):
                 self.writer.frames.clear()
-                self.player.dispatch(request(0x4304, Wire().u32(invitation, vote)))
+                self.player.dispatch(request(message_id, Wire().u32(carried, answer)))
                 self.assertEqual(realm.faults, [])
                 ((pushed, result, body),) = self.writer.frames
                 self.assertEqual((pushed, result), (0x8004, 0))
-                self.assertIn(b"No invitation into a dungeon waits for your answer.", body)
+                self.assertIn(told, body)
                 self.assertEqual((role.diamonds, role[Standing].stamina), (100, 100))
                 self.assertNotIsInstance(self.player.hero.stage, dungeons.Court)
+        # One that is neither is refused as a tip, since the game waits for no reply.
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x4315, Wire().u32(7, 2)))
+        self.assertEqual(self.writer.frames, [(TIP, 0, tip("The sample server cannot do that.").data)])
 
     def test_the_chosen_helper_is_the_one_in_the_frame_and_in_the_dungeon(self):
         self.enter(3, BORIN.id)

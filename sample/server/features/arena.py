@@ -329,6 +329,21 @@ def leave_arena(player, _request):
     return Wire()
 
 
+@handles(0x434D, unanswered=True)
+def surrender(player, _request):
+    """The player gives up the fight under way: the duel is lost, as one fought until he falls, and its result screen
+    tells the score, from which he leaves the court by its exit. There is nothing to give up before "Fight!", nor once
+    the duel is decided, nor off the court; the game, which waits for no reply, is told why by a tip."""
+    duel = player[Duel]
+    if duel.court is None or duel.court is not player.hero.stage:
+        raise Refused("You are in no duel.")
+    if not duel.rival:
+        raise Refused("Your duel is over.")
+    if not duel.court.rivals_fight:
+        raise Refused("Your duel has not begun: there is nothing to give up yet.")
+    _end(player, LOST)
+
+
 @on("leaving_map")
 def _left_court(player):
     """Left before the end, by the exit or any other way, the duel is over: one whose fight had begun is lost, as a duel

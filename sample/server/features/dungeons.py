@@ -234,6 +234,20 @@ def enter(player, request):
     player.later(1, _send_party, player)
 
 
+AGREED, REFUSED = 1, 0
+"""The answers to a friend's call into his dungeon."""
+
+
+@handles(0x4315, unanswered=True)
+def answer_call(player, request):
+    """A friend's call to help in his dungeon, agreed to or refused. Nobody here calls a friend in, neither the players
+    whom the server plays nor a player in the game, whose game has no way to call: the answer answers no call, and is
+    told so where the player looks, rather than met with silence; it takes him nowhere."""
+    request.u32()  # the call that the dialog carried
+    known(request.u32(), {AGREED, REFUSED})
+    tell(player, SYSTEM, "No friend's call into a dungeon waits for your answer.")
+
+
 class Court(Stage):
     """A dungeon, played on the court: which one, on which difficulty, since when, and whether its run is over.
 
