@@ -257,6 +257,7 @@ class DuelTest(unittest.TestCase):
             ("the opponent falls", 24, 1204),
             ("the hero falls", -16, 1164),
             ("the clock runs out", 0, 1180),
+            ("he gives up", -16, 1164),
         ]
         # In real play and in a quiet world, which a replay plays against on a machine of any speed.
         for (ending, points, score), quiet in itertools.product(cases, (False, True)):
@@ -277,17 +278,24 @@ class DuelTest(unittest.TestCase):
                     self.strike(rival)
                     while hero.hp:
                         combat.fight_back(rival)
+                elif ending == "he gives up":
+                    self.strike(rival)
+                    self.player.dispatch(request(0x434D, Wire()))
                 elif quiet:
                     self.game_clock_runs_out()
                 else:
                     self.run_later()
                 self.assertEqual(self.result(), (score, points, "Brannoc"))
                 self.assertEqual(duelling.score, score)
-                # Decided once: no blow lands after it, and the clock's end tells nothing more.
+                # Decided once: no blow lands after it, and neither the clock's end nor giving it up then tells
+                # anything more or costs a point: the prompt is told that the duel is over.
                 self.writer.frames.clear()
                 self.assertFalse(self.strike(rival))
+                self.player.dispatch(request(0x434D, Wire()))
+                self.assertEqual(self.sent(TIP), [tip("Your duel is over.").data])
                 self.run_later()
                 self.assertEqual(self.sent(0xD099), [])
+                self.assertEqual(duelling.score, score)
                 # Out of the court, whole again, as the game is told.
                 self.player.dispatch(request(0x5C2B, Wire()))
                 self.assertEqual(hero.stage.map.id, 1)

@@ -21,10 +21,11 @@ class TeamTest(InGameTest):
         for message_id, value, told in (
             (0xD01A, ANN.id, "Joined Ann's team."),
             (0xD018, ANN.id, "Declined Ann's invitation."),
-            (0x4310, teams.FOR, "Voted for the removal."),
-            (0x4310, teams.AGAINST, "Voted against the removal."),
+            # Nobody opens a vote on a removal here: either answer is told that it counts in none.
+            (0x4310, teams.FOR, "No vote on removing a member of your team waits for your answer."),
+            (0x4310, teams.AGAINST, "No vote on removing a member of your team waits for your answer."),
         ):
-            with self.subTest(told):
+            with self.subTest(told, value=value):
                 ((pushed, result, body),) = self.answer(message_id, Wire().u32(value))
                 self.assertEqual((pushed, result), (0x8004, 0))
                 self.assertIn(told.encode(), body)

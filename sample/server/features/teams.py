@@ -1,6 +1,7 @@
 """Teams: the answers to the dialogs that a world script opens, an invitation to a team and a vote to remove one of its
 members. The game sends each answer on its own and waits for no reply: the server tells the player in the chat what came
-of it, and a refusal as a tip."""
+of it, and a refusal as a tip. Nobody here opens a vote on a removal, so an answer to one is told that none waits: it
+removes nobody, and no vote counts it."""
 
 from sample.server.features.chat import SYSTEM, tell
 from sample.server.features.friends import find
@@ -36,5 +37,5 @@ def decline(player, request):
 
 @handles(0x4310, unanswered=True)
 def vote_to_remove(player, request):
-    vote = known(request.u32(), {FOR, AGAINST})
-    tell(player, SYSTEM, "Voted for the removal." if vote == FOR else "Voted against the removal.")
+    known(request.u32(), {FOR, AGAINST})
+    tell(player, SYSTEM, "No vote on removing a member of your team waits for your answer.")
