@@ -2179,6 +2179,64 @@ TEST_F(LayoutInTheGameTest, UnderTheForcedLessonWhatItsWordsCoverOfTheHudIsReach
     record.setPlayerHelpOver(false);
 }
 
+// The words of a lesson that lets the player play on hide the attack button under them but for a strip beside their
+// edge, as a skill's button whose middle they cover: the strip takes its taps and the words the rest, so the player
+// taps what he sees, and the check names nothing there.
+TEST_F(LayoutInTheGameTest, TheLessonsWordsOverTheLargerPartOfAButtonHideItAndAreNotNamedOverIt) {
+    rig::mountFiles({{"helplua/help50001.lua",
+                      "api = PlayerHelpScriptExecutorLua:getGameFunInterface()\n"
+                      "createCoroutine(api, function()\n"
+                      "api:showDialog('The tracker lists your tasks.', -1, 2, '', '', 600)\n"
+                      "api:wait(100000)\n"
+                      "end)"}});
+    velora::UserData& record = *velora::MainController::userData;
+    record.setPlayerHelpExecutor(50001, 2);
+    pass(1);
+    ASSERT_FALSE(record.isPlayerHelpMode(velora::UserData::kForcedHelp));
+    const velora::PFShowDialog* dialog = nullptr;
+    for (const engine::Node* step : record.getPlayerHelpExecutor()->getGuideLayer()->getChildren()) {
+        dialog = dialog ? dialog : dynamic_cast<const velora::PFShowDialog*>(step);
+    }
+    ASSERT_TRUE(dialog && dialog->getPanel() && dialog->getPanel()->isVisible());
+    ui::UIComponent* panel = dialog->getPanel();
+    engine::Node* attack = node("OkButton");
+    const engine::Rect button = velora::screenBoxOf(*attack);
+    const engine::Rect words = velora::screenBoxOf(*panel);
+    // The words' top edge across the button, a third of it above them.
+    const float by = button.getMinY() + button.size.height * 2 / 3 - words.getMaxY();
+    const engine::Point at = panel->getParent()->convertToWorldSpace(panel->getPosition());
+    panel->setPosition(panel->getParent()->convertToNodeSpace(at + engine::Point{0, by}));
+    const engine::Rect moved = velora::screenBoxOf(*panel);
+    ASSERT_TRUE(moved.containsPoint(button.center()));
+    ASSERT_LT(moved.getMaxY(), button.getMaxY());
+    const engine::Point strip(button.getMidX(), (moved.getMaxY() + button.getMaxY()) / 2);
+    EXPECT_EQ(coverAt(attack, strip), nullptr) << "the strip that shows takes its tap";
+    EXPECT_NE(coverAt(attack, button.center()), nullptr) << "the words take the tap on what they hide";
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"OkButton\" that shows beside it"))));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
+    record.setPlayerHelpOver(false);
+}
+
+// A window on its way out takes no touch while it goes, and what it still draws over the chat button hides nothing
+// that the player's finger needs: the check names no control under it, though the touch there reaches the button.
+TEST_F(LayoutInTheGameTest, AWindowOnItsWayOutCoversNoControl) {
+    auto* window =
+        open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    engine::Node* chat = velora::TouchChat::getInstance()->getChatButton();
+    const engine::Point middle = probe::centreOf(chat);
+    // The window's backdrop over the chat button.
+    const engine::Rect drawn = velora::screenBoxOf(*window);
+    const engine::Point at = window->getParent()->convertToWorldSpace(window->getPosition());
+    window->setPosition(window->getParent()->convertToNodeSpace(at + middle - drawn.center()));
+    ASSERT_NE(coverAt(chat, middle), nullptr) << "the open window takes the touch over the chat button";
+    window->setClosed();
+    frames(1);
+    ASSERT_TRUE(window->isLeaving());
+    ASSERT_TRUE(velora::screenBoxOf(*window).containsPoint(middle)) << "it still draws over the chat button";
+    EXPECT_EQ(coverAt(chat, middle), nullptr) << "the leaving window takes no touch";
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
+}
+
 TEST_F(LayoutInTheGameTest, ANoticeOverAWindowsButtonThatStillTakesTheTouchIsNamed) {
     openPotionsDetail();
     velora::ItemObtain* loot = open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Goblin Fang", 2, 0));

@@ -216,8 +216,9 @@ void TaskDataWrap::onUpdateTaskList(NetMsgTaskList& list) {
 
 void TaskDataWrap::onUpdateTaskListFromChange(NetMsgTaskChanged& change) {
     curTaskChangedData_.records = std::move(change.records);
+    const uint32_t walkedAtFirst = curAutoRunTask_ ? curAutoRunTask_->id : 0;
     for (const TaskChangedData& record : curTaskChangedData_.records) {
-        updateTaskListFromChange(record);
+        updateTaskListFromChange(record, walkedAtFirst);
     }
     refreshTaskList();
 
@@ -235,8 +236,12 @@ void TaskDataWrap::onUpdateTaskListFromChange(NetMsgTaskChanged& change) {
     curTaskChangedData_.clear();
 }
 
-void TaskDataWrap::updateTaskListFromChange(const TaskChangedData& record) {
-    const auto walkingFor = curAutoRunTask_ ? std::optional(curAutoRunTask_->id) : std::nullopt;
+void TaskDataWrap::updateTaskListFromChange(const TaskChangedData& record, uint32_t walkedAtFirst) {
+    // A task removed and added again in one batch, as one sent anew, is still the one walked for: its removal took it
+    // from the walk only for the added record to take its place.
+    const auto walkingFor = curAutoRunTask_      ? std::optional(curAutoRunTask_->id)
+                            : walkedAtFirst != 0 ? std::optional(walkedAtFirst)
+                                                 : std::nullopt;
     TaskData* task = record.changeKind == TaskChangedData::kAdded ? append(record.task) : getTaskById(record.task.id);
     if (task == nullptr) {
         return;

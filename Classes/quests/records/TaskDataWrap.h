@@ -137,7 +137,8 @@ public:
 private:
     void onUpdateTaskList(NetMsgTaskList& list);
     void onUpdateTaskListFromChange(NetMsgTaskChanged& change);
-    void updateTaskListFromChange(const TaskChangedData& record);
+    /// `walkedAtFirst`: the task that the walk was for when the batch of changes came in, or 0.
+    void updateTaskListFromChange(const TaskChangedData& record, uint32_t walkedAtFirst);
     void onAccepted(NetMsgAcceptTask&);
     void onHandedIn(NetMsgFinishTask& reply);
     void deliverDetail(TaskDetail* detail);

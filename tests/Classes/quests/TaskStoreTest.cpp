@@ -206,6 +206,13 @@ TEST_F(TaskStoreTest, AnAddedTaskIsWalkedForOnlyInThePlaceOfTheRecordItReplaces)
     ASSERT_NE(store.getCurAutoRunTask(), nullptr);
     EXPECT_EQ(store.getCurAutoRunTask(), store.getTaskById(1));
     EXPECT_EQ(store.getCurAutoRunTask()->name, "Round 1");
+
+    // Removed and added again in one batch, the task is still the one walked for, under its new record.
+    server.push(0x271C, Wire().u16(2).u8(2).u32(1).u8(7).u8(0).add(
+                            WireTask{.id = 1, .kind = 7, .name = "Round 1, sent anew"}.wire()));
+    ASSERT_NE(store.getCurAutoRunTask(), nullptr) << "the walk lost its task";
+    EXPECT_EQ(store.getCurAutoRunTask(), store.getTaskById(1));
+    EXPECT_EQ(store.getCurAutoRunTask()->name, "Round 1, sent anew");
 }
 
 // A count of 65,535 before bytes of 0xFF: the first task's name takes the whole body, and every other task was read

@@ -1,11 +1,18 @@
 #include "Classes/story/guide/steps/PFShowDialog.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/battle/controls/TouchWheel.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/social/chat/TouchChat.h"
 #include "Classes/story/guide/records/PlayerHelpEvents.h"
 #include "Classes/story/guide/steps/PFTouchNode.h"
 #include "Classes/units/MapTouchUnit.h"
@@ -134,15 +141,50 @@ void PFShowDialog::initFactory() {
     PlayerHelpFactory::initFactory();
 }
 
-void PFShowDialog::buildPanel() {
+engine::Rect PFShowDialog::shownBox() const {
     const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
-    const float width = used.width;
-    const float height = used.height;
-    const float panelHeight = height / 3;
+    const float panelHeight = used.height / 3;
+    engine::Rect box(0, used.height - panelHeight, used.width, panelHeight);
+    if (MainController::userData->isPlayerHelpMode(UserData::kForcedHelp)) {
+        return box;
+    }
+    // A guide that lets the player play on leaves him the joystick and the chat bar while it speaks, in view and within
+    // reach: its words stand right of the one and on top of the other. Under a forced guide no touch reaches them, and
+    // the words span the foot of the screen.
+    const auto local = [&](const engine::Node& node) {
+        const engine::Rect onScreen = screenBoxOf(node);
+        const engine::Point one = convertToNodeSpace(onScreen.origin);
+        const engine::Point other = convertToNodeSpace({onScreen.getMaxX(), onScreen.getMaxY()});
+        return engine::Rect(std::min(one.x, other.x), std::min(one.y, other.y), std::abs(other.x - one.x),
+                            std::abs(other.y - one.y));
+    };
+    const auto shows = [](const engine::Node* node) { return node && node->isVisible() && node->getParent(); };
+    if (const TouchWheel* wheel = hudPart(&MainUI::getTouchWheel);
+        shows(wheel) && shows(wheel->getPlayerHelpNode(""))) {
+        const engine::Rect ring = local(*wheel->getPlayerHelpNode(""));
+        if (ring.getMidX() < used.width / 2 && ring.getMaxX() > box.getMinX()) {
+            box.size.width = box.getMaxX() - ring.getMaxX();
+            box.origin.x = ring.getMaxX();
+        }
+    }
+    if (const TouchChat* chat = hudPart(&MainUI::getChatFrame); shows(chat)) {
+        const engine::Rect bar = local(*chat);
+        if (bar.getMidY() > used.height / 2 && bar.getMinY() < box.getMaxY()) {
+            box.origin.y = bar.getMinY() - panelHeight;
+        }
+    }
+    return box;
+}
+
+void PFShowDialog::buildPanel() {
+    const engine::Rect shown = shownBox();
+    const float width = shown.size.width;
+    const float height = ui::UEEditDecode::getRealUsedScreenSize().height;
+    const float panelHeight = shown.size.height;
     ui::UIComponent* panel = engine::make<WordsPanel>(static_cast<uint16_t>(width), static_cast<uint16_t>(panelHeight));
     panel->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
         kPanelPicture, vl::UILAYER_STYLE_IMAGE_ALL_9, kPanelClip));
-    panel->setPosition(width * 0.5f, height);
+    panel->setPosition(shown.getMidX(), height);
     panel->setAnchorPoint({0.5f, 0});
     // The words' box takes the touches that land on it, also where the step lets every other touch through: the player
     // reads it and taps it, and the tap must not go on to the ground or a button hidden under it. Hidden, it takes
@@ -166,15 +208,18 @@ void PFShowDialog::buildPanel() {
         panel->addChild(head, 0, kHeadTag);
     }
 
-    TextShow* text = TextShow::node(static_cast<int>(width * 0.5f), kTextBorder, vl::COLOR_BLACK);
+    // Half the screen's width, as far as the face leaves room in a box that stands clear of the joystick.
+    const float room = width - headWidth - (headPicPos_ == kHeadOnTheRight ? kTextLeftOnTheRight : 0);
+    const float textWidth = std::min(ui::UEEditDecode::getRealUsedScreenSize().width * 0.5f, room);
+    TextShow* text = TextShow::node(static_cast<int>(textWidth), kTextBorder, vl::COLOR_BLACK);
     text->setPosition(headPicPos_ == kHeadOnTheRight ? kTextLeftOnTheRight : headWidth, kTextTop);
     panel->addChild(text, 0, kTextTag);
     textNode_ = text;
 }
 
 engine::Point PFShowDialog::shownPlace() const {
-    const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
-    return {used.width * 0.5f, used.height - used.height / 3};
+    const engine::Rect shown = shownBox();
+    return {shown.getMidX(), shown.getMinY()};
 }
 
 void PFShowDialog::slideIn() {

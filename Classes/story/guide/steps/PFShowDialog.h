@@ -38,6 +38,8 @@ public:
 private:
     /// The panel across the bottom of the screen, with the face and an empty text, below the screen to slide in.
     void buildPanel();
+    /// The panel's box once it has slid in, in the step's space.
+    engine::Rect shownBox() const;
     /// Where the panel stands once it has slid in.
     engine::Point shownPlace() const;
     void slideIn();

@@ -15,6 +15,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskData.h"
 #include "Classes/quests/tasks/TaskFrame.h"
+#include "Classes/social/chat/TouchChat.h"
 #include "Classes/story/guide/PlayerHelpExecutor.h"
 #include "Classes/story/guide/PlayerHelpScriptExecutor.h"
 #include "Classes/story/guide/records/PlayerHelpEvent.h"
@@ -26,6 +27,7 @@
 #include "Classes/story/guide/steps/PFWShows.h"
 #include "Classes/story/guide/steps/PFWaits.h"
 #include "Classes/units/MapTouchUnit.h"
+#include "desktop/probe/Probe.h"
 #include "platform/engine/input/Touch.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/render/Image.h"
@@ -912,6 +914,51 @@ TEST_F(GuideTest, WhatTheWordsOfALessonThatLetsTouchesThroughAskForStaysWithinRe
     pass(1);
     EXPECT_EQ(rig::runLua("return done"), "true") << "the attack button under the words took no touch";
     EXPECT_FALSE(dialog->getPanel()->isVisible());
+}
+
+// A lesson that lets the player play on leaves him the joystick and the chat bar while it speaks, in view and within
+// reach: its words stand beside the one and on the other, the joystick walks the hero and the chat button opens the
+// chat, while a tap on the words still walks him nowhere.
+TEST_F(GuideTest, TheWordsOfALessonThatLetsTouchesThroughLeaveTheJoystickAndTheChatBarInViewAndInReach) {
+    server.push(0x271B, rig::taskList({rig::WireTask{.id = 5, .sortOrder = 1, .name = "A New Face"}}));
+    const PFShowDialog* dialog = wordsOfALessonThatLetsTouchesThrough(R"(
+        local task = api:getUI(4, -1):getItem("0", -1)
+        api:showDialog("The tracker lists your tasks. Touch its arrow to walk there.", -1, 2, "Guide", "", 2)
+        task:waitTouch(0)
+        coroutine.yield()
+        done = true
+        api:wait(1000))");
+    ASSERT_TRUE(dialog);
+    const engine::Rect words = screenBoxOf(*dialog->getPanel());
+    const engine::Point origin = TouchWheel::getInstance()->getOriginPoint();
+    const engine::Point chat = desktop::probe::centreOf(TouchChat::getInstance()->getChatButton());
+    const engine::Rect ring = screenBoxOf(*TouchWheel::getInstance()->getPlayerHelpNode(""));
+    const engine::Rect bar = screenBoxOf(*TouchChat::getInstance());
+    const auto covered = [&](const engine::Rect& part) {
+        const engine::Rect common = words.intersection(part);
+        return common.size.width * common.size.height;
+    };
+    EXPECT_EQ(covered(ring), 0) << "the words cover the joystick";
+    EXPECT_EQ(covered(bar), 0) << "the words cover the chat bar";
+    EXPECT_GT(words.size.width, screenBoxOf(*guide()->getGuideLayer()).size.width / 2);
+
+    const engine::Point start = hero().getPosition();
+    press(origin);
+    moveTo(origin + engine::Point(200, 0));
+    pass(0.3f);
+    EXPECT_GT(hero().getPositionX(), start.x + 40) << "the joystick under the words walked the hero nowhere";
+    lift(origin + engine::Point(200, 0));
+    pass(0.5f);
+    EXPECT_FALSE(hero().isMoving());
+
+    tapAt(engine::Point(words.getMidX(), words.getMidY()));
+    pass(0.5f);
+    EXPECT_FALSE(hero().isMoving()) << "a tap on the words beside the joystick walked the hero";
+
+    tapAt(chat);
+    settle();
+    EXPECT_TRUE(sees("ChildMenuUI")) << "the chat button under the words opened no chat";
+    EXPECT_EQ(rig::runLua("return done"), "nil") << "the lesson's own touch is still to make";
 }
 
 TEST_F(GuideTest, AScriptAsksAtOnceAboutWindowsAndTasks) {
