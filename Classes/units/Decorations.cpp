@@ -231,7 +231,8 @@ void FigureCovers::beginFrame(std::span<const Drawn> units, const Unit* watched)
             figures_.push_back({drawn.unit, drawn.order, area});
         }
     }
-    held_.clear();
+    held_.now.clear();
+    moved_.now.clear();
 }
 
 bool FigureCovers::weighs(size_t figureOrder, bool watched, size_t order, bool neededMore) {
@@ -240,6 +241,16 @@ bool FigureCovers::weighs(size_t figureOrder, bool watched, size_t order, bool n
 
 bool FigureCovers::update(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds,
                           bool neededMore) {
+    return update(held_, holder, order, texts, seconds, neededMore);
+}
+
+bool FigureCovers::updateMoved(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds,
+                               bool neededMore) {
+    return update(moved_, holder, order, texts, seconds, neededMore);
+}
+
+bool FigureCovers::update(Frames& frames, const Unit& holder, size_t order, std::span<const engine::Rect> texts,
+                          float seconds, bool neededMore) const {
     const auto own = [&](const Unit* figure) {
         for (const engine::Node* node = figure; node; node = node->getParent()) {
             if (node == &holder) {
@@ -252,16 +263,19 @@ bool FigureCovers::update(const Unit& holder, size_t order, std::span<const engi
         return weighs(figure.order, figure.unit == watched_, order, neededMore) && !own(figure.unit) &&
                boxCoversAny(figure.area, texts);
     });
-    const auto before = std::ranges::find_if(before_, [&](const Held& held) { return held.holder.get() == &holder; });
-    HeldCover cover = before == before_.end() ? HeldCover() : before->cover;
+    const auto before =
+        std::ranges::find_if(frames.before, [&](const Held& held) { return held.holder.get() == &holder; });
+    HeldCover cover = before == frames.before.end() ? HeldCover() : before->cover;
     const bool covered = cover.update(coveredNow, seconds);
-    held_.push_back({&holder, cover});
+    frames.now.push_back({&holder, cover});
     return covered;
 }
 
 void FigureCovers::endFrame() {
-    before_.swap(held_);
-    held_.clear();
+    for (Frames* frames : {&held_, &moved_}) {
+        frames->before.swap(frames->now);
+        frames->now.clear();
+    }
     figures_.clear();
     watched_ = nullptr;
 }

@@ -131,6 +131,10 @@ public:
     /// `neededMore` as `weighs` says. Asked once a frame of each unit whose texts show.
     bool update(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds,
                 bool neededMore = false);
+    /// As `update`, for the texts over `holder` where they would stand moved to a line of their own, as a name beside
+    /// the hero lifted clear of his: the same figures weigh there as at their own place, each held on its own.
+    bool updateMoved(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds,
+                     bool neededMore = false);
     /// Ends the frame: what it knew of a unit that it was not asked about, as one gone or whose texts are hidden
     /// another way, is forgotten.
     void endFrame();
@@ -145,11 +149,19 @@ private:
         engine::Weak<const Unit> holder;
         HeldCover cover;
     };
+    /// Of the frame before, and of this one.
+    struct Frames {
+        std::vector<Held> before;
+        std::vector<Held> now;
+    };
+    bool update(Frames& frames, const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds,
+                bool neededMore) const;
+
     std::vector<Figure> figures_;
     const Unit* watched_ = nullptr;
-    /// Of the frame before, and of this one.
-    std::vector<Held> before_;
-    std::vector<Held> held_;
+    /// Where the texts stand, and where they would stand moved.
+    Frames held_;
+    Frames moved_;
 };
 
 /// Widens `area` to hold `part` too. An empty area holds nothing yet, and an empty part adds nothing.

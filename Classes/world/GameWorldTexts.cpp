@@ -17,6 +17,7 @@
 #include "Classes/world/map/GameMap.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/NodeEffect.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "ui/controls/UIContainer.h"
@@ -282,25 +283,29 @@ void hideTextsUnder(engine::Node& node, const engine::Node* hero, std::span<cons
     forTextsUnder(node, hero, parts, [&](engine::Node& holder, bool wholly) { hideTexts(holder, hidden, wholly); });
 }
 
+/// Draws the node at `share` of how much it is drawn, a text's opacity or a picture's alpha, and keeps in `faded` how
+/// much it was drawn; false for one that can be drawn neither more nor less.
+bool fadeTo(engine::Node& part, float share, std::vector<std::pair<engine::Weak<engine::Node>, float>>& faded) {
+    if (auto* colour = dynamic_cast<engine::Colorable*>(&part)) {
+        faded.emplace_back(&part, colour->getOpacity());
+        colour->setOpacity(static_cast<uint8_t>(std::lround(colour->getOpacity() * share)));
+        return true;
+    }
+    if (auto* widget = dynamic_cast<vl::UICompoment*>(&part)) {
+        faded.emplace_back(&part, widget->getAlpha());
+        widget->setAlpha(widget->getAlpha() * share);
+        return true;
+    }
+    return false;
+}
+
 /// Draws the texts over each unit or portal under `node` of which one lies on any of `words`, and what stands with the
 /// names, at `share` of how much they are drawn, and keeps in `faded` how much each was drawn: a text's opacity, a
 /// picture's alpha. What can be drawn neither more nor less is hidden instead.
 void fadeTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> words, float share,
                     std::vector<std::pair<engine::Weak<engine::Node>, float>>& faded,
                     std::vector<engine::Weak<engine::Node>>& hidden) {
-    const auto fade = [&](engine::Node& part) {
-        if (auto* colour = dynamic_cast<engine::Colorable*>(&part)) {
-            faded.emplace_back(&part, colour->getOpacity());
-            colour->setOpacity(static_cast<uint8_t>(std::lround(colour->getOpacity() * share)));
-            return true;
-        }
-        if (auto* widget = dynamic_cast<vl::UICompoment*>(&part)) {
-            faded.emplace_back(&part, widget->getAlpha());
-            widget->setAlpha(widget->getAlpha() * share);
-            return true;
-        }
-        return false;
-    };
+    const auto fade = [&](engine::Node& part) { return fadeTo(part, share, faded); };
     forTextsUnder(node, hero, words, [&](engine::Node& holder, bool wholly) {
         for (engine::Node* child : holder.getChildren()) {
             if (!child->isVisible() || !(wholly ? givesWayWithTheTexts(*child) : standsWithTheNames(*child))) {
@@ -324,6 +329,28 @@ void fadeTextsUnder(engine::Node& node, const engine::Node* hero, std::span<cons
             }
         }
     });
+}
+
+/// Draws the hero's texts that show and lie on any of `words` at `share` of how much they are drawn, and keeps in
+/// `faded` how much each was drawn; one that can be drawn neither more nor less is hidden instead, and kept in
+/// `hidden`.
+void fadeHeroTextsUnder(User& hero, std::span<const engine::Rect> words, float share,
+                        std::vector<std::pair<engine::Weak<engine::Node>, float>>& faded,
+                        std::vector<engine::Weak<engine::Node>>& hidden) {
+    if (words.empty()) {
+        return;
+    }
+    for (engine::Node* child : hero.getChildren()) {
+        if (!child->isVisible() || !isText(*child) || std::ranges::none_of(words, [&](const engine::Rect& word) {
+                return decorations::textsMeet(decorations::inkOnScreen(*child), word);
+            })) {
+            continue;
+        }
+        if (!fadeTo(*child, share, faded)) {
+            child->setVisible(false);
+            hidden.emplace_back(child);
+        }
+    }
 }
 
 /// How firmly the texts over a unit or portal keep their place where they would lie on another's.
@@ -425,6 +452,9 @@ struct LiftRoom {
     /// Where its lines and pictures would lie moved, kept from frame to frame for the room.
     std::vector<engine::Rect>& moved;
     std::vector<GameWorld::LiftedText>& lifted;
+    /// The figures drawn in this frame, which weigh over its lines where they move as where they stood.
+    decorations::FigureCovers& covers;
+    float seconds = 0;
 };
 
 /// How far above what its lines ran into a name that moves up stands, past the gap that keeps two names one over the
@@ -436,12 +466,13 @@ constexpr int kLiftTries = 3;
 /// A name of another player, a helper, a pet or a mercenary that would read as one with the hero's lines, or lies on
 /// them, moves up until its lines stand clear above them, with all that stands over its unit, rather than hide for as
 /// long as he stands beside the hero: where that place is clear of every name that shows, of the HUD, the windows and
-/// the banner, and whole on the screen, it moves there, its lines are added to `names` and its pictures to `pictures`,
-/// and this says so. One that runs into a name that keeps its place before the hero's, as the smith's, or into no line
-/// of the hero's, gives way as before.
-bool liftClear(engine::Node& holder, std::span<const engine::Rect> lines, std::span<const engine::Rect> pictured,
-               std::vector<engine::Rect>& names, std::vector<engine::Rect>& pictures, size_t firmPictures,
-               LiftRoom& lift) {
+/// the banner, and whole on the screen, and where no figure drawn in front of its unit covers it there as one would
+/// where it stood, it moves there, its lines are added to `names` and its pictures to `pictures`, and this says so. One
+/// that runs into a name that keeps its place before the hero's, as the smith's, or into no line of the hero's, gives
+/// way as before.
+bool liftClear(engine::Node& holder, size_t order, std::span<const engine::Rect> lines,
+               std::span<const engine::Rect> pictured, std::vector<engine::Rect>& names,
+               std::vector<engine::Rect>& pictures, size_t firmPictures, LiftRoom& lift) {
     const auto runsInto = [&](const engine::Rect& line, size_t from, size_t to, float up) {
         const engine::Rect moved{line.origin + engine::Point(0, up), line.size};
         for (size_t other = from; other < to; ++other) {
@@ -507,7 +538,12 @@ bool liftClear(engine::Node& holder, std::span<const engine::Rect> lines, std::s
         return GameWorld::isCutByTheScreen(box, lift.screen) || onAPicture(box, pictures.size(), 0) ||
                meetsAny(box, lift.besides) || (aPicture && meetsAny(box, names));
     });
-    if (!clear) {
+    // A figure in front of the unit covers the lines where they would move as it would where they stand: the rule that
+    // they give way to it holds there too, held as long.
+    const auto* unit = dynamic_cast<const Unit*>(&holder);
+    const bool covered =
+        unit && lift.covers.updateMoved(*unit, order, std::span(lift.moved).first(lines.size()), lift.seconds);
+    if (!clear || covered) {
         return false;
     }
     const engine::Point there = holder.convertToNodeSpace(engine::Point(0, up)) - holder.convertToNodeSpace({});
@@ -522,15 +558,32 @@ bool liftClear(engine::Node& holder, std::span<const engine::Rect> lines, std::s
     return true;
 }
 
-/// The hero's lines that would read as one with a name that keeps its place before them, without lying on it, as the
-/// smith's just over his own, move down, all together, to the line below it, half a line clear, rather than hide: the
-/// player reads his own name as he reads the smith's. They move no more than the height of his name, which keeps them
-/// over his head, and only where they then lie on nothing of `others` nor of the HUD's `hud`, which hid his lines where
-/// they stood, read as one with none of `names` and are whole on `screen`; otherwise, or while his tip stands in his
-/// name's place, they stay and give way as before.
-void lowerHeroLines(User& hero, std::span<const engine::Rect> lines, std::span<const engine::Rect> others,
-                    std::span<const engine::Rect> hud, std::span<const engine::Rect> names, const engine::Rect& screen,
-                    std::vector<GameWorld::LiftedText>& lifted) {
+/// Where the hero's lines are weighed, as they move clear of a name that keeps its place before them.
+struct HeroLinesRoom {
+    /// What they may not lie on where they move: the others' pictures and what the HUD, the windows and the banner
+    /// draw, `others`, and the HUD's pictures, `hud`, which hid his lines where they stood.
+    std::span<const engine::Rect> others;
+    std::span<const engine::Rect> hud;
+    /// The names that keep their place before his, with which they may not read as one.
+    std::span<const engine::Rect> names;
+    engine::Rect screen;
+    /// The figures drawn in this frame, which weigh over his lines where they move as where they stand.
+    decorations::FigureCovers& covers;
+    size_t order = 0;
+    float seconds = 0;
+    std::vector<GameWorld::LiftedText>& lifted;
+};
+
+/// The hero's lines that would read as one with a name that keeps its place before them, or lie on it, as the smith's
+/// just over his own or the aimed duellist's beside it, move, all together, to a line of their own clear of it, half a
+/// line apart, rather than hide: the player reads his own name as he reads the other's, which stays where it is. Just
+/// under it, they move down to the line below it, as over his head as they can stand; beside it or lying on it, they
+/// move up over it first, lest they lie across his head, and down below it where that is not clear. They move no more
+/// than a line and that gap, which keeps them by his head, and only where they then lie on nothing of `others` nor of
+/// `hud`, read as one with none of `names`, are whole on the screen and are covered by no figure in front of him, as
+/// his lines give way to one where they stand; otherwise, or while his tip stands in his name's place, they stay and
+/// give way as before.
+void moveHeroLinesClear(User& hero, std::span<const engine::Rect> lines, HeroLinesRoom& room) {
     // At most one line of each tag, held without allocating: this runs in every frame.
     constexpr std::array kTags{int{Unit::kNameTag}, int{Unit::kTitleTag}, int{Unit::kLegionTag}};
     std::array<engine::Node*, kTags.size()> held{};
@@ -544,44 +597,75 @@ void lowerHeroLines(User& hero, std::span<const engine::Rect> lines, std::span<c
     if (lines.empty() || nodes.size() != lines.size()) {
         return;
     }
-    float top = lines.front().getMaxY();
+    // Where the lines that hold letters lie: a title that the hero has not has none.
+    engine::Rect inked;
+    for (const engine::Rect& line : lines) {
+        decorations::widen(inked, line);
+    }
+    if (!hasArea(inked)) {
+        return;
+    }
+    const float top = inked.getMaxY();
+    const float bottom = inked.getMinY();
     float height = 0;
     for (const engine::Rect& line : lines) {
-        top = std::max(top, line.getMaxY());
         height = std::max(height, line.size.height);
     }
     bool runsInto = false;
+    bool beside = false;
     float down = 0;
+    float up = 0;
+    float apartMost = 0;
+    float tallest = height;
     for (const engine::Rect& line : lines) {
-        for (const engine::Rect& name : names) {
-            // Lying on it, they give way as they always have: only the gap just over them is the smith's to keep.
-            if (decorations::textsMeet(line, name)) {
-                return;
-            }
+        for (const engine::Rect& name : room.names) {
             if (decorations::namesRunTogether(line, name)) {
+                const float apart = decorations::linesApart(line, name);
                 runsInto = true;
-                down = std::max(down, top - name.getMinY() + decorations::linesApart(line, name) + kLiftGap);
+                beside = beside || line.getMaxY() > name.getMinY();
+                apartMost = std::max(apartMost, apart);
+                tallest = std::max(tallest, name.size.height);
+                down = std::max(down, top - name.getMinY() + apart + kLiftGap);
+                up = std::max(up, name.getMaxY() - bottom + apart + kLiftGap);
             }
         }
     }
-    if (!runsInto || down <= 0 || down > height) {
+    if (!runsInto) {
         return;
     }
-    const bool clear = std::ranges::all_of(lines, [&](const engine::Rect& line) {
-        const engine::Rect moved{line.origin - engine::Point(0, down), line.size};
-        const auto meets = [&](const engine::Rect& other) { return decorations::textsMeet(moved, other); };
-        return !GameWorld::isCutByTheScreen(moved, screen) && std::ranges::none_of(others, meets) &&
-               std::ranges::none_of(hud, meets) && std::ranges::none_of(names, [&](const engine::Rect& name) {
-                   return decorations::namesRunTogether(moved, name);
-               });
-    });
-    if (!clear) {
+    // Across a line as tall as the tallest of them, and that gap, and a point for the rounding of where letters lie.
+    const float most = tallest + apartMost + kLiftGap + 1;
+    std::array<engine::Rect, kTags.size()> moved{};
+    const auto clearAt = [&](float by) {
+        if (by == 0 || std::abs(by) > most) {
+            return false;
+        }
+        for (size_t each = 0; each < lines.size(); ++each) {
+            moved[each] = {lines[each].origin + engine::Point(0, by), lines[each].size};
+            const auto meets = [&](const engine::Rect& other) { return decorations::textsMeet(moved[each], other); };
+            if (GameWorld::isCutByTheScreen(moved[each], room.screen) || std::ranges::any_of(room.others, meets) ||
+                std::ranges::any_of(room.hud, meets) || std::ranges::any_of(room.names, [&](const engine::Rect& name) {
+                    return decorations::namesRunTogether(moved[each], name);
+                })) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // Beside the name or lying on it, over it first; just under it, below it alone, as over his head as they can stand.
+    float by = 0;
+    if (beside && clearAt(up)) {
+        by = up;
+    } else if (clearAt(-down)) {
+        by = -down;
+    }
+    if (by == 0 || room.covers.updateMoved(hero, room.order, std::span(moved).first(lines.size()), room.seconds)) {
         return;
     }
-    const engine::Point by = hero.convertToNodeSpace(engine::Point(0, -down)) - hero.convertToNodeSpace({});
+    const engine::Point shift = hero.convertToNodeSpace(engine::Point(0, by)) - hero.convertToNodeSpace({});
     for (engine::Node* node : nodes) {
-        lifted.push_back({node, node->getPosition(), node->getPosition() + by});
-        node->setPosition(node->getPosition() + by);
+        room.lifted.push_back({node, node->getPosition(), node->getPosition() + shift});
+        node->setPosition(node->getPosition() + shift);
     }
 }
 
@@ -621,7 +705,7 @@ void giveWay(std::span<WorldTexts> groups, std::span<const engine::Rect> inks, s
         const std::span<const engine::Rect> besides = inks.subspan(group.first + group.count, group.besides);
         const bool yields = group.standing < kPortal;
         if (yields && linesYield(lines)) {
-            if (lift && liftClear(*group.holder, lines, besides, names, pictures, firmPictures, *lift)) {
+            if (lift && liftClear(*group.holder, group.order, lines, besides, names, pictures, firmPictures, *lift)) {
                 continue;
             }
             hideTexts(*group.holder, hidden);
@@ -739,9 +823,8 @@ void GameWorld::drawFiguresFaintAcrossNames(engine::Node& world, FiguresRoom& ro
 void GameWorld::drawNamesOverTheShadeOf(const engine::Node& banner, const engine::Rect& shade) {
     const GameMap* map = getGameMap();
     CCellWorldLayer* layer = map && map->getMap() ? map->getMap()->getCurrentLayer() : nullptr;
-    // A world that sways in the heat is drawn through its effect, which a second drawing would not pass through; nor
-    // is a banner opened among the windows drawn right after the world.
-    if (!user || !layer || getEffect() || !hasArea(shade) || !getParent() || banner.getParent() != getParent()) {
+    // A banner opened among the windows is not drawn right after the world.
+    if (!user || !layer || !hasArea(shade) || !getParent() || banner.getParent() != getParent()) {
         return;
     }
     // What the scene draws between the world and the banner, as the HUD, lies over the names there, the hero's among
@@ -763,6 +846,12 @@ void GameWorld::drawNamesOverTheShadeOf(const engine::Node& banner, const engine
     const auto meetsAny = [](const engine::Rect& box, std::span<const engine::Rect> parts) {
         return std::ranges::any_of(parts, [&](const engine::Rect& part) { return decorations::textsMeet(box, part); });
     };
+    // A world that sways in the heat is drawn through its effect, and so are its words drawn again, or they would lie
+    // beside their swayed letters, where they were before the sway, and leave those under the shade.
+    engine::NodeEffect* sway = getEffect();
+    if (sway) {
+        sway->beginDraw();
+    }
     // The names under the banner's words, or under a result over the screen, fade in as the words go, and drawn again
     // would lie on them firmer than that.
     layer->drawWordsAgain([&](const engine::Node& word) {
@@ -777,6 +866,9 @@ void GameWorld::drawNamesOverTheShadeOf(const engine::Node& banner, const engine
         return hasArea(box) && box.intersectsRect(shade) && !meetsAny(box, room.underTheBanner) &&
                !meetsAny(box, room.banner);
     });
+    if (sway) {
+        sway->endDraw();
+    }
 }
 
 void GameWorld::visit() {
@@ -867,6 +959,7 @@ void GameWorld::keepTextsClear(float seconds) {
     }
     // So do the names under a result that plays over the screen, as "Quest complete", whose words are a picture, until
     // it has passed; the banner waits for it, and the hero's own texts give way to it as to the banner.
+    const size_t bannerWords = room.banner.size();
     if (const GameScene* scene = GameScene::getInstance()) {
         const std::vector<engine::Rect> results = scene->resultsOnScreen();
         hideTextsUnder(*this, user.get(), results, hiddenUnderTheHud_);
@@ -909,7 +1002,6 @@ void GameWorld::keepTextsClear(float seconds) {
     user->headTextsOnScreen(room.heroTexts);
     const bool heroCovered =
         gathering.heroOrder != 0 && figureCovers_.update(*user, gathering.heroOrder, room.heroTexts, seconds);
-    figureCovers_.endFrame();
     room.others.clear();
     room.pictures.clear();
     // The hero's own lines stand after the names that the player needs more, an NPC's, the aimed unit's and a
@@ -928,16 +1020,23 @@ void GameWorld::keepTextsClear(float seconds) {
     room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
     room.others.insert(room.others.end(), room.windowParts.begin(), room.windowParts.end());
     room.others.insert(room.others.end(), room.heroCut.begin(), room.heroCut.end());
-    room.others.insert(room.others.end(), room.banner.begin(), room.banner.end());
+    // The banner's words as they fade are weighed as a fade, below, not as a cover.
+    const std::span<const engine::Rect> fadingWords = std::span(room.banner).first(bannerShown >= 1 ? 0 : bannerWords);
+    room.others.insert(room.others.end(), room.banner.begin() + static_cast<std::ptrdiff_t>(fadingWords.size()),
+                       room.banner.end());
     if (heroCovered || user->getDead()) {
         room.others.push_back(user->headAreaOnScreen());
     }
     if (!heroCovered && !user->getDead() && room.heroCut.empty()) {
         user->headTextsOnScreen(room.heroTexts);
-        lowerHeroLines(*user, room.heroTexts, room.others, room.hudParts, std::span(room.others).first(namesShown),
-                       screen, liftedBesideTheHero_);
+        HeroLinesRoom lines{room.others, room.hudParts,       std::span(room.others).first(namesShown),
+                            screen,      figureCovers_,       gathering.heroOrder,
+                            seconds,     liftedBesideTheHero_};
+        moveHeroLinesClear(*user, room.heroTexts, lines);
     }
     user->keepHeadTextsClearOf(room.others, std::span(room.others).first(namesShown));
+    // His lines that the banner's words lie on come back as the words go, as the others' names do.
+    fadeHeroTextsUnder(*user, fadingWords, 1 - bannerShown, fadedUnderTheBanner_, hiddenUnderTheHud_);
     // The lesser names then give way to his lines that show, as to one another's; one that would read as one with his
     // moves up clear of them where it can, so that whoever stands beside him keeps his name too.
     room.others.resize(namesShown);
@@ -948,8 +1047,10 @@ void GameWorld::keepTextsClear(float seconds) {
     room.liftBesides.insert(room.liftBesides.end(), room.windowParts.begin(), room.windowParts.end());
     room.liftBesides.insert(room.liftBesides.end(), room.banner.begin(), room.banner.end());
     room.liftBesides.push_back(decorations::figureOnScreen(*user));
-    LiftRoom lift{namesShown, room.heroTexts.size(), room.liftBesides, screen, room.liftMoved, liftedBesideTheHero_};
+    LiftRoom lift{namesShown,     room.heroTexts.size(), room.liftBesides, screen,
+                  room.liftMoved, liftedBesideTheHero_,  figureCovers_,    seconds};
     giveWay(groups.last(lesser.size()), room.inks, room.others, room.pictures, hiddenUnderTheHud_, &lift);
+    figureCovers_.endFrame();
 
     // The figures of hits rise from the heads of those who fight, across the names that now show.
     drawFiguresFaintAcrossNames(*this, figuresRoom_);

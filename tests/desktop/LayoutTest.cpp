@@ -719,15 +719,20 @@ TEST_F(LayoutInTheGameTest, AWorldTextDrawnOverTheHudIsNamed) {
     EXPECT_THAT(layoutFaults(), Contains(HasSubstr("\"Tovan\" is drawn over the HUD's")));
 }
 
-TEST_F(LayoutInTheGameTest, TheHerosNameGivesWayToTheNameOfWhoeverHeStopsByAndComesBackOnceHeIsAlone) {
+TEST_F(LayoutInTheGameTest, TheHerosNameKeepsClearOfTheNameOfWhoeverHeStopsByAndComesBackOnceHeIsAlone) {
     constexpr uint64_t kElder = rig::entity(0, 1);
     // Close behind the hero, her name on her head lies where his does on his.
     spawn({.id = kElder, .tile = {15, 26}, .name = "Elder Maren"});
     world().getSpFromId(kElder)->setPosition(hero().getPosition() + engine::Point(6, 6));
     (void)passUntil([] { return false; }, 0.5f);
     engine::Node* name = hero().getChildByTag(velora::Unit::kNameTag);
-    ASSERT_NE(name, nullptr);
-    EXPECT_FALSE(name->isVisible());
+    const engine::Node* hers = world().getSpFromId(kElder)->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_TRUE(name && hers);
+    // Hers stays where it is; his moves to a line of its own clear of it.
+    EXPECT_TRUE(hers->isVisible());
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_FALSE(velora::decorations::namesRunTogether(velora::decorations::inkOnScreen(*name),
+                                                       velora::decorations::inkOnScreen(*hers)));
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"Elder Maren\""))));
 
     // The tip of a walk stands where his name does.

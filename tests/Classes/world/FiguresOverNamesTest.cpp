@@ -31,8 +31,10 @@
 #include "Classes/units/kinds/Robot.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
+#include "platform/engine/sprites/WaveAction.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/allocations/Allocations.h"
@@ -154,6 +156,24 @@ protected:
     static void moveWindow(engine::Node& window, Point by) {
         const engine::Node* windows = window.getParent();
         window.setPosition(window.getPosition() + windows->convertToNodeSpace(by) - windows->convertToNodeSpace({}));
+    }
+
+    /// Greets the player with the banner of Emberwatch, its second line as given, as on arriving there, and lets it
+    /// open; its first line of words, null if it did not show.
+    const engine::Node* showTheBanner(const char* second = "(Capital)") {
+        MainController::userData->setMapPromptStr1("Emberwatch");
+        MainController::userData->setMapPromptStr2(second);
+        GameScene::getInstance()->showChangeMapPrompt(1);
+        settle();
+        return node("PassMapPrompt/\"Emberwatch\"");
+    }
+    /// Moves the banner that `showTheBanner` opened so that the point `from` of the screen comes to lie at `to`, and
+    /// lets a frame pass.
+    void moveTheBanner(Point from, Point to) {
+        if (engine::Node* banner = node("PassMapPrompt")) {
+            moveWindow(*banner, to - from);
+        }
+        (void)passUntil([] { return false; }, 0.1f);
     }
 
     /// A plain picture of that size, its lower left corner where it is placed; null if its picture is missing.
@@ -397,11 +417,7 @@ TEST_F(FiguresOverNamesTest, AnNpcsBadgeGivesWayWithHisName) {
 // and "(Capital)" where her name gave way: hidden with it under the banner's words, and drawn as much as the name is
 // while the banner fades.
 TEST_F(FiguresOverNamesTest, AnNpcsBadgeWaitsAndFadesInWithHisNameUnderTheBannerOfAMap) {
-    MainController::userData->setMapPromptStr1("Emberwatch");
-    MainController::userData->setMapPromptStr2("(Capital)");
-    GameScene::getInstance()->showChangeMapPrompt(1);
-    settle();
-    const engine::Node* words = node("PassMapPrompt/\"Emberwatch\"");
+    const engine::Node* words = showTheBanner();
     ASSERT_NE(words, nullptr);
     auto* trader = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Trader Isolde"});
     ASSERT_NE(trader, nullptr);
@@ -428,6 +444,12 @@ TEST_F(FiguresOverNamesTest, AnNpcsBadgeWaitsAndFadesInWithHisNameUnderTheBanner
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_EQ(decorations::drawnShare(*name), 1);
     EXPECT_EQ(decorations::drawnShare(picture), 1);
+}
+
+/// Lets the world sway in the heat, as the weather does; the action that sways it.
+engine::Action* swayInTheHeat() {
+    return GameWorld::current()->runAction(engine::act::repeatForever(
+        engine::WaveAction::create(2, {.columns = 4, .rows = 4, .waves = 1, .amplitude = 2})));
 }
 
 /// The brightest pixel within the box of the screen, as the sum of its red, green and blue, out of 765, or with `blue`
@@ -457,21 +479,20 @@ TEST_F(FiguresOverNamesTest, TheHerosNameUnderTheShadeOfTheBannerOfAMapReadsAsIt
     const engine::Rect ink = decorations::inkOnScreen(*name);
     const engine::Rect beside{ink.getMinX(), ink.getMaxY() + 6, ink.size.width, 6};
     const desktop::Screenshot alone = screenshot();
+    const engine::Rect swaying{ink.getMinX(), ink.getMinY() - 3, ink.size.width, ink.size.height + 6};
+    engine::Action* swayAlone = swayInTheHeat();
+    (void)passUntil([] { return false; }, 0.1f);
+    const desktop::Screenshot swayed = screenshot();
+    world().stopAction(swayAlone);
+    world().setEffect(nullptr);
 
-    MainController::userData->setMapPromptStr1("Emberwatch");
-    MainController::userData->setMapPromptStr2("(Capital)");
-    GameScene::getInstance()->showChangeMapPrompt(1);
-    settle();
+    const engine::Node* words = showTheBanner();
     engine::Node* banner = node("PassMapPrompt");
     const engine::Node* body = node("PassMapPrompt/nk");
-    const engine::Node* words = node("PassMapPrompt/\"Emberwatch\"");
     ASSERT_TRUE(banner && body && words);
     // The banner moved so that the start of its shade, left of its words, lies on his name and the ground above it.
     const engine::Rect shade = decorations::boxOnScreen(*body);
-    const Point into = Point(ink.getMinX(), ink.getMidY()) - Point(shade.getMinX() + 40, shade.getMidY());
-    banner->setPosition(banner->getPosition() + banner->getParent()->convertToNodeSpace(into) -
-                        banner->getParent()->convertToNodeSpace({}));
-    (void)passUntil([] { return false; }, 0.1f);
+    moveTheBanner({shade.getMinX() + 40, shade.getMidY()}, {ink.getMinX(), ink.getMidY()});
     ASSERT_EQ(decorations::inkOnScreen(*name), ink);
     ASSERT_TRUE(decorations::boxOnScreen(*body).containsPoint({ink.getMinX(), ink.getMaxY() + 9}));
     ASSERT_FALSE(decorations::textsMeet(ink, decorations::inkOnScreen(*words)));
@@ -481,6 +502,17 @@ TEST_F(FiguresOverNamesTest, TheHerosNameUnderTheShadeOfTheBannerOfAMapReadsAsIt
     const desktop::Screenshot shaded = screenshot();
     EXPECT_GE(brightestIn(shaded, ink), brightestIn(alone, ink) - 12);
     EXPECT_LT(brightestIn(shaded, beside), brightestIn(alone, beside) / 2);
+
+    // So it does in the heat's sway, which moves the world and its names up and down a little as it draws them: drawn
+    // again, the name sways with the letters under it. Weighed a little taller for the sway.
+    engine::Action* sway = swayInTheHeat();
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_EQ(decorations::drawnShare(*body), 1);
+    const desktop::Screenshot swayedUnder = screenshot();
+    EXPECT_GE(brightestIn(swayedUnder, swaying), brightestIn(swayed, swaying) - 12);
+    EXPECT_LT(brightestIn(swayedUnder, beside), brightestIn(swayed, beside) / 2);
+    world().stopAction(sway);
+    world().setEffect(nullptr);
 
     // Under one of the HUD's pictures, which the scene draws between the world and the banner, his name stays under the
     // picture and is shaded with it, as the rest of the HUD is, rather than be drawn over the HUD.
@@ -507,43 +539,44 @@ TEST_F(FiguresOverNamesTest, TheHerosNameUnderTheShadeOfTheBannerOfAMapReadsAsIt
     icon->removeFromParent();
 }
 
-// A name under the banner's words, as Cass's, comes back only as much as the words go, and is not drawn again over the
-// banner as a name beside the words is, where it would lie on them firmer than that: the blue of her white name, which
-// the yellow words have none of, reads there at most as much as the name is drawn.
-TEST_F(FiguresOverNamesTest, ANameUnderTheBannersWordsIsNotDrawnAgainOverThemAsTheyFade) {
+// A name under the banner's words, as Cass's or the hero's own, comes back only as much as the words go, rather than
+// wait until the banner has gone, and is not drawn again over the banner as a name beside the words is, where it would
+// lie on them firmer than that: the blue of a white or blue name, which the yellow words have little of, reads there at
+// most as much as the name is drawn. Once the banner has gone, the name is drawn whole.
+TEST_F(FiguresOverNamesTest, ANameUnderTheBannersWordsComesBackAsTheyFadeAndIsNotDrawnAgainOverThem) {
     Unit* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
     ASSERT_NE(cass, nullptr);
-    const engine::Node* name = cass->getChildByTag(Unit::kNameTag);
-    ASSERT_NE(name, nullptr);
     settle();
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     standNameAt(cass, {screen.getMidX(), screen.getMaxY() - 120});
     settle();
-    ASSERT_TRUE(name->isVisible());
-    const engine::Rect ink = decorations::inkOnScreen(*name);
-    const int alone = brightestIn(screenshot(), ink, true);
+    for (Unit* unit : {cass, static_cast<Unit*>(&hero())}) {
+        SCOPED_TRACE(unit == cass ? "Cass" : "the hero");
+        const engine::Node* name = unit->getChildByTag(Unit::kNameTag);
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(name->isVisible());
+        const engine::Rect ink = decorations::inkOnScreen(*name);
+        const int alone = brightestIn(screenshot(), ink, true);
 
-    MainController::userData->setMapPromptStr1("Emberwatch");
-    MainController::userData->setMapPromptStr2("(Capital)");
-    GameScene::getInstance()->showChangeMapPrompt(1);
-    settle();
-    engine::Node* banner = node("PassMapPrompt");
-    const engine::Node* words = node("PassMapPrompt/\"Emberwatch\"");
-    ASSERT_TRUE(banner && words);
-    // The banner moved so that the middle of its words lies on her name.
-    const Point onto = ink.center() - decorations::inkOnScreen(*words).center();
-    banner->setPosition(banner->getPosition() + banner->getParent()->convertToNodeSpace(onto) -
-                        banner->getParent()->convertToNodeSpace({}));
-    (void)passUntil([] { return false; }, 0.1f);
-    ASSERT_EQ(decorations::inkOnScreen(*name), ink);
-    ASSERT_TRUE(decorations::inkOnScreen(*words).containsPoint(ink.center()));
-    EXPECT_FALSE(name->isVisible());
+        const engine::Node* words = showTheBanner();
+        ASSERT_NE(words, nullptr);
+        // The banner moved so that the middle of its words lies on the name.
+        moveTheBanner(decorations::inkOnScreen(*words).center(), ink.center());
+        ASSERT_EQ(decorations::inkOnScreen(*name), ink);
+        ASSERT_TRUE(decorations::inkOnScreen(*words).containsPoint(ink.center()));
+        EXPECT_FALSE(name->isVisible());
 
-    ASSERT_TRUE(passUntil([&] { return decorations::drawnShare(*words) < 0.6f; }, 5));
-    ASSERT_TRUE(name->isVisible());
-    const float share = decorations::drawnShare(*name);
-    ASSERT_LT(share, 0.7f);
-    EXPECT_LT(brightestIn(screenshot(), ink, true), share * static_cast<float>(alone));
+        ASSERT_TRUE(passUntil([&] { return decorations::drawnShare(*words) < 0.6f; }, 5));
+        ASSERT_TRUE(name->isVisible());
+        const float share = decorations::drawnShare(*name);
+        ASSERT_LT(share, 0.7f);
+        EXPECT_NEAR(share, 1 - decorations::drawnShare(*words), 0.1f);
+        EXPECT_LT(brightestIn(screenshot(), ink, true), share * static_cast<float>(alone));
+        ASSERT_TRUE(passUntil([] { return !sees("PassMapPrompt"); }, 5));
+        (void)passUntil([] { return false; }, 0.1f);
+        EXPECT_TRUE(name->isVisible());
+        EXPECT_EQ(decorations::drawnShare(*name), 1);
+    }
 }
 
 // A name hidden under a figure keeps no other from its place: the smith's name, which a stroller's would give way to,
@@ -900,11 +933,7 @@ TEST_F(FiguresOverNamesTest, ABadgeThatAWindowTheHudOrTheBannerCutsGivesWayAlone
          [&] { icon->removeFromParent(); }},
         {"the banner's words",
          [&] {
-             MainController::userData->setMapPromptStr1("Emberwatch");
-             MainController::userData->setMapPromptStr2("");
-             GameScene::getInstance()->showChangeMapPrompt(1);
-             settle();
-             const engine::Node* words = node("PassMapPrompt/\"Emberwatch\"");
+             const engine::Node* words = showTheBanner("");
              const engine::Rect box = words ? decorations::inkOnScreen(*words) : engine::Rect();
              standBadgeAt({box.getMidX(), box.getMinY()});
              return box;
@@ -1710,13 +1739,13 @@ TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeede
         {"Cass right beside the smith", smith, 3, false},
         {"Cass two spaces from the smith", smith, 9, false},
         {"Cass a line's height and more from the smith", smith, -1, true},
+        // One just over the other reads as his title; half a line between them, at any size of the letters, does not.
+        {"Cass just over the smith", smith, 3, false, false, true},
+        {"Cass half a line and more over the smith", smith, -1, true, false, true},
         {"Cass right beside the hero", &hero(), 3, true, true},
         {"Cass two spaces from the hero", &hero(), 9, true, true},
         {"Cass's name on the end of the hero's", &hero(), -8, true, true},
         {"Cass a line's height and more from the hero", &hero(), -1, true},
-        // One just over the other reads as his title; half a line between them, at any size of the letters, does not.
-        {"Cass just over the smith", smith, 3, false, false, true},
-        {"Cass half a line and more over the smith", smith, -1, true, false, true},
         {"Cass just over the hero", &hero(), 3, true, true, true},
         {"Cass half a line and more over the hero", &hero(), -1, true, false, true},
     };
@@ -1784,7 +1813,7 @@ TEST_F(FiguresOverNamesTest, TwoNamesSideBySideThatWouldReadAsOneKeepTheOneNeede
 
 // A unit that falls takes its names with it as its figure goes, whatever kind of player he is: a fallen duellist's name
 // over the empty ring would say he still stands there, and, as the unit that the hero aims at, keep the hero's name,
-// which runs into it, hidden. He that rises again has his name back.
+// which runs into it, from its place. He that rises again has his name back.
 TEST_F(FiguresOverNamesTest, AFallenUnitsNameGoesWithHisFigureAndLeavesTheHerosToShow) {
     auto* cass = spawn<Player>({.id = kCass, .tile = {20, 14}, .name = "Cass", .hostile = true});
     auto* rook = spawn<Robot>({.id = kRook, .tile = {24, 14}, .name = "Rook", .hostile = true});
@@ -1796,14 +1825,18 @@ TEST_F(FiguresOverNamesTest, AFallenUnitsNameGoesWithHisFigureAndLeavesTheHerosT
         SCOPED_TRACE(duellist->getUnitName());
         hero().setAim(duellist);
         duellist->setShowName(true);
+        // Away from the hero first, so that his name stands in its place.
+        place(duellist, hero().getPosition() + Point(600, 300));
         const engine::Node* heros = standNameAt(&hero(), middle);
         const engine::Node* his = duellist->getChildByTag(Unit::kNameTag);
         ASSERT_TRUE(heros && his);
-        const float width = decorations::inkOnScreen(*heros).size.width;
-        standNameAt(duellist, middle + Point(width / 2 + 3 + decorations::inkOnScreen(*his).size.width / 2, 0));
+        (void)passUntil([] { return false; }, 0.2f);
+        const engine::Rect own = decorations::inkOnScreen(*heros);
+        standNameAt(duellist,
+                    own.center() + Point(own.size.width / 2 + 3 + decorations::inkOnScreen(*his).size.width / 2, 0));
         (void)passUntil([] { return false; }, 0.5f);
         ASSERT_TRUE(his->isVisible());
-        ASSERT_FALSE(heros->isVisible());
+        ASSERT_FALSE(heros->isVisible() && decorations::inkOnScreen(*heros) == own);
 
         // The fall takes the hero's aim; the duel's frame that still shows him at 0 aims at him again.
         world().deadProcess(duellist->getUnitId());
@@ -1819,6 +1852,7 @@ TEST_F(FiguresOverNamesTest, AFallenUnitsNameGoesWithHisFigureAndLeavesTheHerosT
         }
         EXPECT_TRUE(shown.empty()) << shown.size() << " lines still show";
         EXPECT_TRUE(heros->isVisible());
+        EXPECT_EQ(decorations::inkOnScreen(*heros), own);
 
         // Risen, he keeps his name before the hero's.
         world().spReborn(duellist->getUnitId());
@@ -1951,6 +1985,118 @@ TEST_F(FiguresOverNamesTest, TheHerosNameJustUnderAnNpcsMovesDownToALineOfItsOwn
         EXPECT_NEAR(decorations::inkOnScreen(*his).getMinY(), ink.getMinY(), 0.5f);
     }
     icon->removeFromParent();
+}
+
+// The hero's name that lies on the end of a name that keeps its place before his, an NPC's beside him as the peddler's
+// or the aimed duellist's, moves to a line of its own clear of it, over it, rather than hide, and the other stays where
+// it is; where one of the HUD's pictures lies over that line, it moves below the other instead. Once the other has
+// gone, it stands over his head again.
+TEST_F(FiguresOverNamesTest, TheHerosNameThatLiesOnANameNeededMoreMovesToAClearLine) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    auto* cass = spawn<Player>({.id = kCass, .tile = {20, 14}, .name = "Cass", .hostile = true});
+    ASSERT_TRUE(smith && cass);
+    world().setAutoCamera(false);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const Point middle(screen.getMidX(), screen.getMidY() + 150);
+    const engine::Node* his = standNameAt(&hero(), middle);
+    ASSERT_NE(his, nullptr);
+    const engine::Rect ink = decorations::inkOnScreen(*his);
+    engine::Sprite* icon = nullptr;
+    struct Case {
+        const char* what;
+        Unit* other;
+        bool pictureAbove;
+    };
+    for (const Case test : {Case{"the smith's", smith, false}, Case{"the aimed Cass's", cass, false},
+                            Case{"the smith's, a picture of the HUD over the line above", smith, true}}) {
+        SCOPED_TRACE(test.what);
+        if (test.other == cass) {
+            hero().setAim(cass);
+            cass->setShowName(true);
+        }
+        if (test.pictureAbove) {
+            icon = plainPicture({ink.size.width + 60, ink.size.height * 2});
+            ASSERT_NE(icon, nullptr);
+            MainUI::current()->addChild(icon);
+            const Point onto = Point(ink.getMinX() - 20, ink.getMaxY() + 4) - decorations::boxOnScreen(*icon).origin;
+            icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(onto) -
+                              icon->getParent()->convertToNodeSpace({}));
+        }
+        const engine::Node* others = test.other->getChildByTag(Unit::kNameTag);
+        ASSERT_NE(others, nullptr);
+        // Its start on the last 8 points of his, on his line.
+        const float otherWidth = decorations::inkOnScreen(*others).size.width;
+        standNameAt(test.other, middle + Point(ink.size.width / 2 - 8 + otherWidth / 2, 0));
+        (void)passUntil([] { return false; }, 0.5f);
+        const engine::Rect othersInk = decorations::inkOnScreen(*others);
+        ASSERT_NEAR(othersInk.getMinX() - ink.getMaxX(), -8, 0.5f);
+        ASSERT_NEAR(othersInk.getMidY(), ink.getMidY(), 0.5f);
+        EXPECT_TRUE(others->isVisible());
+        ASSERT_TRUE(his->isVisible());
+        const engine::Rect now = decorations::inkOnScreen(*his);
+        EXPECT_FALSE(decorations::namesRunTogether(now, othersInk));
+        EXPECT_NEAR(now.getMinX(), ink.getMinX(), 0.5f);
+        EXPECT_LE(std::abs(now.getMinY() - ink.getMinY()), ink.size.height * 1.5f + 4);
+        if (test.pictureAbove) {
+            EXPECT_LT(now.getMaxY(), othersInk.getMinY());
+        } else {
+            EXPECT_GT(now.getMinY(), othersInk.getMaxY());
+        }
+        place(test.other, Tile{10, 14}.centre());
+        (void)passUntil([] { return false; }, 0.1f);
+        EXPECT_TRUE(his->isVisible());
+        EXPECT_NEAR(decorations::inkOnScreen(*his).getMinY(), ink.getMinY(), 0.5f);
+        hero().setAim(nullptr);
+    }
+    icon->removeFromParent();
+}
+
+// A name that moves up beside the hero gives way to a figure drawn in front of it at its new place as at its old: a
+// stranger in front of Cass whose figure stands over the line above hers, though not over her name where it stood,
+// hides it there once it has stood so for a moment, and it shows, moved up, once he has gone.
+TEST_F(FiguresOverNamesTest, ANameMovedUpBesideTheHeroGivesWayToAFigureInFrontOfItThere) {
+    Unit* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    Unit* stranger = spawn({.id = kStranger, .tile = {40, 10}, .name = ""});
+    ASSERT_TRUE(cass && stranger);
+    world().setAutoCamera(false);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const Point middle(screen.getMidX(), screen.getMidY() + 150);
+    const engine::Node* his = standNameAt(&hero(), middle);
+    const engine::Node* hers = cass->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(his && hers);
+    const engine::Rect ink = decorations::inkOnScreen(*his);
+    const float herWidth = decorations::inkOnScreen(*hers).size.width;
+    standNameAt(cass, middle + Point(ink.size.width / 2 + 3 + herWidth / 2, 0));
+    (void)passUntil([] { return false; }, 0.1f);
+    const engine::Rect lifted = decorations::inkOnScreen(*hers);
+    ASSERT_TRUE(hers->isVisible());
+    ASSERT_GT(lifted.getMinY(), ink.getMaxY());
+    const Point underCass = onScreen(cass->getPosition());
+
+    // The stranger stands just in front of her, drawn after her, his figure floating from just over her name where it
+    // stood up past the line that it moved to.
+    place(stranger, cass->getPosition() + Point(0, 10));
+    (void)passUntil([] { return false; }, 0.05f);
+    engine::Node* figure = dynamic_cast<UnitSprite*>(stranger)->getRoleShow();
+    ASSERT_NE(figure, nullptr);
+    const engine::Rect standing = decorations::figureNowOnScreen(*stranger);
+    const float herTop = ink.getMaxY() + 1;
+    const Point by(lifted.getMidX() - standing.getMidX(), herTop - standing.getMinY());
+    figure->setPosition(figure->getPosition() + stranger->convertToNodeSpace(by) - stranger->convertToNodeSpace({}));
+    (void)passUntil([] { return false; }, 0.05f);
+    const engine::Rect over = decorations::figureNowOnScreen(*stranger);
+    ASSERT_TRUE(decorations::boxCovers(over, lifted));
+    ASSERT_NEAR(onScreen(cass->getPosition()).y, underCass.y, 0.5f);
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_FALSE(decorations::boxCovers(decorations::figureNowOnScreen(*stranger),
+                                        {lifted.getMinX(), ink.getMinY(), lifted.size.width, ink.size.height}));
+    EXPECT_FALSE(hers->isVisible());
+    EXPECT_TRUE(his->isVisible());
+
+    place(stranger, hero().getPosition() + Point(600, 300));
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(hers->isVisible());
+    EXPECT_NEAR(decorations::inkOnScreen(*hers).getMinY(), lifted.getMinY(), 0.5f);
 }
 
 }  // namespace
