@@ -1,5 +1,8 @@
 #include "Classes/gameui/dialogs/TopLayer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
 #include "Classes/app/config/TextId.h"
@@ -141,6 +144,17 @@ void TopLayer::releaseMessage(bool removeShown) {
 
 PopUpUIBase* TopLayer::getPopUp() const {
     return getChildByTag<PopUpUIBase>(kDialogTag);
+}
+
+std::vector<PopUpUIBase*> TopLayer::getDialogs() const {
+    std::vector<PopUpUIBase*> dialogs;
+    for (const int tag : {kExitTag, kDialogTag}) {
+        if (auto* dialog = getChildByTag<PopUpUIBase>(tag)) {
+            dialogs.push_back(dialog);
+        }
+    }
+    std::ranges::copy(queue_.dialogs(), std::back_inserter(dialogs));
+    return dialogs;
 }
 
 void TopLayer::update(float /*seconds*/) {

@@ -29,6 +29,9 @@ public:
     void releaseMessage(bool removeShown);
     /// The queued dialog that is on screen, or null.
     PopUpUIBase* getPopUp() const;
+    /// Every dialog that the layer holds: the exit question and the queued dialog on screen, then those that wait. One
+    /// that has been answered, or dropped, is not among them.
+    std::vector<PopUpUIBase*> getDialogs() const;
 
     /// Shown at once, above any queued dialog.
     virtual void addExitGamePopup();

@@ -73,6 +73,16 @@ void MessageQue::addQueMessage(std::unique_ptr<VLMessage> message) {
     }
 }
 
+std::vector<PopUpUIBase*> MessageQue::dialogs() const {
+    std::vector<PopUpUIBase*> waiting;
+    for (const std::unique_ptr<VLMessage>& message : messages_) {
+        if (PopUpUIBase* dialog = message->getUI()) {
+            waiting.push_back(dialog);
+        }
+    }
+    return waiting;
+}
+
 std::unique_ptr<VLMessage> MessageQue::popTopMessage() {
     if (messages_.empty()) {
         return nullptr;

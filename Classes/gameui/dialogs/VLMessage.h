@@ -76,6 +76,8 @@ public:
     std::unique_ptr<VLMessage> popTopMessage();
     std::unique_ptr<VLMessage> popUpMessage() { return popTopMessage(); }
     VLMessage* top() const { return messages_.empty() ? nullptr : messages_.front().get(); }
+    /// The dialogs that wait, in the order in which they will show.
+    std::vector<PopUpUIBase*> dialogs() const;
     void removeQueMessageListener(const VLMessageListener* listener);
     /// The listener's records wait for its successor instead: they report to nobody until `adopt` names it.
     void keepForSuccessor(const VLMessageListener* listener);

@@ -5,6 +5,8 @@
 #include "Classes/app/GameFunInterface.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/HudNotifications.h"
@@ -179,10 +181,17 @@ void MainMenuUI::onEnter() {
 }
 
 bool MainMenuUI::isBackFromWindows() const {
-    return !opened_.empty() && std::ranges::all_of(opened_, [](const engine::Weak<engine::Node>& window) {
-        const auto* shown = dynamic_cast<const MenuController*>(window.get());
-        return !window || !window->getParent() || (shown && shown->isLeaving());
-    });
+    const TopLayer* dialogs = TopLayer::existing();
+    const std::vector<PopUpUIBase*> held = dialogs ? dialogs->getDialogs() : std::vector<PopUpUIBase*>();
+    return (!opened_.empty() || !notices_.empty()) &&
+           std::ranges::all_of(opened_,
+                               [](const engine::Weak<engine::Node>& window) {
+                                   const auto* shown = dynamic_cast<const MenuController*>(window.get());
+                                   return !window || !window->getParent() || (shown && shown->isLeaving());
+                               }) &&
+           std::ranges::none_of(notices_, [&](const engine::Weak<PopUpUIBase>& notice) {
+               return notice && std::ranges::find(held, notice.get()) != held.end();
+           });
 }
 
 void MainMenuUI::closeAfterWindowAbove() {
@@ -218,16 +227,27 @@ void MainMenuUI::doFunction(int index, engine::Point touch) {
         entry && !std::ranges::all_of(entry->unlocks, [](uint32_t id) { return UtilExt::canOpenGameUI(id); })) {
         return;
     }
-    // The buttons open their windows natively or by script, and each one that joins the layer now is the menu's.
+    // The buttons open their windows natively or by script, and each one that joins the layer now is the menu's. A
+    // button may show a box instead, its own or its script's, and the menu goes with that box as it would with a
+    // window.
     const engine::KeepAlive held(this);
     const engine::Node* layer = getParent();
     std::vector<engine::Node*> before;
     if (layer) {
         before.assign(layer->getChildren().begin(), layer->getChildren().end());
     }
+    const TopLayer* dialogs = TopLayer::existing();
+    const std::vector<PopUpUIBase*> dialogsBefore = dialogs ? dialogs->getDialogs() : std::vector<PopUpUIBase*>();
     openFunction(index, touch);
     if (!layer || layer != getParent()) {
         return;
+    }
+    if ((dialogs = TopLayer::existing())) {
+        for (PopUpUIBase* dialog : dialogs->getDialogs()) {
+            if (std::ranges::find(dialogsBefore, dialog) == dialogsBefore.end()) {
+                notices_.emplace_back(dialog);
+            }
+        }
     }
     for (const engine::Ref<engine::Node>& window : layer->getChildren()) {
         // A notice that passes over the windows, of a gain say, goes by itself and is no window to come back from.

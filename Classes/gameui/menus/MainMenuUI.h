@@ -6,9 +6,11 @@ namespace velora {
 
 class GameFunInterface;
 class NotificationCornerInfoUpdated;
+class PopUpUIBase;
 
 /// The main menu: two panels of numbered buttons that slide out of the hero's portrait. A touch beside them closes it,
-/// and so does the close of a window that it opened. It fires `closeDelegate` when it leaves the scene.
+/// and so does the close of a window that it opened, or the answer to a box that a button showed in place of one. It
+/// fires `closeDelegate` when it leaves the scene.
 class MainMenuUI : public MenuController {
 public:
     /// Gives the one that exists, if one does. Null without its layout.
@@ -50,7 +52,8 @@ private:
     void slideIn();
     void show(engine::Node* window) const;
     void onBadge(NotificationCornerInfoUpdated& badge);
-    /// Whether the windows that the menu opened, if it opened any, have all gone or are on their way out.
+    /// Whether what the menu opened, if it opened anything, has gone: its windows are gone or on their way out, and
+    /// its boxes have been answered.
     bool isBackFromWindows() const;
     void closeAfterWindowAbove();
 
@@ -61,6 +64,9 @@ private:
     engine::Point fullPosition_;
     /// The windows that a button of the menu opened, since it opened the last.
     std::vector<engine::Weak<engine::Node>> opened_;
+    /// The boxes that a button queued in place of a window, as the word that there is no mercenary yet. A box that
+    /// tells of a function not open yet comes before the button acts, and keeps the menu for another choice.
+    std::vector<engine::Weak<PopUpUIBase>> notices_;
     bool closing_ = false;
     bool hidden_ = false;
 };

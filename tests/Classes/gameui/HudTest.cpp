@@ -860,6 +860,70 @@ TEST_F(HudTest, EachWayTheMainMenuClosesGivesTheHudItsButtonsBackOnce) {
     EXPECT_TRUE(sees("MainMenuUI")) << "the portrait opens the menu again";
 }
 
+// A button of the main menu may show a box in place of a window: the Allies without a mercenary, or a script's notice.
+// The menu goes with the box as it would with a window, so that the icons at the top right are back as the box is
+// answered, and the next tap there opens what the icon shows rather than walking the hero under it. The box that tells
+// of a function not open yet comes before the button acts, and leaves the menu for another choice.
+TEST_F(HudTest, AMainMenuButtonsBoxInPlaceOfAWindowTakesTheMenuAlongAndTheNextTapReachesTheTopIcons) {
+    record().setMajorCity(true);
+    hudPart(&MainUI::getShortCutBar)->showCutBar(1200, true);
+    ASSERT_EQ(MercenaryList::getInstance()->getListNum(), 0);
+    // The settings' script, which a tap runs anew, tells of a refusal where it would open its window.
+    rig::mountFiles({{"luacode/SystemSetMainUI.lua", R"(
+        SystemSetMainUI = SystemSetMainUI or {}
+        function SystemSetMainUI.showSystemSetMainUIForm()
+            TopLayer:getInstance():addQueMessage(VLMessage:new(PopUpUI2:createPopUpUI("ok", "Not during a fight")))
+        end
+    )"}});
+    const auto lockTheAllies = [](bool locked) {
+        const Wire gates = locked ? Wire().u32(1).u32(200).u32(99).u8(0).str("").u8(0) : Wire().u32(0);
+        UtilExt::setFunctionLimitInfo(&decode<GameFunctionLimitNetMsg>(gates)->getFunctionLimitInfo().value());
+    };
+    const struct {
+        const char* way;
+        const char* button;
+        const char* box;
+        bool locked;
+    } boxes[] = {
+        {"the Allies without a mercenary", "MainMenuUI/2", "PopUpUI2/but1", false},
+        {"a script's notice", "MainMenuUI/9", "PopUpUI2/but1", false},
+        {"a function not open yet", "MainMenuUI/2", "PopUpUI/but1", true},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.way);
+        lockTheAllies(box.locked);
+        tap("TouchHeroIcon/nk2");
+        pass(1.5f);
+        ASSERT_TRUE(sees("MainMenuUI"));
+        tap(box.button);
+        pass(1);
+        ASSERT_TRUE(TopLayer::getInstance()->getPopUp()) << "no box came";
+        ASSERT_TRUE(sees("MainMenuUI")) << "the menu went before the box was answered";
+        tap(box.box);
+        pass(1);
+        ASSERT_FALSE(TopLayer::getInstance()->getPopUp());
+        if (box.locked) {
+            // The sample gives the Allies' lock no words of its own, and the common ones show: the look-up notes that.
+            faults.take();
+            EXPECT_TRUE(sees("MainMenuUI")) << "the menu went with the word that a function is not open";
+            EXPECT_TRUE(node<MainMenuUI>("MainMenuUI")->isFullVisible());
+            tap("MainMenuUI/close");
+            pass(1);
+            continue;
+        }
+        EXPECT_FALSE(sees("MainMenuUI")) << "the menu stayed over the top icons";
+        ASSERT_TRUE(sees("bt3"));
+        const engine::Point standing = hero().getPosition();
+        tapAt(centre("bt3"));
+        pass(1);
+        EXPECT_TRUE(sees("ActivityModule")) << "the tap on the icon did not open the activities";
+        frames(30);
+        EXPECT_EQ(hero().getPosition(), standing) << "the tap on the icon walked the hero";
+        gameScene().removeAllUIComponent();
+        pass(1);
+    }
+}
+
 // Only the window that the menu opened takes it along: one that something else opens over it, beside it or in its
 // place, leaves it as it was once it has gone. The settings, opened by a script, are the menu's too.
 TEST_F(HudTest, TheMainMenuClosesWithTheWindowThatItOpenedAndNoOther) {
