@@ -21,6 +21,21 @@ std::vector<std::string> Check::run() {
     return std::move(faults_);
 }
 
+Seen Check::read(Node& part) {
+    clipsNoted_ = true;
+    walk(&part, {});
+    Seen seen;
+    for (const Shown& text : shown_) {
+        seen.texts.emplace_back(text.node, text.text);
+    }
+    // The check only reads what it walked, which the caller may name.
+    for (const Cover& picture : pictures_) {
+        seen.pictures.push_back(const_cast<Node*>(picture.node));
+    }
+    seen.faults = std::move(faults_);
+    return seen;
+}
+
 /// The rules of the check, each in a file of its own beside the reading of the frame.
 void Check::compare() {
     compareWithTheHud();
@@ -81,6 +96,11 @@ void watchLayout() {
 std::vector<std::string> layoutFaults() {
     watchLayout();
     return layout::Check().run();
+}
+
+Seen seenIn(engine::Node& part) {
+    watchLayout();
+    return layout::Check().read(part);
 }
 
 }  // namespace desktop

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace engine {
+class Node;
+}
 
 namespace desktop {
 
@@ -15,6 +20,17 @@ namespace desktop {
 /// row of a list that the view's top or bottom edge cuts through its height, or standing in the world beyond the
 /// screen's edge, do not count.
 std::vector<std::string> layoutFaults();
+
+/// What the player sees of one part of the running scene, such as a window, as the check reads the last frame drawn:
+/// each text with its words, and each picture, that no view has scrolled away; and what is wrong with each of those
+/// texts on its own, as `layoutFaults` names it: cut short, cut by its view or at the foot of its label, or running out
+/// of its box, its label or the screen.
+struct Seen {
+    std::vector<std::pair<engine::Node*, std::string>> texts;
+    std::vector<engine::Node*> pictures;
+    std::vector<std::string> faults;
+};
+Seen seenIn(engine::Node& part);
 
 /// From the next frame on, watches what one frame cannot tell: since when each figure drawn after a unit, the hero or
 /// any other, has stood over a text over its head that shows. `layoutFaults` names such a figure only once it has stood

@@ -22,7 +22,10 @@
 #include "Classes/player/records/UserData.h"
 #include "desktop/game/Windows.h"
 #include "desktop/probe/Probe.h"
+#include "desktop/replay/Layout.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
+#include "tests/support/game/ItemWire.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/OtherRoleWire.h"
 #include "tests/support/game/PieceWire.h"
@@ -58,18 +61,6 @@ const std::set<std::pair<std::string, std::string>> kChoosersOfWhom = {
     {"MercenaryEquipUI", "txbq"},
 };
 
-/// The windows whose tabs still show alike here, each tab what another showed, for want of what their pages read,
-/// and what that is: each waits for its replies, as another player's view has them, and is named once its tabs no
-/// longer show alike.
-const std::map<std::string, const char*> kAlikeForWantOfTheirReplies = {
-    {"RoleBag", "its tabs sort the hero's bag by kind, and his bag holds nothing here"},
-    {"StorePack", "its pages hold what the warehouse's reply lays on each, which is empty here"},
-    {"StrengthenMainMenu",
-     "its refine, evolve and inlay tabs show the worn piece from what their panels ask beside the window's opening, "
-     "the piece's holes and what fits them, which no reply answers here"},
-    {"UnderCityMainUI", "its difficulties list the chapter's dungeons of the book's reply, which is empty here"},
-};
-
 /// The headings, by window, tab (none as the window opens) and name, that show what a reply names, which the empty
 /// lists that answer it here leave without words: the attributes' page names the mercenary from his details, the hire
 /// window the recruit chosen from the list offered.
@@ -88,19 +79,127 @@ void forEachWindowIn(engine::Node& node, const std::function<void(velora::MenuCo
     }
 }
 
-/// What the server answers to what a window or a page asks as it opens, by the type of the reply: what the pages of
-/// another player's view read, his person, his mercenary and his pet, each a page of its own; an empty list for the
-/// rest.
-rig::Wire replyTo(uint16_t type) {
-    // Borin, whom the host's table opens the view of.
-    constexpr uint32_t kBorin = 802;
-    static const std::map<uint16_t, std::function<rig::Wire()>> kReplies = {
-        {0x2207, [] { return rig::otherPerson("Recruit", {}, rig::attributeBlock(), kBorin); }},
-        {0x2219, [] { return rig::otherMercenary(3001, kBorin); }},
-        {0x221B, [] { return rig::otherPet(640, kBorin); }},
-    };
-    const auto found = kReplies.find(type);
-    return found == kReplies.end() ? rig::Wire().u16(0) : found->second();
+/// A reply of the server, and the names and figures in it that the window which asked shows.
+struct Answer {
+    uint16_t type = 0;
+    rig::Wire body;
+    std::vector<std::string> shown = {};
+};
+
+/// The pictures of the sample's items, with their kinds: a potion, a ruby (a gem, which the smithy composes), a
+/// dagger (equipment) and a mushroom (a material); the worn sword, and a hat.
+constexpr uint16_t kIcons[] = {64, 70, 96, 516};
+constexpr uint8_t kKinds[] = {2, 3, 1, 4};
+constexpr uint16_t kSword = 98;
+constexpr uint16_t kHat = 136;
+
+/// The frames drawn for a list to glide to its page and rest there.
+constexpr int kFramesToRest = 20;
+
+/// Borin, whom the host's table opens the view of.
+constexpr uint32_t kBorin = 802;
+
+/// A chapter of the dungeons' book, of one dungeon open to the hero.
+rig::Wire chapterOf(uint32_t dungeon, const std::string& name) {
+    return rig::Wire().str("").u8(1).u32(dungeon).str(name).u32(1).u8(0).u32(0).u8(0).u8(0).str("").u8(0);
+}
+
+/// What the server answers to what the windows ask, by the type of the request: what the pages of another player's
+/// view read, his person, his mercenary and his pet, each a page of its own; the smithy's word on the piece worn, what
+/// each level of refining gives, what it evolves into, and its holes with the gems that fit them; the warehouse's
+/// items, a page's worth on each page; the dungeons of each difficulty of the book, and the hero's stamina.
+const std::map<uint16_t, std::function<Answer(const rig::ClientFrame&)>> kAnswers = {
+    {0x2206,
+     [](const rig::ClientFrame&) -> Answer {
+         return {0x2207, rig::otherPerson("Recruit", {}, rig::attributeBlock(), kBorin), {"Recruit"}};
+     }},
+    {0x2218, [](const rig::ClientFrame&) -> Answer { return {0x2219, rig::otherMercenary(3001, kBorin)}; }},
+    {0x221A, [](const rig::ClientFrame&) -> Answer { return {0x221B, rig::otherPet(640, kBorin)}; }},
+    {0x2B40, [](const rig::ClientFrame&) -> Answer { return {0x2B41, rig::refineCosts(), {}}; }},
+    {0x2B42,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire table = rig::Wire().u8(1).u32(10).u16(11);
+         for (uint32_t level = 0; level <= 10; ++level) {
+             table.u32(level).u16(1).u16(106).u32(10 * level);
+         }
+         return {0x2B43, table, {"0/10"}};
+     }},
+    {0x2B46,
+     [](const rig::ClientFrame&) -> Answer {
+         return {0x2B47,
+                 rig::Wire()
+                     .u32(7)
+                     .u32(70)
+                     .str("Ember Blade")
+                     .u8(2)
+                     .u16(0)
+                     .add(rig::materialCost(100, {{rig::kRefineStone, 5}})),
+                 {"Ember Blade"}};
+     }},
+    {0x2B58,
+     [](const rig::ClientFrame&) -> Answer {
+         return {0x2B59, rig::WirePiece{.health = 150, .name = "Ember Blade", .icon = kSword}.detail()};
+     }},
+    // Two red holes, both empty, and a gem of the first kind fits a red hole.
+    {0x2B50,
+     [](const rig::ClientFrame&) -> Answer {
+         return {0x2B51, rig::Wire().u8(2).u8(1).u8(1).u32(0).u8(2).u8(1).u32(0), {}};
+     }},
+    {0x2B4E, [](const rig::ClientFrame&) -> Answer { return {0x2B4F, rig::Wire().u8(1).u8(1).u8(1).u8(1)}; }},
+    {0x2900,
+     [](const rig::ClientFrame&) -> Answer {
+         std::vector<rig::WireItem> stored;
+         for (const uint16_t page : {0, 1, 2}) {
+             stored.push_back({.pos = static_cast<uint16_t>(20 * page + 1), .uId = 300u + page, .icon = kIcons[page]});
+         }
+         return {0x2901, rig::fullBag(60, 60, stored), {}};
+     }},
+    {0x4300,
+     [](const rig::ClientFrame& request) -> Answer {
+         static const std::string kDungeons[] = {"Goblin Court", "Ice Palace", "Dragon Keep"};
+         const std::string& name = kDungeons[request.body.numberAt(0, 1) % 3];
+         return {0x4301, rig::Wire().u8(1).add(chapterOf(40 + request.body.numberAt(0, 1), name)), {name}};
+     }},
+    {0x4323, [](const rig::ClientFrame&) -> Answer { return {0x4324, rig::Wire().u32(20).u32(20).u32(0).u32(0)}; }},
+    {0x220A,
+     [](const rig::ClientFrame&) -> Answer {
+         return {0x220B, rig::Wire().u16(1).u32(901).str("Bob").u16(12).u8(1).u8(0).str("").u8(0).u8(0), {"Bob"}};
+     }},
+    {0x2222,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire sources = rig::Wire().str("Ann").u32(9).u8(1).str("Kit").u32(8).u8(0).str("Cinder").u32(7).u8(1);
+         return {0x2223, sources.str("Wind").u32(6).u32(15).u32(0).u32(99), {"Kit", "Wind"}};
+     }},
+    {0x2B6F,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire suits = rig::Wire().u32(2);
+         for (const auto& [id, worn, name] : {std::tuple{9u, 3u, "Wolf"}, std::tuple{4u, 1u, "Bear"}}) {
+             suits.u32(id).u32(worn).u32(3).u32(50).str(name).str("");
+         }
+         return {0x2B70, suits, {"Wolf", "Bear"}};
+     }},
+    {0x3517, [](const rig::ClientFrame&) -> Answer { return {0x3518, rig::Wire().u32(4321), {"4321"}}; }},
+    {0x430D,
+     [](const rig::ClientFrame&) -> Answer {
+         return {0x430E, rig::Wire().u8(1).u32(5).u8(1).u16(20).u8(0).str("Dora").u8(0).u16(0), {"Dora"}};
+     }},
+    {0x9026,
+     [](const rig::ClientFrame&) -> Answer {
+         return {0x9027, rig::Wire().u32(1).u8(2).str("Rain").u32(15).u32(0), {"+15%"}};
+     }},
+};
+
+/// The answer to a reply that a window waits for, of which the test has no request in hand: that of the table if it
+/// has one, else an empty list.
+Answer answerOfType(uint16_t type) {
+    for (const auto& [request, answer] : kAnswers) {
+        if (const Answer found =
+                answer(rig::ClientFrame{.type = request, .roleId = 0, .result = 0, .head = {}, .body = {}});
+            found.type == type) {
+            return found;
+        }
+    }
+    return {type, rig::Wire().u16(0), {}};
 }
 
 /// Whether the player sees the node: it and what holds it are shown, up to the window.
@@ -179,16 +278,35 @@ protected:
         server.push(0x341C, rig::Wire().u32(0));
         settle();
         // He wears a sword, whose detail is known, for the smithy's tabs to work on, and the smithy's tables are known.
-        const rig::WirePiece sword;
+        // His bag and his fashion bag hold something on each of their pages.
+        const rig::WirePiece sword{.gems = {0, 0}, .icon = kSword};
         velora::NewSendHandler::sendNetMsg(new velora::EquipBagPackNetMsg);
+        velora::NewSendHandler::sendNetMsg(new velora::FashionBagPackNetMsg);
         velora::NewSendHandler::sendNetMsg(new velora::RoleEquipNetMsg);
-        server.reply(0x2501, rig::fullBag(64, 44, {}));
+        std::vector<rig::WireItem> carried;
+        for (const uint16_t page : {0, 1, 2, 3}) {
+            carried.push_back({.pos = static_cast<uint16_t>(16 * page + 1),
+                               .uId = 200u + page,
+                               .itemType = kKinds[page],
+                               .icon = kIcons[page]});
+        }
+        server.reply(0x2501, rig::fullBag(64, 64, carried));
+        std::vector<rig::WireItem> fashions;
+        for (const uint16_t page : {0, 1, 2, 3}) {
+            fashions.push_back(
+                {.pos = static_cast<uint16_t>(16 * page + 2), .uId = 250u + page, .itemType = 1, .icon = kHat});
+        }
+        server.reply(0x6801, rig::fullBag(64, 64, fashions));
         server.reply(0x2801, rig::itemList({sword.item()}));
         server.reply(0x281A, rig::Wire().u16(1).u16(sword.part).add(sword.detail()));
         server.reply(0x2B4B, rig::gemComposition());
         server.reply(0x2B41, rig::refineCosts());
+        // Old enough for each difficulty of the dungeons.
+        hero().setLevel(90);
         settle();
         server.takeRequests();
+        // Each frame drawn notes what clipped each part, for what a window shows to be read as the player sees it.
+        engine::Director::instance().noteClips();
     }
 
     /// The game's windows that the player sees, not on their way out, the front one last.
@@ -211,15 +329,21 @@ protected:
         return windows;
     }
 
-    /// Lets the window come in, and each page that it holds, each question that they ask while opening answered as
-    /// `replyTo` answers it.
+    /// Lets the window come in, and each page that it holds, each question that the game asks meanwhile answered as
+    /// the table of answers says, and each of those that the windows wait for that it does not know with an empty list.
     void answerWhatItAsks() {
         settle();
         for (int round = 0; round < 3; ++round) {
+            for (const rig::ClientFrame& request : server.takeRequests()) {
+                if (const auto answer = kAnswers.find(request.type); answer != kAnswers.end()) {
+                    reply(answer->second(request));
+                }
+            }
+            settle();
             for (velora::MenuController* window : shown()) {
                 forEachWindowIn(*window, [&](velora::MenuController& each) {
                     for (const uint16_t type : each.awaitedReplies()) {
-                        server.reply(type, replyTo(type));
+                        reply(answerOfType(type));
                     }
                 });
             }
@@ -227,33 +351,56 @@ protected:
         }
         pass(1.5f);
         velora::TopMessage::getInstance()->closeNetWaiting();
+        // A list glides to the page asked for as it is drawn, and rests in the frame after it arrives; what clipped
+        // each part is then that of the window at rest.
+        frames(kFramesToRest);
         server.takeRequests();
     }
 
-    /// What the window shows that the player sees: each text with its words, and each picture, each by the names of
-    /// the nodes that lead to it.
-    static std::set<std::string> shownIn(engine::Node& window) {
-        std::set<std::string> parts;
-        const std::function<void(engine::Node&, const std::string&)> walk = [&](engine::Node& node,
-                                                                                const std::string& path) {
-            // A tab's or a button's look says which is checked, not what the window shows.
-            if (!node.isVisible() || isControl(&node)) {
-                return;
+    void reply(const Answer& answer) {
+        server.reply(answer.type, answer.body);
+        told.insert(told.end(), answer.shown.begin(), answer.shown.end());
+    }
+
+    /// What the window shows that the player sees, as the layout check reads it: each text with its words, and each
+    /// picture that no view has scrolled away, each by the names of the nodes that lead to it from the window. A tab's
+    /// or a button's look says which is checked, not what the window shows.
+    static std::set<std::string> shownIn(const desktop::Seen& seen, engine::Node& window) {
+        const auto pathOf = [&](engine::Node* node) -> std::optional<std::string> {
+            std::string path;
+            for (; node && node != &window; node = node->getParent()) {
+                if (isControl(node)) {
+                    return std::nullopt;
+                }
+                path = "/" + probe::nameOrClassOf(node) + path;
             }
-            const std::string here = path + "/" + probe::nameOrClassOf(&node);
-            if (const std::optional<std::string> words = probe::textOf(&node); words && !words->empty()) {
-                parts.insert(here + " \"" + *words + "\"");
-            } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-                       sprite && sprite->getTexture()) {
-                parts.insert(here);
-            }
-            for (const engine::Ref<engine::Node>& child : node.getChildren()) {
-                walk(*child, here);
-            }
+            return "/" + probe::nameOrClassOf(&window) + path;
         };
-        walk(window, "");
+        std::set<std::string> parts;
+        for (const auto& [node, words] : seen.texts) {
+            if (const std::optional<std::string> path = pathOf(node)) {
+                parts.insert(*path + " \"" + words + "\"");
+            }
+        }
+        for (engine::Node* picture : seen.pictures) {
+            if (const std::optional<std::string> path = pathOf(picture)) {
+                parts.insert(*path);
+            }
+        }
         return parts;
     }
+
+    /// The words of the texts that the window shows.
+    static std::set<std::string> wordsIn(const desktop::Seen& seen) {
+        std::set<std::string> words;
+        for (const auto& [node, text] : seen.texts) {
+            words.insert(text);
+        }
+        return words;
+    }
+
+    /// The names and figures of the replies sent since the window was opened.
+    std::vector<std::string> told;
 
     void clear() {
         gameScene().removeAllUIComponent();
@@ -276,6 +423,7 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
         }
         SCOPED_TRACE(name);
         server.takeRequests();
+        told.clear();
         ASSERT_TRUE(openWindow(name));
         answerWhatItAsks();
         std::vector<velora::MenuController*> windows = shown();
@@ -286,8 +434,18 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
         }
         velora::MenuController* window = windows.back();
         EXPECT_THAT(emptyHeadingsOf(*window, name, ""), testing::IsEmpty()) << "as it opens, a heading shows no words";
+        // What a reply names or counts is what the window shows, under one of its tabs if it has them, and no text is
+        // cut by its own frame.
+        desktop::Seen seen = desktop::seenIn(*window);
+        EXPECT_THAT(seen.faults, testing::IsEmpty()) << "as it opens";
+        std::set<std::string> words = wordsIn(seen);
         std::vector<std::string> tabs;
         tabsOf(window, window, tabs);
+        std::map<std::string, const engine::Node*> rows;
+        for (const std::string& tab : tabs) {
+            const engine::Node* toggle = probe::find(probe::nameOrClassOf(window) + "/" + tab);
+            rows[tab] = toggle ? toggle->getParent() : nullptr;
+        }
         // What the window shows under each tab; its frame is what it shows under them all.
         std::map<std::string, std::set<std::string>> pages;
         for (const std::string& tab : tabs) {
@@ -303,9 +461,16 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
             if (windows.empty() || windows.back() != window) {
                 break;
             }
-            pages[tab] = shownIn(*window);
+            seen = desktop::seenIn(*window);
+            words.merge(wordsIn(seen));
+            pages[tab] = shownIn(seen, *window);
             EXPECT_THAT(emptyHeadingsOf(*window, name, tab), testing::IsEmpty())
                 << "under " << tab << " a heading shows no words";
+        }
+        for (const std::string& reported : told) {
+            EXPECT_TRUE(std::ranges::any_of(
+                words, [&](const std::string& text) { return text.find(reported) != std::string::npos; }))
+                << "its reply says \"" << reported << "\", which it does not show";
         }
         // A tab under which it shows its frame alone, where another shows a page in it, shows an empty frame; and one
         // under which it shows just what it showed under another tab, the switch to it changed nothing.
@@ -324,18 +489,15 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
         const auto hasAPageOfItsOwn = [&](const std::string& tab) {
             return !kBlankWithEmptyLists.contains({name, tab}) && !kChoosersOfWhom.contains({name, tab});
         };
-        bool alike = false;
+        // Tabs of one row choose among its pages; those of two rows, as a bag's set and its page, each choose in what
+        // the other chose, and one may show what the other's checked tab does.
         for (auto first = pages.begin(); first != pages.end(); ++first) {
             for (auto second = std::next(first); second != pages.end(); ++second) {
-                const bool same = first->second == second->second && hasAPageOfItsOwn(first->first) &&
-                                  hasAPageOfItsOwn(second->first);
-                alike = alike || same;
-                EXPECT_FALSE(same && !kAlikeForWantOfTheirReplies.contains(name))
+                EXPECT_FALSE(first->second == second->second && rows[first->first] == rows[second->first] &&
+                             hasAPageOfItsOwn(first->first) && hasAPageOfItsOwn(second->first))
                     << "under " << second->first << " the window shows what it showed under " << first->first;
             }
         }
-        EXPECT_FALSE(!alike && kAlikeForWantOfTheirReplies.contains(name))
-            << "its tabs show alike no longer, though it is listed as showing alike for want of its replies";
         clear();
         // What a window makes of the empty lists that answer it is its own test's.
         faults.take();

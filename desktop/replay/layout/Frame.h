@@ -25,6 +25,7 @@ class Unit;
 namespace desktop {
 
 struct Screenshot;
+struct Seen;
 struct TextLines;
 
 namespace layout {
@@ -124,6 +125,8 @@ public:
     std::vector<std::pair<const Node*, const velora::Unit*>> coversOfNames(Node& world);
 
     std::vector<std::string> run();
+    /// What `part` and all it holds show, read as `run` reads the whole scene, without comparing one part with another.
+    Seen read(Node& part);
 
 private:
     // Reading the frame: the walk is in Frame.cpp; `look` and its helpers, which find where each text's letters lie

@@ -219,7 +219,8 @@ def other_pet():
 
 @layout("wupin/ui_wupin2.gui.xml")
 def combat_power():
-    words = stack(label("zms"), row(label("zms1", w=130), label("zms2")), grows=WIDE)
+    # The mount skin's name comes in letters of size 26, larger than the row's text: its label is high enough for them.
+    words = stack(label("zms"), row(label("zms1", w=130), label("zms2", h=36)), grows=WIDE)
     source = embed("1", row(words, label("sz3", w=150, h=28), space(theme.BAR_ROOM)), w=460, h=48, justify="centre")
     return popup(heading("Combat power"), divider(), scroll("tz1", source, w=460, h=192))
 

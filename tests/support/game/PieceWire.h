@@ -50,8 +50,11 @@ struct WirePiece {
     /// The health that each refine level gave, sent when the piece is refined.
     std::vector<uint32_t> refineBonuses{};
     std::string name = "Sword";
+    uint16_t icon = 1;
 
-    WireItem item() const { return {.pos = part, .uId = id, .name = name, .itemType = 1, .equipPos = part}; }
+    WireItem item() const {
+        return {.pos = part, .uId = id, .name = name, .itemType = 1, .equipPos = part, .icon = icon};
+    }
 
     Wire detail() const {
         Wire body = item().detailHead().u8(2).u8(part).u8(0).zeros(8).u8(1).u32(106).u32(health).u8(level);
