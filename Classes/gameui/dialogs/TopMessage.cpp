@@ -349,6 +349,15 @@ void TopMessage::answerWaits(const WaitingListener* listener, NetPackage* reply)
     }
 }
 
+void TopMessage::swapPlaces(const WaitingListener* first, const WaitingListener* second) {
+    const auto placeOf = [&](const WaitingListener* listener) {
+        return std::ranges::find_if(waits_, [&](const tDTWaittingInfo& wait) { return wait.listener == listener; });
+    };
+    if (const auto one = placeOf(first), other = placeOf(second); one != waits_.end() && other != waits_.end()) {
+        std::iter_swap(one, other);
+    }
+}
+
 void TopMessage::setShowPosition(int x, int y) {
     spinnerLayer_->setPosition(engine::Point(x, y) - UEEditDecode::getRealZeroPositon());
 }

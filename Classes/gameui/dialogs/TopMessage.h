@@ -78,6 +78,9 @@ public:
     /// Ends the waits with this listener, which are not the running one, as answered by `reply`: its failure is shown
     /// where they asked for that.
     void answerWaits(const WaitingListener* listener, NetPackage* reply);
+    /// Gives each of the two waits the other's place in the queue, each keeping its own time and the rest of its own: a
+    /// reply that ends the wait in front then ends the one that it answers.
+    void swapPlaces(const WaitingListener* first, const WaitingListener* second);
     /// Shows the reason that a failed reply gives, as a failure that a wait shows it.
     void showFailure(NetPackage* reply);
     /// The seconds before the running wait runs out, a moment if its time is up already; 0 when none runs.
