@@ -169,7 +169,8 @@ void NewSendHandler::openWait(TopMessage& overlay, Sending& request, bool showFa
 
 void NewSendHandler::keepWaiting(uint16_t type, Sending* answered) {
     // The overlay ends its front wait on any reply of the type. When that wait is for another sending, which is still
-    // under way, that one stays waited for: in the place of the answered one's wait if the overlay holds it, or afresh.
+    // under way, that one stays waited for: in the place of the answered one's wait if the overlay holds it, each wait
+    // keeping its own end, or afresh.
     TopMessage* overlay = TopMessage::existing();
     if (overlay == nullptr) {
         return;
@@ -182,10 +183,7 @@ void NewSendHandler::keepWaiting(uint16_t type, Sending* answered) {
     }
     Sending& other = **front;
     if (answered != nullptr && answered->wait && overlay->holds(answered->wait.get())) {
-        std::swap(answered->wait, other.wait);
-        answered->wait->ticket = answered->ticket;
-        other.wait->ticket = other.ticket;
-        other.wait->unheld = 0;
+        overlay->swapPlaces(answered->wait.get(), other.wait.get());
     } else {
         // The reply is not the front one's: its failure (a late refusal of a question given up) is not shown as that.
         // It goes on with the time that it had left, as if it had stood all along.

@@ -18,6 +18,7 @@
 #include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/records/MallMessages.h"
+#include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/files/OwnRecords.h"
 
@@ -272,9 +273,19 @@ void tell(Word word, size_t lost, bool elsewhere) {
 
 namespace own_files = vl::own_files;
 
-/// The role's file of what its purchases under way or lost would be told from: what the player held when the first was
-/// sent, what those answered meanwhile changed, what the lost ones change, and whether one of them is seen nowhere.
-constexpr uint8_t kUntoldVersion = 1;
+/// The role's file of what its purchases under way or lost would be told from: when the first was sent and what the
+/// player held then, what those answered meanwhile changed, what the lost ones change, and whether one of them is seen
+/// nowhere. A record that lost none is one that was told, and whose file the disk did not let go.
+constexpr uint8_t kUntoldVersion = 2;
+/// How long after its first purchase was sent a record is still told, in seconds. By then the player has seen his bag
+/// and purse, which have changed for other reasons too, and a word on a purchase made that long ago would puzzle him.
+constexpr int64_t kLongestKeptSeconds = 24 * 60 * 60;
+
+/// A record whose first purchase was sent that long ago, or that long ahead of a clock set back since.
+bool isStale(int64_t since) {
+    const int64_t age = engine::Clock::nowSeconds() - since;
+    return age > kLongestKeptSeconds || age < -kLongestKeptSeconds;
+}
 constexpr uint16_t kMostEffects = 256;
 /// Templates in a bag, or brought by one purchase.
 constexpr uint16_t kMostGoods = 4096;
@@ -398,6 +409,9 @@ void PurchaseOutcome::takeOverUntold() {
     auto* byRole = RunSession::existing<UntoldByRole>(RunStore::untoldPurchases);
     if (const auto found = byRole ? byRole->find(roleId_) : UntoldByRole::iterator{};
         byRole != nullptr && found != byRole->end()) {
+        // What the last login of the role in this run left: its file holds the same, or, with nothing lost, what was
+        // told already, which the disk did not let go.
+        onDisk_ = true;
         carried = std::move(found->second);
         byRole->erase(found);
     } else {
@@ -406,6 +420,7 @@ void PurchaseOutcome::takeOverUntold() {
             own_files::Place::Library, file_, kUntoldVersion,
             [](own_files::RecordReader& record) {
                 Untold untold;
+                untold.since = takeFigure(record);
                 untold.before.money = takeFigure(record);
                 untold.before.diamonds = takeFigure(record);
                 untold.before.goods = takeGoods(record);
@@ -416,18 +431,26 @@ void PurchaseOutcome::takeOverUntold() {
                 return untold;
             },
             engine::files::Access::OwnerOnly);
-        if (read.value && !read.value->lost.empty()) {
+        if (read.value) {
+            onDisk_ = true;
             carried = *read.value;
+            carried->acrossRestart = true;
         } else if (!read.found.isAbsent()) {
             tellDataNotSaved(read.found.error);  // what it holds may be told once it can be read: it stays
         }
     }
-    if (!carried) {
+    if (carried && !carried->lost.empty() && isStale(carried->since)) {
+        engine::log("Purchases left untold since %lld are dropped", static_cast<long long>(carried->since));
+        carried.reset();
+    }
+    if (!carried || carried->lost.empty()) {
+        keepOnDisk();  // a file that holds nothing left to tell goes
         return;
     }
     // The purse is the role record's, stated as the game was entered; the bag asked now is answered after it.
-    onDisk_ = true;
     before_ = carried->before;
+    since_ = carried->since;
+    acrossRestart_ = carried->acrossRestart;
     answered_ = std::move(carried->answered);
     lost_ = std::move(carried->lost);
     lostPriceUnseen_ = carried->priceUnseen;
@@ -439,7 +462,7 @@ std::optional<PurchaseOutcome::Untold> PurchaseOutcome::untoldNow() const {
     if (!before_ || (lost_.empty() && underWay_.empty())) {
         return std::nullopt;
     }
-    Untold untold{*before_, answered_, lost_, lostPriceUnseen_, lostGoodsUnseen_};
+    Untold untold{*before_, answered_, lost_, lostPriceUnseen_, lostGoodsUnseen_, since_, acrossRestart_};
     for (const auto& [purchase, sent] : underWay_) {
         untold.priceUnseen = untold.priceUnseen || priceUnseenAt(sent.place);
         untold.goodsUnseen = untold.goodsUnseen || goodsUnseenAt(sent.place);
@@ -454,33 +477,59 @@ void PurchaseOutcome::keepOnDisk() {
     }
     std::optional<Untold> untold = untoldNow();
     if (!untold) {
-        if (std::exchange(onDisk_, false)) {
-            if (const engine::files::WriteResult removed = own_files::remove(own_files::Place::Library, file_);
-                !removed) {
-                engine::logWarning("Cannot remove %s", file_.c_str());
-            }
+        if (onDisk_) {
+            onDisk_ = !clearFile();
         }
         return;
     }
     if (!fitsTheFile(untold->answered) || !fitsTheFile(untold->lost) || untold->before.goods.size() > kMostGoods) {
-        // Far more than a player buys between two answers: the next login can tell only where to look.
-        *untold = {untold->before, {}, {std::nullopt}, true, true};
+        // Far more than a player buys between two answers: the next login can tell only where to look, of as many
+        // purchases as the file holds, so that it speaks of several.
+        const size_t lost = std::min<size_t>(untold->lost.size(), kMostEffects);
+        *untold = {untold->before, {}, Effects(lost), true, true, untold->since, untold->acrossRestart};
         untold->before.goods.clear();
     }
+    if (writeFile(*untold)) {
+        onDisk_ = true;
+    }
+}
+
+bool PurchaseOutcome::clearFile() {
+    auto* byRole = RunSession::existing<UntoldByRole>(RunStore::untoldPurchases);
+    if (own_files::remove(own_files::Place::Library, file_)) {
+        if (byRole != nullptr) {
+            byRole->erase(roleId_);  // nothing stale is left to remember
+        }
+        return true;
+    }
+    engine::logWarning("Cannot remove %s", file_.c_str());
+    Untold told;
+    told.since = engine::Clock::nowSeconds();
+    if (writeFile(told)) {
+        return true;  // what it holds now tells nothing, and goes at the next login
+    }
+    if (RunSession::isOpen()) {
+        untold()[roleId_] = Untold{};
+    }
+    return false;
+}
+
+bool PurchaseOutcome::writeFile(const Untold& untold) {
     own_files::RecordWriter record(kUntoldVersion);
-    putFigure(record, untold->before.money);
-    putFigure(record, untold->before.diamonds);
-    putGoods(record, untold->before.goods);
-    putEffects(record, untold->answered);
-    putEffects(record, untold->lost);
-    record.flag(untold->priceUnseen).flag(untold->goodsUnseen);
+    putFigure(record, untold.since);
+    putFigure(record, untold.before.money);
+    putFigure(record, untold.before.diamonds);
+    putGoods(record, untold.before.goods);
+    putEffects(record, untold.answered);
+    putEffects(record, untold.lost);
+    record.flag(untold.priceUnseen).flag(untold.goodsUnseen);
     if (const engine::files::WriteResult saved =
             own_files::writeRecord(own_files::Place::Library, file_, record, engine::files::Access::OwnerOnly);
         !saved) {
-        tellDataNotSaved(saved.error);  // a restart now would leave the purchase untold
-        return;
+        tellDataNotSaved(saved.error);  // a restart now would leave the purchase untold, or tell it twice
+        return false;
     }
-    onDisk_ = true;
+    return true;
 }
 
 PurchaseOutcome::Holdings PurchaseOutcome::holdings() {
@@ -549,6 +598,8 @@ void PurchaseOutcome::onAsked(NormalNetMsg* purchase) {
     file_ = untoldFileOf(roleId_);
     if (underWay_.empty() && lost_.empty()) {
         before_ = holdings();
+        since_ = engine::Clock::nowSeconds();
+        acrossRestart_ = false;
         answered_.clear();
     }
     // The mall's offers are known by their request; the other places name themselves as they send.
@@ -604,6 +655,7 @@ void PurchaseOutcome::onUnanswered(NormalNetMsg* purchase) {
 void PurchaseOutcome::settleIfNoneInDoubt() {
     if (underWay_.empty() && lost_.empty()) {
         before_.reset();
+        acrossRestart_ = false;
         answered_.clear();
     }
 }
@@ -639,13 +691,18 @@ void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated) {
     Word word = stated ? judge(*before_, now, answered_, lost) : Word::notKnown;
     // Went through only when its own goods came and its own price went, each seen where it lands; did not only when
     // every place that it could change was seen unchanged.
-    if ((word == Word::made && priceUnseen) || (word == Word::notMade && (priceUnseen || goodsUnseen))) {
+    // Across a restart, what matches the purchase may as well be the same offer bought on another device: the server
+    // names no purchase by which the change could be told to be its own.
+    if ((word == Word::made && (priceUnseen || acrossRestart_)) ||
+        (word == Word::notMade && (priceUnseen || goodsUnseen))) {
         word = Word::notKnown;
     }
     if (sentBeforeBag_.empty()) {
         // Those still under way were sent after the bag was asked for, which the server answered before them: they
         // are weighed from here on.
         before_ = underWay_.empty() ? std::nullopt : std::optional{now};
+        since_ = engine::Clock::nowSeconds();
+        acrossRestart_ = false;
         answered_.clear();
     } else if (word != Word::notMade) {
         // The bag may hold what those under way since before it did: they are weighed from the figures of their own

@@ -82,7 +82,12 @@ std::span<const PlaceOfPurchase> placesOfPurchase();
 /// server did not answer) are kept for the run by the role that made them, and told as that role's next login has
 /// asked for the bag again. What a purchase under way or lost would be told from is also kept in a file of the role's
 /// from the moment it is sent until it is told, so that a game ended meanwhile, or killed, tells it at the role's next
-/// login after the restart; the file goes once nothing is left to tell. Main thread only.
+/// login after the restart; the file goes once nothing is left to tell. A day after the first of them was sent, what is
+/// kept is dropped untold: the purse and the bag have been seen and changed since. The server's reply to a purchase is
+/// its result alone, and nothing it states later names the purchase that brought an item or took a price, so what is
+/// told after a restart, across a time in which the client saw nothing and the role may have played elsewhere (the same
+/// offer bought on another device), is never that it went through: a change that matches it exactly is told as not
+/// known, with where to look. Main thread only.
 class PurchaseOutcome : public NetMsgListener {
 public:
     /// What the player's purse and bag hold: the bag by the template of its items.
@@ -135,6 +140,10 @@ private:
         std::vector<std::optional<Effect>> lost;
         bool priceUnseen = false;
         bool goodsUnseen = false;
+        /// When `before` was taken, in seconds of the wall clock.
+        int64_t since = 0;
+        /// Read from the file that an earlier run left.
+        bool acrossRestart = false;
     };
     /// Kept for the run, by the role's id.
     using UntoldByRole = std::map<uint64_t, Untold>;
@@ -144,8 +153,15 @@ private:
     void takeOverUntold();
     /// What would be told if the login ended now: the purchases under way count as lost.
     std::optional<Untold> untoldNow() const;
-    /// Puts what is left to tell in the role's file, or takes the file away once nothing is.
+    /// Puts what is left to tell in the role's file, or takes the file away once nothing is: the one door of its
+    /// writes.
     void keepOnDisk();
+    /// Whether the role's file holds it now; the storage notice tells a failure.
+    bool writeFile(const Untold& untold);
+    /// Takes the role's file away. Where the disk keeps it, a record with nothing to tell takes its place; where that
+    /// fails too, the run remembers that the file is stale, and the role's next login neither reads it nor tells it
+    /// again, and tries again. False while the file may still hold what was told.
+    bool clearFile();
 
     void learnOffers(ShopAreaDteailNetMsg& area);
     std::optional<Effect> effectOf(const NormalNetMsg& purchase) const;
@@ -157,8 +173,11 @@ private:
     void tellFrom(const NormalNetMsg& bag, bool stated);
 
     std::map<int16_t, Offer> offers_;
-    /// What the player held when the first purchase still under way or lost was sent.
+    /// What the player held when the first purchase still under way or lost was sent, and when that was.
     std::optional<Holdings> before_;
+    int64_t since_ = 0;
+    /// What is weighed from `before_` spans a restart, which the client did not see.
+    bool acrossRestart_ = false;
     /// A purchase under way: what it changes (empty where that is not known), and its row of the places of purchase.
     struct Sent {
         std::optional<Effect> effect;

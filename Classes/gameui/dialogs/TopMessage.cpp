@@ -212,6 +212,7 @@ void TopMessage::setNetWaiting(const NormalNetMsg* request, bool showError, Wait
 
 void TopMessage::nextNetWaitting() {
     if (waits_.empty()) {
+        tellRunOut();
         closeNetWaiting();
         return;
     }
@@ -224,16 +225,20 @@ void TopMessage::checkNetProtocal(NetPackage* package) {
     if (waits_.empty() || waits_.front().type != package->getType()) {
         return;
     }
-    if (waits_.front().showError) {
-        showFailure(package);
+    if (waits_.front().showError && showFailure(package)) {
+        // The server's word on the question in front stays on the line: a question that ran out before it, whose asker
+        // was told, is not said over it. A purchase is, which must not be made again.
+        runOutToTell_ = false;
     }
     finishFrontWait();
 }
 
-void TopMessage::showFailure(NetPackage* reply) {
-    if (reply->getResult() != 0 && reply->getRemaining() > sizeof(uint16_t)) {
-        setWarning(reply->popString(), kRed, kWarningFadeSeconds);
+bool TopMessage::showFailure(NetPackage* reply) {
+    if (reply->getResult() == 0 || reply->getRemaining() <= sizeof(uint16_t)) {
+        return false;
     }
+    setWarning(reply->popString(), kRed, kWarningFadeSeconds);
+    return true;
 }
 
 void TopMessage::checkHTTPProtocal(int dataType) {
@@ -272,16 +277,19 @@ void TopMessage::onWaitTimedOut() {
         }
         std::erase_if(waits_, [&](const tDTWaittingInfo& wait) { return wait.serial == ended.serial; });
     }
-    // Told once the last wait has run out: a purchase among them is not to be sent again, whatever ran out after it;
-    // the game's own questions alone are not told.
-    const bool purchase = purchaseRunOut_;
-    const bool told = runOutToTell_;
     if (waits_.empty() || waits_.front().serial != front) {
         nextNetWaitting();
     }
-    if (waits_.empty() && purchase) {
+}
+
+void TopMessage::tellRunOut() {
+    // Told once the last wait has ended, not while the player still waits for another, nor for each: a purchase among
+    // them is not to be sent again, whatever ran out after it; the game's own questions alone are not told. That the
+    // last wait was answered rather than run out tells nothing of those that ran out before it, whose asker may say
+    // nothing of its own (a walk's way, the world's questions), and the player would never hear of them.
+    if (purchaseRunOut_) {
         tellPurchaseNotAnswered();
-    } else if (waits_.empty() && told) {
+    } else if (runOutToTell_) {
         tellNoAnswer();
     }
 }
@@ -346,6 +354,15 @@ void TopMessage::answerWaits(const WaitingListener* listener, NetPackage* reply)
     std::erase_if(waits_, [&](const tDTWaittingInfo& wait) { return wait.listener == listener; });
     if (showError) {
         showFailure(reply);
+    }
+}
+
+void TopMessage::swapPlaces(const WaitingListener* first, const WaitingListener* second) {
+    const auto placeOf = [&](const WaitingListener* listener) {
+        return std::ranges::find_if(waits_, [&](const tDTWaittingInfo& wait) { return wait.listener == listener; });
+    };
+    if (const auto one = placeOf(first), other = placeOf(second); one != waits_.end() && other != waits_.end()) {
+        std::iter_swap(one, other);
     }
 }
 

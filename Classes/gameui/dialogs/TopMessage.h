@@ -39,8 +39,9 @@ public:
 
     // Waits stand in one queue, and only the front one can be answered here. Each runs out in its own time, counted
     // from when it was set, wherever it stands in the queue: a player is told that the server does not answer as soon
-    // as one wait would tell him, however many stand together. A `timeOut` of 0 is ten seconds. With `showError` the
-    // text of a failed reply is shown.
+    // as one wait would tell him, however many stand together. One that runs out while others stand is told once the
+    // queue has ended, whether its last wait ran out or was answered, unless that answer's failure is shown. A
+    // `timeOut` of 0 is ten seconds. With `showError` the text of a failed reply is shown.
     void setNetWaiting(int type, bool showSpinner, bool showError, WaitingListener* listener, float timeOut);
     void setNetWaiting(int type, bool showError, WaitingListener* listener, float timeOut);
     void setNetWaiting(const NormalNetMsg* request, bool showSpinner, bool showError, WaitingListener* listener,
@@ -78,8 +79,11 @@ public:
     /// Ends the waits with this listener, which are not the running one, as answered by `reply`: its failure is shown
     /// where they asked for that.
     void answerWaits(const WaitingListener* listener, NetPackage* reply);
-    /// Shows the reason that a failed reply gives, as a failure that a wait shows it.
-    void showFailure(NetPackage* reply);
+    /// Gives each of the two waits the other's place in the queue, each keeping its own time and the rest of its own: a
+    /// reply that ends the wait in front then ends the one that it answers.
+    void swapPlaces(const WaitingListener* first, const WaitingListener* second);
+    /// Shows the reason that a failed reply gives, as a failure that a wait shows it, and tells whether it had one.
+    bool showFailure(NetPackage* reply);
     /// The seconds before the running wait runs out, a moment if its time is up already; 0 when none runs.
     float frontSecondsLeft() const {
         constexpr double kMoment = 0.01;
@@ -197,6 +201,8 @@ private:
     /// Whether a wait's time is up by `late` seconds or more.
     bool anyRunOut(float late) const;
     void onWaitTimedOut();
+    /// What ran out since the queue began, once it has ended.
+    void tellRunOut();
 
     std::deque<tDTWaittingInfo> waits_;
     /// Seconds since the overlay was made, by which its waits run out. A double: a float that has counted a few days

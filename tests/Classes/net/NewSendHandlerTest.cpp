@@ -839,6 +839,28 @@ TEST_F(NewSendHandlerTest, AReplyThatNamesWhatItAnswersGoesOnlyToARequestThatAsk
     EXPECT_EQ(second.unanswered + next.unanswered + afterwards.unanswered + refused.unanswered, 0);
 }
 
+// Two items' details asked five seconds apart, the later answered first: the earlier one's wait takes the place of
+// the answered one in the queue, and still runs out ten seconds after it was asked, not ten after the later one.
+TEST_F(NewSendHandlerTest, AWaitLeftByAnAnsweredLaterQuestionRunsOutInItsOwnTime) {
+    TopMessage& overlay = *TopMessage::getInstance();
+    Waiter first;
+    Waiter later;
+    NewSendHandler::sendNetMsg(new TopicNetMsg(1), &first, true, true);
+    overlay.update(5);
+    NewSendHandler::sendNetMsg(new TopicNetMsg(2), &later, true, true);
+    server.reply(0x7A01, about(2, 20));
+    EXPECT_THAT(later.values, ElementsAre(20));
+    EXPECT_TRUE(overlay.getIsNetWaitting()) << "the first is still waited for";
+    overlay.update(4.9f);
+    overlay.endRunOutWait();
+    EXPECT_EQ(first.unanswered, 0);
+    overlay.update(0.2f);
+    overlay.endRunOutWait();
+    EXPECT_EQ(first.unanswered, 1);
+    EXPECT_FALSE(overlay.getIsNetWaitting());
+    EXPECT_EQ(later.unanswered, 0);
+}
+
 // The player gave up on one item's detail and asked for another's; the first one's refusal, which names nothing, comes
 // late. It keeps the order of asking, so the second window is not told that its item is gone, and its own reply still
 // finds it by name.

@@ -1,5 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -22,6 +27,8 @@
 #include "Classes/shop/PurchaseOutcome.h"
 #include "Classes/shop/records/MallMessages.h"
 #include "Classes/update/download/DownLoadResources.h"
+#include "platform/engine/base/Clock.h"
+#include "tests/support/engine/Disk.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/RoleWire.h"
@@ -63,11 +70,48 @@ Wire mallArea(std::initializer_list<Offer> offers) {
     return body;
 }
 
+/// Whether the server carried out a purchase whose reply was lost, and what the player is then told of it, where
+/// nothing else makes it unsure.
+struct Outcome {
+    const char* name;
+    bool made;
+    const char* told;
+};
+constexpr Outcome kEitherOutcome[] = {{"not carried out", false, kNotMade}, {"carried out", true, kMade}};
+
 /// The hero's file of the purchases whose outcome is not told yet, in the data folder's library.
 std::string untoldFile() {
     return vl::own_files::playerPath(static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getSvrID()),
                                      rig::kHeroRoleId, "purchases/untold-" + std::to_string(rig::kHeroId) + ".dat");
 }
+
+/// While it lives, nothing in the folder can be made, removed or written again, as on a disk that keeps what it holds,
+/// whoever asks. Setting it needs the right to; `isSet` tells whether it was.
+class KeptFolder {
+public:
+    explicit KeptFolder(const std::string& folder) : folder_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        set_ = folder_ >= 0 && ioctl(folder_, FS_IOC_GETFLAGS, &flags_) == 0 && setFlags(flags_ | FS_IMMUTABLE_FL);
+    }
+    ~KeptFolder() {
+        if (set_) {
+            setFlags(flags_);
+        }
+        if (folder_ >= 0) {
+            close(folder_);
+        }
+    }
+    KeptFolder(const KeptFolder&) = delete;
+    KeptFolder& operator=(const KeptFolder&) = delete;
+
+    bool isSet() const { return set_; }
+
+private:
+    bool setFlags(int flags) const { return ioctl(folder_, FS_IOC_SETFLAGS, &flags) == 0; }
+
+    int folder_;
+    int flags_ = 0;
+    bool set_ = false;
+};
 
 /// The mall's offers have been listed, as the mall lists them when it opens, and the bag is known to be empty.
 class PurchaseOutcomeTest : public rig::WorldTest {
@@ -337,41 +381,34 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
 // What else changed while a purchase waited is told apart from it: loot of other goods and coins, and what another
 // purchase answered in time meanwhile bought and cost, neither of which makes the lost one seem carried out.
 TEST_F(PurchaseOutcomeTest, WhatElseChangedWhileAPurchaseWaitedIsSetAside) {
-    struct Case {
-        const char* name;
-        bool otherAnswered;
-        bool made;
-        const char* told;
-    };
-    const Case cases[] = {{"loot meanwhile, not carried out", false, false, kNotMade},
-                          {"loot meanwhile, carried out", false, true, kMade},
-                          {"another purchase answered meanwhile, not carried out", true, false, kNotMade},
-                          {"another purchase answered meanwhile, carried out", true, true, kMade}};
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        if (each.otherAnswered) {
-            buy(kEther);  // sent first, so that the first reply of the type is its own
-            buy(kElixir);
-            spend(kEther.price);
-            give(kEther.tempId, true);
-            server.reply(0x4E07);
+    for (const bool otherAnswered : {false, true}) {
+        for (const Outcome& each : kEitherOutcome) {
+            SCOPED_TRACE(otherAnswered ? "another purchase answered meanwhile" : "loot meanwhile");
+            SCOPED_TRACE(each.name);
+            if (otherAnswered) {
+                buy(kEther);  // sent first, so that the first reply of the type is its own
+                buy(kElixir);
+                spend(kEther.price);
+                give(kEther.tempId, true);
+                server.reply(0x4E07);
+                settle();
+            } else {
+                buy(kElixir);
+                give(kFang, true, 3);
+                server.push(0x350C, Wire().u8(4).u32(50).u32(MainController::userData->getMoney() + 50).str(""));
+                settle();
+            }
+            rig::leaveUnanswered();
             settle();
-        } else {
-            buy(kElixir);
-            give(kFang, true, 3);
-            server.push(0x350C, Wire().u8(4).u32(50).u32(MainController::userData->getMoney() + 50).str(""));
-            settle();
+            if (each.made) {
+                carryOut(kElixir);
+            }
+            bagComes();
+            EXPECT_EQ(warning(), each.told);
+            // The server's late reply ends the purchase's place, which the next case's answer would otherwise take.
+            each.made ? server.reply(0x4E07) : server.refuse(0x4E07, "Not enough diamonds");
+            fade();
         }
-        rig::leaveUnanswered();
-        settle();
-        if (each.made) {
-            carryOut(kElixir);
-        }
-        bagComes();
-        EXPECT_EQ(warning(), each.told);
-        // The server's late reply ends the purchase's place, which the next case's answer would otherwise take.
-        each.made ? server.reply(0x4E07) : server.refuse(0x4E07, "Not enough diamonds");
-        fade();
     }
 
     // Loot of the very goods bought cannot be told apart from them.
@@ -553,13 +590,8 @@ TEST_F(PurchaseOutcomeTest, ABagAskedAgainThatIsNeverAnsweredEndsInNotKnown) {
 // next login tells it, once the role's record has stated the purse and the bag has come again, and a login of another
 // role is told nothing of it.
 TEST_F(PurchaseOutcomeTest, APurchaseLostWithItsLoginIsToldAtTheRolesNextLogin) {
-    struct Case {
-        const char* name;
-        bool made;
-        const char* told;
-    };
     DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
-    for (const Case& each : {Case{"not carried out", false, kNotMade}, Case{"carried out", true, kMade}}) {
+    for (const Outcome& each : kEitherOutcome) {
         SCOPED_TRACE(each.name);
         const uint32_t before = diamonds();
         buy(kElixir);
@@ -584,6 +616,10 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostWithItsLoginIsToldAtTheRolesNextLogin) 
 // The game ended, or was killed, between the purchase and the next login: of what the run kept, only the data folder
 // is left, and the role's first login after the restart tells what became of it, once, and to that role alone. Killed
 // while the purchase still waited, the game had not yet given up its reply: the purchase under way counts as lost.
+// The client saw nothing while it was away, and the server names no purchase in what it states: the price gone and
+// the goods come may as well be the same offer bought on another device, so a change that matches is not known, and
+// only a purse and bag that nothing changed tell. A record a day old is dropped untold, as is one from ahead of a clock
+// set back since.
 TEST_F(PurchaseOutcomeTest, APurchaseLostBeforeARestartIsToldAtTheRolesFirstLoginAfterIt) {
     struct Case {
         const char* name;
@@ -592,14 +628,19 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostBeforeARestartIsToldAtTheRolesFirstLogi
         const char* told;
         /// What the server gave the role by other ways between the two runs.
         uint32_t diamondsGiven = 0;
+        /// How long the game was away, by the wall clock.
+        int64_t hoursAway = 0;
     };
     DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
     const std::string file = untoldFile();
     for (const Case& each :
-         {Case{"ended, not carried out", false, false, kNotMade}, Case{"ended, carried out", false, true, kMade},
-          Case{"killed while it waited, carried out", true, true, kMade},
-          // A purse that changed for more than the purchase, as long as the game was away, tells nothing sure.
-          Case{"ended, carried out, diamonds given meanwhile", false, true, kNotKnown, 40}}) {
+         {Case{"ended, not carried out", false, false, kNotMade}, Case{"killed while it waited", true, false, kNotMade},
+          Case{"ended, carried out or the same offer bought on another device", false, true, kNotKnown},
+          Case{"killed while it waited, carried out", true, true, kNotKnown},
+          Case{"ended, carried out, diamonds given meanwhile", false, true, kNotKnown, 40},
+          Case{"away for most of a day", false, false, kNotMade, 0, 23},
+          Case{"away for more than a day", false, false, nullptr, 0, 25},
+          Case{"the clock set back by more than a day", true, false, nullptr, 0, -25}}) {
         SCOPED_TRACE(each.name);
         showBag();  // what the last case bought is seen before this one is sent
         server.takeRequests();
@@ -617,6 +658,7 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostBeforeARestartIsToldAtTheRolesFirstLogi
             EXPECT_EQ(warning(), kNotAnswered);
         }
         const rig::WireRole role{.diamonds = (each.made ? before - kElixir.price : before) + each.diamondsGiven};
+        const int64_t sent = engine::Clock::nowMillis();
         const auto restart = [&] {
             RunSession::drop(RunStore::untoldPurchases);
             if (each.killedWhileWaiting) {
@@ -625,16 +667,76 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostBeforeARestartIsToldAtTheRolesFirstLogi
                                                  engine::files::Access::OwnerOnly)
                                 .ok());
             }
+            engine::Clock::set(sent + each.hoursAway * 3'600'000);
         };
 
         logInAgain({.heroId = rig::entity(3, 2)}, role, restart);
         EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told to another role";
         logInAgain({}, role, restart);
-        EXPECT_EQ(warning(), each.told);
+        if (each.told != nullptr) {
+            EXPECT_EQ(warning(), each.told);
+            EXPECT_NE(warningColour(), kGoodNews);
+        } else {
+            EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told from long ago";
+        }
+        EXPECT_FALSE(vl::own_files::read(vl::own_files::Place::Library, file).ok()) << "the file is left behind";
         fade();
         logInAgain({}, role, [] { RunSession::drop(RunStore::untoldPurchases); });
         EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told twice";
+        engine::Clock::set(sent);
     }
+}
+
+// Far more purchases than a player makes between two answers: the file keeps only that they are not known, and the
+// first login after the restart says so of them all, with where to look.
+TEST_F(PurchaseOutcomeTest, MorePurchasesThanTheFileHoldsAreToldAsNotKnownAfterARestart) {
+    DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
+    for (int purchase = 0; purchase < 257; ++purchase) {
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(kElixir.pack, 1), nullptr, false, false);
+    }
+    server.takeRequests();
+    logInAgain({}, {.diamonds = diamonds()}, [] { RunSession::drop(RunStore::untoldPurchases); });
+    EXPECT_EQ(warning(),
+              "Whether your purchases went through is not known yet: see your bag, your mail and what they "
+              "were paid with.");
+}
+
+// A file that cannot be written leaves the purchase untold after a restart: the player hears that his data cannot be
+// saved as the purchase is sent, and this run still tells the purchase.
+TEST_F(PurchaseOutcomeTest, AnUntoldFileThatCannotBeWrittenIsToldAsTheStorageFailing) {
+    {
+        const rig::FileSizeLimit full(4);
+        buy(kElixir);
+        EXPECT_EQ(warning(), "There is not enough free space. The game needs 1 MB.");
+    }
+    rig::leaveUnanswered();
+    settle();
+    bagComes();
+    EXPECT_EQ(warning(), kNotMade);
+}
+
+// A purchase told whose file the disk will not let go is not told again: the role's next login in this run neither
+// reads the file nor tells it, and takes it away once the disk lets it.
+TEST_F(PurchaseOutcomeTest, AnUntoldFileThatTheDiskKeepsIsNotToldTwice) {
+    DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
+    const std::string file = untoldFile();
+    const auto held = [&] { return vl::own_files::read(vl::own_files::Place::Library, file).ok(); };
+    buy(kElixir);
+    rig::leaveUnanswered();
+    settle();
+    {
+        const KeptFolder kept(vl::own_files::folderOf(vl::own_files::Place::Library) + file.substr(0, file.rfind('/')));
+        if (!kept.isSet()) {
+            GTEST_SKIP() << "no right to keep a folder unchanged here";
+        }
+        bagComes();
+        EXPECT_EQ(warning(), kNotMade);
+        EXPECT_TRUE(held()) << "the disk kept it";
+    }
+    fade();
+    logInAgain({}, {.diamonds = diamonds()});
+    EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told twice";
+    EXPECT_FALSE(held());
 }
 
 // A file of the role's that another program wrote, or that was cut short, claiming more than any purchase holds: the

@@ -9,6 +9,7 @@
 #include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionDefenderInfo.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/records/TaskDataWrap.h"
@@ -756,6 +757,37 @@ TEST_F(NavigationTest, ARunOfTheMapWaitsForItsWayUnderTheSpinnerAndSaysWhenNoneC
     // The flag that names a point is read from the signed tiles: a negative one asks the map itself too.
     NewSendHandler::sendNetMsg(new RouteNetMsg(3, -2, -7));
     server.expect(0x9300, Wire().u16(3).u8(0).u16(-2).u16(-7));
+}
+
+// The way of a run runs out while a question that the game asked meanwhile still waits, and that one is answered
+// after: the hero stands, and the player is told that the server did not answer, as when the way's wait ran out alone,
+// once the spinner has gone and not while it still stands. A refusal of the other question keeps its own reason on the
+// line, the server's word on what the player waited for last.
+TEST_F(NavigationTest, AWayThatRunsOutWhileAnotherQuestionWaitsIsToldOnceThatOneIsAnswered) {
+    const std::string noAnswer = "The server does not answer. Please try again.";
+    openMap();
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the other refused" : "the other answered");
+        const engine::Point start = hero().getPosition();
+        tap("\"To Emberwatch\"");
+        server.expect(0x9300, Wire().u16(2).u8(1).u16(4).u16(28));
+        pass(3);
+        NewSendHandler::sendNetMsg(new NetMsgWorldMapBigMap, nullptr, true, true);
+        server.expectAmongOthers(0x3B02);
+        pass(6.5f);
+        settle();
+        EXPECT_EQ(hero().getAutoRunMapId(), 0) << "a run waits on for a way that is not coming";
+        EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
+        EXPECT_NE(warning(), noAnswer) << "told while the player still waits";
+        refused ? server.refuse(0x3B03, "Not now") : server.reply(0x3B03, Wire().u16(0));
+        settle();
+        EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+        EXPECT_EQ(warning(), refused ? "Not now" : noAnswer);
+        pass(2);
+        EXPECT_LT(hero().getPosition().distanceTo(start), 1);
+        pass(6);
+        server.takeRequests();
+    }
 }
 
 // A way that never came, then the player taps another entry, or a way not come yet when the run is sent to another goal
