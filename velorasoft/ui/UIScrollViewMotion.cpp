@@ -140,6 +140,11 @@ bool UIScrollView::tryStartDrag(engine::Point point) {
     const engine::Point way = downPoint_ - point;
     const float distance = engine::Point(scrollsX_ ? way.x : 0, scrollsY_ ? way.y : 0).length();
     if (distance < moveThreshold_) {
+        // A finger that travels as far across the axes that this view does not follow has swiped, not tapped: the
+        // row under it loses the touch, or a swipe up a sideways row of cards would tap the card it began on.
+        if (way.length() >= moveThreshold_) {
+            cancelTouchedChild();
+        }
         return false;
     }
     moving_ = true;

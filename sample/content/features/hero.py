@@ -78,7 +78,8 @@ for number, (way, colours) in enumerate({"up": ("#e0ffc0", "#50c030"), "down": (
 
 PET_CARD = (170, 220)
 for quality, colour in enumerate(theme.QUALITIES[:5], 1):
-    ground = draw.fill(draw.box_mask(PET_CARD, 10), draw.mix(colour, "black", 0.6), draw.mix(colour, "black", 0.9))
+    # Dark enough under the name, which takes its quality's colour whatever the card's own, for every name to read.
+    ground = draw.fill(draw.box_mask(PET_CARD, 10), draw.mix(colour, "black", 0.82), draw.mix(colour, "black", 0.92))
     ui_picture(f"big_picture/cw/cwx_{quality}.png", draw.layers(ground, draw.outline(PET_CARD, 10, 2, colour)))
 for look, (sign, colour) in zip(PetLook, (("flames", "#c04020"), ("frost", "#2878c8"), ("storm", "#8050d0"))):
     picture(f"peticon/{look.value}.png", skill_icon(sign, colour))

@@ -88,7 +88,8 @@ atlas_frames("zi", {118: draw.lettering("Add", 20)})
 
 
 def _card_ground(size, colour, radius=12):
-    ground = draw.fill(draw.box_mask(size, radius), draw.mix(colour, "black", 0.55), draw.mix(colour, "black", 0.9))
+    # Dark enough under the name, which takes its quality's colour whatever the card's own, for every name to read.
+    ground = draw.fill(draw.box_mask(size, radius), draw.mix(colour, "black", 0.82), draw.mix(colour, "black", 0.92))
     return draw.layers(ground, draw.outline(size, radius, 3, colour))
 
 

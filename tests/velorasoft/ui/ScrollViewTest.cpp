@@ -100,6 +100,22 @@ TEST_F(ScrollViewTest, FourteenPixelsTapARowAndFifteenDrag) {
     EXPECT_THAT(follower.events, ElementsAre("start"));
 }
 
+TEST_F(ScrollViewTest, ASwipeAcrossAViewThatCannotFollowItIsNoTap) {
+    // A row of cards that only scrolls sideways: a finger that wobbles still taps its card, but one that swipes up or
+    // down over it has not tapped it, and the row stays where it is.
+    fillWithPages();
+    drag(at(200, 250), at(200, 236), 1);
+    EXPECT_EQ(rows[0]->take(), "began moved ended");
+    EXPECT_EQ(engine::TouchRouter::instance().getLatestTouchUpNode(), rows[0]);
+
+    drag(at(200, 250), at(205, 150));
+    EXPECT_EQ(rows[0]->take(), "began moved forced");
+    EXPECT_NE(engine::TouchRouter::instance().getLatestTouchUpNode(), rows[0]);
+    frames(30);
+    EXPECT_EQ(viewX(), 0);
+    EXPECT_THAT(pages, ElementsAre());
+}
+
 TEST_F(ScrollViewTest, CoastsAfterADragAndComesToRest) {
     fillWithRows();
     press(at(200, 280));
