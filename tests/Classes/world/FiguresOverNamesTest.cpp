@@ -2099,5 +2099,49 @@ TEST_F(FiguresOverNamesTest, ANameMovedUpBesideTheHeroGivesWayToAFigureInFrontOf
     EXPECT_NEAR(decorations::inkOnScreen(*hers).getMinY(), lifted.getMinY(), 0.5f);
 }
 
+// So do the hero's own lines where they move clear of a name that stays: the smith's beside him keeps its place and his
+// moves up over it, and a stranger in front of him whose figure stands over that line, though not over his name where
+// it stood, keeps it from there once he has stood so for a moment; once the stranger has gone, it shows there again.
+TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysGivesWayToAFigureInFrontOfItThere) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    Unit* stranger = spawn({.id = kStranger, .tile = {40, 10}, .name = ""});
+    ASSERT_TRUE(smith && stranger);
+    world().setAutoCamera(false);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const Point middle(screen.getMidX(), screen.getMidY() + 150);
+    const engine::Node* his = standNameAt(&hero(), middle);
+    const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(his && smiths);
+    const engine::Rect ink = decorations::inkOnScreen(*his);
+    const float smithWidth = decorations::inkOnScreen(*smiths).size.width;
+    standNameAt(smith, middle + Point(ink.size.width / 2 - 8 + smithWidth / 2, 0));
+    (void)passUntil([] { return false; }, 0.2f);
+    ASSERT_TRUE(his->isVisible());
+    const engine::Rect moved = decorations::inkOnScreen(*his);
+    ASSERT_GT(moved.getMinY(), decorations::inkOnScreen(*smiths).getMaxY());
+
+    // The stranger stands just in front of the hero, drawn after him, his figure floating from just over the hero's
+    // name where it stood up past the line that it moved to.
+    place(stranger, hero().getPosition() + Point(0, 10));
+    (void)passUntil([] { return false; }, 0.05f);
+    engine::Node* figure = dynamic_cast<UnitSprite*>(stranger)->getRoleShow();
+    ASSERT_NE(figure, nullptr);
+    const engine::Rect standing = decorations::figureNowOnScreen(*stranger);
+    const Point by(moved.getMidX() - standing.getMidX(), ink.getMaxY() + 1 - standing.getMinY());
+    figure->setPosition(figure->getPosition() + stranger->convertToNodeSpace(by) - stranger->convertToNodeSpace({}));
+    (void)passUntil([] { return false; }, 0.05f);
+    ASSERT_TRUE(decorations::boxCovers(decorations::figureNowOnScreen(*stranger), moved));
+    (void)passUntil([] { return false; }, 0.5f);
+    const engine::Rect over = decorations::figureNowOnScreen(*stranger);
+    ASSERT_TRUE(decorations::boxCovers(over, moved));
+    EXPECT_FALSE(his->isVisible() && decorations::boxCovers(over, decorations::inkOnScreen(*his)));
+    EXPECT_TRUE(smiths->isVisible());
+
+    place(stranger, hero().getPosition() + Point(600, 300));
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(his->isVisible());
+    EXPECT_NEAR(decorations::inkOnScreen(*his).getMinY(), moved.getMinY(), 0.5f);
+}
+
 }  // namespace
 }  // namespace velora
