@@ -882,10 +882,13 @@ TEST_F(HudTest, AMainMenuButtonsBoxInPlaceOfAWindowTakesTheMenuAlongAndTheNextTa
     const struct {
         const char* way;
         const char* button;
+        /// What answers the box; none for the back key.
         const char* box;
         bool locked;
     } boxes[] = {
         {"the Allies without a mercenary", "MainMenuUI/2", "PopUpUI2/but1", false},
+        {"the Allies' box closed by its cross", "MainMenuUI/2", "PopUpUI2/close", false},
+        {"the Allies' box closed by the back key", "MainMenuUI/2", nullptr, false},
         {"a script's notice", "MainMenuUI/9", "PopUpUI2/but1", false},
         {"a function not open yet", "MainMenuUI/2", "PopUpUI/but1", true},
     };
@@ -899,7 +902,7 @@ TEST_F(HudTest, AMainMenuButtonsBoxInPlaceOfAWindowTakesTheMenuAlongAndTheNextTa
         pass(1);
         ASSERT_TRUE(TopLayer::getInstance()->getPopUp()) << "no box came";
         ASSERT_TRUE(sees("MainMenuUI")) << "the menu went before the box was answered";
-        tap(box.box);
+        box.box ? tap(box.box) : pressBack();
         pass(1);
         ASSERT_FALSE(TopLayer::getInstance()->getPopUp());
         if (box.locked) {
