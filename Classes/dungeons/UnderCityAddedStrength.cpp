@@ -1,5 +1,7 @@
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 
+#include <algorithm>
+
 #include "Classes/app/GameScene.h"
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
@@ -8,7 +10,9 @@
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/shop/recharge/RechargeNode.h"
 #include "platform/engine/services/NotificationCenter.h"
+#include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/core/math/Bounded.h"
+#include "velorasoft/uiedit/UEComponent.h"
 
 namespace velora {
 namespace {
@@ -17,6 +21,8 @@ constexpr int kFunctionIndex = 1153;
 constexpr int kTag = 100;
 /// The row of the two countdowns, until the next point and until stamina is full.
 constexpr const char* kCountdowns = "djsk";
+/// The gifts, shown only when the panel is opened on its own.
+constexpr const char* kGiftsCanvas = "hnk";
 enum Purpose : uint8_t { kQuery = 0, kPurchase = 1 };
 
 struct GiftNames {
@@ -52,8 +58,43 @@ bool UnderCityAddedStrength::init() {
         return false;
     }
     schedule(&UnderCityAddedStrength::rushTimer, 1);
-    setShown("hnk", mode_ == kOnItsOwn);
+    setShown(kGiftsCanvas, mode_ == kOnItsOwn);
+    if (mode_ != kOnItsOwn) {
+        closeUpOverTheGifts();
+    }
     return true;
+}
+
+void UnderCityAddedStrength::closeUpOverTheGifts() {
+    vl_uiedit::UEComponent* gifts = getUENode(kGiftsCanvas);
+    auto* frame = gifts ? dynamic_cast<vl::UICompoment*>(gifts->getParent()) : nullptr;
+    vl::UICompoment* root = getSurface()->getMainRoot();
+    if (!frame || !root) {
+        return;
+    }
+    // UI space is y-down: a part's position is its top edge. The margin under the gifts stays under what is left.
+    const float giftsFoot = gifts->getPositionY() + gifts->getContentSize().height;
+    const float margin = frame->getContentSize().height - giftsFoot;
+    float foot = 0;
+    for (const engine::Ref<engine::Node>& part : frame->getChildren()) {
+        if (part.get() != gifts && part->getPositionY() < gifts->getPositionY()) {
+            foot = std::max(foot, part->getPositionY() + part->getContentSize().height);
+        }
+    }
+    const float cut = frame->getContentSize().height - (foot + margin);
+    if (cut <= 0) {
+        return;
+    }
+    frame->setSize(frame->getWidth(), vl::toExtent(frame->getContentSize().height - cut));
+    if (root != frame) {
+        root->setSize(root->getWidth(), vl::toExtent(root->getContentSize().height - cut));
+    }
+    // The surface places the root by its anchor, a row of three from the top of the screen down: in the middle row
+    // half of what it loses moves it down, so that it stays in the middle with its title and close button on top.
+    if (auto* anchored = dynamic_cast<vl_uiedit::UEComponent*>(root); anchored && getSurface()->getIsEnableUiAnchor()) {
+        const auto row = static_cast<float>(std::clamp(static_cast<int>(anchored->getUiAnchor()), 0, 8) / 3);
+        root->setPositionY(root->getPositionY() + cut * row / 2);
+    }
 }
 
 void UnderCityAddedStrength::onReceived(NormalNetMsg* message) {

@@ -34,6 +34,9 @@ private:
     void onStamina(const UnderCityPowerFeeNetMsg& reply);
     void updataUI(const UnderCityPowerFeeNetMsg& reply);
     void rushTimer();
+    /// Opened from the dungeons, the panel shows no gifts: it ends under what it shows, with no empty band where they
+    /// would be, and stays in the middle of the screen.
+    void closeUpOverTheGifts();
 
     int mode_;
     int stamina_ = 0;

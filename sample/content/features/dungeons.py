@@ -182,7 +182,9 @@ def top_up():
             row(stat("Next point in", "tx6", w=96), stat("Full in", "tx8", w=96), name="djsk", justify="end", gap=16),
         ),
         canvas("hnk", divider(), gift(1, "ksfb3", "tla2"), gift(2, "ksfb2", "tla3")),
-        w=720,
+        # As wide as the book's page, whose words it covers whole when it opens over them rather than cutting them at
+        # its sides, as the dungeon's description would read "The de".
+        w=840,
     )
 
 

@@ -321,6 +321,46 @@ TEST_F(DungeonWindowsTest, TheCountdownsShowTheirTimesBelowTheMostAndGoAtIt) {
     }
 }
 
+// Opened from the dungeons the top-up shows no gifts, and ends under its buttons as it ends under the gifts when it is
+// opened on its own: no empty band where they would be. Its frame stays in the middle of the screen, its title and
+// close button on its top edge.
+TEST_F(DungeonWindowsTest, WithoutItsGiftsTheTopUpEndsUnderItsButtonsInTheMiddleOfTheScreen) {
+    const auto onScreen = [](std::string_view name) {
+        const engine::Node& shown = *node(name);
+        return shown.nodeToWorldTransform().apply(engine::Rect({}, shown.getContentSize()));
+    };
+    // The gifts' frame, whether the gifts show or not.
+    const auto frameOnScreen = [](const UnderCityAddedStrength& topUp) {
+        const engine::Node& frame = *topUp.getUENode("hnk")->getParent();
+        return frame.nodeToWorldTransform().apply(engine::Rect({}, frame.getContentSize()));
+    };
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    float marginUnderTheGifts = 0;
+    for (const int mode : {UnderCityAddedStrength::kOnItsOwn, UnderCityAddedStrength::kFromDungeons}) {
+        SCOPED_TRACE(mode);
+        const UnderCityAddedStrength* topUp = open(UnderCityAddedStrength::create(mode));
+        server.expect(0x431B, Wire().u8(0));
+        server.reply(0x431C, stamina(0, 0, 20, 120, 30, 600));
+        settle();
+        const engine::Rect frame = frameOnScreen(*topUp);
+        EXPECT_NEAR(frame.getMidY(), screen.getMidY(), 1);
+        EXPECT_NEAR(frame.getMidX(), screen.getMidX(), 1);
+        EXPECT_NEAR(onScreen("close").getMaxY(), frame.getMaxY(), onScreen("close").size.height);
+        if (mode == UnderCityAddedStrength::kOnItsOwn) {
+            ASSERT_TRUE(sees("hnk"));
+            marginUnderTheGifts = onScreen("hnk").getMinY() - frame.getMinY();
+            EXPECT_GT(marginUnderTheGifts, 0);
+        } else {
+            EXPECT_FALSE(sees("hnk"));
+            EXPECT_NEAR(onScreen("ksfb").getMinY() - frame.getMinY(), marginUnderTheGifts, 1);
+            EXPECT_NEAR(onScreen("djsk").getMinY() - frame.getMinY(), marginUnderTheGifts,
+                        onScreen("ksfb").size.height);
+        }
+        tap("close");
+        settle();
+    }
+}
+
 TEST_F(DungeonWindowsTest, AFailedFirstStaminaQueryClosesTheTopUpAndALaterOneKeepsIt) {
     const engine::Weak refused = open(UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn));
     server.expect(0x431B, Wire().u8(0));
