@@ -25,3 +25,12 @@ def pay(player, gold=0, diamonds=0):
     if player.role.gold < gold or player.role.diamonds < diamonds:
         raise Refused(CANNOT_AFFORD)
     earn(player, -gold, -diamonds)
+
+
+def pay_once(player, had, words, gold=0, diamonds=0):
+    """Pays for what is bought once and is then had, as a wait ended early: a game that heard nothing of its first
+    request may send it again, or the player come back to it, once it was carried out. When `had` says so, the request
+    is refused with `words` and nothing is taken, rather than paid for twice."""
+    if had:
+        raise Refused(words)
+    pay(player, gold, diamonds)

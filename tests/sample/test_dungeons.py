@@ -382,6 +382,8 @@ class HelperTest(InGameTest):
         emit("entering_game", self.player)
 
     def enter(self, dungeon, helper):
+        if isinstance(self.player.hero.stage, dungeons.Court):
+            self.player.dispatch(request(0x430B, Wire()))  # a run is left before another is entered
         self.writer.frames.clear()
         self.player.dispatch(request(0x4304, Wire().u32(dungeon).u8(0).u32(helper).u8(0)))
         self.assertEqual(realm.faults, [])
@@ -432,6 +434,41 @@ class HelperTest(InGameTest):
         for dungeon, quality, told in cases:
             with self.subTest(dungeon=dungeon, quality=quality):
                 self.assertEqual(self.runs_left(dungeon, quality), told)
+
+    def test_an_entry_or_a_mop_up_sent_while_the_hero_is_in_a_run_is_refused_and_takes_nothing(self):
+        # A game that heard nothing of its paid entry may send it again: the server, which carried out the first, takes
+        # one fee and one run, and refuses the second, with the words that the game shows.
+        role = self.player.role
+        role[Standing].stamina, role.diamonds = 100, 100
+        role[dungeons.Delving].grades[COURT] = 0  # cleared once, so that it may be mopped up
+        paid_entry = Wire().u32(COURT).u8(1).u32(0).u8(1)
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x4304, paid_entry))
+        charged = (100 - dungeons.HARD_FEE, 100 - dungeons.COST, self.runs_left(COURT, 1))
+        self.assertEqual(charged[:2], (role.diamonds, role[Standing].stamina))
+        cases = [
+            ("the same paid entry", 0x4304, paid_entry),
+            ("an entry of another dungeon", 0x4304, Wire().u32(2).u8(0).u32(0).u8(0)),
+            ("the entry before its fee is agreed", 0x4304, Wire().u32(COURT).u8(1).u32(0).u8(0)),
+            ("a mop-up", 0x430F, Wire().u32(COURT).u8(0).u64(0).u8(1).u8(0)),
+        ]
+        for name, message_id, body in cases:
+            with self.subTest(name):
+                self.writer.frames.clear()
+                self.player.dispatch(request(message_id, body))
+                self.assertEqual(realm.faults, [])
+                ((replied, result, reply),) = [frame for frame in self.writer.frames if frame[0] == message_id + 1]
+                self.assertNotEqual(result, 0)
+                self.assertIn(dungeons.IN_A_RUN.encode(), reply)
+                self.assertEqual((role.diamonds, role[Standing].stamina, self.runs_left(COURT, 1)), charged)
+                self.assertEqual(dungeons._left(role, COURT), 0, "no mop-up started")
+        # Once he has left the run, he may enter again, and pays again.
+        self.player.dispatch(request(0x430B, Wire()))
+        self.assertNotIsInstance(self.player.hero.stage, dungeons.Court)
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x4304, paid_entry))
+        self.assertEqual(self.sent(0x4305), [Wire().u32(0).data], "entered again")
+        self.assertEqual(role.diamonds, 100 - 2 * dungeons.HARD_FEE)
 
     def test_an_answer_to_an_invitation_or_a_friends_call_into_a_dungeon_enters_nothing_and_is_told_none_waits(self):
         # Nobody asks the player into a dungeon here, by an invitation or by a friend's call, so either answer answers

@@ -48,3 +48,29 @@ class HelpOfADayTest(InGameTest):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PaidOnceTest(InGameTest):
+    """A wait ended early for diamonds is paid once: asked again once it has ended, as a game that heard nothing of
+    its first request may, it is refused and takes nothing."""
+
+    def test_a_plot_ripened_or_an_explorer_called_back_is_paid_for_once(self):
+        started = 1_000_000
+        self.player.role.diamonds = 100
+        with mock.patch("time.time", return_value=started):
+            manor = territory._manor(self.player)
+        manor.ripe_at[territory.FARM] = started + 3600
+        manor.explorers[1] = 7, started + 3600
+        cases = [
+            ("a plot ripened", 0xD07A, Wire().u8(territory.FARM).u8(2), "That is ripe already."),
+            ("an explorer called back", 0xD04D, Wire().u8(1), "That explorer is back already."),
+        ]
+        for name, message_id, body, refused in cases:
+            with self.subTest(name):
+                before = self.player.role.diamonds
+                self.assertEqual(answer_at(self, message_id, body, started)[0], 0)
+                self.assertEqual(self.player.role.diamonds, before - territory.FEE)
+                result, reply = answer_at(self, message_id, body, started + 1)
+                self.assertNotEqual(result, 0)
+                self.assertIn(refused.encode(), reply)
+                self.assertEqual(self.player.role.diamonds, before - territory.FEE, "the second is not paid")

@@ -195,6 +195,22 @@ def strategy(_player, request):
     return Wire().u8(3, 4).u16(20).list32(finds).list32([_take_along(MercenaryLook.KNIGHT)])
 
 
+IN_A_RUN = "You are in a dungeon already: leave it before you enter or mop up another."
+
+
+def _in_a_run(player):
+    """Whether the hero is in a dungeon's run that is not over, from the moment that his entry admits him, before the
+    game has loaded it: an entry sent again meanwhile, as a game that heard nothing of the first may, would be a second
+    run paid."""
+    stage = player.hero.stage if player.hero else None
+    return isinstance(stage, Court) and not stage.over
+
+
+def _refuse_while_in_a_run(player):
+    if _in_a_run(player):
+        raise Refused(IN_A_RUN)
+
+
 def _take_along(look):
     """A mercenary for hire whom the strategy counsels taking, with the face of his look."""
     name, profession, *_ = CANDIDATES[look]
@@ -216,6 +232,7 @@ def enter(player, request):
     number, quality, helper, agreed = known(request.u32(), DUNGEONS), request.u8(), request.u32(), request.u8()
     # Whatever may refuse the runs is asked before the fee is announced or taken, so that a refused entry leaves the
     # diamonds as they were, as it leaves the stamina and the tickets.
+    _refuse_while_in_a_run(player)
     _may_spend(player.role, number, quality, 1)
     if quality and not agreed:
         return Wire().u32(HARD_FEE)
@@ -448,6 +465,7 @@ def mop_up(player, request):
     number, quality, _mercenary, runs, _agreed = request.u32(), request.u8(), request.u64(), request.u8(), request.u8()
     if known(number, DUNGEONS) not in player.role[Delving].grades:
         raise Refused("Clear this dungeon once before you mop it up.")
+    _refuse_while_in_a_run(player)
     # One mop-up of a dungeon at a time: a second would start its clock again and pay the first one's runs twice.
     if _left(player.role, number):
         raise Refused("This dungeon is already being mopped up.")

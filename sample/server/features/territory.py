@@ -95,7 +95,7 @@ def synchronise(player, request):
     manor = _manor(player)
     part, pays = known(request.u8(), manor.ripe_at), request.u8() == 2
     if pays:
-        pay(player, diamonds=FEE)
+        pay_once(player, not _left(manor.ripe_at[part]), "That is ripe already.", diamonds=FEE)
         manor.ripe_at[part] = 0
     return Wire().u32(_left(manor.ripe_at[part])).u16(0, 0)
 
@@ -184,7 +184,7 @@ def set_out(player, request):
 def call_back(player, request):
     explorers = _manor(player).explorers
     slot = known(request.u8(), explorers)
-    pay(player, diamonds=FEE)
+    pay_once(player, not _left(explorers[slot][1]), "That explorer is back already.", diamonds=FEE)
     explorers[slot] = explorers[slot][0], 0
     return Wire()
 
