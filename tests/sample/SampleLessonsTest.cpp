@@ -91,6 +91,8 @@ TEST_F(SampleLessonsTest, TheTaskLessonIsSpokenByTheElder) {
     ASSERT_TRUE(words);
     expectTheEldersFace(*words);
     EXPECT_TRUE(sees("\"Touch its arrow\""));
+    // A task not yet taken opens for the player to accept at the arrow's first touch: the words say so.
+    EXPECT_TRUE(passUntil([] { return sees("\"to accept\""); }, 10));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/Session.h"
 #include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/Warning.h"
@@ -483,8 +486,13 @@ Kept TopMessage::whatTheLineLeaves(const Line& line) const {
     // It must not hide the controls of the windows and the HUD, which the player is about to tap, nor what the window
     // in front or the HUD says, such as the names of the goods in a row of the mall, the name of the map that heads the
     // world map or the name and hit points in the target frame. The line of warning leaves the banners too, below which
-    // it lies.
+    // it lies. Both lines leave a result that plays, as the mark of a task done, which gives way to nothing that the
+    // overlay shows: a line that came first, left over the middle of the screen by a dialog that closed, lay under its
+    // letters, and both went unread.
     Kept taken = whatTheScreenShows(this);
+    if (const GameScene* scene = GameScene::getInstance()) {
+        std::ranges::copy(scene->resultsOnScreen(), std::back_inserter(taken.words));
+    }
     if (&line == &warning_) {
         for (const engine::Weak<engine::Node>& kept : clearOf_) {
             if (const engine::Node* banner = kept.get(); banner && isShown(*banner)) {

@@ -179,6 +179,11 @@ void TaskDataWrap::restoreTaskHelp(uint32_t id, const PlayerHelpTrigger::TaskHel
 void TaskDataWrap::onUnanswered(NormalNetMsg* request) {
     if (request->as<NetMsgGiveUpTask>()) {
         listAgain_.lost(request);
+    } else if (const auto* handIn = request->as<NetMsgFinishTask>()) {
+        // Only a task that the list holds can be seen to leave it.
+        if (getTaskById(handIn->taskId) != nullptr) {
+            handInsUnanswered_.insert(handIn->taskId);
+        }
     }
 }
 
@@ -209,6 +214,7 @@ void TaskDataWrap::onUpdateTaskList(NetMsgTaskList& list) {
     }
     curAutoRunTask_ = walkingTo ? getTaskById(*walkingTo) : nullptr;
     refreshTaskList();
+    tellLostHandIns(true);
     if (createNewDetail_) {
         willPopNextTaskMenu();
     }
@@ -221,6 +227,7 @@ void TaskDataWrap::onUpdateTaskListFromChange(NetMsgTaskChanged& change) {
         updateTaskListFromChange(record, walkedAtFirst);
     }
     refreshTaskList();
+    tellLostHandIns(false);
 
     bool queued = false;
     for (const TaskChangedData& record : curTaskChangedData_.records) {
@@ -271,8 +278,27 @@ void TaskDataWrap::onAccepted(NetMsgAcceptTask&) {
 
 void TaskDataWrap::onHandedIn(NetMsgFinishTask& reply) {
     nextTaskId_ = reply.nextTaskId;
+    handInsUnanswered_.erase(reply.taskId);
+    tellHandedIn();
+}
+
+void TaskDataWrap::tellHandedIn() {
     playSound(Sound::TaskCommit);
     celebrate(kHandedInEffect);
+}
+
+void TaskDataWrap::tellLostHandIns(bool wholeList) {
+    // A hand-in whose reply was lost went unheard of when it had counted: the tracker moved on to the next task, and
+    // nothing told the player that the one that he handed in was done.
+    bool counted = false;
+    std::erase_if(handInsUnanswered_, [&](uint32_t id) {
+        const bool gone = getTaskById(id) == nullptr;
+        counted = counted || gone;
+        return gone || wholeList;
+    });
+    if (counted) {
+        tellHandedIn();
+    }
 }
 
 TaskData* TaskDataWrap::getNextCompletedTask() const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "Classes/app/config/TextId.h"
@@ -103,7 +104,9 @@ public:
     /// There is one, so the latest screen wins.
     void setDetailUpdateListener(TaskDetailUpdateListener* listener) { detailListener_ = listener; }
     void onReceived(NormalNetMsg* message) override;
-    /// A give-up whose reply is lost may have been made: the list is asked again, and shows whether the task stands.
+    /// A give-up whose reply is lost may have been made: the list is asked again, and shows whether the task stands. A
+    /// hand-in whose reply is lost may have counted too: the next list that the server sends says so, and the player is
+    /// then told as a granted hand-in tells him.
     void onUnanswered(NormalNetMsg* request) override;
     void overTimeResult(int responseId) override;
 
@@ -141,6 +144,11 @@ private:
     void updateTaskListFromChange(const TaskChangedData& record, uint32_t walkedAtFirst);
     void onAccepted(NetMsgAcceptTask&);
     void onHandedIn(NetMsgFinishTask& reply);
+    /// Tells the player that a hand-in counted: its sound and the screen's mark of a task done.
+    static void tellHandedIn();
+    /// The hand-ins lost with their replies that the list now shows made, as those whose tasks have left it: they are
+    /// told, and forgotten with those that it shows not made.
+    void tellLostHandIns(bool wholeList);
     void deliverDetail(TaskDetail* detail);
     void restoreTaskHelp(uint32_t id, const PlayerHelpTrigger::TaskHelpMark& before);
     /// Null, with nothing kept, once the list holds `kMostTasks`.
@@ -155,6 +163,8 @@ private:
     bool createNewDetail_ = false;
     uint32_t nextTaskId_ = 0;
     bool canPopTaskDetail_ = true;
+    /// The tasks whose hand-ins went unanswered, until the server's list says whether they counted.
+    std::set<uint32_t> handInsUnanswered_;
     /// A give-up drops the task's guide as it is sent; a refusal or a loss puts it back.
     RestoredOnFailure<uint32_t, PlayerHelpTrigger::TaskHelpMark> giveUps_{
         [this](uint32_t id, const PlayerHelpTrigger::TaskHelpMark& before) { restoreTaskHelp(id, before); }};

@@ -69,7 +69,7 @@ file(
     lesson(
         """    local task = api:getUI(4, -1):getItem("0", -1)
     local mask = task:setBlackScreen(0, 0, 8, 8)
-    api:showDialog("The tracker lists your tasks, the main one first: it leads you on. Touch its arrow to walk there.", {speaker}, "", 2)
+    api:showDialog("The tracker lists your tasks, the main one first: it leads you on. Touch its arrow: a new task opens for you to accept, and then the arrow walks you there.", {speaker}, "", 2)
     task:waitTouch(0)
     coroutine.yield()
     mask:removeNode()

@@ -1354,6 +1354,23 @@ TEST_F(HudTest, TheWarningIconsCloseUpOverThoseThatAreHidden) {
     EXPECT_EQ(places(), "88 132 - 264 ");
 }
 
+// A result gives way to nothing that the overlay shows: the line of warning, there first, moves off it, and both are
+// read, as the mark of a task done and the word that a lost reply was asked again.
+TEST_F(HudTest, TheLineOfWarningLeavesAResultThatPlays) {
+    warn(
+        "The smith's forge has gone cold, and the blades that he was asked for wait on his bench, half made, until the "
+        "coal "
+        "comes back from the mine.");
+    pass(0.1f);
+    const engine::Rect before = screenBoxOf(*node("TopMessage/\"The smith's forge\""));
+    gameScene().addEffect(kEffectMissionComplete, 0);
+    pass(0.6f);
+    const std::vector<engine::Rect> results = gameScene().resultsOnScreen();
+    ASSERT_EQ(results.size(), 1U);
+    ASSERT_TRUE(results.front().intersectsRect(before)) << "the result plays elsewhere: the case is not shown";
+    EXPECT_FALSE(results.front().intersectsRect(screenBoxOf(*node("TopMessage/\"The smith's forge\""))));
+}
+
 TEST_F(HudTest, ResultsPlayInTurnAndStrengtheningReplacesItsOwn) {
     const auto playing = [] { return node<PlayEffectData>("PlayEffectData")->getEffectType(); };
     gameScene().addEffect(99, 0);  // has no file, and must not hold the others up

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
@@ -18,6 +19,7 @@
 #include "tests/support/game/HostileFrames.h"
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/TaskWire.h"
+#include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/CutShort.h"
 #include "ui/components/UEPButton.h"
@@ -343,6 +345,30 @@ TEST_F(TaskScreensTest, AnAutomaticTaskWithARefusedStoryIsHandedInUnseen) {
     server.expectAmongOthers(0x2706);
     EXPECT_FALSE(gameScene().isOpenUI());
     EXPECT_FALSE(TaskPopMenuManager::instance()->getIsPoped());
+}
+
+// A hand-in whose reply is lost may have counted all the same: once the server's list shows the task gone, the player
+// is told as a granted hand-in tells him, and only then; a list that still holds the task tells nothing, nor does a
+// later one.
+TEST_F(TaskScreensTest, AHandInLostWithItsReplyIsToldOnceTheListShowsItCounted) {
+    for (const bool counted : {true, false}) {
+        SCOPED_TRACE(counted ? "counted" : "not counted");
+        give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
+        quests::tasks().reqCompleteTaskById(1);
+        server.expectAmongOthers(0x2706);
+        rig::leaveUnanswered(rig::Unanswered::agesOut);
+        pass(3);
+        ASSERT_FALSE(sees("PlayEffectData"));
+        counted ? give({{.id = 2, .sortOrder = 2}}) : give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
+        ASSERT_EQ(sees("PlayEffectData"), counted);
+        if (counted) {
+            EXPECT_EQ(node<PlayEffectData>("PlayEffectData")->getEffectType(), kEffectMissionComplete);
+        }
+        pass(3);
+        give({{.id = 2, .sortOrder = 2}});
+        EXPECT_FALSE(sees("PlayEffectData")) << "told again";
+        pass(3);
+    }
 }
 
 TEST_F(TaskScreensTest, ThePageReplacesRewardsAndFallsBackToItsFirstRow) {
