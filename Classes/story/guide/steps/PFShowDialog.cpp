@@ -168,7 +168,11 @@ engine::Rect PFShowDialog::shownBox() const {
         }
     }
     if (const TouchChat* chat = hudPart(&MainUI::getChatFrame); shows(chat)) {
-        const engine::Rect bar = local(*chat);
+        engine::Rect bar = local(*chat);
+        // The chat's round button stands out of the bar's top edge: the words stand on top of it too.
+        if (const engine::Node* button = chat->getChatButton(); shows(button)) {
+            bar = bar.unionWith(local(*button));
+        }
         if (bar.getMidY() > used.height / 2 && bar.getMinY() < box.getMaxY()) {
             box.origin.y = bar.getMinY() - panelHeight;
         }

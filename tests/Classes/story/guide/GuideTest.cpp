@@ -940,6 +940,8 @@ TEST_F(GuideTest, TheWordsOfALessonThatLetsTouchesThroughLeaveTheJoystickAndTheC
     };
     EXPECT_EQ(covered(ring), 0) << "the words cover the joystick";
     EXPECT_EQ(covered(bar), 0) << "the words cover the chat bar";
+    EXPECT_EQ(covered(screenBoxOf(*TouchChat::getInstance()->getChatButton())), 0)
+        << "the words cover the top of the chat button, which stands out of the bar";
     EXPECT_GT(words.size.width, screenBoxOf(*guide()->getGuideLayer()).size.width / 2);
 
     const engine::Point start = hero().getPosition();
