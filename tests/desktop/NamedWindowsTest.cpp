@@ -183,6 +183,21 @@ const std::map<uint16_t, std::function<Answer(const rig::ClientFrame&)>> kAnswer
      [](const rig::ClientFrame&) -> Answer {
          return {0x430E, rig::Wire().u8(1).u32(5).u8(1).u16(20).u8(0).str("Dora").u8(0).u16(0), {"Dora"}};
      }},
+    {0x250B,
+     [](const rig::ClientFrame&) -> Answer { return {0x250C, rig::Wire().str("120 diamonds"), {"120 diamonds"}}; }},
+    // Seventeen days, today's claimed, and one gift of the day.
+    {0x5312,
+     [](const rig::ClientFrame&) -> Answer {
+         return {
+             0x5313, rig::Wire().u16(17).u8(1).u32(0).u16(1).u16(0).u32(6).u32(64).u8(1).u32(3).u8(0).str(""), {"17"}};
+     }},
+    {0x530B,
+     [](const rig::ClientFrame&) -> Answer {
+         return {
+             0x530C,
+             rig::Wire().u32(600).u32(300).u16(1).u32(1).u32(64).u8(1).u32(2).u8(0).str("Elixir").str("15 min").u8(0),
+             {"Elixir", "15 min"}};
+     }},
     {0x9026,
      [](const rig::ClientFrame&) -> Answer {
          return {0x9027, rig::Wire().u32(1).u8(2).str("Rain").u32(15).u32(0), {"+15%"}};
