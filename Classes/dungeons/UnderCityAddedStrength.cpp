@@ -89,12 +89,9 @@ void UnderCityAddedStrength::closeUpOverTheGifts() {
     if (root != frame) {
         root->setSize(root->getWidth(), vl::toExtent(root->getContentSize().height - cut));
     }
-    // The surface places the root by its anchor, a row of three from the top of the screen down: in the middle row
-    // half of what it loses moves it down, so that it stays in the middle with its title and close button on top.
-    if (auto* anchored = dynamic_cast<vl_uiedit::UEComponent*>(root); anchored && getSurface()->getIsEnableUiAnchor()) {
-        const auto row = static_cast<float>(std::clamp(static_cast<int>(anchored->getUiAnchor()), 0, 8) / 3);
-        root->setPositionY(root->getPositionY() + cut * row / 2);
-    }
+    // Placed again by its anchor at its new size, so that a window in the middle stays there, its title and close
+    // button on top.
+    getSurface()->placeRootAtItsAnchor();
 }
 
 void UnderCityAddedStrength::onReceived(NormalNetMsg* message) {

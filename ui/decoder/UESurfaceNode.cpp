@@ -107,8 +107,13 @@ void UESurfaceNode::adapUERoot(engine::Node* root, UEEditDecode* decoder) {
     setContentSize(screen);
     setCurrentClip({corner.x, corner.y, screen.width + kOverscan, screen.height + kOverscan});
     setPosition(corner);
-    if (anchorEnabled_ && mainRoot) {
-        mainRoot->setPosition(anchoredPosition(mainRoot->getUiAnchor(), mainRoot->getContentSize(), screen));
+    placeRootAtItsAnchor();
+}
+
+void UESurfaceNode::placeRootAtItsAnchor() {
+    auto* root = dynamic_cast<UEPRoot*>(mainRoot_.get());
+    if (anchorEnabled_ && root) {
+        root->setPosition(anchoredPosition(root->getUiAnchor(), root->getContentSize(), getContentSize()));
     }
 }
 

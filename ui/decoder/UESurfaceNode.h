@@ -45,6 +45,9 @@ public:
     /// Moves the surface and its clip to (0, 0), for a screen that is shown inside another.
     void resetScreenAdaptPosition();
     bool getIsEnableUiAnchor() const { return anchorEnabled_; }
+    /// Moves the root to its anchor on the surface, as it was placed when it was added: again after the root's size
+    /// changed, so that a window that grows or shrinks keeps its anchor.
+    void placeRootAtItsAnchor();
     /// After a change of the screen's size: a surface that spread over the `before` screen, and its clip and backdrop,
     /// spread over the `after` one. Its components keep their places; moving them is the owner's part.
     void followScreen(const engine::Rect& before, const engine::Rect& after);
