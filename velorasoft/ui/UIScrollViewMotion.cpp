@@ -141,8 +141,10 @@ bool UIScrollView::tryStartDrag(engine::Point point) {
     const float distance = engine::Point(scrollsX_ ? way.x : 0, scrollsY_ ? way.y : 0).length();
     if (distance < moveThreshold_) {
         // A finger that travels as far across the axes that this view does not follow has swiped, not tapped: the
-        // row under it loses the touch, or a swipe up a sideways row of cards would tap the card it began on.
-        if (way.length() >= moveThreshold_) {
+        // row under it loses the touch, or a swipe up a sideways row of cards would tap the card it began on. A list
+        // held in this one judges the swipe itself: it may follow that way, as a list on a page of a sideways view.
+        const auto* list = dynamic_cast<const UIScrollView*>(getTouchedChild());
+        if (way.length() >= moveThreshold_ && !(list && list->scrollsAtAll())) {
             cancelTouchedChild();
         }
         return false;

@@ -116,6 +116,28 @@ TEST_F(ScrollViewTest, ASwipeAcrossAViewThatCannotFollowItIsNoTap) {
     EXPECT_THAT(pages, ElementsAre());
 }
 
+TEST_F(ScrollViewTest, AListInAPageStillFollowsTheFingerAcrossThePages) {
+    // A page that holds a list of its own, which scrolls the other way: a swipe along the list is the list's, which
+    // moves under it, and the page view, which cannot follow it, neither takes it from the list nor turns.
+    fillWithPages();
+    auto* list = engine::make<UIScrollView>(300, 200);
+    list->setShowSlider(false);
+    list->setEnableScrollH(false);
+    std::vector<Witness*> lines;
+    for (int i = 0; i < 10; ++i) {
+        lines.push_back(box({0, i * 50, 300, 50}));
+        list->addComponent(lines.back());
+    }
+    rows[0]->addChild(list);
+
+    drag(at(200, 250), at(205, 150));
+    EXPECT_GT(list->getViewPortRect().y, 50);
+    EXPECT_EQ(lines[3]->take(), "began moved forced");
+    frames(30);
+    EXPECT_EQ(viewX(), 0);
+    EXPECT_THAT(pages, ElementsAre());
+}
+
 TEST_F(ScrollViewTest, CoastsAfterADragAndComesToRest) {
     fillWithRows();
     press(at(200, 280));
