@@ -277,6 +277,8 @@ namespace own_files = vl::own_files;
 /// player held then, what those answered meanwhile changed, what the lost ones change, and whether one of them is seen
 /// nowhere. A record that lost none is one that was told, and whose file the disk did not let go.
 constexpr uint8_t kUntoldVersion = 2;
+/// The same without the sending time, as the first builds wrote it.
+constexpr uint8_t kFirstUntoldVersion = 1;
 /// How long after its first purchase was sent a record is still told, in seconds. By then the player has seen his bag
 /// and purse, which have changed for other reasons too, and a word on a purchase made that long ago would puzzle him.
 constexpr int64_t kLongestKeptSeconds = 24 * 60 * 60;
@@ -416,21 +418,29 @@ void PurchaseOutcome::takeOverUntold() {
         byRole->erase(found);
     } else {
         // The first login of a run: what the last run left untold, if it ended before it could tell it.
-        const auto read = own_files::readRecord(
-            own_files::Place::Library, file_, kUntoldVersion,
-            [](own_files::RecordReader& record) {
-                Untold untold;
-                untold.since = takeFigure(record);
-                untold.before.money = takeFigure(record);
-                untold.before.diamonds = takeFigure(record);
-                untold.before.goods = takeGoods(record);
-                untold.answered = takeEffects(record);
-                untold.lost = takeEffects(record);
-                untold.priceUnseen = record.flag();
-                untold.goodsUnseen = record.flag();
-                return untold;
-            },
-            engine::files::Access::OwnerOnly);
+        const auto readOf = [&](uint8_t version) {
+            return own_files::readRecord(
+                own_files::Place::Library, file_, version,
+                [version](own_files::RecordReader& record) {
+                    Untold untold;
+                    // The first files held no sending time: what one of them keeps is counted from now.
+                    untold.since = version == kFirstUntoldVersion ? engine::Clock::nowSeconds() : takeFigure(record);
+                    untold.before.money = takeFigure(record);
+                    untold.before.diamonds = takeFigure(record);
+                    untold.before.goods = takeGoods(record);
+                    untold.answered = takeEffects(record);
+                    untold.lost = takeEffects(record);
+                    untold.priceUnseen = record.flag();
+                    untold.goodsUnseen = record.flag();
+                    return untold;
+                },
+                engine::files::Access::OwnerOnly);
+        };
+        auto read = readOf(kUntoldVersion);
+        if (read.found.found == own_files::Found::NotOurs) {
+            // A file that an earlier build left, with a purchase that it never told.
+            read = readOf(kFirstUntoldVersion);
+        }
         if (read.value) {
             onDisk_ = true;
             carried = *read.value;

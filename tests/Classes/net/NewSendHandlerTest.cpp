@@ -861,6 +861,34 @@ TEST_F(NewSendHandlerTest, AWaitLeftByAnAnsweredLaterQuestionRunsOutInItsOwnTime
     EXPECT_EQ(later.unanswered, 0);
 }
 
+// A question that the game asked for itself runs out while the player waits for another, which is then answered: the
+// player is told nothing of the game's own question, as when it ran out alone; one that the player asked is told.
+TEST_F(NewSendHandlerTest, AQuestionTheGameAskedForItselfThatRanOutIsNotToldWhenTheNextIsAnswered) {
+    TopMessage& overlay = *TopMessage::getInstance();
+    for (const bool forItself : {true, false}) {
+        SCOPED_TRACE(forItself ? "asked for itself" : "asked by the player");
+        Waiter own;
+        Waiter next;
+        auto* asked = new EchoNetMsg(0x7A05);
+        NewSendHandler::sendNetMsg(asked, &own, true, false);
+        if (forItself) {
+            NewSendHandler::askedForItself(asked);
+        }
+        overlay.update(5);
+        NewSendHandler::sendNetMsg(new EchoNetMsg, &next, true, true);
+        overlay.update(5.1f);
+        overlay.endRunOutWait();
+        EXPECT_EQ(own.unanswered, 1);
+        EXPECT_TRUE(overlay.getIsNetWaitting()) << "the next is still waited for";
+        EXPECT_EQ(overlay.getWarning(), "") << "told while the player still waits";
+        server.reply(0x7A01, Wire().u8(1));
+        EXPECT_THAT(next.values, ElementsAre(1));
+        EXPECT_FALSE(overlay.hasWaits());
+        EXPECT_EQ(overlay.getWarning().empty(), forItself) << "the time-out text, or nothing";
+        server.takeRequests();
+    }
+}
+
 // The player gave up on one item's detail and asked for another's; the first one's refusal, which names nothing, comes
 // late. It keeps the order of asking, so the second window is not told that its item is gone, and its own reply still
 // finds it by name.

@@ -739,6 +739,26 @@ TEST_F(PurchaseOutcomeTest, AnUntoldFileThatTheDiskKeepsIsNotToldTwice) {
     EXPECT_FALSE(held());
 }
 
+// A file that the builds before kept their purchases in, which held no sending time, is still told after the restart
+// from what it holds, and goes once told.
+TEST_F(PurchaseOutcomeTest, AnUntoldFileOfTheEarlierFormIsToldAfterARestart) {
+    DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
+    const std::string file = untoldFile();
+    buy(kElixir);
+    const vl::own_files::ReadResult atTheKill =
+        vl::own_files::read(vl::own_files::Place::Library, file, engine::files::Access::OwnerOnly);
+    ASSERT_TRUE(atTheKill.ok());
+    constexpr size_t kSendingTime = 8;  // the field that the earlier form did not have, after the version
+    const std::string earlier = '\x01' + atTheKill.bytes.substr(1 + kSendingTime);
+    logInAgain({}, {.diamonds = diamonds()}, [&] {
+        RunSession::drop(RunStore::untoldPurchases);
+        EXPECT_TRUE(
+            vl::own_files::write(vl::own_files::Place::Library, file, earlier, engine::files::Access::OwnerOnly).ok());
+    });
+    EXPECT_EQ(warning(), kNotMade);
+    EXPECT_FALSE(vl::own_files::read(vl::own_files::Place::Library, file).ok()) << "the file is left behind";
+}
+
 // A file of the role's that another program wrote, or that was cut short, claiming more than any purchase holds: the
 // first login after the restart reads it within its bounds and tells no purchase from it.
 TEST_F(PurchaseOutcomeTest, AnUntoldFileThatIsNotWholeTellsNothing) {
