@@ -163,6 +163,8 @@ void TaskDataWrap::reqCompleteTaskById(uint32_t id) {
 }
 
 void TaskDataWrap::reqGiveUpTaskById(uint32_t id) {
+    // A task given up leaves the list for that, not because a lost hand-in counted.
+    handInsUnanswered_.erase(id);
     PlayerHelpTrigger* help = PlayerHelpTrigger::getInstance();
     auto* giveUp = new NetMsgGiveUpTask(id);
     NewSendHandler::sendNetMsg(giveUp, this, true, true);

@@ -371,6 +371,22 @@ TEST_F(TaskScreensTest, AHandInLostWithItsReplyIsToldOnceTheListShowsItCounted) 
     }
 }
 
+// A task that the player gives up after its hand-in was lost leaves the list for that: its leaving tells of no task
+// done.
+TEST_F(TaskScreensTest, ALostHandInIsNotToldForATaskGivenUpAfterIt) {
+    give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
+    quests::tasks().reqCompleteTaskById(1);
+    server.expectAmongOthers(0x2706);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    pass(3);
+    quests::tasks().reqGiveUpTaskById(1);
+    server.expectAmongOthers(0x2704);
+    server.reply(0x2705, Wire());
+    pass(0.1f);
+    give({{.id = 2, .sortOrder = 2}});
+    EXPECT_FALSE(sees("PlayEffectData")) << "a task given up was told as done";
+}
+
 TEST_F(TaskScreensTest, ThePageReplacesRewardsAndFallsBackToItsFirstRow) {
     give({{.id = 1}, {.id = 2, .kind = 2, .name = "Ore"}, {.id = 3, .kind = 3}});
     auto* page = open(TaskMenu_DetialList::create());
