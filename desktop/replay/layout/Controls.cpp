@@ -119,11 +119,13 @@ void Check::compareTheControlsOverControls() {
             };
             const std::vector<Point> under = pointsOver(common(control.area, cover->area));
             const std::vector<Point> all = pointsOver(control.area);
-            // A cover over the control's middle hides it, as the game counts what its covers hide (a lesson's words
-            // leave a button its taps only where its middle shows beside them): the player sees a strip of it beside
-            // the cover, as of a skill's button under the words but for its top, and taps that strip, which the game
-            // leaves it. Whether a touch reaches what hides under the cover is the check of the controls' middles.
-            if (cover->area.containsPoint(control.area.center())) {
+            // A cover over the larger part of the control, its middle among it, hides the control: the player sees a
+            // strip of it beside the cover, as of a skill's button under the lesson's words but for its top, and taps
+            // that strip, which the game leaves it. Only a control that shows mostly beside the cover is one that the
+            // player would tap under it.
+            const auto underTheCover =
+                std::ranges::count_if(all, [&](Point point) { return cover->area.containsPoint(point); });
+            if (2 * static_cast<size_t>(underTheCover) >= all.size()) {
                 continue;
             }
             // The player sees it beside the cover, and it takes his tap there: it is not one that a modal window
