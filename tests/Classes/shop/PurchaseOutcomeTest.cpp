@@ -513,6 +513,11 @@ TEST_F(PurchaseOutcomeTest, EveryPlaceOfPurchaseIsToldOnlyWhatItsRowLetsBeSeen) 
         bagComes();
         EXPECT_EQ(warning(), each.told);
         fade();
+        // Each case is a purchase of its own: the sending given up ages out, or the same purchase would not be sent
+        // again while it may still be carried out.
+        rig::leaveUnanswered(rig::Unanswered::agesOut);
+        server.takeRequests();
+        fade();
     }
 }
 
