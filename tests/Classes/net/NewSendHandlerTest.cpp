@@ -1260,6 +1260,34 @@ public:
     bool isPurchase() const override { return true; }
 };
 
+// The same purchase, once the link that it was written on has ended, is a new one: the old link answers nothing more,
+// so it is sent on the new link, however that link ended, and the player is not told it was not asked again.
+TEST_F(NewSendHandlerTest, APurchaseAskedAgainOnANewLinkIsSent) {
+    const std::string kNotAskedAgain = TextId{TextTable::Shop, 22}.text();
+    TopMessage& overlay = *TopMessage::getInstance();
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"a logout that keeps the connection", [&] { connection.beginLink(); }},
+        {"a new connection", [&] { server.connectClient(); }},
+        {"a reconnect", [] { NewSendHandler::cleanAllNetMsg(); }},
+    };
+    for (const auto& [way, end] : ends) {
+        overlay.setWarning("", 0, 0);
+        Waiter first;
+        Waiter again;
+        NewSendHandler::sendNetMsg(new PaidEchoNetMsg, &first, true, true);
+        server.expect(0x7A00, Wire().u8(42));
+        runOutWait();
+        end();
+        NewSendHandler::sendNetMsg(new PaidEchoNetMsg, &again, true, true);
+        server.expect(0x7A00, Wire().u8(42));
+        EXPECT_NE(overlay.getWarning(), kNotAskedAgain) << way;
+        server.reply(0x7A01, Wire().u8(5));
+        EXPECT_THAT(again.values, ElementsAre(5)) << way;
+        NewSendHandler::cleanAllNetMsg();
+        server.takeRequests();
+    }
+}
+
 // Sent twice, a purchase may be paid twice: the same one asked again, byte for byte, while the first still stands
 // unanswered on the link (its wait run out or not) is not sent, and the player is told why. Once the first is answered,
 // or for another item, or for a request that spends nothing, it is sent as any is.
