@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "Classes/app/Session.h"
+#include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/net/PushedMessages.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "velorasoft/core/net/NetMemNode.h"
 
 namespace velora {
@@ -15,6 +18,8 @@ namespace {
 constexpr float kAgeingStepSeconds = 20;
 /// As long as the overlay waits for a reply.
 constexpr float kWaitSeconds = 10;
+/// A purchase asked again while the server has not answered the same one.
+constexpr TextId kPurchaseStillUnanswered{TextTable::Shop, 22};
 
 }  // namespace
 
@@ -83,6 +88,15 @@ bool NewSendHandler::send(NormalNetMsg* message) {
     if (const vl::NetMemNode* node = package->getMemNode();
         node && node->getCurWritePointOffet() > NetPackage::kRequestHeadSize) {
         asked.assign(node->getHead() + NetPackage::kRequestHeadSize, node->getHead() + node->getCurWritePointOffet());
+    }
+    if (message->isPurchase() && message->getResponseType() != 0 &&
+        order_.standsUnanswered(message->getResponseType(), link, asked)) {
+        // The same purchase asked again before the server answered the first: sent twice, it may be paid twice.
+        warn(kPurchaseStillUnanswered);
+        if (message->isAutoRelease()) {
+            message->release();
+        }
+        return false;
     }
     SocketController::send(message->getRequestType(), std::move(package));
     if (message->getResponseType() == 0) {
@@ -201,6 +215,7 @@ void NewSendHandler::giveUp(uint64_t ticket, Loss loss) {
 }
 
 void NewSendHandler::tellUnanswered(Sending& request, Loss loss) {
+    request.toldUnanswered = true;
     order_.noteLeft(request);
     listeners_.tellUnanswered(request, loss);
 }
@@ -384,7 +399,12 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         self->keepWaiting(type, request.get());
         const engine::Ref<NormalNetMsg> keepAlive(request->message);
         const uint64_t answered = request->answersTicket != 0 ? request->answersTicket : request->ticket;
+        // The player was told that the server's word on this purchase is to come: this is it.
+        const bool lateWord = request->toldUnanswered && taken.ownListenersHear && request->message->isPurchase();
         self->listeners_.deliver(request->message, package, request->listeners(), answered);
+        if (lateWord) {
+            AskedAgainOnLoss::answeredLate(*keepAlive);
+        }
         if (TopMessage* overlay = TopMessage::existing()) {
             const bool waitTells = request->wait && overlay->holds(request->wait.get());
             // A wait queued behind another's is answered too, rather than spin later over a question already answered.

@@ -38,7 +38,10 @@ public:
 
     /// Sends a message made with `new`, and takes over that reference unless its auto release is off. One that expects
     /// no reply is gone when the call returns. A message sent again before its reply came waits twice, and the earlier
-    /// sending keeps the listeners that it had.
+    /// sending keeps the listeners that it had; but a purchase (`NormalNetMsg::isPurchase`) that asks the same, byte
+    /// for byte, as one that still stands unanswered on the link, its wait run out or not, is not sent again, since the
+    /// server may carry out both: the player is told that the first is not answered yet, and the message is let go as
+    /// one that expects no reply is. Another purchase is sent.
     static void sendNetMsg(NormalNetMsg* message);
     /// `listener` replaces the message's own listeners. With `wait`, a spinner covers the screen until the reply, and
     /// `showFailure` lets it show the text of a failed one.
@@ -165,7 +168,8 @@ private:
     /// The link that requests are written on now.
     static uint32_t currentLink();
 
-    /// Whether the message now waits for a reply.
+    /// Whether the message now waits for a reply. A purchase asked again while the same one stands unanswered is not
+    /// sent.
     bool send(NormalNetMsg* message);
     /// Drops the oldest sending held, so that a server that never answers makes the order grow no further. Its
     /// listeners hear of it at the dispatcher's next pass (`tellDroppedByTheBound`), once the order is within its

@@ -55,6 +55,14 @@ NormalNetMsg* SendingOrder::latestUnderWay(uint16_t requestType, uint32_t link) 
     return latest == pending_.rend() ? nullptr : (*latest)->message;
 }
 
+bool SendingOrder::standsUnanswered(uint16_t responseType, uint32_t link, const std::vector<uint8_t>& asked) const {
+    // One given up (its wait ran out, its asker went) still holds its place: the server may yet carry it out.
+    return std::ranges::any_of(pending_, [&](const std::unique_ptr<Sending>& request) {
+        return request->state != SendingState::takenToBeAnswered && request->link == link &&
+               request->type == responseType && request->asked == asked;
+    });
+}
+
 Sending& SendingOrder::place(NormalNetMsg* message, uint32_t link, std::vector<uint8_t> asked) {
     pending_.push_back(std::make_unique<Sending>(message, nextTicket_++, link, std::move(asked)));
     return *pending_.back();

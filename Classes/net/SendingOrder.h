@@ -64,6 +64,9 @@ struct Sending {
     /// Once the message is sent again before this reply came: the listeners that this sending had. Until then its
     /// listeners are the message's own.
     std::unique_ptr<engine::ListenerList<NetMsgListener*>> earlierListeners;
+    /// Its listeners were told that no reply is to be expected while it kept its place: a reply that still comes for it
+    /// is late.
+    bool toldUnanswered = false;
     /// The player's question, which outlives the window that asked it: see `NewSendHandler::outliveAsker`.
     bool outlivesAsker = false;
     std::unique_ptr<SendingWait, SendingWaitDeleter> wait;
@@ -124,6 +127,9 @@ public:
     bool isUnderWay(uint16_t requestType, uint32_t link) const;
     /// The message of the latest sending of that request on `link` whose asker still waits; null when none does.
     NormalNetMsg* latestUnderWay(uint16_t requestType, uint32_t link) const;
+    /// Whether a sending written on `link` that asked the same question, byte for byte, under the response id still
+    /// stands for its reply: it was not answered, nor taken to be, whether or not its asker still waits for it.
+    bool standsUnanswered(uint16_t responseType, uint32_t link, const std::vector<uint8_t>& asked) const;
 
     /// Appends a sending of the message, written on `link` with the body `asked`. Make room first (`isFull`).
     Sending& place(NormalNetMsg* message, uint32_t link, std::vector<uint8_t> asked);

@@ -66,6 +66,12 @@ constexpr TextId kNotKnownYet{TextTable::Warning, 233};
 constexpr TextId kSomeUnanswered{TextTable::Warning, 234};
 /// Once the server has left every one of them unanswered, or refused some and left the others.
 constexpr TextId kNoneAnswered{TextTable::Warning, 235};
+/// A purchase whose wait ran out was answered after all: it went through, or it did not.
+constexpr TextId kWentThroughLate{TextTable::Warning, 237};
+constexpr TextId kNotThroughLate{TextTable::Warning, 238};
+/// The same, told with the stores asked again, which have come.
+constexpr TextId kWentThroughShownAsHeld{TextTable::Warning, 239};
+constexpr TextId kNotThroughShownAsHeld{TextTable::Warning, 240};
 
 // clang-format off
 const ChangedStores kChanging[] = {
@@ -228,6 +234,21 @@ void AskedAgainOnLoss::lost(const NormalNetMsg& request) {
     self->again_.lost(&request);
 }
 
+void AskedAgainOnLoss::answeredLate(const NormalNetMsg& purchase) {
+    if (storesChangedBy(purchase.getRequestType()).empty() || !LoginSession::isOpen()) {
+        return;
+    }
+    AskedAgainOnLoss* self = door();
+    if (!self->underWay_.empty() || !self->doubted_.empty()) {
+        // Told with the stores, once they have come: one line, true of both.
+        self->wentThroughLate_ = purchase.succeeded();
+    } else if (purchase.succeeded()) {
+        tellGoodNews(kWentThroughLate);
+    } else {
+        warn(kNotThroughLate);
+    }
+}
+
 std::vector<NormalNetMsg*> AskedAgainOnLoss::askAgain() {
     const std::set<HeldStore> stores = std::exchange(doubted_, {});
     std::vector<NormalNetMsg*> sent;
@@ -356,7 +377,9 @@ void AskedAgainOnLoss::tellOnceAllCame() {
     const auto known = [this](HeldStore store) { return !refused_.contains(store) && !unanswered_.contains(store); };
     const bool someCame = std::ranges::any_of(came_, known);
     if (someCame || !refused_.empty() || !unanswered_.empty()) {
-        if (refused_.empty() && unanswered_.empty()) {
+        if (refused_.empty() && unanswered_.empty() && wentThroughLate_) {
+            *wentThroughLate_ ? tellGoodNews(kWentThroughShownAsHeld) : warn(kNotThroughShownAsHeld);
+        } else if (refused_.empty() && unanswered_.empty()) {
             warn(kShownAsHeld);
         } else if (unanswered_.empty()) {
             warn(someCame ? kSomeNotKnown : kNoneKnown);
@@ -364,6 +387,8 @@ void AskedAgainOnLoss::tellOnceAllCame() {
             warn(someCame ? kSomeUnanswered : kNoneAnswered);
         }
     }
+    // Where some stores are not known, the late word gives way to that caution.
+    wentThroughLate_.reset();
     came_.clear();
     refused_.clear();
     unanswered_.clear();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -91,6 +92,11 @@ public:
     /// From the dispatcher, once for each sending settled unanswered. Nothing is held for a request of no row, nor
     /// while no login is open.
     static void lost(const NormalNetMsg& request);
+    /// From the dispatcher, for the late reply of a purchase that it settled unanswered while its sending kept its
+    /// place: the player, told that he will hear whether it went through, is told so, with what the door tells once the
+    /// stores asked again have come, or at once when none is under way. Only a purchase of the table is told here;
+    /// `PurchaseOutcome` tells those of the places of purchase.
+    static void answeredLate(const NormalNetMsg& purchase);
     /// The door of the login, if one holds it.
     static AskedAgainOnLoss* existing();
 
@@ -116,6 +122,8 @@ private:
     /// on the next; left unanswered on a link that stands, it is not known, and not asked again for that loss.
     void lostAgain(NormalNetMsg* request);
 
+    /// A late reply of a purchase that came while stores were still being asked: whether it went through.
+    std::optional<bool> wentThroughLate_;
     std::set<HeldStore> doubted_;
     /// Since the player was last told: the stores asked again that came, those whose request the server refused, and
     /// those whose request it left unanswered on a link that stands; the last two are not known yet.

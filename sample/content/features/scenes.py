@@ -80,6 +80,12 @@ texts(
         235: "No answer came in time, and the server has not said what your bags and records now hold: that is not "
         "known yet.",
         236: "No answer came in time, and the server has not said what it did: that is not known yet; see {0%s}.",
+        237: "The server has answered your purchase after all: it went through.",
+        238: "The server has answered your purchase after all: it did not go through.",
+        239: "The server has answered your purchase after all: it went through, and your bags and records now show "
+        "what it holds.",
+        240: "The server has answered your purchase after all: it did not go through, and your bags and records now "
+        "show what it holds.",
     },
 )
 texts(20, {651: "{0%d} seconds left", 676: "Time: "})

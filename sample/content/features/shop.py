@@ -22,6 +22,7 @@ texts(
         20: "Whether your purchase went through is not known yet: see your bag, your mail and what it was paid with.",
         21: "Whether your purchases went through is not known yet: see your bag, your mail and what they were paid "
         "with.",
+        22: "Not asked again: you will be told whether your purchase went through.",
     },
 )
 

@@ -283,6 +283,9 @@ TEST_F(AskedAgainOnLossTest, APaidRequestWhoseWaitRanOutIsNotAskedToBeSentAgain)
     answer(kinds[5].askedAgain);
     EXPECT_EQ(warning(), kShownAsHeld);
     pass(7);
+    // Its sending is given up with the six minutes, so that the same purchase below is a new one, sent again.
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    server.takeRequests();
     for (const auto& paid : cases) {
         SCOPED_TRACE(paid.name);
         NewSendHandler::sendNetMsg(paid.make(), &asker, true, true);
@@ -291,6 +294,51 @@ TEST_F(AskedAgainOnLossTest, APaidRequestWhoseWaitRanOutIsNotAskedToBeSentAgain)
         EXPECT_EQ(warning(), paid.told);
         server.takeRequests();
         pass(7);  // the warning fades
+    }
+}
+
+// A paid entry whose wait ran out was told that the server's word is to come: when its reply still comes, the player is
+// told whether it went through, with the stores asked again once they have come, or at once once they have.
+TEST_F(AskedAgainOnLossTest, APaidRequestAnsweredAfterItsWaitRanOutIsToldWhetherItWentThrough) {
+    const struct {
+        const char* name;
+        uint8_t result;
+        bool beforeTheStores;
+        const char* told;
+    } cases[] = {
+        {"went through, before the stamina came", 0, true,
+         "The server has answered your purchase after all: it went through, and your bags and records now show what "
+         "it holds."},
+        {"refused, before the stamina came", 1, true,
+         "The server has answered your purchase after all: it did not go through, and your bags and records now show "
+         "what it holds."},
+        {"went through, after the stamina came", 0, false,
+         "The server has answered your purchase after all: it went through."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto* entry = new UnderCityEnterNetMsg(4, 1, 0);
+        entry->setEnterType(1);
+        NewSendHandler::sendNetMsg(entry, &asker, true, true);
+        server.expect(0x4304);
+        rig::leaveUnanswered();
+        server.expect(0x4323);
+        const auto entryAnswered = [&] {
+            each.result == 0 ? server.reply(0x4305, Wire().u32(0)) : server.refuse(0x4305, "No runs left");
+            settle();
+        };
+        if (each.beforeTheStores) {
+            entryAnswered();
+            EXPECT_NE(warning(), each.told) << "the stamina has not come";
+        }
+        answer({0x4323});
+        if (!each.beforeTheStores) {
+            EXPECT_EQ(warning(), kShownAsHeld);
+            entryAnswered();
+        }
+        EXPECT_EQ(warning(), each.told);
+        server.takeRequests();
+        pass(7);
     }
 }
 
@@ -403,6 +451,9 @@ TEST_F(AskedAgainOnLossTest, AStoreTheServerRefusesToSayAgainIsToldAsNotKnownYet
         EXPECT_THAT(asked(), IsEmpty()) << "a refusal is not asked again";
         EXPECT_TRUE(AskedAgainOnLoss::existing()->doubted().empty());
 
+        // Six minutes on, the first is given up: the same request is a new one, sent again (a purchase is not sent
+        // twice while the first may still be carried out).
+        rig::leaveUnanswered(rig::Unanswered::agesOut);
         send(each.kind);
         rig::leaveUnanswered();
         EXPECT_THAT(asked(), UnorderedElementsAreArray(each.kind.askedAgain));

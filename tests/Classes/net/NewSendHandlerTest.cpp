@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Classes/app/DataProcess.h"
+#include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/net/notices/PromptMessages.h"
 #include "tests/support/game/GameTest.h"
@@ -1250,6 +1251,98 @@ TEST_F(DataPumpTest, AReplyThatCameBeforeAWaitRanOutAnswersItsRequest) {
     EXPECT_EQ(unpumped.unanswered, 1);
     EXPECT_FALSE(overlay.hasWaits());
     server.takeRequests();
+}
+
+/// A request that spends money or diamonds, for the item that it names.
+class PaidEchoNetMsg : public EchoNetMsg {
+public:
+    using EchoNetMsg::EchoNetMsg;
+    bool isPurchase() const override { return true; }
+};
+
+// The same purchase, once the link that it was written on has ended, is a new one: the old link answers nothing more,
+// so it is sent on the new link, however that link ended, and the player is not told it was not asked again.
+TEST_F(NewSendHandlerTest, APurchaseAskedAgainOnANewLinkIsSent) {
+    const std::string kNotAskedAgain = TextId{TextTable::Shop, 22}.text();
+    TopMessage& overlay = *TopMessage::getInstance();
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"a logout that keeps the connection", [&] { connection.beginLink(); }},
+        {"a new connection", [&] { server.connectClient(); }},
+        {"a reconnect", [] { NewSendHandler::cleanAllNetMsg(); }},
+    };
+    for (const auto& [way, end] : ends) {
+        overlay.setWarning("", 0, 0);
+        Waiter first;
+        Waiter again;
+        NewSendHandler::sendNetMsg(new PaidEchoNetMsg, &first, true, true);
+        server.expect(0x7A00, Wire().u8(42));
+        runOutWait();
+        end();
+        NewSendHandler::sendNetMsg(new PaidEchoNetMsg, &again, true, true);
+        server.expect(0x7A00, Wire().u8(42));
+        EXPECT_NE(overlay.getWarning(), kNotAskedAgain) << way;
+        server.reply(0x7A01, Wire().u8(5));
+        EXPECT_THAT(again.values, ElementsAre(5)) << way;
+        NewSendHandler::cleanAllNetMsg();
+        server.takeRequests();
+    }
+}
+
+// Sent twice, a purchase may be paid twice: the same one asked again, byte for byte, while the first still stands
+// unanswered on the link (its wait run out or not) is not sent, and the player is told why. Once the first is answered,
+// or for another item, or for a request that spends nothing, it is sent as any is.
+TEST_F(NewSendHandlerTest, APurchaseAskedAgainBeforeItsReplyCameIsNotSentTwice) {
+    // The game's words, which the journeys read in full: this rig holds no text table.
+    const std::string kNotAskedAgain = TextId{TextTable::Shop, 22}.text();
+    TopMessage& overlay = *TopMessage::getInstance();
+    const struct {
+        const char* name;
+        bool paid;
+        bool waitRunsOut;
+        uint8_t secondItem;
+        bool sentAgain;
+    } cases[] = {
+        {"the same purchase while its wait stands", true, false, 42, false},
+        {"the same purchase after its wait ran out", true, true, 42, false},
+        {"a purchase of another item", true, true, 43, true},
+        {"the same request that spends nothing", false, true, 42, true},
+    };
+    for (const auto& each : cases) {
+        overlay.setWarning("", 0, 0);
+        Waiter first;
+        Waiter second;
+        // Kept by its window, which sends it again on a second tap, as the fee dialog does.
+        const engine::Ref<EchoNetMsg> kept =
+            each.paid ? engine::makeRef<PaidEchoNetMsg>() : engine::makeRef<EchoNetMsg>();
+        NewSendHandler::sendNetMsg(kept, &first, true, true);
+        server.expect(0x7A00, Wire().u8(42));
+        if (each.waitRunsOut) {
+            runOutWait();
+        }
+        kept->question = each.secondItem;
+        NewSendHandler::sendNetMsg(kept, &second, true, true);
+        if (each.sentAgain) {
+            server.expect(0x7A00, Wire().u8(each.secondItem));
+            EXPECT_NE(overlay.getWarning(), kNotAskedAgain) << each.name;
+        } else {
+            server.expectNothing();
+            EXPECT_EQ(overlay.getWarning(), kNotAskedAgain) << each.name;
+        }
+        EXPECT_EQ(NewSendHandler::heldSendings(), each.sentAgain ? 2u : 1u) << each.name;
+        NewSendHandler::cleanAllNetMsg();
+        server.takeRequests();
+    }
+
+    // Its reply came: the next purchase of the same item is a new one, and it is sent.
+    Waiter buyer;
+    auto* once = new PaidEchoNetMsg;
+    NewSendHandler::sendNetMsg(once, &buyer, true, true);
+    server.reply(0x7A01, Wire().u8(1));
+    NewSendHandler::sendNetMsg(new PaidEchoNetMsg, &buyer, true, true);
+    server.expect(0x7A00, Wire().u8(42));
+    server.expect(0x7A00, Wire().u8(42));
+    EXPECT_THAT(buyer.values, ElementsAre(1));
+    NewSendHandler::cleanAllNetMsg();
 }
 
 }  // namespace

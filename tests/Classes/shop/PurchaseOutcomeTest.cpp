@@ -50,6 +50,7 @@ constexpr const char* kNotKnown = "Whether your purchase went through is not kno
 constexpr uint32_t kGoodNews = 0xFFFF00;
 constexpr const char* kNotAnswered =
     "The server has not answered your purchase yet: you will be told whether it went through.";
+constexpr const char* kNotAskedAgain = "Not asked again: you will be told whether your purchase went through.";
 
 /// An offer of the mall: one purchase of it brings one item of its template for its price in diamonds.
 struct Offer {
@@ -259,6 +260,10 @@ TEST_F(PurchaseOutcomeTest, APurchaseWhoseReplyWasLostIsToldAsTheServerThenHolds
         EXPECT_EQ(warning(), each.told);
         // That it went through is good news, told as a success is; that it did not, or is not known, is a warning.
         EXPECT_EQ(warningColour() == kGoodNews, each.told == std::string{kMade});
+        if (!each.linkLost) {
+            // Its place stands until the server answers: the late word ends it, so that the next case buys anew.
+            each.spent != 0 && each.goods ? server.reply(0x4E07) : server.refuse(0x4E07, "Not enough diamonds");
+        }
         fade();
     }
 
@@ -298,16 +303,18 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
         }
         bagComes();
         EXPECT_EQ(warning(), kNotMade);
+        server.refuse(0x4E07, "Not enough diamonds");  // late, which ends its place
         fade();
     }
 
-    // The purse is pushed before the wait runs out, the reply never comes: it went through.
+    // The purse is pushed before the wait runs out, and the reply comes only after the bag: it went through.
     buy(kElixir);
     carryOut(kElixir);
     rig::leaveUnanswered();
     settle();
     bagComes();
     EXPECT_EQ(warning(), kMade);
+    server.reply(0x4E07);
     fade();
 
     // The server carries it out but refuses the bag: not known, and the next lost purchase is compared afresh once
@@ -320,6 +327,7 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
     server.refuse(0x2501, "busy");
     settle();
     EXPECT_EQ(warning(), kNotKnown);
+    server.reply(0x4E07);
     fade();
     showBag();
     buy(kElixir);
@@ -327,9 +335,36 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
     settle();
     bagComes();
     EXPECT_EQ(warning(), kNotMade);
+    server.refuse(0x4E07, "Not enough diamonds");
     fade();
 
-    // Two lost before the bag comes: one line for both.
+    // The same purchase tapped again while the first is unanswered is not sent: one purchase is weighed, not two.
+    for (const bool waitRanOut : {false, true}) {
+        SCOPED_TRACE(waitRanOut ? "tapped again after its wait ran out" : "tapped again while it waits");
+        buy(kElixir);
+        if (waitRanOut) {
+            rig::leaveUnanswered();
+            settle();
+        }
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(kElixir.pack, 1), nullptr, true, true);
+        settle();
+        EXPECT_EQ(warning(), kNotAskedAgain);
+        if (!waitRanOut) {
+            server.expectNothing();
+            rig::leaveUnanswered();
+            settle();
+        }
+        carryOut(kElixir);
+        bagComes();
+        EXPECT_EQ(warning(), kMade) << "one purchase, carried out";
+        for (const rig::ClientFrame& frame : server.takeRequests()) {
+            EXPECT_NE(frame.type, 0x4E06) << "sent twice";
+        }
+        server.reply(0x4E07);
+        fade();
+    }
+
+    // Two lost before the bag comes, of two goods: one line for both.
     struct Case {
         const char* name;
         bool oneMade;
@@ -338,7 +373,7 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
     for (const Case& each : {Case{"neither", false, kNoneMade}, Case{"one", true, kSomeMade}}) {
         SCOPED_TRACE(each.name);
         buy(kElixir);
-        buy(kElixir);
+        buy(kEther);
         rig::leaveUnanswered();
         settle();
         if (each.oneMade) {
@@ -351,6 +386,9 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
         settle();
         EXPECT_EQ(warning(), each.told);
         EXPECT_EQ(warningColour() == kGoodNews, each.oneMade);
+        // The late words end both places, the elixir's first.
+        each.oneMade ? server.reply(0x4E07) : server.refuse(0x4E07, "Not enough diamonds");
+        server.refuse(0x4E07, "Not enough diamonds");
         fade();
     }
 
@@ -367,6 +405,7 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
         settle();
         bagComes();
         EXPECT_EQ(warning(), looted ? kNotKnown : kNotMade);
+        server.refuse(0x4E07, "Not enough diamonds");
         fade();
     }
 
@@ -512,6 +551,11 @@ TEST_F(PurchaseOutcomeTest, EveryPlaceOfPurchaseIsToldOnlyWhatItsRowLetsBeSeen) 
         each.happened();
         bagComes();
         EXPECT_EQ(warning(), each.told);
+        fade();
+        // Each case is a purchase of its own: the sending given up ages out, or the same purchase would not be sent
+        // again while it may still be carried out.
+        rig::leaveUnanswered(rig::Unanswered::agesOut);
+        server.takeRequests();
         fade();
     }
 }
@@ -691,8 +735,9 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostBeforeARestartIsToldAtTheRolesFirstLogi
 // first login after the restart says so of them all, with where to look.
 TEST_F(PurchaseOutcomeTest, MorePurchasesThanTheFileHoldsAreToldAsNotKnownAfterARestart) {
     DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
-    for (int purchase = 0; purchase < 257; ++purchase) {
-        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(kElixir.pack, 1), nullptr, false, false);
+    // Each of another count: the same purchase is not sent again while the first is unanswered.
+    for (uint16_t purchase = 1; purchase <= 257; ++purchase) {
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(kElixir.pack, purchase), nullptr, false, false);
     }
     server.takeRequests();
     logInAgain({}, {.diamonds = diamonds()}, [] { RunSession::drop(RunStore::untoldPurchases); });
