@@ -532,6 +532,11 @@ private:
     };
     TextsClearRoom textsClearRoom_;
     decorations::FigureCovers figureCovers_;
+    /// The second half of `keepTextsClear`, once the texts under the HUD, the windows, the banner and the screen's
+    /// edges are hidden: the names over the units give way to one another and to the figures drawn in front of them,
+    /// and the hero's lines and the lesser names beside them move clear where they can (GameWorldNames.cpp). The
+    /// banner's words, the first `bannerWords` of the room's, are drawn at `bannerShown`.
+    void placeNames(const engine::Rect& screen, float bannerShown, size_t bannerWords, float seconds);
     /// A run that a pop-up offers, until the player answers.
     struct PendingAutoRun {
         int32_t target = 0;
