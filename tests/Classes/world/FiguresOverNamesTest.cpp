@@ -88,6 +88,38 @@ protected:
         return name;
     }
 
+    /// Where the tests of the names beside the hero stand him: the camera held, the middle of his name a little below
+    /// the middle of the screen. His name is null where he shows none.
+    struct HeroInTheMiddle {
+        Point middle;
+        const engine::Node* his = nullptr;
+        engine::Rect ink;
+    };
+    HeroInTheMiddle standTheHeroInTheMiddle() {
+        world().setAutoCamera(false);
+        const engine::Rect screen = engine::Director::instance().getScreenRect();
+        const Point middle(screen.getMidX(), screen.getMidY() + 150);
+        const engine::Node* his = standNameAt(&hero(), middle);
+        return {middle, his, his ? decorations::inkOnScreen(*his) : engine::Rect()};
+    }
+
+    /// Stands the stranger just in front of `unit`, drawn after it, and floats his figure, his feet where they are, so
+    /// that the middle of its foot lies at `foot` on the screen; his figure, null where he shows none.
+    engine::Node* floatInFront(Unit* stranger, const Unit& unit, Point foot) {
+        place(stranger, unit.getPosition() + Point(0, 10));
+        (void)passUntil([] { return false; }, 0.05f);
+        engine::Node* figure = dynamic_cast<UnitSprite*>(stranger)->getRoleShow();
+        if (!figure) {
+            return nullptr;
+        }
+        const engine::Rect standing = decorations::figureNowOnScreen(*stranger);
+        const Point by(foot.x - standing.getMidX(), foot.y - standing.getMinY());
+        figure->setPosition(figure->getPosition() + stranger->convertToNodeSpace(by) -
+                            stranger->convertToNodeSpace({}));
+        (void)passUntil([] { return false; }, 0.05f);
+        return figure;
+    }
+
     /// The smith's name, his badge and the picture of its mark, null where one is missing.
     struct Badged {
         const engine::Node* name = nullptr;
@@ -1870,15 +1902,11 @@ TEST_F(FiguresOverNamesTest, AFallenUnitsNameGoesWithHisFigureAndLeavesTheHerosT
 TEST_F(FiguresOverNamesTest, ANameBesideTheHeroThatFindsNoClearLineAboveHisGivesWay) {
     const auto [smith, cass] = spawnSmithAndCass();
     ASSERT_TRUE(smith && cass);
-    world().setAutoCamera(false);
-    const engine::Rect screen = engine::Director::instance().getScreenRect();
-    const Point middle(screen.getMidX(), screen.getMidY() + 150);
     place(smith, Tile{10, 14}.centre());
-    const engine::Node* his = standNameAt(&hero(), middle);
+    const auto [middle, his, ink] = standTheHeroInTheMiddle();
     const engine::Node* hers = cass->getChildByTag(Unit::kNameTag);
     const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
     ASSERT_TRUE(his && hers && smiths);
-    const engine::Rect ink = decorations::inkOnScreen(*his);
     const float herWidth = decorations::inkOnScreen(*hers).size.width;
     const Point besideHim = middle + Point(ink.size.width / 2 + 3 + herWidth / 2, 0);
     engine::Sprite* icon = nullptr;
@@ -1936,13 +1964,9 @@ TEST_F(FiguresOverNamesTest, ANameBesideTheHeroThatFindsNoClearLineAboveHisGives
 TEST_F(FiguresOverNamesTest, TheHerosNameJustUnderAnNpcsMovesDownToALineOfItsOwn) {
     auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     ASSERT_NE(smith, nullptr);
-    world().setAutoCamera(false);
-    const engine::Rect screen = engine::Director::instance().getScreenRect();
-    const Point middle(screen.getMidX(), screen.getMidY() + 150);
-    const engine::Node* his = standNameAt(&hero(), middle);
+    const auto [middle, his, ink] = standTheHeroInTheMiddle();
     const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
     ASSERT_TRUE(his && smiths);
-    const engine::Rect ink = decorations::inkOnScreen(*his);
     const float smithsHeight = decorations::inkOnScreen(*smiths).size.height;
     const Point justOver = middle + Point(ink.size.width / 4, ink.size.height / 2 + 3 + smithsHeight / 2);
     engine::Sprite* icon = nullptr;
@@ -1995,12 +2019,8 @@ TEST_F(FiguresOverNamesTest, TheHerosNameThatLiesOnANameNeededMoreMovesToAClearL
     auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     auto* cass = spawn<Player>({.id = kCass, .tile = {20, 14}, .name = "Cass", .hostile = true});
     ASSERT_TRUE(smith && cass);
-    world().setAutoCamera(false);
-    const engine::Rect screen = engine::Director::instance().getScreenRect();
-    const Point middle(screen.getMidX(), screen.getMidY() + 150);
-    const engine::Node* his = standNameAt(&hero(), middle);
+    const auto [middle, his, ink] = standTheHeroInTheMiddle();
     ASSERT_NE(his, nullptr);
-    const engine::Rect ink = decorations::inkOnScreen(*his);
     engine::Sprite* icon = nullptr;
     struct Case {
         const char* what;
@@ -2058,13 +2078,9 @@ TEST_F(FiguresOverNamesTest, ANameMovedUpBesideTheHeroGivesWayToAFigureInFrontOf
     Unit* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
     Unit* stranger = spawn({.id = kStranger, .tile = {40, 10}, .name = ""});
     ASSERT_TRUE(cass && stranger);
-    world().setAutoCamera(false);
-    const engine::Rect screen = engine::Director::instance().getScreenRect();
-    const Point middle(screen.getMidX(), screen.getMidY() + 150);
-    const engine::Node* his = standNameAt(&hero(), middle);
+    const auto [middle, his, ink] = standTheHeroInTheMiddle();
     const engine::Node* hers = cass->getChildByTag(Unit::kNameTag);
     ASSERT_TRUE(his && hers);
-    const engine::Rect ink = decorations::inkOnScreen(*his);
     const float herWidth = decorations::inkOnScreen(*hers).size.width;
     standNameAt(cass, middle + Point(ink.size.width / 2 + 3 + herWidth / 2, 0));
     (void)passUntil([] { return false; }, 0.1f);
@@ -2075,15 +2091,7 @@ TEST_F(FiguresOverNamesTest, ANameMovedUpBesideTheHeroGivesWayToAFigureInFrontOf
 
     // The stranger stands just in front of her, drawn after her, his figure floating from just over her name where it
     // stood up past the line that it moved to.
-    place(stranger, cass->getPosition() + Point(0, 10));
-    (void)passUntil([] { return false; }, 0.05f);
-    engine::Node* figure = dynamic_cast<UnitSprite*>(stranger)->getRoleShow();
-    ASSERT_NE(figure, nullptr);
-    const engine::Rect standing = decorations::figureNowOnScreen(*stranger);
-    const float herTop = ink.getMaxY() + 1;
-    const Point by(lifted.getMidX() - standing.getMidX(), herTop - standing.getMinY());
-    figure->setPosition(figure->getPosition() + stranger->convertToNodeSpace(by) - stranger->convertToNodeSpace({}));
-    (void)passUntil([] { return false; }, 0.05f);
+    ASSERT_NE(floatInFront(stranger, *cass, {lifted.getMidX(), ink.getMaxY() + 1}), nullptr);
     const engine::Rect over = decorations::figureNowOnScreen(*stranger);
     ASSERT_TRUE(decorations::boxCovers(over, lifted));
     ASSERT_NEAR(onScreen(cass->getPosition()).y, underCass.y, 0.5f);
@@ -2106,13 +2114,9 @@ TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysGivesWayToAFi
     auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     Unit* stranger = spawn({.id = kStranger, .tile = {40, 10}, .name = ""});
     ASSERT_TRUE(smith && stranger);
-    world().setAutoCamera(false);
-    const engine::Rect screen = engine::Director::instance().getScreenRect();
-    const Point middle(screen.getMidX(), screen.getMidY() + 150);
-    const engine::Node* his = standNameAt(&hero(), middle);
+    const auto [middle, his, ink] = standTheHeroInTheMiddle();
     const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
     ASSERT_TRUE(his && smiths);
-    const engine::Rect ink = decorations::inkOnScreen(*his);
     const float smithWidth = decorations::inkOnScreen(*smiths).size.width;
     standNameAt(smith, middle + Point(ink.size.width / 2 - 8 + smithWidth / 2, 0));
     (void)passUntil([] { return false; }, 0.2f);
@@ -2122,14 +2126,7 @@ TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysGivesWayToAFi
 
     // The stranger stands just in front of the hero, drawn after him, his figure floating from just over the hero's
     // name where it stood up past the line that it moved to.
-    place(stranger, hero().getPosition() + Point(0, 10));
-    (void)passUntil([] { return false; }, 0.05f);
-    engine::Node* figure = dynamic_cast<UnitSprite*>(stranger)->getRoleShow();
-    ASSERT_NE(figure, nullptr);
-    const engine::Rect standing = decorations::figureNowOnScreen(*stranger);
-    const Point by(moved.getMidX() - standing.getMidX(), ink.getMaxY() + 1 - standing.getMinY());
-    figure->setPosition(figure->getPosition() + stranger->convertToNodeSpace(by) - stranger->convertToNodeSpace({}));
-    (void)passUntil([] { return false; }, 0.05f);
+    ASSERT_NE(floatInFront(stranger, hero(), {moved.getMidX(), ink.getMaxY() + 1}), nullptr);
     ASSERT_TRUE(decorations::boxCovers(decorations::figureNowOnScreen(*stranger), moved));
     (void)passUntil([] { return false; }, 0.5f);
     const engine::Rect over = decorations::figureNowOnScreen(*stranger);
