@@ -220,6 +220,19 @@ protected:
         return picture;
     }
 
+    /// Adds to the HUD a plain picture that lies over that box of the screen; null if its picture is missing.
+    static engine::Sprite* hudPictureOver(const engine::Rect& box) {
+        engine::Sprite* picture = plainPicture(box.size);
+        if (!picture) {
+            return nullptr;
+        }
+        MainUI::current()->addChild(picture);
+        const Point onto = box.origin - decorations::boxOnScreen(*picture).origin;
+        picture->setPosition(picture->getPosition() + picture->getParent()->convertToNodeSpace(onto) -
+                             picture->getParent()->convertToNodeSpace({}));
+        return picture;
+    }
+
     /// Opens a dialog of a plain backdrop of that size on the screen, its lower left corner at that point; the
     /// backdrop, null if its picture is missing.
     static engine::Sprite* openBackdrop(engine::Size size, Point corner) {
@@ -2035,12 +2048,8 @@ TEST_F(FiguresOverNamesTest, TheHerosNameThatLiesOnANameNeededMoreMovesToAClearL
             cass->setShowName(true);
         }
         if (test.pictureAbove) {
-            icon = plainPicture({ink.size.width + 60, ink.size.height * 2});
+            icon = hudPictureOver({ink.getMinX() - 20, ink.getMaxY() + 4, ink.size.width + 60, ink.size.height * 2});
             ASSERT_NE(icon, nullptr);
-            MainUI::current()->addChild(icon);
-            const Point onto = Point(ink.getMinX() - 20, ink.getMaxY() + 4) - decorations::boxOnScreen(*icon).origin;
-            icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(onto) -
-                              icon->getParent()->convertToNodeSpace({}));
         }
         const engine::Node* others = test.other->getChildByTag(Unit::kNameTag);
         ASSERT_NE(others, nullptr);
@@ -2129,13 +2138,9 @@ TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysGivesWayToAFi
         engine::Sprite* icon = nullptr;
         if (test.pictureBelow) {
             // From just under his line down past the line below it.
-            icon = plainPicture({ink.size.width + 60, ink.size.height * 2});
+            icon = hudPictureOver({ink.getMinX() - 20, ink.getMinY() - 3 - ink.size.height * 2, ink.size.width + 60,
+                                   ink.size.height * 2});
             ASSERT_NE(icon, nullptr);
-            MainUI::current()->addChild(icon);
-            const Point onto = Point(ink.getMinX() - 20, ink.getMinY() - 3 - ink.size.height * 2) -
-                               decorations::boxOnScreen(*icon).origin;
-            icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(onto) -
-                              icon->getParent()->convertToNodeSpace({}));
         }
         standNameAt(smith, middle + Point(ink.size.width / 2 - 8 + smithWidth / 2, 0));
         (void)passUntil([] { return false; }, 0.2f);
