@@ -241,16 +241,16 @@ bool FigureCovers::weighs(size_t figureOrder, bool watched, size_t order, bool n
 
 bool FigureCovers::update(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds,
                           bool neededMore) {
-    return update(held_, holder, order, texts, seconds, neededMore);
+    return update(held_, holder, 0, order, texts, seconds, neededMore);
 }
 
 bool FigureCovers::updateMoved(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds,
-                               bool neededMore) {
-    return update(moved_, holder, order, texts, seconds, neededMore);
+                               bool neededMore, size_t line) {
+    return update(moved_, holder, line, order, texts, seconds, neededMore);
 }
 
-bool FigureCovers::update(Frames& frames, const Unit& holder, size_t order, std::span<const engine::Rect> texts,
-                          float seconds, bool neededMore) const {
+bool FigureCovers::update(Frames& frames, const Unit& holder, size_t line, size_t order,
+                          std::span<const engine::Rect> texts, float seconds, bool neededMore) const {
     const auto own = [&](const Unit* figure) {
         for (const engine::Node* node = figure; node; node = node->getParent()) {
             if (node == &holder) {
@@ -263,11 +263,11 @@ bool FigureCovers::update(Frames& frames, const Unit& holder, size_t order, std:
         return weighs(figure.order, figure.unit == watched_, order, neededMore) && !own(figure.unit) &&
                boxCoversAny(figure.area, texts);
     });
-    const auto before =
-        std::ranges::find_if(frames.before, [&](const Held& held) { return held.holder.get() == &holder; });
+    const auto before = std::ranges::find_if(
+        frames.before, [&](const Held& held) { return held.holder.get() == &holder && held.line == line; });
     HeldCover cover = before == frames.before.end() ? HeldCover() : before->cover;
     const bool covered = cover.update(coveredNow, seconds);
-    frames.now.push_back({&holder, cover});
+    frames.now.push_back({&holder, line, cover});
     return covered;
 }
 

@@ -132,9 +132,11 @@ public:
     bool update(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds,
                 bool neededMore = false);
     /// As `update`, for the texts over `holder` where they would stand moved to a line of their own, as a name beside
-    /// the hero lifted clear of his: the same figures weigh there as at their own place, each held on its own.
+    /// the hero lifted clear of his: the same figures weigh there as at their own place, each held on its own. Each of
+    /// the lines that they may move to, counted by `line`, as the hero's over a name and under it, is held on its own
+    /// too, so that lines weighed in turn in one frame keep their answers apart.
     bool updateMoved(const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds,
-                     bool neededMore = false);
+                     bool neededMore = false, size_t line = 0);
     /// Ends the frame: what it knew of a unit that it was not asked about, as one gone or whose texts are hidden
     /// another way, is forgotten.
     void endFrame();
@@ -147,6 +149,8 @@ private:
     };
     struct Held {
         engine::Weak<const Unit> holder;
+        /// Which of the lines that its texts may move to; 0 where they stand.
+        size_t line = 0;
         HeldCover cover;
     };
     /// Of the frame before, and of this one.
@@ -154,8 +158,8 @@ private:
         std::vector<Held> before;
         std::vector<Held> now;
     };
-    bool update(Frames& frames, const Unit& holder, size_t order, std::span<const engine::Rect> texts, float seconds,
-                bool neededMore) const;
+    bool update(Frames& frames, const Unit& holder, size_t line, size_t order, std::span<const engine::Rect> texts,
+                float seconds, bool neededMore) const;
 
     std::vector<Figure> figures_;
     const Unit* watched_ = nullptr;

@@ -262,12 +262,19 @@ bool liftClear(engine::Node& holder, size_t order, std::span<const engine::Rect>
     return true;
 }
 
+/// The lines that the hero's may move to, each of which a figure in front of him is held to cover on its own.
+constexpr size_t kLineOver = 1;
+constexpr size_t kLineUnder = 2;
+
 /// Where the hero's lines are weighed, as they move clear of a name that keeps its place before them.
 struct HeroLinesRoom {
     /// What they may not lie on where they move: the others' pictures and what the HUD, the windows and the banner
     /// draw, `others`, and the HUD's pictures, `hud`, which hid his lines where they stood.
     std::span<const engine::Rect> others;
     std::span<const engine::Rect> hud;
+    /// The banner's words while they fade, which his lines that stay where they are fade under, but which a line that
+    /// moves does not go to lie on: it would be drawn no brighter than they have gone.
+    std::span<const engine::Rect> fadingWords;
     /// The names that keep their place before his, with which they may not read as one.
     std::span<const engine::Rect> names;
     engine::Rect screen;
@@ -283,10 +290,11 @@ struct HeroLinesRoom {
 /// line apart, rather than hide: the player reads his own name as he reads the other's, which stays where it is. Just
 /// under it, they move down to the line below it, as over his head as they can stand; beside it or lying on it, they
 /// move up over it first, lest they lie across his head, and down below it where that is not clear. They move no more
-/// than a line and that gap, which keeps them by his head, and only where they then lie on nothing of `others` nor of
-/// `hud`, read as one with none of `names`, are whole on the screen and are covered by no figure in front of him, as
-/// his lines give way to one where they stand; otherwise, or while his tip stands in his name's place, they stay and
-/// give way as before.
+/// than a line and that gap, which keeps them by his head, and only where they then lie on nothing of `others`, of
+/// `hud` nor of the banner's fading words, read as one with none of `names`, are whole on the screen and are covered by
+/// no figure in front of him, as his lines give way to one where they stand: where a figure covers the line over the
+/// name, they try the line below it. Where neither line will do, or while his tip stands in his name's place, they stay
+/// and give way as before.
 void moveHeroLinesClear(User& hero, std::span<const engine::Rect> lines, HeroLinesRoom& room) {
     // At most one line of each tag, held without allocating: this runs in every frame.
     constexpr std::array kTags{int{Unit::kNameTag}, int{Unit::kTitleTag}, int{Unit::kLegionTag}};
@@ -348,7 +356,8 @@ void moveHeroLinesClear(User& hero, std::span<const engine::Rect> lines, HeroLin
             moved[each] = {lines[each].origin + engine::Point(0, by), lines[each].size};
             const auto meets = [&](const engine::Rect& other) { return decorations::textsMeet(moved[each], other); };
             if (GameWorld::isCutByTheScreen(moved[each], room.screen) || std::ranges::any_of(room.others, meets) ||
-                std::ranges::any_of(room.hud, meets) || std::ranges::any_of(room.names, [&](const engine::Rect& name) {
+                std::ranges::any_of(room.hud, meets) || std::ranges::any_of(room.fadingWords, meets) ||
+                std::ranges::any_of(room.names, [&](const engine::Rect& name) {
                     return decorations::namesRunTogether(moved[each], name);
                 })) {
                 return false;
@@ -356,14 +365,20 @@ void moveHeroLinesClear(User& hero, std::span<const engine::Rect> lines, HeroLin
         }
         return true;
     };
+    // A figure in front of him covers them on a line as it would where they stand, each line held on its own, and they
+    // then try the next line rather than hide.
+    const auto standsAt = [&](float by, size_t line) {
+        return clearAt(by) && !room.covers.updateMoved(hero, room.order, std::span(moved).first(lines.size()),
+                                                       room.seconds, false, line);
+    };
     // Beside the name or lying on it, over it first; just under it, below it alone, as over his head as they can stand.
     float by = 0;
-    if (beside && clearAt(up)) {
+    if (beside && standsAt(up, kLineOver)) {
         by = up;
-    } else if (clearAt(-down)) {
+    } else if (standsAt(-down, kLineUnder)) {
         by = -down;
     }
-    if (by == 0 || room.covers.updateMoved(hero, room.order, std::span(moved).first(lines.size()), room.seconds)) {
+    if (by == 0) {
         return;
     }
     const engine::Point shift = hero.convertToNodeSpace(engine::Point(0, by)) - hero.convertToNodeSpace({});
@@ -545,9 +560,15 @@ void GameWorld::placeNames(const engine::Rect& screen, float bannerShown, size_t
     }
     if (!heroCovered && !user->getDead() && room.heroCut.empty()) {
         user->headTextsOnScreen(room.heroTexts);
-        HeroLinesRoom lines{room.others, room.hudParts,       std::span(room.others).first(namesShown),
-                            screen,      figureCovers_,       gathering.heroOrder,
-                            seconds,     liftedBesideTheHero_};
+        HeroLinesRoom lines{room.others,
+                            room.hudParts,
+                            fadingWords,
+                            std::span(room.others).first(namesShown),
+                            screen,
+                            figureCovers_,
+                            gathering.heroOrder,
+                            seconds,
+                            liftedBesideTheHero_};
         moveHeroLinesClear(*user, room.heroTexts, lines);
     }
     user->keepHeadTextsClearOf(room.others, std::span(room.others).first(namesShown));

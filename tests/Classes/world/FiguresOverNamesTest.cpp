@@ -220,6 +220,19 @@ protected:
         return picture;
     }
 
+    /// Adds to the HUD a plain picture that lies over that box of the screen; null if its picture is missing.
+    static engine::Sprite* hudPictureOver(const engine::Rect& box) {
+        engine::Sprite* picture = plainPicture(box.size);
+        if (!picture) {
+            return nullptr;
+        }
+        MainUI::current()->addChild(picture);
+        const Point onto = box.origin - decorations::boxOnScreen(*picture).origin;
+        picture->setPosition(picture->getPosition() + picture->getParent()->convertToNodeSpace(onto) -
+                             picture->getParent()->convertToNodeSpace({}));
+        return picture;
+    }
+
     /// Opens a dialog of a plain backdrop of that size on the screen, its lower left corner at that point; the
     /// backdrop, null if its picture is missing.
     static engine::Sprite* openBackdrop(engine::Size size, Point corner) {
@@ -2035,12 +2048,8 @@ TEST_F(FiguresOverNamesTest, TheHerosNameThatLiesOnANameNeededMoreMovesToAClearL
             cass->setShowName(true);
         }
         if (test.pictureAbove) {
-            icon = plainPicture({ink.size.width + 60, ink.size.height * 2});
+            icon = hudPictureOver({ink.getMinX() - 20, ink.getMaxY() + 4, ink.size.width + 60, ink.size.height * 2});
             ASSERT_NE(icon, nullptr);
-            MainUI::current()->addChild(icon);
-            const Point onto = Point(ink.getMinX() - 20, ink.getMaxY() + 4) - decorations::boxOnScreen(*icon).origin;
-            icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(onto) -
-                              icon->getParent()->convertToNodeSpace({}));
         }
         const engine::Node* others = test.other->getChildByTag(Unit::kNameTag);
         ASSERT_NE(others, nullptr);
@@ -2109,7 +2118,9 @@ TEST_F(FiguresOverNamesTest, ANameMovedUpBesideTheHeroGivesWayToAFigureInFrontOf
 
 // So do the hero's own lines where they move clear of a name that stays: the smith's beside him keeps its place and his
 // moves up over it, and a stranger in front of him whose figure stands over that line, though not over his name where
-// it stood, keeps it from there once he has stood so for a moment; once the stranger has gone, it shows there again.
+// it stood, keeps it from there once he has stood so for a moment. His name then tries the line below the smith's, and
+// hides only where one of the HUD's pictures lies on that line too; once the stranger has gone, it shows over the
+// smith's again.
 TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysGivesWayToAFigureInFrontOfItThere) {
     auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     Unit* stranger = spawn({.id = kStranger, .tile = {40, 10}, .name = ""});
@@ -2118,26 +2129,107 @@ TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysGivesWayToAFi
     const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
     ASSERT_TRUE(his && smiths);
     const float smithWidth = decorations::inkOnScreen(*smiths).size.width;
+    struct Case {
+        const char* what;
+        bool pictureBelow;
+    };
+    for (const Case test : {Case{"nothing on the line below", false}, Case{"a picture of the HUD below", true}}) {
+        SCOPED_TRACE(test.what);
+        engine::Sprite* icon = nullptr;
+        if (test.pictureBelow) {
+            // From just under his line down past the line below it.
+            icon = hudPictureOver({ink.getMinX() - 20, ink.getMinY() - 3 - ink.size.height * 2, ink.size.width + 60,
+                                   ink.size.height * 2});
+            ASSERT_NE(icon, nullptr);
+        }
+        standNameAt(smith, middle + Point(ink.size.width / 2 - 8 + smithWidth / 2, 0));
+        (void)passUntil([] { return false; }, 0.2f);
+        ASSERT_TRUE(his->isVisible());
+        const engine::Rect moved = decorations::inkOnScreen(*his);
+        const engine::Rect smithsInk = decorations::inkOnScreen(*smiths);
+        ASSERT_GT(moved.getMinY(), smithsInk.getMaxY());
+
+        // The stranger stands just in front of the hero, drawn after him, his figure floating from just over the
+        // hero's name where it stood up past the line that it moved to.
+        ASSERT_NE(floatInFront(stranger, hero(), {moved.getMidX(), ink.getMaxY() + 1}), nullptr);
+        ASSERT_TRUE(decorations::boxCovers(decorations::figureNowOnScreen(*stranger), moved));
+        (void)passUntil([] { return false; }, 0.5f);
+        const engine::Rect over = decorations::figureNowOnScreen(*stranger);
+        ASSERT_TRUE(decorations::boxCovers(over, moved));
+        EXPECT_TRUE(smiths->isVisible());
+        const engine::Rect now = decorations::inkOnScreen(*his);
+        if (test.pictureBelow) {
+            EXPECT_FALSE(his->isVisible());
+        } else {
+            ASSERT_TRUE(his->isVisible());
+            EXPECT_LT(now.getMaxY(), smithsInk.getMinY());
+            EXPECT_FALSE(decorations::namesRunTogether(now, smithsInk));
+            EXPECT_FALSE(decorations::boxCovers(over, now));
+            EXPECT_NEAR(now.getMinX(), ink.getMinX(), 0.5f);
+            EXPECT_LE(ink.getMinY() - now.getMinY(), ink.size.height * 1.5f + 4);
+        }
+
+        place(stranger, hero().getPosition() + Point(600, 300));
+        (void)passUntil([] { return false; }, 0.5f);
+        EXPECT_TRUE(his->isVisible());
+        EXPECT_NEAR(decorations::inkOnScreen(*his).getMinY(), moved.getMinY(), 0.5f);
+        if (icon) {
+            icon->removeFromParent();
+        }
+        place(smith, Tile{10, 14}.centre());
+        (void)passUntil([] { return false; }, 0.1f);
+    }
+}
+
+// The hero's lines that move clear of a name that stays lie on none of the banner's words, though they fade: the
+// smith's name lies on the end of his, and the banner's words stand over the line above them, so his name moves to the
+// line below the smith's while the words stand, and stays there as they fade, rather than lie on them, each drawn only
+// as bright as the other has gone.
+TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysLiesOnNoneOfTheBannersWords) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    const auto [middle, his, ink] = standTheHeroInTheMiddle();
+    const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(his && smiths);
+    const float smithWidth = decorations::inkOnScreen(*smiths).size.width;
     standNameAt(smith, middle + Point(ink.size.width / 2 - 8 + smithWidth / 2, 0));
     (void)passUntil([] { return false; }, 0.2f);
     ASSERT_TRUE(his->isVisible());
-    const engine::Rect moved = decorations::inkOnScreen(*his);
-    ASSERT_GT(moved.getMinY(), decorations::inkOnScreen(*smiths).getMaxY());
+    const engine::Rect above = decorations::inkOnScreen(*his);
+    const engine::Rect smithsInk = decorations::inkOnScreen(*smiths);
+    ASSERT_GT(above.getMinY(), smithsInk.getMaxY());
 
-    // The stranger stands just in front of the hero, drawn after him, his figure floating from just over the hero's
-    // name where it stood up past the line that it moved to.
-    ASSERT_NE(floatInFront(stranger, hero(), {moved.getMidX(), ink.getMaxY() + 1}), nullptr);
-    ASSERT_TRUE(decorations::boxCovers(decorations::figureNowOnScreen(*stranger), moved));
-    (void)passUntil([] { return false; }, 0.5f);
-    const engine::Rect over = decorations::figureNowOnScreen(*stranger);
-    ASSERT_TRUE(decorations::boxCovers(over, moved));
-    EXPECT_FALSE(his->isVisible() && decorations::boxCovers(over, decorations::inkOnScreen(*his)));
-    EXPECT_TRUE(smiths->isVisible());
-
-    place(stranger, hero().getPosition() + Point(600, 300));
-    (void)passUntil([] { return false; }, 0.5f);
+    const engine::Node* words = showTheBanner("");
+    ASSERT_NE(words, nullptr);
+    // The middle of the foot of the words just over the line above the two names.
+    const engine::Rect wordsAt = decorations::inkOnScreen(*words);
+    moveTheBanner({wordsAt.getMidX(), wordsAt.getMinY()}, {above.getMidX(), above.getMinY() + 2});
+    const engine::Rect wordsInk = decorations::inkOnScreen(*words);
+    ASSERT_TRUE(decorations::textsMeet(wordsInk, above));
+    ASSERT_FALSE(decorations::textsMeet(wordsInk, ink));
+    ASSERT_FALSE(decorations::textsMeet(wordsInk, smithsInk));
+    const auto belowTheSmiths = [&] {
+        const engine::Rect now = decorations::inkOnScreen(*his);
+        EXPECT_TRUE(his->isVisible());
+        EXPECT_LT(now.getMaxY(), smithsInk.getMinY());
+        EXPECT_FALSE(decorations::textsMeet(now, decorations::inkOnScreen(*words)));
+        EXPECT_EQ(decorations::drawnShare(*his), 1);
+    };
+    {
+        SCOPED_TRACE("while the words stand");
+        ASSERT_EQ(decorations::drawnShare(*words), 1);
+        belowTheSmiths();
+    }
+    {
+        SCOPED_TRACE("as they fade");
+        ASSERT_TRUE(passUntil([&] { return decorations::drawnShare(*words) < 0.8f; }, 5));
+        ASSERT_GT(decorations::drawnShare(*words), 0.2f);
+        belowTheSmiths();
+    }
+    ASSERT_TRUE(passUntil([] { return !sees("PassMapPrompt"); }, 5));
+    (void)passUntil([] { return false; }, 0.1f);
     EXPECT_TRUE(his->isVisible());
-    EXPECT_NEAR(decorations::inkOnScreen(*his).getMinY(), moved.getMinY(), 0.5f);
+    EXPECT_NEAR(decorations::inkOnScreen(*his).getMinY(), above.getMinY(), 0.5f);
 }
 
 }  // namespace
