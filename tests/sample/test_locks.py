@@ -6,6 +6,7 @@ import unittest
 from pathlib import Path
 
 from sample.content.build import gather
+from test_sounds import arguments
 
 ROOT = Path(__file__).resolve().parents[2]
 GAME = ROOT / "Classes"
@@ -30,16 +31,6 @@ TABLES = {
 # Where a check stands in a function that passes on what its callers give it, the callers' functions are those above
 # or constants of the file; its declaration and its definition pass nothing of their own.
 DECLARATIONS = {"gameui/util/UtilExt.h", "gameui/util/UtilExtUnlocks.cpp"}
-
-
-def arguments(text, start):
-    """The text between the parenthesis that opens at `start` and the one that closes it."""
-    depth = 0
-    for end in range(start, len(text)):
-        depth += {"(": 1, ")": -1}.get(text[end], 0)
-        if depth == 0:
-            return text[start + 1 : end]
-    raise ValueError("unclosed call")
 
 
 def split(text):
