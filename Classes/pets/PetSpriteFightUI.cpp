@@ -78,6 +78,12 @@ bool PetSpriteFightUI::init() {
         setEnabled(name, false);
     }
     detailCard_ = getUEFileNode(kDetailCard);
+    // The large card is a picture of the selected one over the row, and acts on nothing: a finger on it reaches the
+    // row beneath, which turns under a swipe there as anywhere else along it.
+    if (detailCard_) {
+        detailCard_->setEnable(false);
+        detailCard_->setEnableChildren(false);
+    }
     for (const char* name : {kDetailCard, kTemplate, "zjn2", "zjn3", "zjn4", "ajk", "sxk1", kLock, kUnlock}) {
         setShown(name, false);
     }

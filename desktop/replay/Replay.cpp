@@ -323,9 +323,11 @@ void Replay::hold(const Step& step) {
 void Replay::drag(const Step& step) {
     const Point from = aim(word(step, 0));
     const Point to = aim(word(step, 1));
+    // A finger glides over a frame each, or jumps in fewer moves, as a quick flick that the screen reads once.
+    const int moves = std::max(countOr(step, 3, kDragFrames), 1);
     touch(TouchPhase::Began, from);
-    for (int i = 1; i <= kDragFrames; ++i) {
-        touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / kDragFrames));
+    for (int i = 1; i <= moves; ++i) {
+        touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves)));
     }
     runFrames(countOr(step, 2, 0));
     touch(TouchPhase::Ended, to);

@@ -17,6 +17,40 @@ texts(31, {12: "That is not a phone number."})
 
 # Locked functions.
 texts(42, {0: "This opens at level {0%d}."})
+# Each function that the game can find locked names itself, the level that opens it given: the mercenaries', the pets'
+# and the smith's own are with their features.
+texts(
+    42,
+    {
+        100: "Your hero's pages open at level {0%d}.",
+        103: "Skills open at level {0%d}.",
+        104: "Mounts open at level {0%d}.",
+        155: "Unlocking mounts opens at level {0%d}.",
+        160: "Mounts open at level {0%d}.",
+        400: "The manor opens at level {0%d}.",
+        500: "Guilds open at level {0%d}.",
+        510: "The guild hall opens at level {0%d}.",
+        600: "Feats open at level {0%d}.",
+        800: "The mall opens at level {0%d}.",
+        1000: "Bounties open at level {0%d}.",
+        1001: "The bounty board opens at level {0%d}.",
+        1002: "Caravans open at level {0%d}.",
+        1100: "Dungeons open at level {0%d}.",
+        1153: "Buying stamina opens at level {0%d}.",
+        1200: "Events open at level {0%d}.",
+        1300: "The smithy opens at level {0%d}.",
+        1400: "Daily tasks open at level {0%d}.",
+        1500: "Daily tasks open at level {0%d}.",
+        1600: "The battlefield opens at level {0%d}.",
+        1700: "The arena opens at level {0%d}.",
+        2400: "The rankings open at level {0%d}.",
+        2700: "Fighting by itself opens at level {0%d}.",
+        2800: "The events board opens at level {0%d}.",
+        3500: "Renaming opens at level {0%d}.",
+        3700: "The trial tower opens at level {0%d}.",
+        4630: "Rewards for time online open at level {0%d}.",
+    },
+)
 texts(5, {60: ["Grow stronger ({0%d}/{1%d})", "Level {0%d} opens {1%s}", "{0%s}, {1%s}"]})
 texts(20, {658: "Dungeons can only be entered from a city."})
 ini("newtxt/item.ini", "strengthen", {"10": "You have no gems to set."})

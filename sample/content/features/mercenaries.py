@@ -21,6 +21,15 @@ ini("newtxt/mercenaryconfig.ini", "mercenaryConfig", {"MAX": len(RANKS)} | RANKS
 script_opens("MercenaryTradeMainUI.showMainUIForm", "MercenaryTrade")
 
 texts(20, {613: "Who shall sweep the dungeon?", 614: "Choose up to two."})
+texts(
+    42,
+    {
+        200: "Allies join you from level {0%d}.",
+        202: "Mercenary equipment opens at level {0%d}.",
+        204: "Mercenary training opens at level {0%d}.",
+        2500: "Hiring mercenaries opens at level {0%d}.",
+    },
+)
 texts(22, {32: "Who shall lead the caravan?"})
 texts(23, {1036: "Who shall go exploring?", 1404: "This mercenary is out exploring."})
 texts(21, {2: "Passive", 4: "Effect", 6: ["Costs {0%d} mana", "Cast in {0%s} s", "Ready every {0%s} s"]})

@@ -83,6 +83,14 @@ ini(
         "tip5": "This card cannot evolve any further.",
     },
 )
+texts(
+    42,
+    {
+        300: "Pets come to you at level {0%d}.",
+        301: "Pet cards open at level {0%d}.",
+        302: "The pets' team opens at level {0%d}.",
+    },
+)
 texts(3, {423: "Favoured", 424: "Opposed"})
 atlas_frames("zi", {118: draw.lettering("Add", 20)})
 

@@ -902,12 +902,13 @@ TEST_F(HudTest, AMainMenuButtonsBoxInPlaceOfAWindowTakesTheMenuAlongAndTheNextTa
         pass(1);
         ASSERT_TRUE(TopLayer::getInstance()->getPopUp()) << "no box came";
         ASSERT_TRUE(sees("MainMenuUI")) << "the menu went before the box was answered";
+        if (box.locked) {
+            EXPECT_TRUE(sees("PopUpUI/\"Allies join you from level 99.\"")) << "the lock did not name the Allies";
+        }
         box.box ? tap(box.box) : pressBack();
         pass(1);
         ASSERT_FALSE(TopLayer::getInstance()->getPopUp());
         if (box.locked) {
-            // The sample gives the Allies' lock no words of its own, and the common ones show: the look-up notes that.
-            faults.take();
             EXPECT_TRUE(sees("MainMenuUI")) << "the menu went with the word that a function is not open";
             EXPECT_TRUE(node<MainMenuUI>("MainMenuUI")->isFullVisible());
             tap("MainMenuUI/close");

@@ -1,4 +1,6 @@
+#include <iostream>
 #include <set>
+#include "platform/engine/input/TouchRouter.h"
 
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -12,6 +14,8 @@
 #include "Classes/pets/PetSpriteSkillUI.h"
 #include "Classes/pets/PetSpriteTakeUI.h"
 #include "Classes/pets/records/PetCardMessages.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/text/Label.h"
 #include "tests/Classes/pets/PetWire.h"
 #include "tests/support/game/GameTest.h"
@@ -122,6 +126,50 @@ TEST_F(PetTest, TheAltarSelectsTheFirstCardFromItsCacheAndReturnsToTheSameCardAf
     frames(3);
     EXPECT_EQ(altar->getSelectedIndex(), 2);
     EXPECT_EQ(altar->getSelectedCardId(), 2u);
+}
+
+// The player turns the row by swiping sideways wherever its cards show, the large front card among them, with a finger
+// that glides or one that jumps to where it ends; a touch that moves nothing leaves the front card as it was.
+TEST_F(PetTest, ASidewaysSwipeOnTheFrontCardTurnsTheRowWhetherTheFingerGlidesOrJumps) {
+    const PetCardWire kSoot{.id = 4, .name = "Soot", .level = 5};
+    PetSpriteFightUI* altar = openAltar({kEmber, kRime, kSoot});
+    ASSERT_TRUE(sees("PetSpriteFightUI/1"));
+    const engine::Point front = centre("PetSpriteFightUI/1");
+    const engine::Point left = front - engine::Point(180, 0);
+    const engine::Point right = front + engine::Point(180, 0);
+    const struct {
+        const char* way;
+        engine::Point from, to;
+        int steps;
+        int selected;
+    } swipes[] = {
+        {"a glide to the left", front, left, 8, 1},
+        {"a jump to the left", front, left, 1, 2},
+        {"a jump to the right", front, right, 1, 1},
+        {"a jump that starts on the next card", front + engine::Point(170, 0), front, 1, 2},
+        {"a glide to the right", front, right, 8, 1},
+        {"a touch that moves nothing", front, front, 1, 1},
+        {"another jump to the right", front, right, 1, 0},
+    };
+    for (const auto& swipe : swipes) {
+        SCOPED_TRACE(swipe.way);
+        drag(swipe.from, swipe.to, swipe.steps);
+        frames(45);  // the row moves as it is drawn
+        EXPECT_EQ(altar->getSelectedIndex(), swipe.selected);
+    }
+    for (const auto& swipe : swipes) {
+        SCOPED_TRACE(std::string(swipe.way) + " in one frame");
+        for (auto [phase, point] : {std::pair{engine::TouchPhase::Began, swipe.from},
+                                    {engine::TouchPhase::Moved, swipe.to},
+                                    {engine::TouchPhase::Ended, swipe.to}}) {
+            const engine::Point view = engine::Director::instance().convertToUI(point);
+            engine::host::touch(phase, view.x, view.y);
+        }
+        frames(45);
+        EXPECT_EQ(altar->getSelectedIndex(), swipe.selected);
+        EXPECT_TRUE(sees("PetSpriteFightUI/1")) << "the front card did not come back";
+        EXPECT_EQ(text("PetSpriteFightUI/1/mz"), std::vector<std::string>({"Ember", "Rime", "Soot"})[swipe.selected]);
+    }
 }
 
 TEST_F(PetTest, TheTutorialFindsACardByItsTemplateAmongTheFirstFive) {

@@ -233,8 +233,8 @@ TEST_F(RoleWindowsTest, TheAfterDeathGuideAsksForTheRoleBeforeTheMountAndStaysOp
     tap("tr3");
     settle();
     const std::vector<std::string> refusals = texts("PopUpUI");
-    EXPECT_THAT(refusals, testing::ElementsAre("This opens at level 99."));  // the mount's lock is not asked
-    EXPECT_THAT(faults.take(), testing::ElementsAre(HasSubstr("index=42 , pos=100")));
+    // The hero's lock, in its own words; the mount's lock is not asked.
+    EXPECT_THAT(refusals, testing::ElementsAre("Your hero's pages open at level 99."));
     EXPECT_FALSE(sees("ChildMenuUI"));
 
     const std::vector<FuncionLimitInfo> nothingLocked;
