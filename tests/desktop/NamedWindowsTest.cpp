@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -20,6 +21,7 @@
 #include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/role/EquipStateMessages.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/territory/records/TerritoryRecords.h"
 #include "desktop/game/Windows.h"
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Layout.h"
@@ -48,25 +50,32 @@ const std::map<std::string, const char*> kShowNoWindow = {
     {"PvpAchieve", "a notice of the guild's target, which goes by itself while the test answers what it asks"},
 };
 
-/// The tabs whose pages show only what the server sends, which the empty lists that answer them here leave blank.
-const std::set<std::pair<std::string, std::string>> kBlankWithEmptyLists = {
-    {"VipMainMenu", "shuxing"},
-    {"VipMainMenu", "jineng"},
+/// The windows of the table that show nothing that a reply of the server names, and why. Every other window must show
+/// what a reply of the table of answers names, or what its caller gives it.
+const std::map<std::string, const char*> kShowNoReply = {
+    {"MainMenuUI", "the side menu's icons of the game's own functions, which no reply names"},
+    {"HorseList", "the mounts that the mounts' window asked for as it opened, which the hero opened alone has none of"},
+    {"HorseTrained", "the training of the mount that the mounts' window asked for, which the hero here has none of"},
+    {"MercenaryRebornMessage", "a notice whose words are its layout's"},
+    {"UserRebornUI", "the advice of a fallen hero, whose ways to grow stronger are the layout's"},
+};
+
+/// The names and figures that the caller gives a window of the table which asks the server nothing: the host's table,
+/// or the roster that the server gave at login.
+const std::map<std::string, std::vector<std::string>> kGivenByCaller = {
+    {"MercenaryTradeDisMissUI", {"Bran"}},     {"SelectMercenary", {"Bran"}},
+    {"UnderCitySelectMercenaryUI", {"Bran"}},  {"RechargeCardInput", {"prepaid card of 50"}},
+    {"UnderCityResultUI", {"1,200", "3,400"}},
 };
 
 /// The toggles among a window's tabs that choose whose page it shows rather than a page: the entry of the one
-/// mercenary hired, whom the page shows already.
+/// mercenary hired, whom the page shows already, the smithy's entry of the hero, whose piece it shows already, and the
+/// card of the one recruit that the trader offers, who is chosen already.
 const std::set<std::pair<std::string, std::string>> kChoosersOfWhom = {
     {"MercenaryMainUI", "txbq"},
     {"MercenaryEquipUI", "txbq"},
-};
-
-/// The headings, by window, tab (none as the window opens) and name, that show what a reply names, which the empty
-/// lists that answer it here leave without words: the attributes' page names the mercenary from his details, the hire
-/// window the recruit chosen from the list offered.
-const std::set<std::tuple<std::string, std::string, std::string>> kHeadingsOfReplies = {
-    {"MercenaryMainUI", "", "ybmz"}, {"MercenaryMainUI", "shuxing", "ybmz"}, {"MercenaryEquipUI", "shuxing", "ybmz"},
-    {"MercenaryTrade", "", "ybmz"},  {"MercenaryTrade", "bt1", "ybmz"},
+    {"StrengthenMainMenu", "txbq"},
+    {"MercenaryTrade", "nk"},
 };
 
 /// Calls `visit` with the window and each window that it holds, as a frame its pages.
@@ -107,7 +116,8 @@ rig::Wire chapterOf(uint32_t dungeon, const std::string& name) {
 /// What the server answers to what the windows ask, by the type of the request: what the pages of another player's
 /// view read, his person, his mercenary and his pet, each a page of its own; the smithy's word on the piece worn, what
 /// each level of refining gives, what it evolves into, and its holes with the gems that fit them; the warehouse's
-/// items, a page's worth on each page; the dungeons of each difficulty of the book, and the hero's stamina.
+/// items, a page's worth on each page, each of its own count; the dungeons of each difficulty of the book, and the
+/// hero's stamina.
 const std::map<uint16_t, std::function<Answer(const rig::ClientFrame&)>> kAnswers = {
     {0x2206,
      [](const rig::ClientFrame&) -> Answer {
@@ -150,9 +160,12 @@ const std::map<uint16_t, std::function<Answer(const rig::ClientFrame&)>> kAnswer
      [](const rig::ClientFrame&) -> Answer {
          std::vector<rig::WireItem> stored;
          for (const uint16_t page : {0, 1, 2}) {
-             stored.push_back({.pos = static_cast<uint16_t>(20 * page + 1), .uId = 300u + page, .icon = kIcons[page]});
+             stored.push_back({.pos = static_cast<uint16_t>(20 * page + 1),
+                               .uId = 300u + page,
+                               .num = static_cast<uint16_t>(13 + page),
+                               .icon = kIcons[page]});
          }
-         return {0x2901, rig::fullBag(60, 60, stored), {}};
+         return {0x2901, rig::fullBag(60, 60, stored), {"13", "14", "15"}};
      }},
     {0x4300,
      [](const rig::ClientFrame& request) -> Answer {
@@ -202,6 +215,109 @@ const std::map<uint16_t, std::function<Answer(const rig::ClientFrame&)>> kAnswer
      [](const rig::ClientFrame&) -> Answer {
          return {0x9027, rig::Wire().u32(1).u8(2).str("Rain").u32(15).u32(0), {"+15%"}};
      }},
+    // Two uses of five spent, and the next costs 73 diamonds.
+    {0x6F00,
+     [](const rig::ClientFrame&) -> Answer {
+         return {0x6F01, rig::Wire().u8(2).u8(5).u32(73).u32(0), {"3 of 5 uses left", "73"}};
+     }},
+    // Not recharged yet, and the reward is 17 potions and 23 rubies.
+    {0x4C60,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire awards = rig::Wire().u8(0).u16(2).u32(1001).u32(kIcons[0]).u32(17).u8(2);
+         return {0x4C61, awards.u32(1002).u32(kIcons[1]).u32(23).u8(3), {"17", "23"}};
+     }},
+    // The mercenary asked about hits for 30 to 40.
+    {0x6E10,
+     [](const rig::ClientFrame& request) -> Answer {
+         return {0x6E11, rig::Wire().u64(request.body.numberAt(0, 8)).add(rig::combatValues()), {"30-40"}};
+     }},
+    // The skill asked about, of the mercenary asked about.
+    {0x6E22,
+     [](const rig::ClientFrame& request) -> Answer {
+         rig::Wire skill = rig::Wire().u64(request.body.numberAt(1, 8)).u32(request.body.numberAt(9, 4));
+         skill.u16(1).u8(0).u16(0).str("Shield Bash").str("Stuns the foe").str("");
+         return {0x6E23, skill.u16(0).u16(0).u16(0).u16(0).u16(0).u16(0), {"Shield Bash"}};
+     }},
+    // Bran's training: his eight values now and after the next step, with 50 of the material held against 10.
+    {0x6EA0,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire training = rig::Wire().u32(1);
+         for (const uint32_t quality : {3u, 4u}) {
+             training.u64(1).u32(40).u32(quality);
+             for (uint32_t value = 1; value <= 8; ++value) {
+                 training.u32(100 * quality + value);
+             }
+         }
+         return {0x6EA1, training.u32(0).u32(0).u32(50).u32(10).u32(0).u32(1).u32(2).u8(0), {"301", "308"}};
+     }},
+    // Two parts to fetch: the first fetched, whose reward waits, and the second.
+    {0x5331,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire parts = rig::Wire().u16(2).u8(1).u32(71).u32(0).u32(10).u32(0).u32(2500);
+         return {0x5332, parts.u8(0).u32(72).u32(0).u32(20).u32(0).u32(1500), {"2,500 diamonds", "1,500 diamonds"}};
+     }},
+    // Two of five bounties done today, and two on offer, one of them taken.
+    {0x2740,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire board = rig::Wire().u16(2).u16(5).u16(0).u32(600).u32(10).u16(2);
+         for (const auto& [id, name, accepted] : {std::tuple{20u, "Wolves", 1}, std::tuple{21u, "Bandits", 0}}) {
+             board.u32(id).str(name).u8(1).str("They howl").u8(1).str("Slay them").u8(0).u8(0).str("");
+             board.u32(30).u32(100).u32(0).u32(0).u32(0).u32(0).u8(0).u8(0).u8(0).u8(1);
+             board.u8(1).u8(2).u8(static_cast<uint8_t>(accepted)).u32(5);
+         }
+         return {0x2741, board, {"Wolves", "Bandits", "2/5"}};
+     }},
+    // No caravan on its way, and two trades on offer.
+    {0x6A01,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire offers = rig::Wire().u32(3).u32(3).u32(0).u32(0).u32(0).u8(0);
+         offers.u32(0).u32(3).str("").u16(0).u16(0).u8(2);
+         for (const auto& [number, goods] : {std::pair{1, "Silk"}, std::pair{2, "Spice"}}) {
+             offers.u8(static_cast<uint8_t>(number)).str(goods).u32(0).u8(0).u32(3600).u32(800).u32(0).u8(0);
+         }
+         return {0x6A02, offers, {"Silk", "Spice"}};
+     }},
+    // The farm produces for an hour more, the pond is closed, and Tamsin offers help.
+    {0x6320,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire manor = rig::Wire().u8(1).u32(0).u8(2);
+         manor.u8(velora::kTerritoryFarm).u8(0).u32(3600).u16(3).u32(0);
+         manor.u8(velora::kTerritoryFishing).u8(2).u32(0).u16(1).u32(60);
+         return {0xD074, manor.u16(1).u16(5).u16(1).u32(9001).str("Tamsin"), {"Tamsin"}};
+     }},
+    // VIP 2 of 10, 350 of the 1,000 points to the next, and the gift of the level.
+    {0x5600,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire standing = rig::Wire().u8(10).u8(2).u32(350).u32(1000).u32(0);
+         standing.u32(2).u8(2).str("<items=7|Elixir|1|2|3|1>").u32(1).u8(2).u8(1);
+         return {0x5601, standing.u8(1).str("Gift").str("x"), {"350/1000"}};
+     }},
+    // The privileges of two levels, one each.
+    {0x5602,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire privileges = rig::Wire().u8(2);
+         for (const auto& [level, title] : {std::pair{1, "Swift Mount"}, std::pair{2, "Double Loot"}}) {
+             privileges.u8(static_cast<uint8_t>(level)).u8(1).str(title).str("A privilege");
+         }
+         return {0x5603, privileges, {"Swift Mount", "Double Loot"}};
+     }},
+    // The gift bags of two levels, the first to claim.
+    {0x5604,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire gifts = rig::Wire().u8(2);
+         for (const uint8_t level : {1, 2}) {
+             gifts.u32(level).u8(level).str("<items=7|Elixir|1|2|3|1>").u32(1).u8(2).u8(level == 1);
+         }
+         return {0x5605, gifts, {}};
+     }},
+    // The trader offers Wren for 9,000 gold.
+    {0x5800,
+     [](const rig::ClientFrame&) -> Answer {
+         rig::Wire offer = rig::Wire().u32(1).add(rig::WireMercenary{.id = 9, .name = "Wren", .headId = 3001}.wire());
+         return {0x5801, offer.u32(0).u32(9000).u32(0).u32(0).u32(0).u8(0).str("Loyal"), {"Wren"}};
+     }},
+    // Two wrong codes today, of five.
+    {0x4C80, [](const rig::ClientFrame&) -> Answer { return {0x4C81, rig::Wire().u8(2), {"3 tries are left"}}; }},
 };
 
 /// The answer to a reply that a window waits for, of which the test has no request in hand: that of the table if it
@@ -249,12 +365,19 @@ void emptyHeadingsOf(engine::Node& node, std::vector<std::string>& empty) {
     }
 }
 
-/// Those of the window named `name` under `tab` that no reply answered here explains.
-std::vector<std::string> emptyHeadingsOf(engine::Node& window, const std::string& name, const std::string& tab) {
+std::vector<std::string> emptyHeadingsOf(engine::Node& window) {
     std::vector<std::string> empty;
     emptyHeadingsOf(window, empty);
-    std::erase_if(empty, [&](const std::string& heading) { return kHeadingsOfReplies.contains({name, tab, heading}); });
     return empty;
+}
+
+/// The names of the nodes that lead to the node from the window, as what a window shows is named.
+std::string pathWithin(engine::Node* node, engine::Node* window) {
+    std::string path;
+    for (; node && node != window; node = node->getParent()) {
+        path = "/" + probe::nameOrClassOf(node) + path;
+    }
+    return "/" + probe::nameOrClassOf(window) + path;
 }
 
 /// The tabs of the window that the player sees and can touch, in the order of its layout.
@@ -432,7 +555,14 @@ protected:
 // its frame alone under each of its three, its pages' questions never answered; and no heading of it shows without
 // words, where its equipment page opened alone named nobody over the gear.
 TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs) {
-    for (const std::string& name : windowNames()) {
+    const std::vector<std::string> names = windowNames();
+    for (const auto& [listed, reason] : kShowNoReply) {
+        EXPECT_THAT(names, testing::Contains(listed)) << "the windows that show no reply name one not in the table";
+    }
+    for (const auto& [listed, given] : kGivenByCaller) {
+        EXPECT_THAT(names, testing::Contains(listed)) << "the windows given what they show name one not in the table";
+    }
+    for (const std::string& name : names) {
         if (kShowNoWindow.contains(name)) {
             continue;
         }
@@ -448,7 +578,7 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
             continue;
         }
         velora::MenuController* window = windows.back();
-        EXPECT_THAT(emptyHeadingsOf(*window, name, ""), testing::IsEmpty()) << "as it opens, a heading shows no words";
+        EXPECT_THAT(emptyHeadingsOf(*window), testing::IsEmpty()) << "as it opens, a heading shows no words";
         // What a reply names or counts is what the window shows, under one of its tabs if it has them, and no text is
         // cut by its own frame.
         desktop::Seen seen = desktop::seenIn(*window);
@@ -461,8 +591,10 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
             const engine::Node* toggle = probe::find(probe::nameOrClassOf(window) + "/" + tab);
             rows[tab] = toggle ? toggle->getParent() : nullptr;
         }
-        // What the window shows under each tab; its frame is what it shows under them all.
+        // What the window shows under each tab; its frame is what it shows under them all. And what each panel of its
+        // own inside the window shows under each tab that shows it.
         std::map<std::string, std::set<std::string>> pages;
+        std::map<std::string, std::map<std::string, std::set<std::string>>> panels;
         for (const std::string& tab : tabs) {
             windows = shown();
             const std::string path = probe::nameOrClassOf(window) + "/" + tab;
@@ -479,8 +611,27 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
             seen = desktop::seenIn(*window);
             words.merge(wordsIn(seen));
             pages[tab] = shownIn(seen, *window);
-            EXPECT_THAT(emptyHeadingsOf(*window, name, tab), testing::IsEmpty())
-                << "under " << tab << " a heading shows no words";
+            forEachWindowIn(*window, [&](velora::MenuController& panel) {
+                if (&panel != window && isShownWithin(&panel, window)) {
+                    const std::string inside = pathWithin(&panel, window) + "/";
+                    std::set<std::string>& parts = panels[pathWithin(&panel, window)][tab];
+                    std::ranges::copy_if(pages[tab], std::inserter(parts, parts.end()),
+                                         [&](const std::string& part) { return part.starts_with(inside); });
+                }
+            });
+            EXPECT_THAT(emptyHeadingsOf(*window), testing::IsEmpty()) << "under " << tab << " a heading shows no words";
+        }
+        // What it shows is what the server or its caller said: a window left answered with empty lists shows its frame
+        // whatever it reads, and would pass unread.
+        if (const auto given = kGivenByCaller.find(name); given != kGivenByCaller.end()) {
+            told.insert(told.end(), given->second.begin(), given->second.end());
+        }
+        if (kShowNoReply.contains(name)) {
+            EXPECT_THAT(told, testing::IsEmpty()) << "it shows what a reply names, though listed as showing none";
+        } else {
+            EXPECT_THAT(told, testing::Not(testing::IsEmpty()))
+                << "no reply names what it shows: answer what it asks in the table of answers, give what its caller "
+                   "gives, or say why it shows nothing that a reply names";
         }
         for (const std::string& reported : told) {
             EXPECT_TRUE(std::ranges::any_of(
@@ -498,12 +649,25 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
         }
         const bool somePage = std::ranges::any_of(pages, [&](const auto& each) { return each.second != frame; });
         for (const auto& [tab, page] : pages) {
-            EXPECT_FALSE(somePage && page == frame && !kBlankWithEmptyLists.contains({name, tab}))
-                << "under " << tab << " the window shows only its frame";
+            EXPECT_FALSE(somePage && page == frame) << "under " << tab << " the window shows only its frame";
         }
-        const auto hasAPageOfItsOwn = [&](const std::string& tab) {
-            return !kBlankWithEmptyLists.contains({name, tab}) && !kChoosersOfWhom.contains({name, tab});
-        };
+        // A panel of its own inside the window, shown under several of its tabs, as the smithy's pages of the piece
+        // under refining, evolving, mounting and enchanting beside the composing panel: under each of them it shows
+        // something that it shows under no other, as the part of its page that the tab chose, where a refining page
+        // left blank showed only the piece and its wearer, as under every tab. Across the window the check above does
+        // not see it, as no part of the panel shows under the tab of another panel.
+        for (auto& [panel, byTab] : panels) {
+            std::erase_if(byTab, [&](const auto& each) { return kChoosersOfWhom.contains({name, each.first}); });
+            for (const auto& [tab, parts] : byTab) {
+                const bool ownPart = std::ranges::any_of(parts, [&](const std::string& part) {
+                    return std::ranges::none_of(
+                        byTab, [&](const auto& other) { return other.first != tab && other.second.contains(part); });
+                });
+                EXPECT_TRUE(byTab.size() < 2 || ownPart)
+                    << "under " << tab << " " << panel << " shows only what it shows under its other tabs";
+            }
+        }
+        const auto hasAPageOfItsOwn = [&](const std::string& tab) { return !kChoosersOfWhom.contains({name, tab}); };
         // Tabs of one row choose among its pages; those of two rows, as a bag's set and its page, each choose in what
         // the other chose, and one may show what the other's checked tab does.
         for (auto first = pages.begin(); first != pages.end(); ++first) {

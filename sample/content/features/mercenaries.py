@@ -258,10 +258,10 @@ def trader_list(*details):
 @layout("yongbing/ui_yongbing_gy_k.gui.xml")
 def candidates():
     coins = stack(image("hb", emblem("●", 16)), image("hb1", emblem("◆", 16)))
-    price = row(
-        coins, label("je", size=SMALL), label("dwk1", size=SMALL), canvas("dwk2", text("Hired", size=SMALL), w=50)
-    )
-    return trader_list(row(label("mz2"), label("mz1", size=SMALL, w=54)), price, canvas("mms", h=26, grows=WIDE))
+    # The price has the row's room, as a price of thousands needs; the VIP level a recruit asks for has a line of its own.
+    price = row(coins, label("je", size=SMALL), canvas("dwk2", text("Hired", size=SMALL), w=50))
+    name = row(label("mz2"), label("mz1", size=SMALL, w=54))
+    return trader_list(name, price, label("dwk1", size=SMALL), canvas("mms", h=26, grows=WIDE))
 
 
 @layout("yongbing/ui_yongbing_jg_k.gui.xml")
