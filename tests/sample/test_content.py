@@ -104,6 +104,17 @@ class ContentTest(unittest.TestCase):
         # No bright ring across "Goblin Fang": at most a third of the light, wherever it passes.
         self.assertLessEqual(sheet.convert("RGBA").getchannel("A").getextrema()[1], 255 // 3)
 
+    def test_what_gear_adds_to_the_heros_figures_is_told_as_the_count_that_his_sheet_shows(self):
+        from sample.content.features import items
+        from sample.server import stage
+
+        importlib.reload(items)
+        # The sheet shows each figure as a count, the Critical hits too; a piece that adds 5 to it says "5", not "5%".
+        for kind in (stage.ATTACK, stage.TOP_ATTACK, stage.HEALTH, stage.DEFENCE, stage.STRENGTH, stage.CRITICAL):
+            with self.subTest(kind=kind):
+                percent = current.entries["ini"].get(("newtxt/item.ini", "attr_cent", str(kind)), "false")
+                self.assertEqual(percent, "false")
+
     def test_a_meal_of_the_stamina_top_up_not_to_be_had_covers_its_ready_mark_and_reads_as_no_choice(self):
         from sample.content.features import dungeons
 

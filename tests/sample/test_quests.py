@@ -63,6 +63,44 @@ class ChainTest(InGameTest):
         self.assertEqual(set(journal.progress) & {task.id for task in TASKS.values() if task.kind == MAIN}, set())
 
 
+class VisitTest(InGameTest):
+    """A visit counts where the game tells the server that the hero walked, however fast he went past."""
+
+    def setUp(self):
+        super().setUp()
+        patcher = mock.patch.object(Player, "later", lambda *_, **__: None)  # no look now and then: only the moves
+        patcher.start()
+        self.addCleanup(patcher.stop)
+        self.enter_town()
+        self.task = TASKS[20]  # the board's round of town, to Elder Maren
+        self.assertEqual(self.task.verb, "Visit")
+        self.elder = self.task.place[1].position
+
+    def walk(self, *points, map_id=None):
+        """The moves that the game tells, each from the one before; the hero starts far from the elder."""
+        self.player.hero.position = (self.elder[0] + 600, self.elder[1] + 300)
+        self.player.role[Journal].progress[self.task.id] = 0
+        for x, y in points:
+            body = Wire().u16(map_id or self.player.hero.stage.map.id, x, y).u8(2).u16(220, 180)
+            self.player.dispatch(request(0x9100, body))
+        self.assertEqual(realm.faults, [])
+        return self.player.role[Journal].progress[self.task.id]
+
+    def test_a_visit_counts_at_a_move_told_by_her_or_on_a_straight_walk_past_her(self):
+        (x, y), reach = self.elder, quests.TALKING_DISTANCE
+        cases = {
+            "a move told beside her": ([(x + 100, y + 300), (x + 40, y + 20)], 1),
+            # Told on either side of her, every look between them too late or too early, as in a fast game.
+            "past her between two moves told": ([(x + 400, y + 100), (x - 400, y + 100)], 1),
+            "a walk that stays out of her reach": ([(x + 400, y + reach + 20), (x - 400, y + reach + 20)], 0),
+            "by her on another map, just before the change": ([(x, y)], 0),
+        }
+        for case, (points, counted) in cases.items():
+            with self.subTest(case):
+                other = self.player.hero.stage.map.id + 1 if case.endswith("change") else None
+                self.assertEqual(self.walk(*points, map_id=other), counted)
+
+
 class BountyBoardTest(InGameTest):
     """The board of a day: what it tells done of what the day allows, and what it lets be taken."""
 

@@ -107,7 +107,6 @@ texts(47, {2: "/{0%d}", 21: "Fully grown"})
 ini(CONFIG, "arrow", {"up": "+", "down": "-"})
 ini(CONFIG, "btn_text", {12: "Try on", 13: "Take off"})
 ini(CONFIG, "attr", {1: "Strength", 2: "Skill", 3: "Defence", 4: "Critical hits", 104: "Attack", 106: "Health"})
-ini(CONFIG, "attr_cent", {4: "true"})
 ini(CONFIG, "slot_type", dict(enumerate(("Red socket", "Blue socket", "Green socket", "Yellow socket"), 1)))
 ini(CONFIG, "gemsub_slot", dict(enumerate(("red", "blue", "green", "yellow"), 1)))
 ini(

@@ -54,9 +54,10 @@ def move(player, request):
     map_id, position, direction = request.u16(), (request.u16(), request.u16()), request.u8()
     speed, heading = request.u16(), request.i16()
     if map_id == hero.stage.map.id:  # or else it was sent just before a change of map
-        hero.position, hero.direction = position, direction
+        came_from, hero.position, hero.direction = hero.position, position, direction
         _remember_place(hero)
         hero.report_move(request.result, speed, heading)
+        emit("moved", player, came_from)
 
 
 @handles(0x9004)

@@ -179,14 +179,42 @@ def _pay_out(player, task):
     emit("task_done", player)
 
 
-def _watch_for_visits(player):
-    """Goes on for as long as the player has somebody to visit."""
-    journal, hero = player.role[Journal], player.hero
+def _visits(player):
+    journal = player.role[Journal]
     taken = [TASKS[number] for number, progress in journal.progress.items() if progress == 0]
-    if visits := [task for task in taken if task.verb == "Visit"]:
-        for here, spawn in (task.place for task in visits):
-            if hero.stage and hero.stage.map is here and math.dist(hero.position, spawn.position) <= TALKING_DISTANCE:
+    return [task for task in taken if task.verb == "Visit"]
+
+
+def _distance_to_walk(point, start, end):
+    """How near the straight walk from `start` to `end` comes to `point`."""
+    (x, y), (x0, y0), (x1, y1) = point, start, end
+    length = (x1 - x0) ** 2 + (y1 - y0) ** 2
+    along = 0 if length == 0 else max(0, min(1, ((x - x0) * (x1 - x0) + (y - y0) * (y1 - y0)) / length))
+    return math.dist(point, (x0 + along * (x1 - x0), y0 + along * (y1 - y0)))
+
+
+def _count_visits(player, came_from=None):
+    """Counts a visit to each one whom the hero stands by, or passed on his way from `came_from` to where he is: the
+    game tells each turn of his at once, so between two moves that it tells he walked straight."""
+    hero = player.hero
+    for here, spawn in (task.place for task in _visits(player)):
+        if hero.stage and hero.stage.map is here:
+            if _distance_to_walk(spawn.position, came_from or hero.position, hero.position) <= TALKING_DISTANCE:
                 _advance(player, "Visit", spawn.name)
+
+
+@on("moved")
+def count_visits_on_the_way(player, came_from):
+    """Every move that the game tells counts, however fast the hero walks past: a look now and then would miss one
+    whom he passed between two looks."""
+    _count_visits(player, came_from)
+
+
+def _watch_for_visits(player):
+    """Goes on for as long as the player has somebody to visit, for one who stands still by them: a visit that a full
+    disk refused with its turn is counted again at a later look."""
+    if _visits(player):
+        _count_visits(player)
         player.later(0.5, _watch_for_visits, player, follows_the_turn=False)
 
 
