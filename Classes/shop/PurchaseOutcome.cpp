@@ -1,6 +1,9 @@
 #include "Classes/shop/PurchaseOutcome.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <utility>
 
@@ -279,6 +282,8 @@ namespace own_files = vl::own_files;
 constexpr uint8_t kUntoldVersion = 2;
 /// The same without the sending time, as the first builds wrote it.
 constexpr uint8_t kFirstUntoldVersion = 1;
+/// In place of the version: a file whose purchases were told, which the disk would neither remove nor rewrite.
+constexpr uint8_t kToldMark = 0x54;
 /// How long after its first purchase was sent a record is still told, in seconds. By then the player has seen his bag
 /// and purse, which have changed for other reasons too, and a word on a purchase made that long ago would puzzle him.
 constexpr int64_t kLongestKeptSeconds = 24 * 60 * 60;
@@ -445,6 +450,10 @@ void PurchaseOutcome::takeOverUntold() {
             onDisk_ = true;
             carried = *read.value;
             carried->acrossRestart = true;
+        } else if (read.found.found == own_files::Found::NotOurs) {
+            // One marked as told in place, which the disk would not let go then: it is taken away now.
+            const own_files::ReadResult raw = own_files::read(own_files::Place::Library, file_);
+            onDisk_ = raw.ok() && !raw.bytes.empty() && static_cast<uint8_t>(raw.bytes.front()) == kToldMark;
         } else if (!read.found.isAbsent()) {
             tellDataNotSaved(read.found.error);  // what it holds may be told once it can be read: it stays
         }
@@ -518,10 +527,30 @@ bool PurchaseOutcome::clearFile() {
     if (writeFile(told)) {
         return true;  // what it holds now tells nothing, and goes at the next login
     }
+    if (markToldInPlace()) {
+        return true;  // no login reads it as a record any more, and the next one takes it away
+    }
     if (RunSession::isOpen()) {
         untold()[roleId_] = Untold{};
     }
     return false;
+}
+
+bool PurchaseOutcome::markToldInPlace() const {
+    // A folder that lets no file be removed or put in place (a full or failing disk, a folder kept as it is) may still
+    // let a file that stands in it be changed: its first byte, the record's version, becomes one that no reading takes
+    // for a record, so that a restart cannot tell it again.
+    const vl::FileHandle file = own_files::openToChange(own_files::Place::Library, file_, "r+b");
+    if (!file) {
+        return false;
+    }
+    const auto told = static_cast<unsigned char>(kToldMark);
+    const bool marked =
+        std::fwrite(&told, 1, 1, file.get()) == 1 && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    if (!marked) {
+        engine::logWarning("Cannot mark %s as told", file_.c_str());
+    }
+    return marked;
 }
 
 bool PurchaseOutcome::writeFile(const Untold& untold) {

@@ -162,6 +162,9 @@ private:
     /// fails too, the run remembers that the file is stale, and the role's next login neither reads it nor tells it
     /// again, and tries again. False while the file may still hold what was told.
     bool clearFile();
+    /// Marks the role's file, in place, as one that holds nothing to tell: for a disk that neither removes it nor lets
+    /// another take its place. False when that fails too.
+    bool markToldInPlace() const;
 
     void learnOffers(ShopAreaDteailNetMsg& area);
     std::optional<Effect> effectOf(const NormalNetMsg& purchase) const;

@@ -760,28 +760,37 @@ TEST_F(PurchaseOutcomeTest, AnUntoldFileThatCannotBeWrittenIsToldAsTheStorageFai
     EXPECT_EQ(warning(), kNotMade);
 }
 
-// A purchase told whose file the disk will not let go is not told again: the role's next login in this run neither
-// reads the file nor tells it, and takes it away once the disk lets it.
+// A purchase told whose file the disk will neither remove nor rewrite is not told again: the role's next login, in this
+// run or after a restart, neither reads the file nor tells it, and takes it away once the disk lets it.
 TEST_F(PurchaseOutcomeTest, AnUntoldFileThatTheDiskKeepsIsNotToldTwice) {
     DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
     const std::string file = untoldFile();
     const auto held = [&] { return vl::own_files::read(vl::own_files::Place::Library, file).ok(); };
-    buy(kElixir);
-    rig::leaveUnanswered();
-    settle();
-    {
-        const KeptFolder kept(vl::own_files::folderOf(vl::own_files::Place::Library) + file.substr(0, file.rfind('/')));
-        if (!kept.isSet()) {
-            GTEST_SKIP() << "no right to keep a folder unchanged here";
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "in this run");
+        buy(kElixir);
+        rig::leaveUnanswered();
+        settle();
+        {
+            const KeptFolder kept(vl::own_files::folderOf(vl::own_files::Place::Library) +
+                                  file.substr(0, file.rfind('/')));
+            if (!kept.isSet()) {
+                GTEST_SKIP() << "no right to keep a folder unchanged here";
+            }
+            bagComes();
+            EXPECT_EQ(warning(), kNotMade);
+            EXPECT_TRUE(held()) << "the disk kept it";
         }
-        bagComes();
-        EXPECT_EQ(warning(), kNotMade);
-        EXPECT_TRUE(held()) << "the disk kept it";
+        fade();
+        logInAgain({}, {.diamonds = diamonds()}, [&] {
+            if (restarted) {
+                RunSession::drop(RunStore::untoldPurchases);
+            }
+        });
+        EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told twice";
+        EXPECT_FALSE(held());
+        fade();
     }
-    fade();
-    logInAgain({}, {.diamonds = diamonds()});
-    EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told twice";
-    EXPECT_FALSE(held());
 }
 
 // A file that the builds before kept their purchases in, which held no sending time, is still told after the restart
