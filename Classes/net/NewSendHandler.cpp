@@ -10,6 +10,7 @@
 #include "Classes/net/PushedMessages.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
+#include "Classes/shop/PurchaseOutcome.h"
 #include "velorasoft/core/net/NetMemNode.h"
 
 namespace velora {
@@ -387,6 +388,9 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
 
     SendingOrder::Taken taken = self->order_.take(*package);
     std::unique_ptr<Sending>& request = taken.sending;
+    // The player was told that the server's word on this purchase is to come: this is it, whether or not whoever asked
+    // is still there (a fee box closed after its wait ran out).
+    const uint16_t lateWord = request && request->toldUnanswered && taken.ownListenersHear ? request->purchase : 0;
     if (request && request->message == nullptr) {
         // The reply of a sending whose message is gone: it answers nobody under way, as a stale one does.
         request.reset();
@@ -399,11 +403,9 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         self->keepWaiting(type, request.get());
         const engine::Ref<NormalNetMsg> keepAlive(request->message);
         const uint64_t answered = request->answersTicket != 0 ? request->answersTicket : request->ticket;
-        // The player was told that the server's word on this purchase is to come: this is it.
-        const bool lateWord = request->toldUnanswered && taken.ownListenersHear && request->message->isPurchase();
         self->listeners_.deliver(request->message, package, request->listeners(), answered);
-        if (lateWord) {
-            AskedAgainOnLoss::answeredLate(*keepAlive);
+        if (lateWord != 0) {
+            PurchaseOutcome::answeredLate(lateWord, package->getResult() == 0);
         }
         if (TopMessage* overlay = TopMessage::existing()) {
             const bool waitTells = request->wait && overlay->holds(request->wait.get());
@@ -420,6 +422,9 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         // One that answers nothing under way (stale, or sent unasked) does not end the wait of a request of its type.
         self->keepWaiting(type, nullptr);
         self->processNetMsg(checkNTType(type), package);
+        if (lateWord != 0) {
+            PurchaseOutcome::answeredLate(lateWord, package->getResult() == 0);
+        }
     }
 }
 

@@ -15,7 +15,8 @@ Sending::Sending(NormalNetMsg* message, uint64_t ticket, uint32_t link, std::vec
       link(link),
       type(message->getResponseType()),
       asksAbout(message->asksAbout()),
-      asked(std::move(asked)) {}
+      asked(std::move(asked)),
+      purchase(message->isPurchase() ? message->getRequestType() : 0) {}
 
 engine::ListenerList<NetMsgListener*>& Sending::listeners() const {
     return earlierListeners ? *earlierListeners : message->listeners_;

@@ -69,6 +69,9 @@ struct Sending {
     bool toldUnanswered = false;
     /// The player's question, which outlives the window that asked it: see `NewSendHandler::outliveAsker`.
     bool outlivesAsker = false;
+    /// The request of a purchase (`NormalNetMsg::isPurchase`), or 0: its late word is owed also once its message is
+    /// gone.
+    uint16_t purchase = 0;
     std::unique_ptr<SendingWait, SendingWaitDeleter> wait;
 
     engine::ListenerList<NetMsgListener*>& listeners() const;

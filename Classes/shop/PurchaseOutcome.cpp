@@ -19,6 +19,7 @@
 #include "Classes/login/account/AccountData.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/bags/BagContentMessages.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/records/MallMessages.h"
 #include "platform/engine/base/Clock.h"
@@ -37,6 +38,9 @@ constexpr TextId kNoneMade{TextTable::Shop, 16};
 constexpr TextId kSomeMade{TextTable::Shop, 17};
 constexpr TextId kNotKnown{TextTable::Shop, 18};
 constexpr TextId kNoneKnown{TextTable::Shop, 19};
+/// A purchase whose wait ran out was answered after all: it went through, or it did not.
+constexpr TextId kWentThroughLate{TextTable::Warning, 237};
+constexpr TextId kNotThroughLate{TextTable::Warning, 238};
 /// Not known, of purchases whose price or goods the client does not see: where to look.
 constexpr TextId kNotKnownElsewhere{TextTable::Shop, 20};
 constexpr TextId kNoneKnownElsewhere{TextTable::Shop, 21};
@@ -596,6 +600,17 @@ void PurchaseOutcome::expect(const NormalNetMsg& purchase, PurchasePlace place, 
         found->second = {std::move(effect), &rowOf(place)};
         self->keepOnDisk();
     }
+}
+
+void PurchaseOutcome::answeredLate(uint16_t request, bool wentThrough) {
+    if (std::ranges::find(kPlaces, request, &PlaceOfPurchase::request) != std::end(kPlaces) ||
+        storesChangedBy(request).empty() || !LoginSession::isOpen()) {
+        return;
+    }
+    if (AskedAgainOnLoss::tellsWithTheStores(wentThrough)) {
+        return;
+    }
+    wentThrough ? tellGoodNews(kWentThroughLate) : warn(kNotThroughLate);
 }
 
 void PurchaseOutcome::learnOffers(ShopAreaDteailNetMsg& area) {

@@ -117,6 +117,13 @@ public:
     /// a purchase whose place is not named is never told either way.
     static void expect(const NormalNetMsg& purchase, PurchasePlace place, std::optional<Effect> effect);
 
+    /// From the dispatcher, for the late reply of a purchase (`NormalNetMsg::isPurchase`) whose wait ran out, whoever
+    /// asked and whether or not it is still there: the player, told that he would hear whether it went through, is
+    /// told so. One of the places of purchase is told from the bag asked again, which its reply cannot tell apart from
+    /// the others; one of the requests that the door of losses asks again for (`AskedAgainOnLoss`) with that door's
+    /// line, once the stores that it asks have come, or at once when none is under way.
+    static void answeredLate(uint16_t request, bool wentThrough);
+
     /// A purchase has been sent: the first of those under way holds what the player had before any of them.
     void onAsked(NormalNetMsg* purchase) override;
     void onReceived(NormalNetMsg* reply) override;

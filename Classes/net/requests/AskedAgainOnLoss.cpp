@@ -66,10 +66,7 @@ constexpr TextId kNotKnownYet{TextTable::Warning, 233};
 constexpr TextId kSomeUnanswered{TextTable::Warning, 234};
 /// Once the server has left every one of them unanswered, or refused some and left the others.
 constexpr TextId kNoneAnswered{TextTable::Warning, 235};
-/// A purchase whose wait ran out was answered after all: it went through, or it did not.
-constexpr TextId kWentThroughLate{TextTable::Warning, 237};
-constexpr TextId kNotThroughLate{TextTable::Warning, 238};
-/// The same, told with the stores asked again, which have come.
+/// A purchase whose wait ran out was answered after all, told with the stores asked again, which have come.
 constexpr TextId kWentThroughShownAsHeld{TextTable::Warning, 239};
 constexpr TextId kNotThroughShownAsHeld{TextTable::Warning, 240};
 
@@ -234,19 +231,14 @@ void AskedAgainOnLoss::lost(const NormalNetMsg& request) {
     self->again_.lost(&request);
 }
 
-void AskedAgainOnLoss::answeredLate(const NormalNetMsg& purchase) {
-    if (storesChangedBy(purchase.getRequestType()).empty() || !LoginSession::isOpen()) {
-        return;
+bool AskedAgainOnLoss::tellsWithTheStores(bool wentThrough) {
+    AskedAgainOnLoss* self = existing();
+    if (self == nullptr || (self->underWay_.empty() && self->doubted_.empty())) {
+        return false;
     }
-    AskedAgainOnLoss* self = door();
-    if (!self->underWay_.empty() || !self->doubted_.empty()) {
-        // Told with the stores, once they have come: one line, true of both.
-        self->wentThroughLate_ = purchase.succeeded();
-    } else if (purchase.succeeded()) {
-        tellGoodNews(kWentThroughLate);
-    } else {
-        warn(kNotThroughLate);
-    }
+    // Told with the stores, once they have come: one line, true of both.
+    self->wentThroughLate_ = wentThrough;
+    return true;
 }
 
 std::vector<NormalNetMsg*> AskedAgainOnLoss::askAgain() {
