@@ -90,14 +90,25 @@ bool NewSendHandler::send(NormalNetMsg* message) {
         node && node->getCurWritePointOffet() > NetPackage::kRequestHeadSize) {
         asked.assign(node->getHead() + NetPackage::kRequestHeadSize, node->getHead() + node->getCurWritePointOffet());
     }
-    if (message->isPurchase() && message->getResponseType() != 0 &&
-        order_.standsUnanswered(message->getResponseType(), link, asked)) {
-        // The same purchase asked again before the server answered the first: sent twice, it may be paid twice.
-        warn(kPurchaseStillUnanswered);
-        if (message->isAutoRelease()) {
-            message->release();
+    if (message->isPurchase() && message->getResponseType() != 0) {
+        if (order_.standsUnanswered(message->getResponseType(), link, asked)) {
+            // The same purchase asked again before the server answered the first: sent twice, it may be paid twice.
+            warn(kPurchaseStillUnanswered);
+            if (message->isAutoRelease()) {
+                message->release();
+            }
+            return false;
         }
-        return false;
+        // The player was told what the server held after the first, whose reply was lost: this one asks anew, and any
+        // reply to the same question is its own.
+        const auto sameTold = [&](const Sending& request) {
+            return request.outcomeTold && request.link == link && request.type == message->getResponseType() &&
+                   request.asked == asked;
+        };
+        if (std::ranges::any_of(order_.sendings(), [&](const auto& request) { return sameTold(*request); })) {
+            const engine::Ref<NormalNetMsg> keepAlive(message);  // the place dropped may hold this very message
+            dropPending(sameTold, false, Loss::quiet);
+        }
     }
     SocketController::send(message->getRequestType(), std::move(package));
     if (message->getResponseType() == 0) {
@@ -299,6 +310,14 @@ void NewSendHandler::endWait(const Sending& request) {
 
 bool NewSendHandler::isJoining() {
     return getInstance()->listeners_.isJoining();
+}
+
+void NewSendHandler::lostPurchasesTold(uint64_t mark) {
+    for (const auto& request : getInstance()->order_.sendings()) {
+        if (request->ticket < mark && request->purchase != 0 && request->toldUnanswered) {
+            request->outcomeTold = true;
+        }
+    }
 }
 
 uint64_t NewSendHandler::sendingMark() {

@@ -59,7 +59,7 @@ NormalNetMsg* SendingOrder::latestUnderWay(uint16_t requestType, uint32_t link) 
 bool SendingOrder::standsUnanswered(uint16_t responseType, uint32_t link, const std::vector<uint8_t>& asked) const {
     // One given up (its wait ran out, its asker went) still holds its place: the server may yet carry it out.
     return std::ranges::any_of(pending_, [&](const std::unique_ptr<Sending>& request) {
-        return request->state != SendingState::takenToBeAnswered && request->link == link &&
+        return request->state != SendingState::takenToBeAnswered && !request->outcomeTold && request->link == link &&
                request->type == responseType && request->asked == asked;
     });
 }

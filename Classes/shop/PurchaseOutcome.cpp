@@ -720,6 +720,7 @@ std::vector<NormalNetMsg*> PurchaseOutcome::askForTheBag() {
     }
     auto* bag = new EquipBagPackNetMsg;
     bag_ = bag;
+    bagAskedAt_ = NewSendHandler::sendingMark();
     sentBeforeBag_.clear();
     for (const auto& [purchase, effect] : underWay_) {
         sentBeforeBag_.insert(purchase);
@@ -766,6 +767,8 @@ void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated) {
     sentBeforeBag_.clear();
     keepOnDisk();
     tell(word, lost.size(), priceUnseen || goodsUnseen);
+    // Told as promised: the same purchase asked again now is a purchase anew.
+    NewSendHandler::lostPurchasesTold(bagAskedAt_);
 }
 
 }  // namespace velora

@@ -204,6 +204,8 @@ private:
     bool lostGoodsUnseen_ = false;
     /// The bag asked for last: only its reply holds every purchase that was lost before it was asked.
     engine::Weak<NormalNetMsg> bag_;
+    /// Where the order of sending stood as it was asked for: the purchases lost before it are told from it.
+    uint64_t bagAskedAt_ = 0;
     /// The purchases that were under way when it was asked for and still are: it may hold what they did, or not.
     std::set<const NormalNetMsg*> sentBeforeBag_;
     /// The role that sent the purchases.

@@ -243,6 +243,7 @@ bool AskedAgainOnLoss::tellsWithTheStores(bool wentThrough) {
 
 std::vector<NormalNetMsg*> AskedAgainOnLoss::askAgain() {
     const std::set<HeldStore> stores = std::exchange(doubted_, {});
+    askedAt_ = NewSendHandler::sendingMark();
     std::vector<NormalNetMsg*> sent;
     for (const HeldStore store : stores) {
         ask(store, sent);
@@ -251,6 +252,7 @@ std::vector<NormalNetMsg*> AskedAgainOnLoss::askAgain() {
     if (!stores.empty() && underWay_.empty() && doubted_.empty() && came_.empty() && refused_.empty() &&
         unanswered_.empty()) {
         warn(kNotKnownYet);
+        NewSendHandler::lostPurchasesTold(askedAt_);
         return sent;
     }
     // A store lost again may have nothing left to ask it through: what came is then all there is to tell.
@@ -379,6 +381,8 @@ void AskedAgainOnLoss::tellOnceAllCame() {
             warn(someCame ? kSomeUnanswered : kNoneAnswered);
         }
     }
+    // The player has heard what the server held after the purchases lost before: the same may be asked again.
+    NewSendHandler::lostPurchasesTold(askedAt_);
     // Where some stores are not known, the late word gives way to that caution.
     wentThroughLate_.reset();
     came_.clear();

@@ -124,6 +124,8 @@ private:
     /// A late reply of a purchase that came while stores were still being asked: whether it went through.
     std::optional<bool> wentThroughLate_;
     std::set<HeldStore> doubted_;
+    /// Where the order of sending stood as the stores were last asked: what was lost before is told from them.
+    uint64_t askedAt_ = 0;
     /// Since the player was last told: the stores asked again that came, those whose request the server refused, and
     /// those whose request it left unanswered on a link that stands; the last two are not known yet.
     std::set<HeldStore> came_;

@@ -376,6 +376,36 @@ TEST_F(AskedAgainOnLossTest, APaidRequestAnsweredAfterItsWaitRanOutIsToldWhether
     }
 }
 
+// A paid entry whose wait ran out is not paid again while its word is to come: the fee box's button, tapped again,
+// says so and sends nothing. Once the stores asked again have come and the player has heard what the server holds, the
+// entry may be paid for again, and its reply is its own.
+TEST_F(AskedAgainOnLossTest, APaidRequestIsSentAgainOnceThePlayerHeardWhatTheServerHolds) {
+    {
+        const auto entry = engine::makeRef<UnderCityEnterNetMsg>(4, 1, 0);
+        open(UnderCityPowerFeeUI::createUnderCityPowerFeeUI(entry.get()));
+    }
+    const Wire paid = Wire().u32(4).u8(1).u32(0).u8(1);
+    tap("but1");
+    server.expect(0x4304, paid);
+    rig::leaveUnanswered();
+    server.expect(0x4323);
+    tap("but1");
+    settle();
+    EXPECT_EQ(warning(), "Not asked again: you will be told whether your purchase went through.");
+    server.expectNothing();
+    answer({0x4323});
+    EXPECT_EQ(warning(), kShownAsHeld);
+    pass(7);
+
+    tap("but1");
+    server.expect(0x4304, paid);
+    server.reply(0x4305, Wire().u32(0));
+    settle();
+    EXPECT_FALSE(sees("UnderCityPowerFeeUI")) << "its reply reached the box";
+    pass(11);
+    EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase")));
+}
+
 // The bag asked again shows what the server holds: the item that a claim cut off by a lost link gave is in it.
 TEST_F(AskedAgainOnLossTest, TheBagAskedAgainShowsWhatTheServerHolds) {
     send(kinds[6]);

@@ -594,6 +594,42 @@ TEST_F(PurchaseOutcomeTest, APurchaseUnderWayWhenTheBagWasAskedForIsNotWeighedFr
     EXPECT_EQ(warning(), kNotKnown);
 }
 
+// A purchase whose reply was lost on a link that stands is held back while its word is to come: tapped again, it says
+// so and sends nothing. Once the player has been told what the server held after it, the same purchase is a purchase
+// anew: it is sent, and the reply that comes is its own.
+TEST_F(PurchaseOutcomeTest, APurchaseToldAfterItsReplyWasLostMayBeMadeAgain) {
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "the first went through" : "the first did not go through");
+        showBag();  // what the last case bought is seen before this one is sent
+        server.takeRequests();
+        buy(kElixir);
+        rig::leaveUnanswered();
+        settle();
+        EXPECT_EQ(warning(), kNotAnswered);
+        server.expectAmongOthers(0x2500);
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(kElixir.pack, 1), nullptr, true, true);
+        settle();
+        EXPECT_EQ(warning(), kNotAskedAgain);
+        server.expectNothing();
+        if (made) {
+            carryOut(kElixir);
+        }
+        server.reply(0x2501, rig::fullBag(40, 40, bag_));
+        settle();
+        EXPECT_EQ(warning(), made ? kMade : kNotMade);
+        fade();
+
+        buy(kElixir);
+        EXPECT_NE(warning(), kNotAskedAgain);
+        carryOut(kElixir);
+        server.reply(0x4E07);
+        settle();
+        pass(11);
+        EXPECT_NE(warning(), kNotAnswered) << "its reply was taken for the first's";
+        fade();
+    }
+}
+
 // The bag asked for after a purchase was lost ends as any request does: lost with its link, it is asked on the next;
 // left unanswered on a link that stands, the player is told after six minutes that it is not known, once, and nothing
 // more is asked. Its answer in time tells as above.
