@@ -17,6 +17,7 @@
 #include "desktop/host/StandIns.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/HostileFrames.h"
+#include "tests/support/game/Relogin.h"
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/Unanswered.h"
@@ -366,6 +367,36 @@ TEST_F(TaskScreensTest, AHandInLostWithItsReplyIsToldOnceTheListShowsItCounted) 
         }
         pass(3);
         give({{.id = 2, .sortOrder = 2}});
+        EXPECT_FALSE(sees("PlayEffectData")) << "told again";
+        pass(3);
+    }
+}
+
+// A hand-in lost with a login that ended, the player back at the login and in again (no reconnect), is told at the
+// role's next login once its first list shows the task gone, and only then: a list that still holds the task tells
+// nothing, nor does a login of another role.
+TEST_F(TaskScreensTest, AHandInLostWithItsLoginIsToldAtTheRolesNextLogin) {
+    for (const bool counted : {true, false}) {
+        SCOPED_TRACE(counted ? "counted" : "not counted");
+        give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
+        quests::tasks().reqCompleteTaskById(1);
+        server.expectAmongOthers(0x2706);
+        const auto firstList = [&] {
+            server.takeRequests();
+            counted ? give({{.id = 2, .sortOrder = 2}}) : give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
+        };
+        rig::logInAgain(*this, {.heroId = rig::entity(3, 2)});
+        firstList();
+        EXPECT_FALSE(sees("PlayEffectData")) << "told to another role";
+        rig::logInAgain(*this);
+        firstList();
+        ASSERT_EQ(sees("PlayEffectData"), counted);
+        if (counted) {
+            EXPECT_EQ(node<PlayEffectData>("PlayEffectData")->getEffectType(), kEffectMissionComplete);
+        }
+        pass(3);
+        rig::logInAgain(*this);
+        firstList();
         EXPECT_FALSE(sees("PlayEffectData")) << "told again";
         pass(3);
     }

@@ -31,6 +31,7 @@
 #include "tests/support/engine/Disk.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/Relogin.h"
 #include "tests/support/game/RoleWire.h"
 #include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
@@ -192,17 +193,7 @@ protected:
     /// way in asked for come as the server holds them.
     /// `atTheLogin` runs as the login shows.
     void logInAgain(const rig::WireMap& map, const rig::WireRole& role, const std::function<void()>& atTheLogin = {}) {
-        server.hangUp();
-        settle();
-        tap("but2");  // the player gives the lost link up, back to the login
-        ASSERT_TRUE(passUntil([] { return LoginSession::isOpen() && !GameScene::getInstance(); }));
-        pass(1);
-        faults.take();
-        if (atTheLogin) {
-            atTheLogin();
-        }
-        server.connectClient();
-        enterWorld(map, role);
+        rig::logInAgain(*this, map, role, atTheLogin);
         for (const rig::ClientFrame& frame : entryRequests) {
             if (frame.type == 0x2500) {
                 server.reply(0x2501, rig::fullBag(40, 40, bag_));
