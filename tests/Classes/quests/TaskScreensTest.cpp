@@ -65,6 +65,16 @@ protected:
         pass(0.5f);
     }
     void give(const std::vector<WireTask>& tasks) { push(0x271B, rig::taskList(tasks)); }
+    /// The first of two tasks handed in: the reply is the test's to lose.
+    void handInTheFirstOfTwo() {
+        give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
+        quests::tasks().reqCompleteTaskById(1);
+        server.expectAmongOthers(0x2706);
+    }
+    /// The server's list after it: the task handed in has gone when the hand-in counted.
+    void listAfterTheHandIn(bool counted) {
+        counted ? give({{.id = 2, .sortOrder = 2}}) : give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
+    }
     void answer(uint16_t request, uint16_t response, const Wire& body) {
         server.expectAmongOthers(request);
         server.reply(response, body);
@@ -354,13 +364,11 @@ TEST_F(TaskScreensTest, AnAutomaticTaskWithARefusedStoryIsHandedInUnseen) {
 TEST_F(TaskScreensTest, AHandInLostWithItsReplyIsToldOnceTheListShowsItCounted) {
     for (const bool counted : {true, false}) {
         SCOPED_TRACE(counted ? "counted" : "not counted");
-        give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
-        quests::tasks().reqCompleteTaskById(1);
-        server.expectAmongOthers(0x2706);
+        handInTheFirstOfTwo();
         rig::leaveUnanswered(rig::Unanswered::agesOut);
         pass(3);
         ASSERT_FALSE(sees("PlayEffectData"));
-        counted ? give({{.id = 2, .sortOrder = 2}}) : give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
+        listAfterTheHandIn(counted);
         ASSERT_EQ(sees("PlayEffectData"), counted);
         if (counted) {
             EXPECT_EQ(node<PlayEffectData>("PlayEffectData")->getEffectType(), kEffectMissionComplete);
@@ -378,12 +386,10 @@ TEST_F(TaskScreensTest, AHandInLostWithItsReplyIsToldOnceTheListShowsItCounted) 
 TEST_F(TaskScreensTest, AHandInLostWithItsLoginIsToldAtTheRolesNextLogin) {
     for (const bool counted : {true, false}) {
         SCOPED_TRACE(counted ? "counted" : "not counted");
-        give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
-        quests::tasks().reqCompleteTaskById(1);
-        server.expectAmongOthers(0x2706);
+        handInTheFirstOfTwo();
         const auto firstList = [&] {
             server.takeRequests();
-            counted ? give({{.id = 2, .sortOrder = 2}}) : give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
+            listAfterTheHandIn(counted);
         };
         rig::logInAgain(*this, {.heroId = rig::entity(3, 2)});
         firstList();
@@ -405,9 +411,7 @@ TEST_F(TaskScreensTest, AHandInLostWithItsLoginIsToldAtTheRolesNextLogin) {
 // A task that the player gives up after its hand-in was lost leaves the list for that: its leaving tells of no task
 // done.
 TEST_F(TaskScreensTest, ALostHandInIsNotToldForATaskGivenUpAfterIt) {
-    give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
-    quests::tasks().reqCompleteTaskById(1);
-    server.expectAmongOthers(0x2706);
+    handInTheFirstOfTwo();
     rig::leaveUnanswered(rig::Unanswered::agesOut);
     pass(3);
     quests::tasks().reqGiveUpTaskById(1);
