@@ -408,7 +408,7 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
     SendingOrder::Taken taken = self->order_.take(*package);
     std::unique_ptr<Sending>& request = taken.sending;
     // The player was told that the server's word on this purchase is to come: this is it, whether or not whoever asked
-    // is still there (a fee box closed after its wait ran out).
+    // is still there, or still holds its message (one that it kept, and let go as it closed).
     const uint16_t lateWord = request && request->toldUnanswered && taken.ownListenersHear ? request->purchase : 0;
     if (request && request->message == nullptr) {
         // The reply of a sending whose message is gone: it answers nobody under way, as a stale one does.
