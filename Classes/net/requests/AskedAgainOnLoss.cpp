@@ -380,9 +380,9 @@ void AskedAgainOnLoss::tellOnceAllCame() {
         } else {
             warn(someCame ? kSomeUnanswered : kNoneAnswered);
         }
+        // The player has heard what the server held after the purchases lost before: the same may be asked again.
+        NewSendHandler::lostPurchasesTold(askedAt_);
     }
-    // The player has heard what the server held after the purchases lost before: the same may be asked again.
-    NewSendHandler::lostPurchasesTold(askedAt_);
     // Where some stores are not known, the late word gives way to that caution.
     wentThroughLate_.reset();
     came_.clear();
