@@ -95,6 +95,9 @@ enum class RunStore {
     /// The purchases whose reply a login that ended lost before it could tell them, by the role that made them: the
     /// role's next login tells them (`PurchaseOutcome`).
     untoldPurchases,
+    /// The quests handed in whose reply was lost, by the role that handed them in, until a list of the role's says
+    /// whether they counted: the role's next login tells them (`TaskDataWrap`).
+    lostHandIns,
     /// The screens' decoder, from whenever it is first asked for.
     screens,
     /// The packages' figures and effects in memory, and what the version file said of each package part.

@@ -10,6 +10,7 @@
 #include "Classes/net/PushedMessages.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
+#include "Classes/shop/PurchaseOutcome.h"
 #include "velorasoft/core/net/NetMemNode.h"
 
 namespace velora {
@@ -89,14 +90,25 @@ bool NewSendHandler::send(NormalNetMsg* message) {
         node && node->getCurWritePointOffet() > NetPackage::kRequestHeadSize) {
         asked.assign(node->getHead() + NetPackage::kRequestHeadSize, node->getHead() + node->getCurWritePointOffet());
     }
-    if (message->isPurchase() && message->getResponseType() != 0 &&
-        order_.standsUnanswered(message->getResponseType(), link, asked)) {
-        // The same purchase asked again before the server answered the first: sent twice, it may be paid twice.
-        warn(kPurchaseStillUnanswered);
-        if (message->isAutoRelease()) {
-            message->release();
+    if (message->isPurchase() && message->getResponseType() != 0) {
+        if (order_.standsUnanswered(message->getResponseType(), link, asked)) {
+            // The same purchase asked again before the server answered the first: sent twice, it may be paid twice.
+            warn(kPurchaseStillUnanswered);
+            if (message->isAutoRelease()) {
+                message->release();
+            }
+            return false;
         }
-        return false;
+        // The player was told what the server held after the first, whose reply was lost: this one asks anew, and any
+        // reply to the same question is its own.
+        const auto sameTold = [&](const Sending& request) {
+            return request.outcomeTold && request.link == link && request.type == message->getResponseType() &&
+                   request.asked == asked;
+        };
+        if (std::ranges::any_of(order_.sendings(), [&](const auto& request) { return sameTold(*request); })) {
+            const engine::Ref<NormalNetMsg> keepAlive(message);  // the place dropped may hold this very message
+            dropPending(sameTold, false, Loss::quiet);
+        }
     }
     SocketController::send(message->getRequestType(), std::move(package));
     if (message->getResponseType() == 0) {
@@ -300,6 +312,14 @@ bool NewSendHandler::isJoining() {
     return getInstance()->listeners_.isJoining();
 }
 
+void NewSendHandler::lostPurchasesTold(uint64_t mark) {
+    for (const auto& request : getInstance()->order_.sendings()) {
+        if (request->ticket < mark && request->purchase != 0 && request->toldUnanswered) {
+            request->outcomeTold = true;
+        }
+    }
+}
+
 uint64_t NewSendHandler::sendingMark() {
     return getInstance()->order_.nextTicket();
 }
@@ -387,6 +407,9 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
 
     SendingOrder::Taken taken = self->order_.take(*package);
     std::unique_ptr<Sending>& request = taken.sending;
+    // The player was told that the server's word on this purchase is to come: this is it, whether or not whoever asked
+    // is still there, or still holds its message (one that it kept, and let go as it closed).
+    const uint16_t lateWord = request && request->toldUnanswered && taken.ownListenersHear ? request->purchase : 0;
     if (request && request->message == nullptr) {
         // The reply of a sending whose message is gone: it answers nobody under way, as a stale one does.
         request.reset();
@@ -399,11 +422,9 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         self->keepWaiting(type, request.get());
         const engine::Ref<NormalNetMsg> keepAlive(request->message);
         const uint64_t answered = request->answersTicket != 0 ? request->answersTicket : request->ticket;
-        // The player was told that the server's word on this purchase is to come: this is it.
-        const bool lateWord = request->toldUnanswered && taken.ownListenersHear && request->message->isPurchase();
         self->listeners_.deliver(request->message, package, request->listeners(), answered);
-        if (lateWord) {
-            AskedAgainOnLoss::answeredLate(*keepAlive);
+        if (lateWord != 0) {
+            PurchaseOutcome::answeredLate(lateWord, package->getResult() == 0);
         }
         if (TopMessage* overlay = TopMessage::existing()) {
             const bool waitTells = request->wait && overlay->holds(request->wait.get());
@@ -420,6 +441,9 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         // One that answers nothing under way (stale, or sent unasked) does not end the wait of a request of its type.
         self->keepWaiting(type, nullptr);
         self->processNetMsg(checkNTType(type), package);
+        if (lateWord != 0) {
+            PurchaseOutcome::answeredLate(lateWord, package->getResult() == 0);
+        }
     }
 }
 

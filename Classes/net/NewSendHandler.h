@@ -150,6 +150,10 @@ public:
     static bool isJoining();
     /// A mark in the order of sending: the sendings made from now on come after it.
     static uint64_t sendingMark();
+    /// The player has been told what the server held after the purchases sent before `mark` whose replies were lost
+    /// (their waits ran out or they aged on a link that stands), as he was promised: the same purchase asked again is
+    /// sent from now on, rather than held back as one that the server may still carry out.
+    static void lostPurchasesTold(uint64_t mark);
     /// While a message is delivered: whether the sending that it answers was made after `mark`, or it came unasked. A
     /// reply to a sending made before states what the server held before that.
     static bool answersSendingAfter(const NormalNetMsg* message, uint64_t mark);

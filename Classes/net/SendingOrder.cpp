@@ -15,7 +15,8 @@ Sending::Sending(NormalNetMsg* message, uint64_t ticket, uint32_t link, std::vec
       link(link),
       type(message->getResponseType()),
       asksAbout(message->asksAbout()),
-      asked(std::move(asked)) {}
+      asked(std::move(asked)),
+      purchase(message->isPurchase() ? message->getRequestType() : 0) {}
 
 engine::ListenerList<NetMsgListener*>& Sending::listeners() const {
     return earlierListeners ? *earlierListeners : message->listeners_;
@@ -58,7 +59,7 @@ NormalNetMsg* SendingOrder::latestUnderWay(uint16_t requestType, uint32_t link) 
 bool SendingOrder::standsUnanswered(uint16_t responseType, uint32_t link, const std::vector<uint8_t>& asked) const {
     // One given up (its wait ran out, its asker went) still holds its place: the server may yet carry it out.
     return std::ranges::any_of(pending_, [&](const std::unique_ptr<Sending>& request) {
-        return request->state != SendingState::takenToBeAnswered && request->link == link &&
+        return request->state != SendingState::takenToBeAnswered && !request->outcomeTold && request->link == link &&
                request->type == responseType && request->asked == asked;
     });
 }

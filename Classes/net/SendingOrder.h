@@ -69,6 +69,12 @@ struct Sending {
     bool toldUnanswered = false;
     /// The player's question, which outlives the window that asked it: see `NewSendHandler::outliveAsker`.
     bool outlivesAsker = false;
+    /// The request of a purchase (`NormalNetMsg::isPurchase`), or 0: its late word is owed also once its message is
+    /// gone.
+    uint16_t purchase = 0;
+    /// A purchase told unanswered, and then told from what the server held after it (`NewSendHandler::
+    /// lostPurchasesTold`): the same purchase asked again is sent, and takes its place.
+    bool outcomeTold = false;
     std::unique_ptr<SendingWait, SendingWaitDeleter> wait;
 
     engine::ListenerList<NetMsgListener*>& listeners() const;
@@ -128,7 +134,8 @@ public:
     /// The message of the latest sending of that request on `link` whose asker still waits; null when none does.
     NormalNetMsg* latestUnderWay(uint16_t requestType, uint32_t link) const;
     /// Whether a sending written on `link` that asked the same question, byte for byte, under the response id still
-    /// stands for its reply: it was not answered, nor taken to be, whether or not its asker still waits for it.
+    /// stands for its reply: it was not answered, nor taken to be, whether or not its asker still waits for it, and,
+    /// for a purchase, the player has not been told since what the server held after it.
     bool standsUnanswered(uint16_t responseType, uint32_t link, const std::vector<uint8_t>& asked) const;
 
     /// Appends a sending of the message, written on `link` with the body `asked`. Make room first (`isFull`).

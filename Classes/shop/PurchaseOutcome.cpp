@@ -1,6 +1,9 @@
 #include "Classes/shop/PurchaseOutcome.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <utility>
 
@@ -16,6 +19,7 @@
 #include "Classes/login/account/AccountData.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/bags/BagContentMessages.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/records/MallMessages.h"
 #include "platform/engine/base/Clock.h"
@@ -34,6 +38,9 @@ constexpr TextId kNoneMade{TextTable::Shop, 16};
 constexpr TextId kSomeMade{TextTable::Shop, 17};
 constexpr TextId kNotKnown{TextTable::Shop, 18};
 constexpr TextId kNoneKnown{TextTable::Shop, 19};
+/// A purchase whose wait ran out was answered after all: it went through, or it did not.
+constexpr TextId kWentThroughLate{TextTable::Warning, 237};
+constexpr TextId kNotThroughLate{TextTable::Warning, 238};
 /// Not known, of purchases whose price or goods the client does not see: where to look.
 constexpr TextId kNotKnownElsewhere{TextTable::Shop, 20};
 constexpr TextId kNoneKnownElsewhere{TextTable::Shop, 21};
@@ -279,6 +286,8 @@ namespace own_files = vl::own_files;
 constexpr uint8_t kUntoldVersion = 2;
 /// The same without the sending time, as the first builds wrote it.
 constexpr uint8_t kFirstUntoldVersion = 1;
+/// In place of the version: a file whose purchases were told, which the disk would neither remove nor rewrite.
+constexpr uint8_t kToldMark = 0x54;
 /// How long after its first purchase was sent a record is still told, in seconds. By then the player has seen his bag
 /// and purse, which have changed for other reasons too, and a word on a purchase made that long ago would puzzle him.
 constexpr int64_t kLongestKeptSeconds = 24 * 60 * 60;
@@ -445,6 +454,10 @@ void PurchaseOutcome::takeOverUntold() {
             onDisk_ = true;
             carried = *read.value;
             carried->acrossRestart = true;
+        } else if (read.found.found == own_files::Found::NotOurs) {
+            // One marked as told in place, which the disk would not let go then: it is taken away now.
+            const own_files::ReadResult raw = own_files::read(own_files::Place::Library, file_);
+            onDisk_ = raw.ok() && !raw.bytes.empty() && static_cast<uint8_t>(raw.bytes.front()) == kToldMark;
         } else if (!read.found.isAbsent()) {
             tellDataNotSaved(read.found.error);  // what it holds may be told once it can be read: it stays
         }
@@ -518,10 +531,30 @@ bool PurchaseOutcome::clearFile() {
     if (writeFile(told)) {
         return true;  // what it holds now tells nothing, and goes at the next login
     }
+    if (markToldInPlace()) {
+        return true;  // no login reads it as a record any more, and the next one takes it away
+    }
     if (RunSession::isOpen()) {
         untold()[roleId_] = Untold{};
     }
     return false;
+}
+
+bool PurchaseOutcome::markToldInPlace() const {
+    // A folder that lets no file be removed or put in place (a full or failing disk, a folder kept as it is) may still
+    // let a file that stands in it be changed: its first byte, the record's version, becomes one that no reading takes
+    // for a record, so that a restart cannot tell it again.
+    const vl::FileHandle file = own_files::openToChange(own_files::Place::Library, file_, "r+b");
+    if (!file) {
+        return false;
+    }
+    const auto told = static_cast<unsigned char>(kToldMark);
+    const bool marked =
+        std::fwrite(&told, 1, 1, file.get()) == 1 && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    if (!marked) {
+        engine::logWarning("Cannot mark %s as told", file_.c_str());
+    }
+    return marked;
 }
 
 bool PurchaseOutcome::writeFile(const Untold& untold) {
@@ -567,6 +600,17 @@ void PurchaseOutcome::expect(const NormalNetMsg& purchase, PurchasePlace place, 
         found->second = {std::move(effect), &rowOf(place)};
         self->keepOnDisk();
     }
+}
+
+void PurchaseOutcome::answeredLate(uint16_t request, bool wentThrough) {
+    if (std::ranges::find(kPlaces, request, &PlaceOfPurchase::request) != std::end(kPlaces) ||
+        storesChangedBy(request).empty() || !LoginSession::isOpen()) {
+        return;
+    }
+    if (AskedAgainOnLoss::tellsWithTheStores(wentThrough)) {
+        return;
+    }
+    wentThrough ? tellGoodNews(kWentThroughLate) : warn(kNotThroughLate);
 }
 
 void PurchaseOutcome::learnOffers(ShopAreaDteailNetMsg& area) {
@@ -676,6 +720,7 @@ std::vector<NormalNetMsg*> PurchaseOutcome::askForTheBag() {
     }
     auto* bag = new EquipBagPackNetMsg;
     bag_ = bag;
+    bagAskedAt_ = NewSendHandler::sendingMark();
     sentBeforeBag_.clear();
     for (const auto& [purchase, effect] : underWay_) {
         sentBeforeBag_.insert(purchase);
@@ -722,6 +767,8 @@ void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated) {
     sentBeforeBag_.clear();
     keepOnDisk();
     tell(word, lost.size(), priceUnseen || goodsUnseen);
+    // Told as promised: the same purchase asked again now is a purchase anew.
+    NewSendHandler::lostPurchasesTold(bagAskedAt_);
 }
 
 }  // namespace velora

@@ -117,6 +117,13 @@ public:
     /// a purchase whose place is not named is never told either way.
     static void expect(const NormalNetMsg& purchase, PurchasePlace place, std::optional<Effect> effect);
 
+    /// From the dispatcher, for the late reply of a purchase (`NormalNetMsg::isPurchase`) whose wait ran out, whoever
+    /// asked and whether or not it is still there: the player, told that he would hear whether it went through, is
+    /// told so. One of the places of purchase is told from the bag asked again, which its reply cannot tell apart from
+    /// the others; one of the requests that the door of losses asks again for (`AskedAgainOnLoss`) with that door's
+    /// line, once the stores that it asks have come, or at once when none is under way.
+    static void answeredLate(uint16_t request, bool wentThrough);
+
     /// A purchase has been sent: the first of those under way holds what the player had before any of them.
     void onAsked(NormalNetMsg* purchase) override;
     void onReceived(NormalNetMsg* reply) override;
@@ -162,6 +169,9 @@ private:
     /// fails too, the run remembers that the file is stale, and the role's next login neither reads it nor tells it
     /// again, and tries again. False while the file may still hold what was told.
     bool clearFile();
+    /// Marks the role's file, in place, as one that holds nothing to tell: for a disk that neither removes it nor lets
+    /// another take its place. False when that fails too.
+    bool markToldInPlace() const;
 
     void learnOffers(ShopAreaDteailNetMsg& area);
     std::optional<Effect> effectOf(const NormalNetMsg& purchase) const;
@@ -194,6 +204,8 @@ private:
     bool lostGoodsUnseen_ = false;
     /// The bag asked for last: only its reply holds every purchase that was lost before it was asked.
     engine::Weak<NormalNetMsg> bag_;
+    /// Where the order of sending stood as it was asked for: the purchases lost before it are told from it.
+    uint64_t bagAskedAt_ = 0;
     /// The purchases that were under way when it was asked for and still are: it may hold what they did, or not.
     std::set<const NormalNetMsg*> sentBeforeBag_;
     /// The role that sent the purchases.

@@ -66,10 +66,7 @@ constexpr TextId kNotKnownYet{TextTable::Warning, 233};
 constexpr TextId kSomeUnanswered{TextTable::Warning, 234};
 /// Once the server has left every one of them unanswered, or refused some and left the others.
 constexpr TextId kNoneAnswered{TextTable::Warning, 235};
-/// A purchase whose wait ran out was answered after all: it went through, or it did not.
-constexpr TextId kWentThroughLate{TextTable::Warning, 237};
-constexpr TextId kNotThroughLate{TextTable::Warning, 238};
-/// The same, told with the stores asked again, which have come.
+/// A purchase whose wait ran out was answered after all, told with the stores asked again, which have come.
 constexpr TextId kWentThroughShownAsHeld{TextTable::Warning, 239};
 constexpr TextId kNotThroughShownAsHeld{TextTable::Warning, 240};
 
@@ -234,23 +231,19 @@ void AskedAgainOnLoss::lost(const NormalNetMsg& request) {
     self->again_.lost(&request);
 }
 
-void AskedAgainOnLoss::answeredLate(const NormalNetMsg& purchase) {
-    if (storesChangedBy(purchase.getRequestType()).empty() || !LoginSession::isOpen()) {
-        return;
+bool AskedAgainOnLoss::tellsWithTheStores(bool wentThrough) {
+    AskedAgainOnLoss* self = existing();
+    if (self == nullptr || (self->underWay_.empty() && self->doubted_.empty())) {
+        return false;
     }
-    AskedAgainOnLoss* self = door();
-    if (!self->underWay_.empty() || !self->doubted_.empty()) {
-        // Told with the stores, once they have come: one line, true of both.
-        self->wentThroughLate_ = purchase.succeeded();
-    } else if (purchase.succeeded()) {
-        tellGoodNews(kWentThroughLate);
-    } else {
-        warn(kNotThroughLate);
-    }
+    // Told with the stores, once they have come: one line, true of both.
+    self->wentThroughLate_ = wentThrough;
+    return true;
 }
 
 std::vector<NormalNetMsg*> AskedAgainOnLoss::askAgain() {
     const std::set<HeldStore> stores = std::exchange(doubted_, {});
+    askedAt_ = NewSendHandler::sendingMark();
     std::vector<NormalNetMsg*> sent;
     for (const HeldStore store : stores) {
         ask(store, sent);
@@ -259,6 +252,7 @@ std::vector<NormalNetMsg*> AskedAgainOnLoss::askAgain() {
     if (!stores.empty() && underWay_.empty() && doubted_.empty() && came_.empty() && refused_.empty() &&
         unanswered_.empty()) {
         warn(kNotKnownYet);
+        NewSendHandler::lostPurchasesTold(askedAt_);
         return sent;
     }
     // A store lost again may have nothing left to ask it through: what came is then all there is to tell.
@@ -386,6 +380,8 @@ void AskedAgainOnLoss::tellOnceAllCame() {
         } else {
             warn(someCame ? kSomeUnanswered : kNoneAnswered);
         }
+        // The player has heard what the server held after the purchases lost before: the same may be asked again.
+        NewSendHandler::lostPurchasesTold(askedAt_);
     }
     // Where some stores are not known, the late word gives way to that caution.
     wentThroughLate_.reset();

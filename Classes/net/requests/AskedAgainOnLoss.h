@@ -92,11 +92,10 @@ public:
     /// From the dispatcher, once for each sending settled unanswered. Nothing is held for a request of no row, nor
     /// while no login is open.
     static void lost(const NormalNetMsg& request);
-    /// From the dispatcher, for the late reply of a purchase that it settled unanswered while its sending kept its
-    /// place: the player, told that he will hear whether it went through, is told so, with what the door tells once the
-    /// stores asked again have come, or at once when none is under way. Only a purchase of the table is told here;
-    /// `PurchaseOutcome` tells those of the places of purchase.
-    static void answeredLate(const NormalNetMsg& purchase);
+    /// For the late reply of a purchase of the table that the dispatcher settled unanswered while its sending kept its
+    /// place (`PurchaseOutcome::answeredLate` tells it): whether the door tells it, with its own line once the stores
+    /// asked again have come, since some are still under way. False when none is: it is told alone.
+    static bool tellsWithTheStores(bool wentThrough);
     /// The door of the login, if one holds it.
     static AskedAgainOnLoss* existing();
 
@@ -125,6 +124,8 @@ private:
     /// A late reply of a purchase that came while stores were still being asked: whether it went through.
     std::optional<bool> wentThroughLate_;
     std::set<HeldStore> doubted_;
+    /// Where the order of sending stood as the stores were last asked: what was lost before is told from them.
+    uint64_t askedAt_ = 0;
     /// Since the player was last told: the stores asked again that came, those whose request the server refused, and
     /// those whose request it left unanswered on a link that stands; the last two are not known yet.
     std::set<HeldStore> came_;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -20,6 +23,19 @@
 
 namespace velora {
 namespace {
+
+/// The tasks whose hand-ins went unanswered, by role, until a list of the role's says whether they counted: kept for
+/// the run, so that a hand-in lost with a login that ended is told at the role's next login, and to no other role.
+using LostHandIns = std::map<uint64_t, std::set<uint32_t>>;
+
+LostHandIns& lostHandIns() {
+    return *RunSession::hold<LostHandIns>(RunStore::lostHandIns, [] { return new LostHandIns; });
+}
+
+/// Those of the role that plays now.
+std::set<uint32_t>& handInsUnanswered() {
+    return lostHandIns()[MainController::userData->getUserId()];
+}
 
 constexpr float kDetailTimeOut = 30;
 
@@ -164,7 +180,7 @@ void TaskDataWrap::reqCompleteTaskById(uint32_t id) {
 
 void TaskDataWrap::reqGiveUpTaskById(uint32_t id) {
     // A task given up leaves the list for that, not because a lost hand-in counted.
-    handInsUnanswered_.erase(id);
+    handInsUnanswered().erase(id);
     PlayerHelpTrigger* help = PlayerHelpTrigger::getInstance();
     auto* giveUp = new NetMsgGiveUpTask(id);
     NewSendHandler::sendNetMsg(giveUp, this, true, true);
@@ -184,7 +200,7 @@ void TaskDataWrap::onUnanswered(NormalNetMsg* request) {
     } else if (const auto* handIn = request->as<NetMsgFinishTask>()) {
         // Only a task that the list holds can be seen to leave it.
         if (getTaskById(handIn->taskId) != nullptr) {
-            handInsUnanswered_.insert(handIn->taskId);
+            handInsUnanswered().insert(handIn->taskId);
         }
     }
 }
@@ -280,7 +296,7 @@ void TaskDataWrap::onAccepted(NetMsgAcceptTask&) {
 
 void TaskDataWrap::onHandedIn(NetMsgFinishTask& reply) {
     nextTaskId_ = reply.nextTaskId;
-    handInsUnanswered_.erase(reply.taskId);
+    handInsUnanswered().erase(reply.taskId);
     tellHandedIn();
 }
 
@@ -292,8 +308,9 @@ void TaskDataWrap::tellHandedIn() {
 void TaskDataWrap::tellLostHandIns(bool wholeList) {
     // A hand-in whose reply was lost went unheard of when it had counted: the tracker moved on to the next task, and
     // nothing told the player that the one that he handed in was done.
+    // A login that ended with one under way left it to the role's next login, whose first list tells it.
     bool counted = false;
-    std::erase_if(handInsUnanswered_, [&](uint32_t id) {
+    std::erase_if(handInsUnanswered(), [&](uint32_t id) {
         const bool gone = getTaskById(id) == nullptr;
         counted = counted || gone;
         return gone || wholeList;

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "Classes/app/config/TextId.h"
@@ -163,8 +162,6 @@ private:
     bool createNewDetail_ = false;
     uint32_t nextTaskId_ = 0;
     bool canPopTaskDetail_ = true;
-    /// The tasks whose hand-ins went unanswered, until the server's list says whether they counted.
-    std::set<uint32_t> handInsUnanswered_;
     /// A give-up drops the task's guide as it is sent; a refusal or a loss puts it back.
     RestoredOnFailure<uint32_t, PlayerHelpTrigger::TaskHelpMark> giveUps_{
         [this](uint32_t id, const PlayerHelpTrigger::TaskHelpMark& before) { restoreTaskHelp(id, before); }};

@@ -8,6 +8,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
+#include "Classes/dungeons/UnderCityDetailUI.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/guild/records/LegionSkillMessages.h"
@@ -298,31 +299,60 @@ TEST_F(AskedAgainOnLossTest, APaidRequestWhoseWaitRanOutIsNotAskedToBeSentAgain)
 }
 
 // A paid entry whose wait ran out was told that the server's word is to come: when its reply still comes, the player is
-// told whether it went through, with the stores asked again once they have come, or at once once they have.
+// told whether it went through, with the stores asked again once they have come, or at once once they have; also when
+// the fee box that paid it was closed meanwhile, or whoever asked has let its request go.
 TEST_F(AskedAgainOnLossTest, APaidRequestAnsweredAfterItsWaitRanOutIsToldWhetherItWentThrough) {
+    enum class AskedBy { feeBox, feeBoxClosed, requestLetGo };
     const struct {
         const char* name;
         uint8_t result;
         bool beforeTheStores;
+        AskedBy askedBy;
         const char* told;
     } cases[] = {
-        {"went through, before the stamina came", 0, true,
+        {"went through, before the stamina came", 0, true, AskedBy::feeBox,
          "The server has answered your purchase after all: it went through, and your bags and records now show what "
          "it holds."},
-        {"refused, before the stamina came", 1, true,
+        {"refused, before the stamina came", 1, true, AskedBy::feeBox,
          "The server has answered your purchase after all: it did not go through, and your bags and records now show "
          "what it holds."},
-        {"went through, after the stamina came", 0, false,
+        {"went through, after the stamina came", 0, false, AskedBy::feeBox,
+         "The server has answered your purchase after all: it went through."},
+        {"went through, the fee box closed", 0, false, AskedBy::feeBoxClosed,
+         "The server has answered your purchase after all: it went through."},
+        {"refused, the request let go before the stamina came", 1, true, AskedBy::requestLetGo,
+         "The server has answered your purchase after all: it did not go through, and your bags and records now show "
+         "what it holds."},
+        {"went through, the request let go", 0, false, AskedBy::requestLetGo,
          "The server has answered your purchase after all: it went through."},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        auto* entry = new UnderCityEnterNetMsg(4, 1, 0);
-        entry->setEnterType(1);
-        NewSendHandler::sendNetMsg(entry, &asker, true, true);
-        server.expect(0x4304);
+        engine::Ref<UnderCityEnterNetMsg> kept;
+        if (each.askedBy == AskedBy::requestLetGo) {
+            // Kept by its asker, as a window keeps a request that it sends again: it goes with the window.
+            kept = engine::makeRef<UnderCityEnterNetMsg>(4, 1, 0);
+            kept->setEnterType(1);
+            kept->setAutoRelease(false);
+            NewSendHandler::sendNetMsg(kept, &asker, true, true);
+        } else {
+            const auto entry = engine::makeRef<UnderCityEnterNetMsg>(4, 1, 0);
+            open(UnderCityPowerFeeUI::createUnderCityPowerFeeUI(entry.get()));
+            tap("but1");
+        }
+        server.expect(0x4304, Wire().u32(4).u8(1).u32(0).u8(1));
         rig::leaveUnanswered();
         server.expect(0x4323);
+        if (each.askedBy == AskedBy::feeBoxClosed) {
+            tap("close");
+            settle();
+            ASSERT_FALSE(sees("UnderCityPowerFeeUI"));
+        }
+        if (each.askedBy == AskedBy::requestLetGo) {
+            const engine::Weak<UnderCityEnterNetMsg> letGo = kept.get();
+            kept = nullptr;
+            ASSERT_FALSE(letGo) << "whoever asked let its request go";
+        }
         const auto entryAnswered = [&] {
             each.result == 0 ? server.reply(0x4305, Wire().u32(0)) : server.refuse(0x4305, "No runs left");
             settle();
@@ -339,7 +369,41 @@ TEST_F(AskedAgainOnLossTest, APaidRequestAnsweredAfterItsWaitRanOutIsToldWhether
         EXPECT_EQ(warning(), each.told);
         server.takeRequests();
         pass(7);
+        if (sees("UnderCityPowerFeeUI")) {
+            tap("close");
+            settle();
+        }
     }
+}
+
+// A paid entry whose wait ran out is not paid again while its word is to come: the fee box's button, tapped again,
+// says so and sends nothing. Once the stores asked again have come and the player has heard what the server holds, the
+// entry may be paid for again, and its reply is its own.
+TEST_F(AskedAgainOnLossTest, APaidRequestIsSentAgainOnceThePlayerHeardWhatTheServerHolds) {
+    {
+        const auto entry = engine::makeRef<UnderCityEnterNetMsg>(4, 1, 0);
+        open(UnderCityPowerFeeUI::createUnderCityPowerFeeUI(entry.get()));
+    }
+    const Wire paid = Wire().u32(4).u8(1).u32(0).u8(1);
+    tap("but1");
+    server.expect(0x4304, paid);
+    rig::leaveUnanswered();
+    server.expect(0x4323);
+    tap("but1");
+    settle();
+    EXPECT_EQ(warning(), "Not asked again: you will be told whether your purchase went through.");
+    server.expectNothing();
+    answer({0x4323});
+    EXPECT_EQ(warning(), kShownAsHeld);
+    pass(7);
+
+    tap("but1");
+    server.expect(0x4304, paid);
+    server.reply(0x4305, Wire().u32(0));
+    settle();
+    EXPECT_FALSE(sees("UnderCityPowerFeeUI")) << "its reply reached the box";
+    pass(11);
+    EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase")));
 }
 
 // The bag asked again shows what the server holds: the item that a claim cut off by a lost link gave is in it.

@@ -17,6 +17,7 @@
 #include "desktop/host/StandIns.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/HostileFrames.h"
+#include "tests/support/game/Relogin.h"
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/Unanswered.h"
@@ -64,6 +65,16 @@ protected:
         pass(0.5f);
     }
     void give(const std::vector<WireTask>& tasks) { push(0x271B, rig::taskList(tasks)); }
+    /// The first of two tasks handed in: the reply is the test's to lose.
+    void handInTheFirstOfTwo() {
+        give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
+        quests::tasks().reqCompleteTaskById(1);
+        server.expectAmongOthers(0x2706);
+    }
+    /// The server's list after it: the task handed in has gone when the hand-in counted.
+    void listAfterTheHandIn(bool counted) {
+        counted ? give({{.id = 2, .sortOrder = 2}}) : give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
+    }
     void answer(uint16_t request, uint16_t response, const Wire& body) {
         server.expectAmongOthers(request);
         server.reply(response, body);
@@ -353,13 +364,11 @@ TEST_F(TaskScreensTest, AnAutomaticTaskWithARefusedStoryIsHandedInUnseen) {
 TEST_F(TaskScreensTest, AHandInLostWithItsReplyIsToldOnceTheListShowsItCounted) {
     for (const bool counted : {true, false}) {
         SCOPED_TRACE(counted ? "counted" : "not counted");
-        give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
-        quests::tasks().reqCompleteTaskById(1);
-        server.expectAmongOthers(0x2706);
+        handInTheFirstOfTwo();
         rig::leaveUnanswered(rig::Unanswered::agesOut);
         pass(3);
         ASSERT_FALSE(sees("PlayEffectData"));
-        counted ? give({{.id = 2, .sortOrder = 2}}) : give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
+        listAfterTheHandIn(counted);
         ASSERT_EQ(sees("PlayEffectData"), counted);
         if (counted) {
             EXPECT_EQ(node<PlayEffectData>("PlayEffectData")->getEffectType(), kEffectMissionComplete);
@@ -371,12 +380,38 @@ TEST_F(TaskScreensTest, AHandInLostWithItsReplyIsToldOnceTheListShowsItCounted) 
     }
 }
 
+// A hand-in lost with a login that ended, the player back at the login and in again (no reconnect), is told at the
+// role's next login once its first list shows the task gone, and only then: a list that still holds the task tells
+// nothing, nor does a login of another role.
+TEST_F(TaskScreensTest, AHandInLostWithItsLoginIsToldAtTheRolesNextLogin) {
+    for (const bool counted : {true, false}) {
+        SCOPED_TRACE(counted ? "counted" : "not counted");
+        handInTheFirstOfTwo();
+        const auto firstList = [&] {
+            server.takeRequests();
+            listAfterTheHandIn(counted);
+        };
+        rig::logInAgain(*this, {.heroId = rig::entity(3, 2)});
+        firstList();
+        EXPECT_FALSE(sees("PlayEffectData")) << "told to another role";
+        rig::logInAgain(*this);
+        firstList();
+        ASSERT_EQ(sees("PlayEffectData"), counted);
+        if (counted) {
+            EXPECT_EQ(node<PlayEffectData>("PlayEffectData")->getEffectType(), kEffectMissionComplete);
+        }
+        pass(3);
+        rig::logInAgain(*this);
+        firstList();
+        EXPECT_FALSE(sees("PlayEffectData")) << "told again";
+        pass(3);
+    }
+}
+
 // A task that the player gives up after its hand-in was lost leaves the list for that: its leaving tells of no task
 // done.
 TEST_F(TaskScreensTest, ALostHandInIsNotToldForATaskGivenUpAfterIt) {
-    give({{.id = 1, .state = 0}, {.id = 2, .sortOrder = 2}});
-    quests::tasks().reqCompleteTaskById(1);
-    server.expectAmongOthers(0x2706);
+    handInTheFirstOfTwo();
     rig::leaveUnanswered(rig::Unanswered::agesOut);
     pass(3);
     quests::tasks().reqGiveUpTaskById(1);

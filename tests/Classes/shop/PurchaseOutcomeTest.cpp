@@ -31,6 +31,7 @@
 #include "tests/support/engine/Disk.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/Relogin.h"
 #include "tests/support/game/RoleWire.h"
 #include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
@@ -192,17 +193,7 @@ protected:
     /// way in asked for come as the server holds them.
     /// `atTheLogin` runs as the login shows.
     void logInAgain(const rig::WireMap& map, const rig::WireRole& role, const std::function<void()>& atTheLogin = {}) {
-        server.hangUp();
-        settle();
-        tap("but2");  // the player gives the lost link up, back to the login
-        ASSERT_TRUE(passUntil([] { return LoginSession::isOpen() && !GameScene::getInstance(); }));
-        pass(1);
-        faults.take();
-        if (atTheLogin) {
-            atTheLogin();
-        }
-        server.connectClient();
-        enterWorld(map, role);
+        rig::logInAgain(*this, map, role, atTheLogin);
         for (const rig::ClientFrame& frame : entryRequests) {
             if (frame.type == 0x2500) {
                 server.reply(0x2501, rig::fullBag(40, 40, bag_));
@@ -594,6 +585,42 @@ TEST_F(PurchaseOutcomeTest, APurchaseUnderWayWhenTheBagWasAskedForIsNotWeighedFr
     EXPECT_EQ(warning(), kNotKnown);
 }
 
+// A purchase whose reply was lost on a link that stands is held back while its word is to come: tapped again, it says
+// so and sends nothing. Once the player has been told what the server held after it, the same purchase is a purchase
+// anew: it is sent, and the reply that comes is its own.
+TEST_F(PurchaseOutcomeTest, APurchaseToldAfterItsReplyWasLostMayBeMadeAgain) {
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "the first went through" : "the first did not go through");
+        showBag();  // what the last case bought is seen before this one is sent
+        server.takeRequests();
+        buy(kElixir);
+        rig::leaveUnanswered();
+        settle();
+        EXPECT_EQ(warning(), kNotAnswered);
+        server.expectAmongOthers(0x2500);
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(kElixir.pack, 1), nullptr, true, true);
+        settle();
+        EXPECT_EQ(warning(), kNotAskedAgain);
+        server.expectNothing();
+        if (made) {
+            carryOut(kElixir);
+        }
+        server.reply(0x2501, rig::fullBag(40, 40, bag_));
+        settle();
+        EXPECT_EQ(warning(), made ? kMade : kNotMade);
+        fade();
+
+        buy(kElixir);
+        EXPECT_NE(warning(), kNotAskedAgain);
+        carryOut(kElixir);
+        server.reply(0x4E07);
+        settle();
+        pass(11);
+        EXPECT_NE(warning(), kNotAnswered) << "its reply was taken for the first's";
+        fade();
+    }
+}
+
 // The bag asked for after a purchase was lost ends as any request does: lost with its link, it is asked on the next;
 // left unanswered on a link that stands, the player is told after six minutes that it is not known, once, and nothing
 // more is asked. Its answer in time tells as above.
@@ -760,28 +787,37 @@ TEST_F(PurchaseOutcomeTest, AnUntoldFileThatCannotBeWrittenIsToldAsTheStorageFai
     EXPECT_EQ(warning(), kNotMade);
 }
 
-// A purchase told whose file the disk will not let go is not told again: the role's next login in this run neither
-// reads the file nor tells it, and takes it away once the disk lets it.
+// A purchase told whose file the disk will neither remove nor rewrite is not told again: the role's next login, in this
+// run or after a restart, neither reads the file nor tells it, and takes it away once the disk lets it.
 TEST_F(PurchaseOutcomeTest, AnUntoldFileThatTheDiskKeepsIsNotToldTwice) {
     DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
     const std::string file = untoldFile();
     const auto held = [&] { return vl::own_files::read(vl::own_files::Place::Library, file).ok(); };
-    buy(kElixir);
-    rig::leaveUnanswered();
-    settle();
-    {
-        const KeptFolder kept(vl::own_files::folderOf(vl::own_files::Place::Library) + file.substr(0, file.rfind('/')));
-        if (!kept.isSet()) {
-            GTEST_SKIP() << "no right to keep a folder unchanged here";
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "in this run");
+        buy(kElixir);
+        rig::leaveUnanswered();
+        settle();
+        {
+            const KeptFolder kept(vl::own_files::folderOf(vl::own_files::Place::Library) +
+                                  file.substr(0, file.rfind('/')));
+            if (!kept.isSet()) {
+                GTEST_SKIP() << "no right to keep a folder unchanged here";
+            }
+            bagComes();
+            EXPECT_EQ(warning(), kNotMade);
+            EXPECT_TRUE(held()) << "the disk kept it";
         }
-        bagComes();
-        EXPECT_EQ(warning(), kNotMade);
-        EXPECT_TRUE(held()) << "the disk kept it";
+        fade();
+        logInAgain({}, {.diamonds = diamonds()}, [&] {
+            if (restarted) {
+                RunSession::drop(RunStore::untoldPurchases);
+            }
+        });
+        EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told twice";
+        EXPECT_FALSE(held());
+        fade();
     }
-    fade();
-    logInAgain({}, {.diamonds = diamonds()});
-    EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told twice";
-    EXPECT_FALSE(held());
 }
 
 // A file that the builds before kept their purchases in, which held no sending time, is still told after the restart
