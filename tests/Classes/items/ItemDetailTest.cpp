@@ -3,8 +3,10 @@
 #include <functional>
 #include <set>
 
+#include "Classes/app/config/GlobalConfig.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/items/ItemArt.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/Packsack.h"
@@ -16,6 +18,7 @@
 #include "tests/support/game/Messages.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UIScrollViewExt.h"
+#include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -246,11 +249,20 @@ TEST_F(ItemDetailTest, TheNameInItsQualitysColourIsDrawnInAnOutlineThatItReadsOn
     }
 }
 
+// A figure reads as a rate only where the item texts mark its kind so; the sample's Critical hits are a count, as the
+// hero's sheet shows them.
 TEST_F(ItemDetailTest, AttributesAreListedRangeFirstAndThenByValue) {
     detail->itemType = kItemEquipment;
     detail->attrs = {{"", 4, 50, 50}, {"", 104, 10, 20}, {"", 105, 20, 20}, {"", 106, 5, 5}, {"", 3, 80, 80}};
-    openDetail();
-    EXPECT_THAT(text("ItemDetail"), HasSubstr("Attack: 10-20 Health: 5 Defence: 80 Critical hits: 50%"));
+    for (const bool rate : {false, true}) {
+        SCOPED_TRACE(rate ? "marked as a rate" : "a count");
+        GlobalConfig::addConfig(itemart::kConfig)->SetBoolValue("attr_cent", "4", rate);
+        ItemDetail* window = openDetail();
+        const std::string listed = "Attack: 10-20 Health: 5 Defence: 80 Critical hits: 50";
+        EXPECT_THAT(text("ItemDetail"), HasSubstr(rate ? listed + "%" : listed + " "));
+        window->setClosed();
+        settle();
+    }
 }
 
 // The server's figures beyond what an int holds: the longest that the detail shows, never a wrapped or negative one.
