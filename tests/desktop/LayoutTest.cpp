@@ -2219,6 +2219,21 @@ TEST_F(LayoutInTheGameTest, TheLessonsWordsOverTheLargerPartOfAButtonHideItAndAr
     EXPECT_NE(coverAt(attack, button.center()), nullptr) << "the words take the tap on what they hide";
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"OkButton\" that shows beside it"))));
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
+
+    // The words' top left corner just over the button's middle: the button shows mostly beside them, but the words hide
+    // it by its middle and take the taps on what they cover of it, and the check judges them by that rule too.
+    const engine::Point corner = panel->getParent()->convertToWorldSpace(panel->getPosition()) +
+                                 engine::Point{button.getMidX() - button.size.width / 10 - moved.getMinX(),
+                                               button.getMidY() + button.size.height / 10 - moved.getMaxY()};
+    panel->setPosition(panel->getParent()->convertToNodeSpace(corner));
+    const engine::Rect cornered = velora::screenBoxOf(*panel);
+    ASSERT_TRUE(cornered.containsPoint(button.center()));
+    const engine::Rect common = cornered.intersection(button);
+    ASSERT_LT(2 * common.size.width * common.size.height, button.size.width * button.size.height);
+    EXPECT_NE(coverAt(attack, button.center()), nullptr) << "the words take the tap on the middle that they hide";
+    EXPECT_EQ(coverAt(attack, {button.getMinX() + button.size.width / 4, button.getMidY()}), nullptr)
+        << "the part beside them takes its taps";
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"OkButton\" that shows beside it"))));
     record.setPlayerHelpOver(false);
 }
 

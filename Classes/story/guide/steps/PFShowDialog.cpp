@@ -81,7 +81,6 @@ bool PFShowDialog::givesWayAt(engine::Point point) const {
     if (!panel) {
         return false;
     }
-    const engine::Rect box = screenBoxOf(*panel);
     // What the words ask the player to touch stays within reach even where they cover it; a unit is touched on the
     // ground, which the box leaves beside it.
     if (const PFTouchNode* touch = pendingTouch()) {
@@ -102,7 +101,12 @@ bool PFShowDialog::givesWayAt(engine::Point point) const {
             seen = &control;
         }
     }
-    return seen && !box.containsPoint(seen->center());
+    return seen && !hides(*seen);
+}
+
+bool PFShowDialog::hides(const engine::Rect& control) const {
+    const ui::UIComponent* panel = panel_;
+    return panel && panel->isVisible() && screenBoxOf(*panel).containsPoint(control.center());
 }
 
 size_t PFShowDialog::characterLength(const std::string& text, size_t position) {
