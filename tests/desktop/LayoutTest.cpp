@@ -2207,10 +2207,11 @@ TEST_F(LayoutInTheGameTest, TheLessonsWordsOverTheLargerPartOfAButtonHideItAndAr
     engine::Node* attack = node("OkButton");
     const engine::Rect button = velora::screenBoxOf(*attack);
     const engine::Rect words = velora::screenBoxOf(*panel);
-    // The words' top edge across the button, a third of it above them.
+    // The words, which stand beside the button, laid over it with their top edge across it, a third of it above them.
     const float by = button.getMinY() + button.size.height * 2 / 3 - words.getMaxY();
     const engine::Point at = panel->getParent()->convertToWorldSpace(panel->getPosition());
-    panel->setPosition(panel->getParent()->convertToNodeSpace(at + engine::Point{0, by}));
+    panel->setPosition(
+        panel->getParent()->convertToNodeSpace(at + engine::Point{button.getMidX() - words.getMidX(), by}));
     const engine::Rect moved = velora::screenBoxOf(*panel);
     ASSERT_TRUE(moved.containsPoint(button.center()));
     ASSERT_LT(moved.getMaxY(), button.getMaxY());

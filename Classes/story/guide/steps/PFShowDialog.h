@@ -46,6 +46,10 @@ private:
     engine::Rect shownBox() const;
     /// Where the panel stands once it has slid in.
     engine::Point shownPlace() const;
+    /// How wide the words are in a panel of that width, beside a face of that width.
+    float textWidthIn(float panelWidth, float headWidth) const;
+    /// How tall the panel is to hold all the words at that width.
+    float panelHeightFor(float textWidth) const;
     void slideIn();
     static void addTyped(TextShow& text, const std::string& typed);
     void moveFinishCall();
