@@ -2207,10 +2207,11 @@ TEST_F(LayoutInTheGameTest, TheLessonsWordsOverTheLargerPartOfAButtonHideItAndAr
     engine::Node* attack = node("OkButton");
     const engine::Rect button = velora::screenBoxOf(*attack);
     const engine::Rect words = velora::screenBoxOf(*panel);
-    // The words' top edge across the button, a third of it above them.
+    // The words, which stand beside the button, laid over it with their top edge across it, a third of it above them.
     const float by = button.getMinY() + button.size.height * 2 / 3 - words.getMaxY();
     const engine::Point at = panel->getParent()->convertToWorldSpace(panel->getPosition());
-    panel->setPosition(panel->getParent()->convertToNodeSpace(at + engine::Point{0, by}));
+    panel->setPosition(
+        panel->getParent()->convertToNodeSpace(at + engine::Point{button.getMidX() - words.getMidX(), by}));
     const engine::Rect moved = velora::screenBoxOf(*panel);
     ASSERT_TRUE(moved.containsPoint(button.center()));
     ASSERT_LT(moved.getMaxY(), button.getMaxY());
@@ -2219,6 +2220,21 @@ TEST_F(LayoutInTheGameTest, TheLessonsWordsOverTheLargerPartOfAButtonHideItAndAr
     EXPECT_NE(coverAt(attack, button.center()), nullptr) << "the words take the tap on what they hide";
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"OkButton\" that shows beside it"))));
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
+
+    // The words' top left corner just over the button's middle: the button shows mostly beside them, but the words hide
+    // it by its middle and take the taps on what they cover of it, and the check judges them by that rule too.
+    const engine::Point corner = panel->getParent()->convertToWorldSpace(panel->getPosition()) +
+                                 engine::Point{button.getMidX() - button.size.width / 10 - moved.getMinX(),
+                                               button.getMidY() + button.size.height / 10 - moved.getMaxY()};
+    panel->setPosition(panel->getParent()->convertToNodeSpace(corner));
+    const engine::Rect cornered = velora::screenBoxOf(*panel);
+    ASSERT_TRUE(cornered.containsPoint(button.center()));
+    const engine::Rect common = cornered.intersection(button);
+    ASSERT_LT(2 * common.size.width * common.size.height, button.size.width * button.size.height);
+    EXPECT_NE(coverAt(attack, button.center()), nullptr) << "the words take the tap on the middle that they hide";
+    EXPECT_EQ(coverAt(attack, {button.getMinX() + button.size.width / 4, button.getMidY()}), nullptr)
+        << "the part beside them takes its taps";
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"OkButton\" that shows beside it"))));
     record.setPlayerHelpOver(false);
 }
 

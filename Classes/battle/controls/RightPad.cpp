@@ -295,27 +295,23 @@ bool RightPad::guards(Point glPoint) const {
     if (useSkillButton()) {
         return true;
     }
-    bool any = false;
-    float left = 0;
-    float bottom = 0;
-    float right = 0;
-    float top = 0;
+    const std::optional<engine::Rect> buttons = buttonsBox();
+    const Point point = convertToNodeSpace(glPoint);
+    return buttons && engine::Rect(buttons->getMinX() - kThumbSlack, buttons->getMinY() - kThumbSlack,
+                                   buttons->size.width + 2 * kThumbSlack, buttons->size.height + 2 * kThumbSlack)
+                          .containsPoint(point);
+}
+
+std::optional<engine::Rect> RightPad::buttonsBox() const {
+    std::optional<engine::Rect> box;
     forEachChild([&](const Node* child) {
         if (!child->isVisible() ||
             !(dynamic_cast<const SkillButton*>(child) || child == okCluster_ || child->getTag() == kTargetButtonTag)) {
             return;
         }
-        const engine::Rect box = child->boundingBox();
-        left = any ? std::min(left, box.getMinX()) : box.getMinX();
-        bottom = any ? std::min(bottom, box.getMinY()) : box.getMinY();
-        right = any ? std::max(right, box.getMaxX()) : box.getMaxX();
-        top = any ? std::max(top, box.getMaxY()) : box.getMaxY();
-        any = true;
+        box = box ? box->unionWith(child->boundingBox()) : child->boundingBox();
     });
-    const Point point = convertToNodeSpace(glPoint);
-    return any && engine::Rect(left - kThumbSlack, bottom - kThumbSlack, right - left + 2 * kThumbSlack,
-                               top - bottom + 2 * kThumbSlack)
-                      .containsPoint(point);
+    return box;
 }
 
 bool RightPad::useSkillButton() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "Classes/player/hero/HeroListeners.h"
@@ -52,6 +53,8 @@ public:
     /// that holds the buttons shown, grown by a thumb's miss, or anywhere on the pad while the hyper attack may be
     /// used.
     bool guards(engine::Point glPoint) const;
+    /// The smallest rectangle, in the pad's space, that holds the buttons shown; none while none shows.
+    std::optional<engine::Rect> buttonsBox() const;
     /// Whether the hyper attack may be used.
     bool useSkillButton() const;
     /// The mark of the drag that fires it.

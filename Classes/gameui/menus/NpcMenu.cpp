@@ -45,6 +45,7 @@ constexpr const char* kSlotButton = "TapButtonSlot";
 constexpr const char* kSlotIcon = "slotIcon";
 constexpr const char* kSlotLabel = "slotLabel";
 constexpr size_t kSlotCount = 3;
+constexpr float kGreetingMargin = 16;
 constexpr int kFirstSlotTag = 3;
 
 /// Bit 0 of an NPC's flag is function 3.
@@ -78,6 +79,28 @@ void write(const SceneBuilderBaseLayer& scene, const std::string& member, const 
     if (auto* label = scene.getNodeByKey<engine::Label>(member)) {
         label->setString(text);
     }
+}
+
+/// How wide the greeting runs on its sheet: from where its box starts to the sheet's right edge, or to the first of
+/// the sheet's parts shown beside it, as the buttons of the menu's entries. Its box in the layout is only as wide as
+/// the room that those buttons leave, also where none shows and the sheet stands empty beside the words.
+float roomForTheGreeting(const engine::Node& holder) {
+    const engine::Node* sheet = holder.getParent();
+    const engine::Rect box = holder.boundingBox();
+    if (!sheet) {
+        return box.size.width;
+    }
+    float right = sheet->getContentSize().width - kGreetingMargin;
+    for (const engine::Node* part : sheet->getChildren()) {
+        const engine::Rect area = part->boundingBox();
+        // The sheet's own picture lies under the words, and what stands above or below them takes no room of theirs.
+        if (part == &holder || !part->isVisible() || area.containsPoint(box.center()) ||
+            area.getMinX() <= box.getMinX() || area.getMaxY() <= box.getMinY() || area.getMinY() >= box.getMaxY()) {
+            continue;
+        }
+        right = std::min(right, area.getMinX() - kGreetingMargin);
+    }
+    return std::max(box.size.width, right - box.getMinX());
 }
 
 }  // namespace
@@ -173,8 +196,8 @@ void NpcMenu::createUI() {
     setShown("dk", false);
     hud::setShown(scene_->getControlButtonByKey(kSpareButton), false);
     write(*scene_, kTitle, npcName_);
-    showGreeting();
     createMenu();
+    showGreeting();
     // A file that opens without an animation is open at once.
     if (scene_->m_pAnimationManager->getRunningSequenceName().empty()) {
         ccbNodeCallback(false);
@@ -184,7 +207,7 @@ void NpcMenu::createUI() {
 void NpcMenu::showGreeting() {
     if (Node* holder = scene_->getNodeByKey(kGreeting)) {
         const vl::TextAttribute style({0, 0, 0, 0}, 24, "");
-        TextShow* text = TextShow::node(static_cast<int>(holder->getContentSize().width), 8, vl::COLOR_BLACK);
+        TextShow* text = TextShow::node(static_cast<int>(roomForTheGreeting(*holder)), 8, vl::COLOR_BLACK);
         text->addText(greeting_, 0xFFFFFF, vl::TextAnchor::Left, &style);
         text->setPosition(0, holder->getContentSize().height);
         text->setScaleY(-1);

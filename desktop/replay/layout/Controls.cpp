@@ -6,6 +6,7 @@
 
 #include "Classes/gameui/hud/GivesWayToTheHud.h"
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/story/guide/steps/PFShowDialog.h"
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Cover.h"
 #include "ui/decoder/UESurfaceNode.h"
@@ -65,6 +66,16 @@ bool isLeaving(const Node* node) {
     return false;
 }
 
+/// The lesson's words that the node belongs to, or null.
+const velora::PFShowDialog* wordsOf(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (const auto* words = dynamic_cast<const velora::PFShowDialog*>(node)) {
+            return words;
+        }
+    }
+    return nullptr;
+}
+
 std::string nameOfControlIn(const Cover& control) {
     return control.place == Place::Hud ? "the HUD's \"" + probe::nameOrClassOf(const_cast<Node*>(control.node)) + "\""
                                        : nameOfControl(*control.node);
@@ -122,10 +133,13 @@ void Check::compareTheControlsOverControls() {
             // A cover over the larger part of the control, its middle among it, hides the control: the player sees a
             // strip of it beside the cover, as of a skill's button under the lesson's words but for its top, and taps
             // that strip, which the game leaves it. Only a control that shows mostly beside the cover is one that the
-            // player would tap under it.
+            // player would tap under it. The lesson's words hide by a rule of their own, which they are asked: a
+            // control whose middle they cover is hidden, however much of it shows beside them, and one whose middle
+            // shows takes its taps all over.
             const auto underTheCover =
                 std::ranges::count_if(all, [&](Point point) { return cover->area.containsPoint(point); });
-            if (2 * static_cast<size_t>(underTheCover) >= all.size()) {
+            const velora::PFShowDialog* words = wordsOf(cover->node);
+            if (words ? words->hides(control.area) : 2 * static_cast<size_t>(underTheCover) >= all.size()) {
                 continue;
             }
             // The player sees it beside the cover, and it takes his tap there: it is not one that a modal window

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/battle/controls/RightPad.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/text/TextShow.h"
@@ -42,6 +44,9 @@ constexpr float kExtraSeconds = 0.5f;
 constexpr int kTextBorder = 8;
 constexpr float kTextTop = 45;
 constexpr float kTextLeftOnTheRight = 10;
+constexpr float kTextRightGap = 20;
+constexpr float kTextBottom = 20;
+constexpr float kGap = 8;
 constexpr float kFontSize = 24;
 constexpr int kCharactersPerFrame = 2;
 constexpr int kTalkingMusicVolume = 40;
@@ -81,7 +86,6 @@ bool PFShowDialog::givesWayAt(engine::Point point) const {
     if (!panel) {
         return false;
     }
-    const engine::Rect box = screenBoxOf(*panel);
     // What the words ask the player to touch stays within reach even where they cover it; a unit is touched on the
     // ground, which the box leaves beside it.
     if (const PFTouchNode* touch = pendingTouch()) {
@@ -102,7 +106,12 @@ bool PFShowDialog::givesWayAt(engine::Point point) const {
             seen = &control;
         }
     }
-    return seen && !box.containsPoint(seen->center());
+    return seen && !hides(*seen);
+}
+
+bool PFShowDialog::hides(const engine::Rect& control) const {
+    const ui::UIComponent* panel = panel_;
+    return panel && panel->isVisible() && screenBoxOf(*panel).containsPoint(control.center());
 }
 
 size_t PFShowDialog::characterLength(const std::string& text, size_t position) {
@@ -151,13 +160,13 @@ engine::Rect PFShowDialog::shownBox() const {
     // A guide that lets the player play on leaves him the joystick and the chat bar while it speaks, in view and within
     // reach: its words stand right of the one and on top of the other. Under a forced guide no touch reaches them, and
     // the words span the foot of the screen.
-    const auto local = [&](const engine::Node& node) {
-        const engine::Rect onScreen = screenBoxOf(node);
+    const auto localOf = [&](const engine::Rect& onScreen) {
         const engine::Point one = convertToNodeSpace(onScreen.origin);
         const engine::Point other = convertToNodeSpace({onScreen.getMaxX(), onScreen.getMaxY()});
         return engine::Rect(std::min(one.x, other.x), std::min(one.y, other.y), std::abs(other.x - one.x),
                             std::abs(other.y - one.y));
     };
+    const auto local = [&](const engine::Node& node) { return localOf(screenBoxOf(node)); };
     const auto shows = [](const engine::Node* node) { return node && node->isVisible() && node->getParent(); };
     if (const TouchWheel* wheel = hudPart(&MainUI::getTouchWheel);
         shows(wheel) && shows(wheel->getPlayerHelpNode(""))) {
@@ -177,14 +186,51 @@ engine::Rect PFShowDialog::shownBox() const {
             box.origin.y = bar.getMinY() - panelHeight;
         }
     }
+    // Nor do they hide the buttons that he fights with, the attack button and the skills beside it: they stand left of
+    // them.
+    if (const RightPad* pad = hudPart(&MainUI::getRightPad); shows(pad)) {
+        if (const std::optional<engine::Rect> buttons = pad->buttonsBox()) {
+            const engine::Point one = pad->convertToWorldSpace(buttons->origin);
+            const engine::Point other = pad->convertToWorldSpace({buttons->getMaxX(), buttons->getMaxY()});
+            const engine::Rect area = localOf(engine::Rect(std::min(one.x, other.x), std::min(one.y, other.y),
+                                                           std::abs(other.x - one.x), std::abs(other.y - one.y)));
+            if (area.getMidX() > used.width / 2 && area.getMinX() - kGap < box.getMaxX() &&
+                area.getMaxY() > box.getMinY() && area.getMinY() < box.getMaxY()) {
+                box.size.width = std::max(0.0f, area.getMinX() - kGap - box.getMinX());
+            }
+        }
+    }
     return box;
+}
+
+float PFShowDialog::textWidthIn(float panelWidth, float headWidth) const {
+    const float left = headPicPos_ == kHeadOnTheRight ? kTextLeftOnTheRight : headWidth;
+    const float right = headPicPos_ == kHeadOnTheRight ? panelWidth - headWidth : panelWidth;
+    return std::max(0.0f, right - left - kTextRightGap);
+}
+
+float PFShowDialog::panelHeightFor(float textWidth) const {
+    const float third = ui::UEEditDecode::getRealUsedScreenSize().height / 3;
+    if (dialogText_.empty() || textWidth <= 0) {
+        return third;
+    }
+    // All the words, laid out as they will be typed, under the panel's top margin and above a bottom one.
+    TextShow* measured = TextShow::node(static_cast<int>(textWidth), kTextBorder, vl::COLOR_BLACK);
+    addTyped(*measured, dialogText_);
+    return std::max(third, kTextTop + measured->getContentSize().height + kTextBottom);
 }
 
 void PFShowDialog::buildPanel() {
     const engine::Rect shown = shownBox();
     const float width = shown.size.width;
     const float height = ui::UEEditDecode::getRealUsedScreenSize().height;
-    const float panelHeight = shown.size.height;
+    const std::string path = headPicture(headPicId_);
+    engine::Sprite* head = path.empty() ? nullptr : ui::UIResourcesManage::create(path, false);
+    const float headWidth = head ? head->getContentSize().width : 0;
+    // The words fill the room that the face leaves, and the panel is tall enough for them all, a third of the screen
+    // at the least: where it stands narrower, beside the HUD's buttons, it grows upwards.
+    const float textWidth = textWidthIn(width, headWidth);
+    const float panelHeight = panelHeightFor(textWidth);
     ui::UIComponent* panel = engine::make<WordsPanel>(static_cast<uint16_t>(width), static_cast<uint16_t>(panelHeight));
     panel->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
         kPanelPicture, vl::UILAYER_STYLE_IMAGE_ALL_9, kPanelClip));
@@ -197,9 +243,7 @@ void PFShowDialog::buildPanel() {
     addChild(panel);
     panel_ = panel;
 
-    float headWidth = 0;
-    const std::string path = headPicture(headPicId_);
-    if (engine::Sprite* head = path.empty() ? nullptr : ui::UIResourcesManage::create(path, false)) {
+    if (head) {
         head->setScaleY(-1);
         if (headPicPos_ == kHeadOnTheRight) {
             head->setPosition(width, panelHeight);
@@ -208,13 +252,9 @@ void PFShowDialog::buildPanel() {
             head->setPosition(0, panelHeight);
             head->setAnchorPoint({0, 0});
         }
-        headWidth = head->getContentSize().width;
         panel->addChild(head, 0, kHeadTag);
     }
 
-    // Half the screen's width, as far as the face leaves room in a box that stands clear of the joystick.
-    const float room = width - headWidth - (headPicPos_ == kHeadOnTheRight ? kTextLeftOnTheRight : 0);
-    const float textWidth = std::min(ui::UEEditDecode::getRealUsedScreenSize().width * 0.5f, room);
     TextShow* text = TextShow::node(static_cast<int>(textWidth), kTextBorder, vl::COLOR_BLACK);
     text->setPosition(headPicPos_ == kHeadOnTheRight ? kTextLeftOnTheRight : headWidth, kTextTop);
     panel->addChild(text, 0, kTextTag);
@@ -223,7 +263,10 @@ void PFShowDialog::buildPanel() {
 
 engine::Point PFShowDialog::shownPlace() const {
     const engine::Rect shown = shownBox();
-    return {shown.getMidX(), shown.getMinY()};
+    // A panel taller than the third of the screen stands on the same foot.
+    const ui::UIComponent* panel = panel_;
+    const float height = panel ? panel->getContentSize().height : shown.size.height;
+    return {shown.getMidX(), shown.getMaxY() - height};
 }
 
 void PFShowDialog::slideIn() {

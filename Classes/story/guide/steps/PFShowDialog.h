@@ -31,6 +31,10 @@ public:
     /// Whether the panel leaves a touch at that GL point to what lies under it: what the words ask the player to touch,
     /// and a control that shows beside the panel, over all of it.
     bool givesWayAt(engine::Point point) const;
+    /// Whether the shown panel hides a control whose box on the screen, in GL points, is `control`: whether it covers
+    /// its middle. A control that it hides takes no tap where the panel covers it; one that shows by its middle takes
+    /// them all over.
+    bool hides(const engine::Rect& control) const;
 
     /// The length in bytes of the UTF-8 character that starts at `position`, never past the end.
     static size_t characterLength(const std::string& text, size_t position);
@@ -42,6 +46,10 @@ private:
     engine::Rect shownBox() const;
     /// Where the panel stands once it has slid in.
     engine::Point shownPlace() const;
+    /// How wide the words are in a panel of that width, beside a face of that width.
+    float textWidthIn(float panelWidth, float headWidth) const;
+    /// How tall the panel is to hold all the words at that width.
+    float panelHeightFor(float textWidth) const;
     void slideIn();
     static void addTyped(TextShow& text, const std::string& typed);
     void moveFinishCall();

@@ -9,6 +9,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/TouchHeroIcon.h"
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/MenuController.h"
@@ -83,6 +84,32 @@ protected:
         const bool shown = dialog && dialog->getPanel() && dialog->getPanel()->isVisible();
         EXPECT_TRUE(shown) << "the words show";
         return shown ? dialog : nullptr;
+    }
+
+    /// The lesson that lets the player play on and asks him to touch `item`, a script's expression, with `words`,
+    /// through the words: `done` is true once it has been touched.
+    const PFShowDialog* wordsAskingForATouch(const std::string& item, const std::string& words) {
+        return wordsOfALessonThatLetsTouchesThrough(vl::stringFormat(R"(
+            local item = {0%s}
+            api:showDialog("{1%s}", -1, 2, "Guide", "", 2)
+            item:waitTouch(0)
+            coroutine.yield()
+            done = true
+            api:wait(1000))",
+                                                                     item, words));
+    }
+
+    /// The tracker's lesson, with its first row listing a task.
+    const PFShowDialog* trackersLesson(
+        const std::string& words = "The tracker lists your tasks. Touch its arrow to walk there.") {
+        server.push(0x271B, rig::taskList({rig::WireTask{.id = 5, .sortOrder = 1, .name = "A New Face"}}));
+        return wordsAskingForATouch(R"(api:getUI(4, -1):getItem("0", -1))", words);
+    }
+
+    /// How much of `part` the box of the words covers, in square points.
+    static float covered(const engine::Rect& words, const engine::Rect& part) {
+        const engine::Rect common = words.intersection(part);
+        return common.size.width * common.size.height;
     }
 
     /// The guides that the server has heard of as finished since the last call.
@@ -887,24 +914,23 @@ TEST_F(GuideTest, ATapOnTheWordsOfALessonThatLetsTouchesThroughStaysWithTheWords
     EXPECT_FALSE(dialog->getPanel()->isVisible());
 }
 
-// Words that let the player play on and ask him to touch what they cover, as the attack button under them, leave it
-// within his reach: the box gives way to what it asks for, and takes the taps beside it.
+// Words that let the player play on and ask him to touch what they cover, as the attack button once they are laid over
+// it, leave it within his reach: the box gives way to what it asks for, and takes the taps beside it.
 TEST_F(GuideTest, WhatTheWordsOfALessonThatLetsTouchesThroughAskForStaysWithinReachUnderThem) {
-    const PFShowDialog* dialog = wordsOfALessonThatLetsTouchesThrough(R"(
-        local attack = api:getUI(8, -1):getItem("ok", -1)
-        api:showDialog("The attack button strikes your target. Touch it.", -1, 2, "Guide", "", 2)
-        attack:waitTouch(0)
-        coroutine.yield()
-        done = true
-        api:wait(1000))");
+    const PFShowDialog* dialog = wordsAskingForATouch(R"(api:getUI(8, -1):getItem("ok", -1))",
+                                                      "The attack button strikes your target. Touch it.");
     ASSERT_TRUE(dialog);
     const RightPad* pad = hudPart(&MainUI::getRightPad);
     engine::Node* attack = pad ? pad->getPlayerHelpNode("ok") : nullptr;
     ASSERT_NE(attack, nullptr);
-    const engine::Rect words = screenBoxOf(*dialog->getPanel());
     const engine::Rect button = screenBoxOf(*attack);
+    ui::UIComponent* panel = dialog->getPanel();
+    const engine::Rect before = screenBoxOf(*panel);
+    const engine::Point at = panel->getParent()->convertToWorldSpace(panel->getPosition());
+    panel->setPosition(panel->getParent()->convertToNodeSpace(at + button.center() - before.center()));
+    const engine::Rect words = screenBoxOf(*panel);
     ASSERT_TRUE(words.containsPoint(button.center())) << "the words cover the attack button";
-    const engine::Point beside(words.getMidX(), words.getMidY());
+    const engine::Point beside(words.getMinX() + 20, words.getMidY());
     ASSERT_FALSE(button.containsPoint(beside));
     tapAt(beside);
     pass(0.5f);
@@ -920,29 +946,17 @@ TEST_F(GuideTest, WhatTheWordsOfALessonThatLetsTouchesThroughAskForStaysWithinRe
 // reach: its words stand beside the one and on the other, the joystick walks the hero and the chat button opens the
 // chat, while a tap on the words still walks him nowhere.
 TEST_F(GuideTest, TheWordsOfALessonThatLetsTouchesThroughLeaveTheJoystickAndTheChatBarInViewAndInReach) {
-    server.push(0x271B, rig::taskList({rig::WireTask{.id = 5, .sortOrder = 1, .name = "A New Face"}}));
-    const PFShowDialog* dialog = wordsOfALessonThatLetsTouchesThrough(R"(
-        local task = api:getUI(4, -1):getItem("0", -1)
-        api:showDialog("The tracker lists your tasks. Touch its arrow to walk there.", -1, 2, "Guide", "", 2)
-        task:waitTouch(0)
-        coroutine.yield()
-        done = true
-        api:wait(1000))");
+    const PFShowDialog* dialog = trackersLesson();
     ASSERT_TRUE(dialog);
     const engine::Rect words = screenBoxOf(*dialog->getPanel());
     const engine::Point origin = TouchWheel::getInstance()->getOriginPoint();
     const engine::Point chat = desktop::probe::centreOf(TouchChat::getInstance()->getChatButton());
     const engine::Rect ring = screenBoxOf(*TouchWheel::getInstance()->getPlayerHelpNode(""));
     const engine::Rect bar = screenBoxOf(*TouchChat::getInstance());
-    const auto covered = [&](const engine::Rect& part) {
-        const engine::Rect common = words.intersection(part);
-        return common.size.width * common.size.height;
-    };
-    EXPECT_EQ(covered(ring), 0) << "the words cover the joystick";
-    EXPECT_EQ(covered(bar), 0) << "the words cover the chat bar";
-    EXPECT_EQ(covered(screenBoxOf(*TouchChat::getInstance()->getChatButton())), 0)
+    EXPECT_EQ(covered(words, ring), 0) << "the words cover the joystick";
+    EXPECT_EQ(covered(words, bar), 0) << "the words cover the chat bar";
+    EXPECT_EQ(covered(words, screenBoxOf(*TouchChat::getInstance()->getChatButton())), 0)
         << "the words cover the top of the chat button, which stands out of the bar";
-    EXPECT_GT(words.size.width, screenBoxOf(*guide()->getGuideLayer()).size.width / 2);
 
     const engine::Point start = hero().getPosition();
     press(origin);
@@ -961,6 +975,69 @@ TEST_F(GuideTest, TheWordsOfALessonThatLetsTouchesThroughLeaveTheJoystickAndTheC
     settle();
     EXPECT_TRUE(sees("ChildMenuUI")) << "the chat button under the words opened no chat";
     EXPECT_EQ(rig::runLua("return done"), "nil") << "the lesson's own touch is still to make";
+}
+
+// Nor do the words hide the buttons that the player fights with while they speak, at any size of screen: the attack
+// button and the skills shown beside it stay in view, and the attack button takes a tap.
+TEST_F(GuideTest, TheWordsOfALessonThatLetsTouchesThroughLeaveTheAttackButtonAndTheSkillsInViewAndInReach) {
+    const PFShowDialog* dialog = trackersLesson();
+    ASSERT_TRUE(dialog);
+    const RightPad* pad = hudPart(&MainUI::getRightPad);
+    ASSERT_NE(pad, nullptr);
+    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{800, 480}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        ASSERT_TRUE(dialog->getPanel() && dialog->getPanel()->isVisible());
+        const engine::Rect words = screenBoxOf(*dialog->getPanel());
+        int skills = 0;
+        for (int index = 0; index < RightPad::kSlotCount; ++index) {
+            if (const engine::Node* skill = pad->getPlayerHelpNode(std::to_string(index))) {
+                ++skills;
+                EXPECT_EQ(covered(words, screenBoxOf(*skill)), 0) << "the words cover skill " << index;
+            }
+        }
+        EXPECT_GT(skills, 0) << "skills show beside the attack button";
+        const engine::Node* attack = pad->getPlayerHelpNode("ok");
+        ASSERT_NE(attack, nullptr);
+        EXPECT_EQ(covered(words, screenBoxOf(*attack)), 0) << "the words cover the attack button";
+        EXPECT_GT(words.size.width, screenBoxOf(*guide()->getGuideLayer()).size.width / 3);
+    }
+    tapAt(desktop::probe::centreOf(pad->getPlayerHelpNode("ok")));
+    pass(0.5f);
+    EXPECT_TRUE(dialog->getPanel()->isVisible()) << "the tap on the attack button was the words'";
+}
+
+// The words fill the room that the speaker's face leaves in their box, and the box holds them all, also where it stands
+// narrow between the joystick and the attack button: a wide screen shows no empty half of a box, a small one no words
+// below its edge.
+TEST_F(GuideTest, TheWordsFillTheirBoxAndTheBoxHoldsThemAll) {
+    constexpr int kHeadTag = 103;
+    constexpr int kTextTag = 104;
+    const std::string many =
+        "Follow the road east past the old mill, cross the bridge by the ford, and speak with the "
+        "captain at the gate, who will tell you where the goblins were last seen in the meadow.";
+    const PFShowDialog* dialog = trackersLesson(many);
+    ASSERT_TRUE(dialog);
+    for (const auto& [width, height] : {std::pair{2400, 1080}, std::pair{800, 480}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        (void)passUntil([&] { return dialog->getState() == PFShowDialog::kComplete; });
+        const ui::UIComponent* panel = dialog->getPanel();
+        ASSERT_TRUE(panel && panel->isVisible());
+        const auto* text = panel->getChildByTag<TextShow>(kTextTag);
+        const engine::Node* head = panel->getChildByTag(kHeadTag);
+        ASSERT_TRUE(text && head);
+        EXPECT_EQ(text->getString(), many);
+        const float room = panel->getContentSize().width - head->getContentSize().width - text->getPositionX();
+        EXPECT_GT(static_cast<float>(text->getLineWidth()), room * 0.8f) << "the words fill their room";
+        EXPECT_LE(static_cast<float>(text->getLineWidth()), room);
+        const engine::Rect words = screenBoxOf(*panel);
+        const engine::Rect typed = screenBoxOf(*text);
+        EXPECT_GE(typed.getMinY(), words.getMinY()) << "the words run out of the bottom of their box";
+        EXPECT_LE(typed.getMaxY(), words.getMaxY());
+    }
 }
 
 TEST_F(GuideTest, AScriptAsksAtOnceAboutWindowsAndTasks) {

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "Classes/gameui/menus/NpcMenu.h"
+#include "Classes/gameui/text/TextShow.h"
+#include "platform/engine/scene/HostEntry.h"
+#include "tests/support/game/WorldTest.h"
+#include "velorasoft/core/text/StringFormat.h"
+
+namespace {
+
+constexpr uint32_t kShop = 1u << (4 - 3);
+
+/// An NPC's words on their sheet, with or without the buttons of the NPC's entries beside them.
+class NpcGreetingTest : public rig::WorldTest {
+protected:
+    /// Opens the words of an NPC with those functions, and gives the greeting's text: null, with a failure, when none
+    /// shows.
+    const velora::TextShow* greetingOf(uint32_t functions, const std::string& words) {
+        const uint64_t peddler = rig::entity(0, 6);
+        open(velora::NpcMenu::createNpcMenu(peddler, functions, "Snik"));
+        server.reply(0x3607, rig::Wire().str(words).u16(0));
+        settle();
+        const engine::Node* holder = node("NpcMenu/greeting");
+        const velora::TextShow* text = nullptr;
+        if (holder) {
+            for (const engine::Node* child : holder->getChildren()) {
+                text = text ? text : dynamic_cast<const velora::TextShow*>(child);
+            }
+        }
+        EXPECT_NE(text, nullptr) << "the greeting shows";
+        return text;
+    }
+
+    static constexpr const char* kLong =
+        "Well met, traveller. The road east is watched by goblins again, and the smith "
+        "has no ore for new blades: fresh wares come in with every cart, if you can "
+        "keep the road safe for it.";
+};
+
+// With no entry beside them, an NPC's words run on to the right of their sheet, at every size of the screen, rather
+// than wrap at the room that the entries' buttons would leave; with an entry they stop short of its button.
+TEST_F(NpcGreetingTest, AnNpcsWordsFillTheRoomThatTheirSheetLeavesThem) {
+    for (const auto& [width, height] : {std::pair{2400, 1080}, std::pair{800, 480}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        const velora::TextShow* text = greetingOf(0, kLong);
+        ASSERT_NE(text, nullptr);
+        const engine::Node* holder = text->getParent();
+        const engine::Node* sheet = holder->getParent();
+        const float room = sheet->getContentSize().width - holder->boundingBox().getMinX();
+        EXPECT_GT(static_cast<float>(text->getLineWidth()), room * 0.8f) << "the words wrap short of the sheet's edge";
+        EXPECT_LE(static_cast<float>(text->getLineWidth()), room) << "the words run past the sheet's edge";
+        gameScene().removeAllUIComponent();
+        settle();
+    }
+
+    const velora::TextShow* text = greetingOf(kShop, kLong);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(sees("NpcMenu/TapButtonSlot1"));
+    const engine::Node* entry = node("NpcMenu/TapButtonSlot1");
+    const float left = text->getParent()->boundingBox().getMinX();
+    EXPECT_LT(left + static_cast<float>(text->getLineWidth()), entry->boundingBox().getMinX())
+        << "the words run under the entry's button";
+    EXPECT_GT(left + static_cast<float>(text->getLineWidth()), entry->boundingBox().getMinX() * 0.6f);
+}
+
+}  // namespace
