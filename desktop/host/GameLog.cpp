@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "desktop/host/LogWriter.h"
@@ -57,6 +59,40 @@ std::atomic<TakenOutput*> taken = nullptr;
 
 void keep(std::string_view line);
 void show(std::string_view line, engine::LogLevel level);
+
+/// A child forked from the process has only the thread that forked: not the one that reads the standard output, and
+/// a lock that another thread held at the fork would be held there for good. The child starts these locks afresh; the
+/// lines that the parent held for its file are the parent's to keep, and a queue that another thread was changing is
+/// left as it stands, never read or freed. Nothing here allocates, frees or waits. The writers see to their own.
+void startAfreshInChild() {
+    // The bytes of what is left, so that a leak check at the child's normal end still finds its buffer.
+    alignas(std::string) static unsigned char leftEarly[sizeof(std::string)];
+    alignas(std::string) static unsigned char leftPartial[sizeof(std::string)];
+    const auto leave = [](std::string& text, unsigned char* left) {
+        std::memcpy(left, static_cast<void*>(&text), sizeof text);
+        new (&text) std::string;
+    };
+    if (earlyMutex.try_lock()) {
+        early.clear();
+        earlyMutex.unlock();
+    } else {
+        leave(early, leftEarly);
+    }
+    new (&earlyMutex) std::mutex;
+    if (TakenOutput* output = taken.load()) {
+        if (output->mutex.try_lock()) {
+            output->partial.clear();
+            output->mutex.unlock();
+        } else {
+            leave(output->partial, leftPartial);
+        }
+        new (&output->mutex) std::mutex;
+        new (&output->showing) std::mutex;
+        new (&output->thread) std::thread;  // the parent's reader, not to be joined here
+    }
+}
+/// Once, as the process starts, before any line is given.
+[[maybe_unused]] const bool kSoundAfterFork = ::pthread_atfork(nullptr, nullptr, startAfreshInChild) == 0;
 
 /// Keeps the whole lines of the bytes in the log file, and gives those for the terminal, lines ended, in `shown`.
 void handOn(std::string& partial, std::string_view bytes, std::string& shown) {
@@ -318,7 +354,9 @@ void giveBack() {
     std::fflush(output->terminal);
     // The pipe's only writer goes, and the thread reads up to its end.
     ::dup2(fileno(output->terminal), STDOUT_FILENO);
-    output->thread.join();
+    if (output->thread.joinable()) {  // a forked child has no reader of its own: the parent's reads the pipe
+        output->thread.join();
+    }
 }
 
 }  // namespace

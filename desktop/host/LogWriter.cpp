@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <string_view>
 
 namespace desktop {
@@ -25,9 +27,71 @@ constexpr auto kGathering = 1ms;
 /// How often a caller that waits for room in the queue looks whether there is some.
 constexpr auto kLookingAgain = 10ms;
 
+/// The writers that live, linked through their own members. Held only while one is linked in or out, and across a
+/// fork, so that the child finds the list whole.
+std::mutex writersMutex;
+LogWriter* firstWriter = nullptr;
+
 }  // namespace
 
-LogWriter::LogWriter(int descriptor) : descriptor_(descriptor), thread_([this] { run(); }) {}
+LogWriter::LogWriter(int descriptor) : descriptor_(descriptor), thread_([this] { run(); }) {
+    static const bool handled = [] {
+        ::pthread_atfork(&LogWriter::holdTheWriters, &LogWriter::letTheWritersGo, &LogWriter::startAllAfreshInChild);
+        return true;
+    }();
+    (void)handled;
+    const std::scoped_lock lock(writersMutex);
+    next_ = firstWriter;
+    if (next_ != nullptr) {
+        next_->previous_ = this;
+    }
+    firstWriter = this;
+}
+
+LogWriter::~LogWriter() {
+    stop();
+    const std::scoped_lock lock(writersMutex);
+    (previous_ != nullptr ? previous_->next_ : firstWriter) = next_;
+    if (next_ != nullptr) {
+        next_->previous_ = previous_;
+    }
+}
+
+void LogWriter::holdTheWriters() {
+    writersMutex.lock();
+}
+
+void LogWriter::letTheWritersGo() {
+    writersMutex.unlock();
+}
+
+void LogWriter::startAllAfreshInChild() {
+    for (LogWriter* writer = firstWriter; writer != nullptr; writer = writer->next_) {
+        writer->startAfreshInChild();
+    }
+    new (&writersMutex) std::mutex;  // held across the fork by the thread that forked, which is no longer its holder
+}
+
+void LogWriter::startAfreshInChild() {
+    if (mutex_.try_lock()) {
+        pending_.clear();  // the parent's lines; keeps its buffer, nothing is freed
+        mutex_.unlock();
+    } else {
+        // Held by a thread that did not come, which may have been changing the queue: it is left as it stands, never
+        // read or freed, and the child's queue begins empty.
+        std::memcpy(leftInChild_, static_cast<void*>(&pending_), sizeof pending_);
+        new (&pending_) std::string;
+    }
+    // Nobody waits on them here, whatever their copies say; and the thread that they name is not here to be joined.
+    new (&mutex_) std::mutex;
+    new (&work_) std::condition_variable;
+    new (&done_) std::condition_variable;
+    new (&thread_) std::thread;
+    idle_ = false;
+    writing_ = false;  // the batch that the parent's thread held is the parent's
+    thread_id_ = 0;
+    stopped_ = true;  // each line is written at once
+}
 
 void LogWriter::stop() {
     {

@@ -12,10 +12,14 @@ namespace desktop {
 /// Writes lines to a file descriptor from a thread of its own, so that whoever logs never waits for the terminal or
 /// the disk: the lines of a millisecond go out together, in one write. A line is on its way as soon as `write`
 /// returns; `flush` waits until everything given so far is written. Any thread.
+///
+/// A child forked from the process has only the thread that forked: no writer's thread, and a lock that another held
+/// at the fork is held there for good. Each writer comes out of a fork as a stopped one, its locks afresh, and writes
+/// the child's lines at once; what it had queued is the parent's to write, so the child writes none of it.
 class LogWriter {
 public:
     explicit LogWriter(int descriptor);
-    ~LogWriter() { stop(); }
+    ~LogWriter();
 
     /// Adds the line end.
     void write(std::string_view line);
@@ -51,6 +55,12 @@ public:
 private:
     void run();
     void writeOut(std::string_view bytes) const;
+    /// In a child just forked, with no other thread: see the class. Safe where a fork's child handler runs: nothing
+    /// is allocated, freed or waited for.
+    void startAfreshInChild();
+    static void startAllAfreshInChild();
+    static void holdTheWriters();
+    static void letTheWritersGo();
 
     const int descriptor_;
     std::mutex mutex_;
@@ -62,6 +72,12 @@ private:
     std::atomic<long> thread_id_ = 0;  // the kernel's id of the thread, once it runs
     bool stopped_ = false;
     std::thread thread_;
+    // The bytes of a queue that a child left as it stood, so that a leak check at its normal end still finds its
+    // buffer.
+    alignas(std::string) unsigned char leftInChild_[sizeof(std::string)] = {};
+    // Every writer that lives, for a fork's child to find.
+    LogWriter* previous_ = nullptr;
+    LogWriter* next_ = nullptr;
 };
 
 }  // namespace desktop

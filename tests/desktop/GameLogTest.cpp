@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
@@ -256,6 +257,75 @@ void blockTheTerminal() {
     while (::write(STDERR_FILENO, filler.data(), filler.size()) > 0) {
     }
     ::fcntl(STDERR_FILENO, F_SETFL, 0);
+}
+
+// A child forked from a game that keeps its log while other threads log and print, as a helper process is, logs and
+// prints in its turn and ends normally: it waits for no thread that did not come with it, and each of its lines is
+// kept once.
+TEST(GameLogTest, AChildForkedWhileTheGameLogsKeepsItsLinesAndEndsNormally) {
+    const rig::TempFolder folder;
+    folder.write("data/.keep", "");
+    constexpr int kChildren = 20;
+    const std::optional<int> status = endOf(
+        [&] {
+            // A child's normal end stops here, once the log's own ends have run (they were registered after this), and
+            // before the leak check of a build under the sanitizers, which would take what the threads that did not
+            // come with the child held for leaks.
+            static pid_t theGame = ::getpid();
+            std::atexit([] {
+                if (::getpid() != theGame) {
+                    std::_Exit(0);
+                }
+            });
+            std::string error;
+            if (!GameLog::keepIn(folder.path("data"), "velora.log", error, 1 << 24) ||
+                !GameLog::takeStandardOutput(error)) {
+                std::_Exit(2);
+            }
+            ::dup2(::open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);  // the warnings' terminal
+            std::atomic<bool> busy = true;
+            std::jthread game([&] {
+                for (int line = 0; busy && line < 100'000; ++line) {
+                    GameLog::write("traced " + std::to_string(line), LogLevel::kWarning);
+                    std::printf("printed %d\n", line);
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                }
+            });
+            for (int child = 0; child < kChildren; ++child) {
+                const std::optional<int> ended = endOf([&] {
+                    GameLog::write("the child's " + std::to_string(child), LogLevel::kWarning);
+                    std::printf("the child printed %d\n", child);
+                    GameLog::flush();
+                    std::exit(0);
+                });
+                if (!ended || !WIFEXITED(*ended) || WEXITSTATUS(*ended) != 0) {
+                    std::fprintf(GameLog::terminal(), "child %d: %s %d\n", child, ended ? "ended" : "stuck",
+                                 ended ? *ended : 0);
+                    std::fflush(GameLog::terminal());
+                    std::_Exit(3);
+                }
+            }
+            busy = false;
+            game.join();
+            GameLog::flush();
+        },
+        60);
+    ASSERT_TRUE(status) << "the game did not end within its bound";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    ASSERT_EQ(WEXITSTATUS(*status), 0) << "3: a child did not end normally within its bound";
+    const std::string log = "\n" + folder.read("data/velora.log");
+    const auto times = [&](const std::string& line) {
+        size_t count = 0;
+        for (size_t at = 0; (at = log.find("\n" + line + "\n", at)) != std::string::npos; ++at) {
+            ++count;
+        }
+        return count;
+    };
+    for (int child = 0; child < kChildren; ++child) {
+        EXPECT_EQ(times("the child's " + std::to_string(child)), 1u) << child;
+        EXPECT_EQ(times("the child printed " + std::to_string(child)), 1u) << child;
+    }
+    EXPECT_EQ(times("traced 1"), 1u);
 }
 
 // A terminal that takes no more (a pager that the player scrolls, say) holds the crash's last writes: the log file has

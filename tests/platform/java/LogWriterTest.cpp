@@ -2,9 +2,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -103,6 +109,141 @@ TEST(LogWriterTest, LinesWrittenWhileItStopsKeepTheirOrder) {
     }
     EXPECT_EQ(next, (std::map<int, int>{{0, kLines}, {1, kLines}, {2, kLines}, {3, kLines}}));
     close(ends[0]);
+}
+
+/// A pipe that holds one page, filled with empty lines: the next write to it waits until it is read.
+struct FullPipe {
+    int ends[2] = {-1, -1};
+    FullPipe() {
+        if (pipe(ends) != 0) {
+            return;
+        }
+        fcntl(ends[1], F_SETPIPE_SZ, 4096);
+        fcntl(ends[1], F_SETFL, O_NONBLOCK);
+        const std::string page(4096, '\n');
+        while (write(ends[1], page.data(), page.size()) > 0) {
+        }
+        fcntl(ends[1], F_SETFL, 0);
+        fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    }
+    ~FullPipe() {
+        close(ends[0]);
+        close(ends[1]);
+    }
+};
+
+/// What a forked child did: whether it ended of itself in time, and with what, and every line in the pipe meanwhile.
+struct Forked {
+    bool ended = false;
+    int code = -1;
+    std::vector<std::string> lines;
+};
+
+/// Forks a child that runs `body` and `_exit`s with what it returns, reading the pipe while it runs. A child that has
+/// not ended within a bound, far beyond what it needs, is killed.
+Forked forkAndRead(int pipe, const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(body());
+    }
+    Forked forked;
+    std::string bytes;
+    const auto readSome = [&] {
+        char chunk[4096];
+        for (ssize_t count; (count = read(pipe, chunk, sizeof chunk)) > 0;) {
+            bytes.append(chunk, count);
+        }
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int status = 0;
+    while (true) {
+        readSome();
+        if (waitpid(child, &status, WNOHANG) == child) {
+            forked.ended = WIFEXITED(status);
+            forked.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            break;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    readSome();
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) {
+            forked.lines.push_back(line);
+        }
+    }
+    return forked;
+}
+
+/// Waits until the thread of the kernel's id sleeps at every look for a while, as one caught in a write to a full pipe.
+bool caught(long thread) {
+    int asleep = 0;
+    return rig::eventually([&] {
+        asleep = desktop::LogWriter::canGoOn(thread) ? 0 : asleep + 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return asleep == desktop::LogWriter::kLooksBeforeGivingUp;
+    });
+}
+
+size_t timesIn(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<size_t>(std::ranges::count(lines, line));
+}
+
+// A child forked while another thread is in the middle of a line, holding the writer's lock, does not wait for a
+// thread that did not come with it: its own line is written at once, and the other thread's only by the parent.
+TEST(LogWriterTest, AChildForkedWhileAnotherThreadWritesLogsAndEnds) {
+    const FullPipe pipe;
+    ASSERT_GE(pipe.ends[0], 0);
+    desktop::LogWriter writer(pipe.ends[1]);
+    writer.stop();  // from here each line is written by its caller, which holds the lock while the pipe is full
+    std::atomic<long> other = 0;
+    std::jthread writing([&] {
+        other = syscall(SYS_gettid);
+        writer.write("the other thread's");
+    });
+    ASSERT_TRUE(rig::eventually([&] { return other != 0; }));
+    ASSERT_TRUE(caught(other));
+    const Forked forked = forkAndRead(pipe.ends[0], [&] {
+        writer.write("the child's");
+        return 0;
+    });
+    EXPECT_TRUE(forked.ended) << "the child waited for the writer's lock";
+    EXPECT_EQ(forked.code, 0);
+    EXPECT_EQ(timesIn(forked.lines, "the child's"), 1u);
+    EXPECT_EQ(timesIn(forked.lines, "the other thread's"), 1u);
+}
+
+// A child forked while the writer's thread holds a batch and more lines are queued writes its own line at once, and
+// a flush there returns; the parent's lines are written once, by the parent.
+TEST(LogWriterTest, AChildForkedWithLinesQueuedWritesOnlyItsOwn) {
+    const FullPipe pipe;
+    ASSERT_GE(pipe.ends[0], 0);
+    desktop::LogWriter writer(pipe.ends[1]);
+    writer.write("the batch");
+    for (int i = 0; i < 3; ++i) {
+        writer.write("queued " + std::to_string(i));
+    }
+    Forked forked = forkAndRead(pipe.ends[0], [&] {
+        writer.write("the child's");
+        writer.flush();
+        writer.write("the child's last");
+        writer.stop();
+        return 0;
+    });
+    EXPECT_TRUE(forked.ended) << "the child waited for the writer's thread";
+    EXPECT_EQ(forked.code, 0);
+    writer.flush();
+    const std::vector<std::string> after = linesIn(pipe.ends[0]);
+    forked.lines.insert(forked.lines.end(), after.begin(), after.end());
+    for (const std::string line :
+         {"the batch", "queued 0", "queued 1", "queued 2", "the child's", "the child's last"}) {
+        EXPECT_EQ(timesIn(forked.lines, line), 1u) << line;
+    }
 }
 
 }  // namespace
