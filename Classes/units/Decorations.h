@@ -149,7 +149,8 @@ private:
     };
     struct Held {
         engine::Weak<const Unit> holder;
-        /// Which of the lines that its texts may move to; 0 where they stand.
+        /// Which of the lines that its texts may move to, as `updateMoved` counts them: 0 where they stand, and for
+        /// texts that have only one line to move to, as a lesser name lifted clear of the hero's.
         size_t line = 0;
         HeldCover cover;
     };
