@@ -17,6 +17,8 @@
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/mounts/HorseController.h"
+#include "Classes/mounts/records/HorseMessages.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/role/EquipStateMessages.h"
@@ -29,6 +31,7 @@
 #include "platform/engine/sprites/Sprite.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/MercenaryWire.h"
+#include "tests/support/game/MountWire.h"
 #include "tests/support/game/OtherRoleWire.h"
 #include "tests/support/game/PieceWire.h"
 #include "tests/support/game/WorldTest.h"
@@ -54,15 +57,15 @@ const std::map<std::string, const char*> kShowNoWindow = {
 /// what a reply of the table of answers names, or what its caller gives it.
 const std::map<std::string, const char*> kShowNoReply = {
     {"MainMenuUI", "the side menu's icons of the game's own functions, which no reply names"},
-    {"HorseList", "the mounts that the mounts' window asked for as it opened, which the hero opened alone has none of"},
-    {"HorseTrained", "the training of the mount that the mounts' window asked for, which the hero here has none of"},
     {"MercenaryRebornMessage", "a notice whose words are its layout's"},
     {"UserRebornUI", "the advice of a fallen hero, whose ways to grow stronger are the layout's"},
 };
 
-/// The names and figures that the caller gives a window of the table which asks the server nothing: the host's table,
-/// or the roster that the server gave at login.
+/// The names and figures that a window of the table which asks the server nothing shows of what its caller gives it
+/// (the host's table) or of what the server told before it opened: the roster, given at login, and the mounts and their
+/// training, which the mounts' window asks for as it opens.
 const std::map<std::string, std::vector<std::string>> kGivenByCaller = {
+    {"HorseList", {"Beetle", "Frost Beetle"}}, {"HorseTrained", {"22/30", "26/30"}},
     {"MercenaryTradeDisMissUI", {"Bran"}},     {"SelectMercenary", {"Bran"}},
     {"UnderCitySelectMercenaryUI", {"Bran"}},  {"RechargeCardInput", {"prepaid card of 50"}},
     {"UnderCityResultUI", {"1,200", "3,400"}},
@@ -437,6 +440,13 @@ protected:
         server.reply(0x6801, rig::fullBag(64, 64, fashions));
         server.reply(0x2801, rig::itemList({sword.item()}));
         server.reply(0x281A, rig::Wire().u16(1).u16(sword.part).add(sword.detail()));
+        // He rides a beetle and owns a frost beetle, as the mounts' window asks as it opens.
+        velora::HorseMessage& mounts = *velora::HorseController::getInstance()->getHorseMsg();
+        mounts.sendHorseData(new velora::HorseDataNetMsg, false);
+        mounts.sendHorseData(new velora::HorseTrainedUiNetMsg, false);
+        server.reply(0x6002, rig::mounts::mountData({rig::mounts::skin(1, "Beetle", 2, true, true),
+                                                     rig::mounts::skin(3, "Frost Beetle", 4, false, true)}));
+        server.reply(0x6006, rig::mounts::trained({22, 24, 20, 26}, 30));
         server.reply(0x2B4B, rig::gemComposition());
         server.reply(0x2B41, rig::refineCosts());
         // Old enough for each difficulty of the dungeons.

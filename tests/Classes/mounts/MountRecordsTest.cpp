@@ -1,7 +1,7 @@
 #include "Classes/mounts/HorseController.h"
 #include "Classes/mounts/records/HorseMessages.h"
-#include "tests/Classes/mounts/MountWire.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/MountWire.h"
 
 namespace velora {
 namespace {
