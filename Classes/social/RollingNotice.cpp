@@ -4,8 +4,11 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/social/chat/ChatRoom.h"
 #include "Classes/social/records/ChatManager.h"
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/text/TextLayer.h"
@@ -80,10 +83,46 @@ void RollingNotice::postMessage(std::string text, bool longHold, uint8_t kind) {
     }
 }
 
+void RollingNotice::postChatLine(std::string text, uint8_t kind) {
+    if (frame_) {
+        queue_.push_back({std::move(text), false, kind, true});
+        showStart();
+    }
+}
+
+namespace {
+
+/// Whether the chat's room shows on the running scene, in a window that is not on its way out.
+bool theChatRoomShows() {
+    const engine::Node* node = ChatRoom::getInstance();
+    for (; node && node->getParent(); node = node->getParent()) {
+        const auto* window = dynamic_cast<const MenuController*>(node);
+        if (!node->isVisible() || (window && window->isLeaving())) {
+            return false;
+        }
+    }
+    return node && node == static_cast<const engine::Node*>(engine::Director::instance().getRunningScene());
+}
+
+}  // namespace
+
+void RollingNotice::leaveTheChatToItsRoom() {
+    if (!theChatRoomShows()) {
+        return;
+    }
+    std::erase_if(queue_, [](const MessageData& notice) { return notice.ofTheChat; });
+    if (showing_ && showingOfTheChat_) {
+        stopShowing();
+        frame_->setVisible(false);
+        showStart();
+    }
+}
+
 void RollingNotice::showStart() {
     if (showing_) {
         return;
     }
+    leaveTheChatToItsRoom();
     showing_ = !queue_.empty();
     frame_->setVisible(showing_);
     frame_->setOpacity(showing_ ? 255 : 0);
@@ -96,6 +135,7 @@ void RollingNotice::showStart() {
     }
     const MessageData notice = std::move(queue_.front());
     queue_.pop_front();
+    showingOfTheChat_ = notice.ofTheChat;
 
     const int lines = layOut(notice.text);
     const float width = frame_->getContentSize().width;
@@ -113,6 +153,10 @@ void RollingNotice::showStart() {
 
 void RollingNotice::keepClear(float elapsed) {
     if (!showing_ || !frame_) {
+        return;
+    }
+    leaveTheChatToItsRoom();
+    if (!showing_) {
         return;
     }
     // The banner is drawn over the windows, and so over their rows: a portrait and a name in a list of helpers, the

@@ -24,6 +24,9 @@ public:
 
     /// With `longHold` a notice of one page stays for five seconds instead of three.
     void postMessage(std::string text, bool longHold, uint8_t kind);
+    /// A line of the chat's system channel, as "Joined Ann's team.": the chat's room shows it too, so while the room
+    /// is open, where the player reads it there, it is no notice, and one that shows or waits goes as the room opens.
+    void postChatLine(std::string text, uint8_t kind);
     void cleanAllMsg();
 
     void onEnter() override;
@@ -34,7 +37,11 @@ private:
         std::string text;
         bool longHold;
         uint8_t kind;
+        bool ofTheChat = false;
     };
+
+    /// Ends the notice that shows and drops those that wait, of the chat's lines, while its room is open.
+    void leaveTheChatToItsRoom();
 
     void showStart();
     /// In every frame while a notice shows, `elapsed` seconds after the last: see the definition.
@@ -62,6 +69,8 @@ private:
     Kept kept_;
     std::deque<MessageData> queue_;
     bool showing_ = false;
+    /// The notice that shows is a line of the chat.
+    bool showingOfTheChat_ = false;
 };
 
 }  // namespace velora

@@ -573,6 +573,31 @@ TEST_F(ChatTest, NoticesTakeTurnsAndALongSystemLineIsPaged) {
     EXPECT_FALSE(sees("RollingNotice/nk"));
 }
 
+// A line of the system's channel shows in the chat's room as well as in the banner: while the room is open, where the
+// player reads it there, the banner does not tell it again, and one that shows as the room opens goes. A broadcast,
+// which the room does not show, still passes over it, and a line heard once the room has closed is a notice again.
+TEST_F(ChatTest, ASystemLineIsNoNoticeWhileTheChatsRoomShowsIt) {
+    hear(0x10, "Joined Ann's team.", "");
+    pass(0.5f);
+    ASSERT_TRUE(sees("RollingNotice/\"Joined Ann's team.\""));
+    openChat();
+    pass(0.2f);
+    EXPECT_TRUE(sees("ChatRoom/\"Joined Ann's team.\""));
+    EXPECT_FALSE(sees("RollingNotice/\"Joined Ann's team.\"")) << "it goes as the room opens";
+    hear(0x10, "Declined Ann's invitation.", "");
+    pass(1);
+    EXPECT_TRUE(sees("ChatRoom/\"Declined Ann's invitation.\""));
+    EXPECT_FALSE(sees("RollingNotice/\"Declined\""));
+    server.push(0x6C12, Wire().str("The arena opens."));
+    pass(1);
+    EXPECT_TRUE(sees("RollingNotice/\"The arena opens.\""));
+    closeChat();
+    pass(6);
+    hear(0x10, "No vote waits for your answer.", "");
+    pass(0.5f);
+    EXPECT_TRUE(sees("RollingNotice/\"No vote waits for your answer.\""));
+}
+
 // Where no place is clear of what the windows show, as under a window that fills the screen, the notices wait unseen,
 // but not for as long as the window stays open: past a bound they show where they lie on the fewest, for their time.
 TEST_F(ChatTest, NoticesWaitUnseenUnderAWindowThatLeavesNoPlaceButNotForLong) {
