@@ -42,6 +42,13 @@ Kept whatTheScreenShows(const engine::Node* except);
 /// has seen the screen.
 void whatTheScreenShows(const engine::Node* except, Kept& taken);
 
+/// What a notice that passes over the whole screen leaves, but for what lies inside `except`: what the screen shows,
+/// and, where a place leaves them, the edges of the windows' frames as well (`addEdgesOfTheFrames`), so that it stands
+/// within a dialog's frame or beside it rather than across its edge or the box inset in it. The one reckoning of the
+/// overlay's lines and banners and of the power's count-up. A result that plays over the screen is among the words of
+/// every notice's reckoning here and above (but for the results' own): each makes way for it alike.
+void whatANoticeLeaves(const engine::Node* except, Kept& taken);
+
 /// Adds to the icons of `taken` the edges of the frames that the open windows and dialogs show, but for those inside
 /// `except`, each a line as thin as the gap that a notice keeps: a notice that floats on no backing of its own, as the
 /// count of the hero's power, stands within a frame or beside it where it can, not across its edge, as across the edge

@@ -16,6 +16,7 @@
 #include "Classes/dungeons/UnderCityStrategyUI.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
@@ -116,6 +117,26 @@ TEST_F(DungeonWindowsTest, TheBookOpensAtTheLastOpenChapterAndRefusesAHighDiffic
     EXPECT_EQ(warning(), "Hard opens at level 25.");
     EXPECT_EQ(book->getCurrentQuality(), 0);
     server.expectNothing();
+}
+
+// The refusal of a difficulty tells of the book's tab: it goes with the book, rather than stay over the town, where it
+// tells of nothing that the player sees. A warning that came after it, of something else, stays its time.
+TEST_F(DungeonWindowsTest, TheRefusalOfADifficultyGoesWithTheBookButALaterWarningStays) {
+    openBook();
+    tap("hnd3");
+    ASSERT_EQ(warning(), "Nightmare opens at level 90.");
+    tap("close");
+    pass(0.5f);
+    EXPECT_EQ(warning(), "") << "it goes with the book";
+    EXPECT_FALSE(sees("TopMessage/\"Nightmare opens\""));
+
+    openBook();
+    tap("hnd2");
+    ASSERT_EQ(warning(), "Hard opens at level 25.");
+    warn("The gate is shut.");
+    tap("close");
+    pass(0.5f);
+    EXPECT_EQ(warning(), "The gate is shut.");
 }
 
 TEST_F(DungeonWindowsTest, ARefusedDetailIsNotShownAndIsAskedForAgain) {
