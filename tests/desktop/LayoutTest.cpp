@@ -3073,5 +3073,38 @@ TEST_F(LayoutInTheGameTest, TheOverlaysRichWarningMakesWayForAResultAsItsLineDoe
     }
 }
 
+// Two close buttons of different windows, nearer than a finger's width, as a box's cross beside the cross of the
+// window that it is laid over: a tap meant for one closes the other, so the check names them. Apart by a finger's
+// width, or two of one window, they are not named.
+TEST_F(LayoutInTheGameTest, TwoCloseButtonsOfDifferentWindowsWithinAFingersWidthAreNamed) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const engine::Point o = screen.origin;
+    ui::UESurfaceNode* under = open(ui::UESurfaceNode::create());
+    ui::UESurfaceNode* box = open(ui::UESurfaceNode::create());
+    const auto cross = [](engine::Node* window, const engine::Rect& where) {
+        auto* button = partOver(window, engine::make<vl_uiedit::UEButton>(), where);
+        button->changeName("close");
+        button->setEnable(true);
+        return button;
+    };
+    const engine::Rect behind{o.x + 600, o.y + 500, 40, 40};
+    cross(under, behind);
+    vl_uiedit::UEButton* front = cross(box, {o.x + 570, o.y + 495, 40, 40});
+    const std::string named = "stand within a finger's width of each other";
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr(named)));
+    const auto moveTo = [&](const engine::Rect& where) {
+        front->removeFromParent();
+        front = cross(box, where);
+    };
+    moveTo({o.x + 600 - 40 - velora::kFingerWidth + 2, o.y + 500, 40, 40});
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr(named))) << "a little short of a finger's width";
+    moveTo({o.x + 600 - 40 - velora::kFingerWidth - 2, o.y + 500, 40, 40});
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr(named))));
+    moveTo({o.x + 600, o.y + 500 - 40 - velora::kFingerWidth - 2, 40, 40});
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr(named))));
+    cross(under, {o.x + 560, o.y + 500, 40, 40});
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr(named)))) << "two of one window";
+}
+
 }  // namespace
 }  // namespace desktop

@@ -18,6 +18,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
@@ -263,6 +264,30 @@ TEST_F(DungeonWindowsTest, ARefusedEntryZoomsBackAndAFeeRepeatsTheRequestAsPaid)
     server.reply(0x4305, Wire().u32(0));
     settle();
     EXPECT_FALSE(window);
+}
+
+// The fee's box is laid over the entry's window, whose cross stood 26 pixels beside its own on the smallest screen: a
+// tap meant for one closed the other. The box stands so that its cross is a finger's width from the window's.
+TEST_F(DungeonWindowsTest, TheFeesCrossStandsAFingersWidthFromTheCrossOfTheWindowUnderIt) {
+    resizeWindow(800, 480);
+    settle();
+    const auto dungeon = engine::makeRef<UnderCityDetailNetMsg>(7, 0);
+    const UnderCityDetailEnter* window = open(UnderCityDetailEnter::createEnterUI(dungeon, {480, 320}));
+    tap("ksfb");
+    pass(3);
+    server.expect(0x4304, Wire().u32(7).u8(0).u32(0).u8(0));
+    server.reply(0x4305, Wire().u32(20));
+    settle();
+    ASSERT_TRUE(sees("UnderCityPowerFeeUI/but1"));
+    const auto* fee = node<UnderCityPowerFeeUI>("UnderCityPowerFeeUI");
+    ASSERT_TRUE(fee && fee->offeredCloseControl() && window->offeredCloseControl());
+    const engine::Rect box = screenBoxOf(*fee->offeredCloseControl());
+    const engine::Rect under = screenBoxOf(*window->offeredCloseControl());
+    const float across = std::max({box.getMinX() - under.getMaxX(), under.getMinX() - box.getMaxX(), 0.0f});
+    const float upOrDown = std::max({box.getMinY() - under.getMaxY(), under.getMinY() - box.getMaxY(), 0.0f});
+    EXPECT_GE(std::max(across, upOrDown), kFingerWidth);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    EXPECT_TRUE(screen.containsPoint(box.origin) && screen.containsPoint({box.getMaxX(), box.getMaxY()}));
 }
 
 // A reconnect drops the entry and the wait that would have closed the window: zoomed in, the window's buttons would lie
