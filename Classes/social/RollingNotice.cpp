@@ -1,5 +1,7 @@
 #include "Classes/social/RollingNotice.h"
 
+#include <algorithm>
+
 #include "Classes/app/Session.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/text/TextShow.h"
@@ -106,14 +108,12 @@ bool theChatRoomShows() {
 
 }  // namespace
 
-void RollingNotice::leaveTheChatToItsRoom() {
-    if (!theChatRoomShows()) {
-        return;
-    }
-    std::erase_if(queue_, [](const MessageData& notice) { return notice.ofTheChat; });
-    if (showing_ && showingOfTheChat_) {
+void RollingNotice::holdTheChatsLines() {
+    if (showing_ && showingOfTheChat_ && theChatRoomShows()) {
+        // Shown again, whole, once the room has closed.
         stopShowing();
         frame_->setVisible(false);
+        queue_.push_front(current_);
         showStart();
     }
 }
@@ -122,8 +122,11 @@ void RollingNotice::showStart() {
     if (showing_) {
         return;
     }
-    leaveTheChatToItsRoom();
-    showing_ = !queue_.empty();
+    // While the chat's room shows, its lines wait there, and the notices that it does not show pass before them.
+    const bool roomShows = theChatRoomShows();
+    const auto next =
+        std::ranges::find_if(queue_, [&](const MessageData& notice) { return !roomShows || !notice.ofTheChat; });
+    showing_ = next != queue_.end();
     frame_->setVisible(showing_);
     frame_->setOpacity(showing_ ? 255 : 0);
     if (!showing_) {
@@ -133,8 +136,9 @@ void RollingNotice::showStart() {
     if (TopMessage* overlay = TopMessage::existing()) {
         overlay->keepWarningClearOf(frame_);
     }
-    const MessageData notice = std::move(queue_.front());
-    queue_.pop_front();
+    current_ = std::move(*next);
+    queue_.erase(next);
+    const MessageData& notice = current_;
     showingOfTheChat_ = notice.ofTheChat;
 
     const int lines = layOut(notice.text);
@@ -152,10 +156,14 @@ void RollingNotice::showStart() {
 }
 
 void RollingNotice::keepClear(float elapsed) {
-    if (!showing_ || !frame_) {
+    if (!frame_) {
         return;
     }
-    leaveTheChatToItsRoom();
+    // The chat's lines that waited for its room to close show now, and one that shows as the room opens waits.
+    if (!showing_ && !queue_.empty()) {
+        showStart();
+    }
+    holdTheChatsLines();
     if (!showing_) {
         return;
     }

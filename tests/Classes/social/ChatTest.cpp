@@ -573,29 +573,30 @@ TEST_F(ChatTest, NoticesTakeTurnsAndALongSystemLineIsPaged) {
     EXPECT_FALSE(sees("RollingNotice/nk"));
 }
 
-// A line of the system's channel shows in the chat's room as well as in the banner: while the room is open, where the
-// player reads it there, the banner does not tell it again, and one that shows as the room opens goes. A broadcast,
-// which the room does not show, still passes over it, and a line heard once the room has closed is a notice again.
-TEST_F(ChatTest, ASystemLineIsNoNoticeWhileTheChatsRoomShowsIt) {
+// A line of the system's channel shows in the chat's room as well as in the banner, which lay over the open room: while
+// the room shows, such a line waits unseen, as one that shows as the room opens does, and each shows whole once the
+// room has closed. A broadcast, which the room does not show, passes over it meanwhile.
+TEST_F(ChatTest, ASystemLineWaitsWhileTheChatsRoomShowsAndShowsOnceItCloses) {
     hear(0x10, "Joined Ann's team.", "");
     pass(0.5f);
     ASSERT_TRUE(sees("RollingNotice/\"Joined Ann's team.\""));
     openChat();
     pass(0.2f);
     EXPECT_TRUE(sees("ChatRoom/\"Joined Ann's team.\""));
-    EXPECT_FALSE(sees("RollingNotice/\"Joined Ann's team.\"")) << "it goes as the room opens";
+    EXPECT_FALSE(sees("RollingNotice/\"Joined Ann's team.\"")) << "it makes way as the room opens";
     hear(0x10, "Declined Ann's invitation.", "");
-    pass(1);
-    EXPECT_TRUE(sees("ChatRoom/\"Declined Ann's invitation.\""));
+    pass(6);
     EXPECT_FALSE(sees("RollingNotice/\"Declined\""));
+    EXPECT_FALSE(sees("RollingNotice/\"Joined\""));
     server.push(0x6C12, Wire().str("The arena opens."));
     pass(1);
     EXPECT_TRUE(sees("RollingNotice/\"The arena opens.\""));
-    closeChat();
     pass(6);
-    hear(0x10, "No vote waits for your answer.", "");
+    closeChat();
     pass(0.5f);
-    EXPECT_TRUE(sees("RollingNotice/\"No vote waits for your answer.\""));
+    EXPECT_TRUE(sees("RollingNotice/\"Joined Ann's team.\"")) << "whole, once the room has closed";
+    pass(5.5f);
+    EXPECT_TRUE(sees("RollingNotice/\"Declined Ann's invitation.\""));
 }
 
 // Where no place is clear of what the windows show, as under a window that fills the screen, the notices wait unseen,
