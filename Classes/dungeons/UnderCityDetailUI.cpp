@@ -6,6 +6,7 @@
 #include "Classes/dungeons/UnderCityMainUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/mercenaries/records/MercenaryCareMessages.h"
 #include "Classes/net/NewSendHandler.h"
@@ -110,8 +111,15 @@ UnderCityMainUI* UnderCityDetailUI::getBook() const {
 }
 
 void UnderCityDetailUI::showChild(engine::Node* window) {
-    if (window) {
-        addComponent(window);
+    if (!window) {
+        return;
+    }
+    addComponent(window);
+    // A box laid over this window, as the fee's, whose cross would stand beside this window's own.
+    const auto* box = dynamic_cast<const MenuController*>(window);
+    const engine::Node* close = box ? box->offeredCloseControl() : nullptr;
+    if (const engine::Node* own = offeredCloseControl(); close && own) {
+        keepTheClosesApart(*window, *close, *own);
     }
 }
 

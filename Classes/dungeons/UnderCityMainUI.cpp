@@ -233,7 +233,7 @@ void UnderCityMainUI::updateLabelButton(uint8_t quality) const {
 void UnderCityMainUI::chooseTab(uint8_t quality) {
     if (playerLevel() < kDifficulties[quality].leastLevel) {
         updateLabelButton(quality_);
-        warn(kDifficulties[quality].refusal);
+        warnAbout(*this, kDifficulties[quality].refusal);
         return;
     }
     if (quality != kHardest) {

@@ -1,11 +1,16 @@
 #include "Classes/social/RollingNotice.h"
 
+#include <algorithm>
+
 #include "Classes/app/Session.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/social/chat/ChatRoom.h"
 #include "Classes/social/records/ChatManager.h"
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/text/TextLayer.h"
@@ -80,11 +85,48 @@ void RollingNotice::postMessage(std::string text, bool longHold, uint8_t kind) {
     }
 }
 
+void RollingNotice::postChatLine(std::string text, uint8_t kind) {
+    if (frame_) {
+        queue_.push_back({std::move(text), false, kind, true});
+        showStart();
+    }
+}
+
+namespace {
+
+/// Whether the chat's room shows on the running scene, in a window that is not on its way out.
+bool theChatRoomShows() {
+    const engine::Node* node = ChatRoom::getInstance();
+    for (; node && node->getParent(); node = node->getParent()) {
+        const auto* window = dynamic_cast<const MenuController*>(node);
+        if (!node->isVisible() || (window && window->isLeaving())) {
+            return false;
+        }
+    }
+    return node && node == static_cast<const engine::Node*>(engine::Director::instance().getRunningScene());
+}
+
+}  // namespace
+
+void RollingNotice::holdTheChatsLines() {
+    if (showing_ && showingOfTheChat_ && theChatRoomShows()) {
+        // Shown again, whole, once the room has closed.
+        stopShowing();
+        frame_->setVisible(false);
+        queue_.push_front(current_);
+        showStart();
+    }
+}
+
 void RollingNotice::showStart() {
     if (showing_) {
         return;
     }
-    showing_ = !queue_.empty();
+    // While the chat's room shows, its lines wait there, and the notices that it does not show pass before them.
+    const bool roomShows = theChatRoomShows();
+    const auto next =
+        std::ranges::find_if(queue_, [&](const MessageData& notice) { return !roomShows || !notice.ofTheChat; });
+    showing_ = next != queue_.end();
     frame_->setVisible(showing_);
     frame_->setOpacity(showing_ ? 255 : 0);
     if (!showing_) {
@@ -94,8 +136,10 @@ void RollingNotice::showStart() {
     if (TopMessage* overlay = TopMessage::existing()) {
         overlay->keepWarningClearOf(frame_);
     }
-    const MessageData notice = std::move(queue_.front());
-    queue_.pop_front();
+    current_ = std::move(*next);
+    queue_.erase(next);
+    const MessageData& notice = current_;
+    showingOfTheChat_ = notice.ofTheChat;
 
     const int lines = layOut(notice.text);
     const float width = frame_->getContentSize().width;
@@ -112,7 +156,15 @@ void RollingNotice::showStart() {
 }
 
 void RollingNotice::keepClear(float elapsed) {
-    if (!showing_ || !frame_) {
+    if (!frame_) {
+        return;
+    }
+    // The chat's lines that waited for its room to close show now, and one that shows as the room opens waits.
+    if (!showing_ && !queue_.empty()) {
+        showStart();
+    }
+    holdTheChatsLines();
+    if (!showing_) {
         return;
     }
     // The banner is drawn over the windows, and so over their rows: a portrait and a name in a list of helpers, the

@@ -24,6 +24,10 @@ public:
 
     /// With `longHold` a notice of one page stays for five seconds instead of three.
     void postMessage(std::string text, bool longHold, uint8_t kind);
+    /// A line of the chat's system channel, as "Joined Ann's team.": the chat's room shows it too, so while the room
+    /// is open, which it lies over, it waits unseen, and one that shows as the room opens waits with it, to show whole
+    /// once the room has closed. The other notices pass before it meanwhile.
+    void postChatLine(std::string text, uint8_t kind);
     void cleanAllMsg();
 
     void onEnter() override;
@@ -34,7 +38,11 @@ private:
         std::string text;
         bool longHold;
         uint8_t kind;
+        bool ofTheChat = false;
     };
+
+    /// Puts the chat's line that shows back at the head of the queue while its room is open.
+    void holdTheChatsLines();
 
     void showStart();
     /// In every frame while a notice shows, `elapsed` seconds after the last: see the definition.
@@ -62,6 +70,9 @@ private:
     Kept kept_;
     std::deque<MessageData> queue_;
     bool showing_ = false;
+    /// The notice that shows, and whether it is a line of the chat.
+    MessageData current_;
+    bool showingOfTheChat_ = false;
 };
 
 }  // namespace velora

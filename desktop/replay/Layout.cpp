@@ -54,6 +54,7 @@ void Check::compare() {
     compareWithTheButtonsBeneath();
     compareTheNotices();
     compareTheNoticesWithTheTitles();
+    compareTheCloseButtons();
     compareTheEffects();
     compareTheTexts();
     compareTheFiguresOfHits();

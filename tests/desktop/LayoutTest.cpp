@@ -12,6 +12,7 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
@@ -2989,6 +2990,120 @@ TEST_F(LayoutInTheGameTest, TwoWorldNamesSideBySideThatReadAsOneAreNamedUntilThe
     EXPECT_NEAR(played, velora::decorations::HeldCover::kHold, 3 * kFrameSeconds);
     putNameAt(kSmith, besideCass());
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("runs into"))));
+}
+
+// ---- The notices' one reckoning, and the close buttons of two windows ----
+
+constexpr const char* kLongFailure =
+    "No answer came in time: your bags and records were asked of the server again, and some now show what it holds; it "
+    "has not answered for the others, so what they hold is not known yet.";
+
+/// The frames that `node` and all it holds draw: the pictures too large to be an icon, as a dialog's sheet.
+void collectFrames(const engine::Node& node, std::vector<engine::Rect>& frames) {
+    if (!node.isVisible()) {
+        return;
+    }
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const auto* picture = dynamic_cast<const vl::UICompoment*>(&node);
+    const engine::Rect box = velora::screenBoxOf(node);
+    if (picture && picture->getLayerRect() &&
+        box.size.width * box.size.height > screen.size.width * screen.size.height / 6) {
+        frames.push_back(box);
+    }
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        collectFrames(*child, frames);
+    }
+}
+
+// The line of a long failure over a dialog on the smallest screen: where a place leaves the dialog's frame whole, as
+// above it beside the HUD's top, it stands there, across none of the frame's edges, rather than over its top or its
+// lower corner and the joystick, and it lies on none of what the player taps or reads.
+TEST_F(LayoutInTheGameTest, TheOverlaysLineStandsOffTheEdgesOfADialogsFrameWhereAPlaceLeavesThemOnTheSmallestScreen) {
+    resizeWindow(800, 480);
+    settle();
+    velora::PopUpUI::createPopUpUI("ok", "back", "Ann invites you to her team.", nullptr)->enqueue();
+    settle();
+    ASSERT_TRUE(sees("PopUpUI/\"Ann invites you\""));
+    velora::warn(kLongFailure);
+    (void)passUntil([] { return false; }, 0.1f);
+    const std::string line = "\"No answer came in time\"";
+    ASSERT_TRUE(sees(line));
+    const engine::Rect placed = velora::screenBoxOf(*node(line)->getParent());
+    std::vector<engine::Rect> frames;
+    collectFrames(*velora::TopLayer::getInstance()->getPopUp(), frames);
+    ASSERT_FALSE(frames.empty());
+    for (const engine::Rect& frame : frames) {
+        const bool inside = frame.getMinX() <= placed.getMinX() && placed.getMaxX() <= frame.getMaxX() &&
+                            frame.getMinY() <= placed.getMinY() && placed.getMaxY() <= frame.getMaxY();
+        EXPECT_TRUE(inside || !placed.intersectsRect(frame))
+            << "the line at " << placed.origin.x << ", " << placed.origin.y << " crosses the frame's edge";
+    }
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"No answer came in time"))));
+}
+
+// A result that plays over the screen, as "Quest complete", gives way to no notice of the overlay: the overlay's
+// rich-text warning makes way for it as its line does, laid where the result plays, rather than lie under it unread.
+TEST_F(LayoutInTheGameTest, TheOverlaysRichWarningMakesWayForAResultAsItsLineDoes) {
+    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+    const struct {
+        const char* shown;
+        std::function<void()> show;
+    } cases[] = {
+        {"Opens after: 5 minutes", [&] { overlay.setXMLWarning("<f size=\"20\">Opens after: 5 minutes</f>"); }},
+        {"The server does not answer.", [&] { overlay.setWarning("The server does not answer.", 0xFF0000, 2); }},
+    };
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.shown);
+        gameScene().addEffect(velora::kEffectMissionComplete, 0);
+        (void)passUntil([] { return false; }, 0.6f);
+        ASSERT_EQ(gameScene().resultsOnScreen().size(), 1U);
+        // Laid from the result's middle down, y counting down from the top of the screen.
+        overlay.setDrawWarningY(static_cast<int>(screen.getMaxY() - gameScene().resultsOnScreen().front().getMidY()));
+        test.show();
+        (void)passUntil([] { return false; }, 0.2f);
+        const std::string words = std::string("\"") + test.shown + "\"";
+        ASSERT_TRUE(sees(words));
+        const std::vector<engine::Rect> results = gameScene().resultsOnScreen();
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_FALSE(velora::screenBoxOf(*node(words)).intersectsRect(results.front()));
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"" + std::string(test.shown)))));
+        ASSERT_TRUE(passUntil([] { return gameScene().resultsOnScreen().empty(); }, 4));
+        overlay.closeWarning("");
+    }
+}
+
+// Two close buttons of different windows, nearer than a finger's width, as a box's cross beside the cross of the
+// window that it is laid over: a tap meant for one closes the other, so the check names them. Apart by a finger's
+// width, or two of one window, they are not named.
+TEST_F(LayoutInTheGameTest, TwoCloseButtonsOfDifferentWindowsWithinAFingersWidthAreNamed) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const engine::Point o = screen.origin;
+    ui::UESurfaceNode* under = open(ui::UESurfaceNode::create());
+    ui::UESurfaceNode* box = open(ui::UESurfaceNode::create());
+    const auto cross = [](engine::Node* window, const engine::Rect& where) {
+        auto* button = partOver(window, engine::make<vl_uiedit::UEButton>(), where);
+        button->changeName("close");
+        button->setEnable(true);
+        return button;
+    };
+    const engine::Rect behind{o.x + 600, o.y + 500, 40, 40};
+    cross(under, behind);
+    vl_uiedit::UEButton* front = cross(box, {o.x + 570, o.y + 495, 40, 40});
+    const std::string named = "stand within a finger's width of each other";
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr(named)));
+    const auto moveTo = [&](const engine::Rect& where) {
+        front->removeFromParent();
+        front = cross(box, where);
+    };
+    moveTo({o.x + 600 - 40 - velora::kFingerWidth + 2, o.y + 500, 40, 40});
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr(named))) << "a little short of a finger's width";
+    moveTo({o.x + 600 - 40 - velora::kFingerWidth - 2, o.y + 500, 40, 40});
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr(named))));
+    moveTo({o.x + 600, o.y + 500 - 40 - velora::kFingerWidth - 2, 40, 40});
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr(named))));
+    cross(under, {o.x + 560, o.y + 500, 40, 40});
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr(named)))) << "two of one window";
 }
 
 }  // namespace

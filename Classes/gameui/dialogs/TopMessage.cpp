@@ -6,13 +6,13 @@
 #include <tuple>
 #include <utility>
 
-#include "Classes/app/GameScene.h"
 #include "Classes/app/Session.h"
 #include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/MenuController.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "platform/engine/actions/Actions.h"
@@ -87,6 +87,14 @@ void writeLine(TextShow& line, const std::string& text, int color, vl::TextAncho
 void warn(const std::string& text) {
     if (TopMessage* overlay = TopMessage::existing()) {
         overlay->setWarning(text, kRed, kWarningFadeSeconds);
+    } else {
+        engine::log("Warning: %s", text.c_str());
+    }
+}
+
+void warnAbout(const engine::Node& window, const std::string& text) {
+    if (TopMessage* overlay = TopMessage::existing()) {
+        overlay->setWarningAbout(window, text, kRed, kWarningFadeSeconds);
     } else {
         engine::log("Warning: %s", text.c_str());
     }
@@ -173,6 +181,7 @@ void TopMessage::update(float seconds) {
     xmlWarning_.update(seconds);
     info_.update(seconds);
     goOnWithCutLines();
+    withdrawWarningOfAGoneWindow();
     placeWarning();
     placeBossWarning();
     // The warning in rich text stands at the line's height and the banner in the middle of the screen; both give way
@@ -182,7 +191,9 @@ void TopMessage::update(float seconds) {
          {std::pair{&xmlWarning_, static_cast<float>(drawWarningY_)}, std::pair{&info_, thisSize_.height / 2}}) {
         if (banner->text) {
             banner->text->setPosition(centreAt(y));
-            banner->held = !moveClearOf(*banner->text, *banner->text, whatTheScreenShows(this));
+            Kept taken;
+            whatANoticeLeaves(this, taken);
+            banner->held = !moveClearOf(*banner->text, *banner->text, taken);
             banner->text->setVisible(!banner->held);
         }
     }
@@ -405,6 +416,8 @@ void TopMessage::setNewWarning(const std::string& text, int color, int fadeSecon
     if (text.empty()) {
         return;
     }
+    warningSubject_ = nullptr;
+    warningHasSubject_ = false;
     writeLine(*warning_.text, text, color, vl::TextAnchor::Left);
     if (warning_.text->getLayer()->getLineCount() <= 1) {
         warning_.text->getLayer()->setAnchor(vl::TextAnchor::Center);
@@ -482,32 +495,27 @@ float TopMessage::warningHeight() const {
     return y;
 }
 
-Kept TopMessage::whatTheLineLeaves(const Line& line) const {
-    // It must not hide the controls of the windows and the HUD, which the player is about to tap, nor what the window
-    // in front or the HUD says, such as the names of the goods in a row of the mall, the name of the map that heads the
-    // world map or the name and hit points in the target frame. The line of warning leaves the banners too, below which
-    // it lies. Both lines leave a result that plays, as the mark of a task done, which gives way to nothing that the
-    // overlay shows: a line that came first, left over the middle of the screen by a dialog that closed, lay under its
-    // letters, and both went unread.
-    Kept taken = whatTheScreenShows(this);
-    if (const GameScene* scene = GameScene::getInstance()) {
-        std::ranges::copy(scene->resultsOnScreen(), std::back_inserter(taken.words));
+void TopMessage::reckonTheLine(const Line& line, Kept& taken) const {
+    // What every notice leaves, as the controls and texts of the windows and the HUD, a result that plays and the edges
+    // of the frames: the door's one reckoning. The line of warning leaves the banners too, below which it lies.
+    whatANoticeLeaves(this, taken);
+    if (&line != &warning_) {
+        return;
     }
-    if (&line == &warning_) {
-        for (const engine::Weak<engine::Node>& kept : clearOf_) {
-            if (const engine::Node* banner = kept.get(); banner && isShown(*banner)) {
-                taken.words.push_back(screenBoxOf(*banner));
-            }
+    for (const engine::Weak<engine::Node>& kept : clearOf_) {
+        if (const engine::Node* banner = kept.get(); banner && isShown(*banner)) {
+            taken.words.push_back(screenBoxOf(*banner));
         }
     }
-    return taken;
 }
 
 void TopMessage::placeLine(const Line& line, float y) {
     line.canvas->setPosition(centreAt(y));
     // Where no place is clear of them all, as over a dungeon's cards, it shows where it lies on the fewest: it tells of
     // a failure, or of a danger, that the player must hear of, and it goes in a few seconds.
-    moveClearOf(*line.canvas, *line.canvas, whatTheLineLeaves(line));
+    Kept taken;
+    reckonTheLine(line, taken);
+    moveClearOf(*line.canvas, *line.canvas, taken);
 }
 
 void TopMessage::placeWarning() {
@@ -531,7 +539,9 @@ bool TopMessage::standsWhereNoPlaceIsClear(const engine::Node& part) const {
         const engine::Rect box = screenBoxOf(*line.canvas);
         engine::Rect home = box;
         home.origin += convertToWorldSpace(centreAt(height)) - convertToWorldSpace(line.canvas->getPosition());
-        const Placement placed = placeClearOf(home, whatTheLineLeaves(line));
+        Kept taken;
+        reckonTheLine(line, taken);
+        const Placement placed = placeClearOf(home, taken);
         constexpr float kNear = 0.5f;
         return !placed.clear && std::abs(placed.box.getMinX() - box.getMinX()) < kNear &&
                std::abs(placed.box.getMinY() - box.getMinY()) < kNear;
@@ -549,6 +559,30 @@ void TopMessage::withdrawWarning(const std::string& text) {
         warning_.canvas->setVisible(false);
         warningUp_ = false;
     }
+}
+
+void TopMessage::setWarningAbout(const engine::Node& subject, const std::string& text, int color, int fadeSeconds) {
+    setNewWarning(text, color, fadeSeconds);
+    if (warningUp_) {
+        warningSubject_ = const_cast<engine::Node*>(&subject);
+        warningHasSubject_ = true;
+    }
+}
+
+void TopMessage::withdrawWarningOfAGoneWindow() {
+    if (!warningUp_ || !warningHasSubject_) {
+        return;
+    }
+    const engine::Node* subject = warningSubject_.get();
+    const auto* window = dynamic_cast<const MenuController*>(subject);
+    if (subject && subject->getParent() && isShown(*subject) && !(window && window->isLeaving())) {
+        return;
+    }
+    warning_.canvas->stopAllActions();
+    warning_.canvas->setVisible(false);
+    warningUp_ = false;
+    warningHasSubject_ = false;
+    warningSubject_ = nullptr;
 }
 
 void TopMessage::setBossWarning(const std::string& text, int color, float seconds) {

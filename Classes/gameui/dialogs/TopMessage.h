@@ -110,6 +110,10 @@ public:
     std::string getWarning() const;
     /// Takes the line away at once if it shows this text, which has stopped being so.
     void withdrawWarning(const std::string& text);
+    /// The line of warning about what a window or dialog shows, as a tab that opens at a higher level: it goes with
+    /// the window, as soon as the window is hidden or on its way out, rather than stay over what is behind it, where
+    /// it would tell of nothing that the player sees.
+    void setWarningAbout(const engine::Node& subject, const std::string& text, int color, int fadeSeconds);
     /// A line for as many seconds, which gives way to the windows as the line of warning does.
     void setBossWarning(const std::string& text, int color, float seconds);
     /// Whether the node is or lies within the line of warning or the boss's line, shown where it lies on some of what
@@ -185,8 +189,8 @@ private:
     engine::Point centreAt(float y) const;
     /// The height of the line of warning: where it is laid, or below the banner that it would lie on there.
     float warningHeight() const;
-    /// What the line leaves clear.
-    Kept whatTheLineLeaves(const Line& line) const;
+    /// What the line leaves, in `taken`: what every notice leaves, and for the line of warning the banners above it.
+    void reckonTheLine(const Line& line, Kept& taken) const;
     /// Lays the line at its height, or as near as it can off what it leaves clear.
     void placeLine(const Line& line, float y);
     /// Lays the line of warning at its height, or below the banner that it would lie on.
@@ -220,6 +224,12 @@ private:
     Line warning_;
     /// The line of warning is shown, or would be where a place were clear; until it has faded.
     bool warningUp_ = false;
+    /// The window that the line of warning is about, with which it goes; `warningHasSubject_` tells whether it has
+    /// one, which may be gone already.
+    engine::Weak<engine::Node> warningSubject_;
+    bool warningHasSubject_ = false;
+    /// Takes the line away once the window that it is about has gone.
+    void withdrawWarningOfAGoneWindow();
     /// How long the line of warning fades, once its time is up.
     float warningFade_ = 0;
     Line boss_;

@@ -4,12 +4,21 @@
 
 #include "Classes/app/config/TextId.h"
 
+namespace engine {
+class Node;
+}
+
 namespace velora {
 
 /// Tells the player of a problem in the overlay's red line. In a scene without an overlay it is only logged.
 void warn(const std::string& text);
 inline void warn(TextId entry) {
     warn(entry.text());
+}
+/// The same, of what a window or dialog shows, as a tab that opens at a higher level: the line goes with the window.
+void warnAbout(const engine::Node& window, const std::string& text);
+inline void warnAbout(const engine::Node& window, TextId entry) {
+    warnAbout(window, entry.text());
 }
 /// Tells the player of good news, as that a request is on its way, in the same line in yellow, as a success is told:
 /// never in the red of a problem. In a scene without an overlay it is only logged.

@@ -12,6 +12,7 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/windows/MenuController.h"
@@ -303,8 +304,20 @@ void clear(Kept& taken) {
     taken.icons.clear();
 }
 
+/// A result that plays over the screen, as the mark of a task done, gives way to what the windows and the HUD show but
+/// to no notice: every notice leaves it, or the two would lie on each other and both go unread. The results themselves
+/// leave only each other's place to their queue.
+void addTheResults(const engine::Node* except, Kept& taken) {
+    const GameScene* scene = GameScene::getInstance();
+    if (!scene || (except && dynamic_cast<const EffectManage*>(except))) {
+        return;
+    }
+    std::ranges::copy(scene->resultsOnScreen(), std::back_inserter(taken.words));
+}
+
 void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
     clear(taken);
+    addTheResults(except, taken);
     // The controls and texts of the window in front, and those of the windows behind it that its pictures leave to be
     // seen: a list of the window that the front one was opened from, under its frame, takes no tap and shows nothing,
     // and the room over it is free, as the strip under the rematch's queue over the activities' list.
@@ -406,6 +419,11 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
     addIcons(pictures, controls, taken.icons);
 }
 
+void whatANoticeLeaves(const engine::Node* except, Kept& taken) {
+    whatTheScreenShows(except, taken);
+    addEdgesOfTheFrames(except, taken);
+}
+
 void addEdgesOfTheFrames(const engine::Node* except, Kept& taken) {
     std::vector<engine::Rect>& pictures = scratch().pictures;
     collectPicturesOfTheWindows(except, pictures);
@@ -427,6 +445,27 @@ void addEdgesOfTheFrames(const engine::Node* except, Kept& taken) {
             }
         }
     }
+}
+
+void keepTheClosesApart(engine::Node& box, const engine::Node& close, const engine::Node& other) {
+    const engine::Rect mine = screenBoxOf(close);
+    const engine::Rect theirs = screenBoxOf(other);
+    const bool apartSideways =
+        mine.getMinX() >= theirs.getMaxX() + kFingerWidth || theirs.getMinX() >= mine.getMaxX() + kFingerWidth;
+    const bool apartUpOrDown =
+        mine.getMinY() >= theirs.getMaxY() + kFingerWidth || theirs.getMinY() >= mine.getMaxY() + kFingerWidth;
+    engine::Node* parent = box.getParent();
+    if (apartSideways || apartUpOrDown || !parent) {
+        return;
+    }
+    // The screen's y points up: down is less.
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const float down = mine.getMaxY() - (theirs.getMinY() - kFingerWidth);
+    const float up = theirs.getMaxY() + kFingerWidth - mine.getMinY();
+    const float by = mine.getMinY() - down >= screen.getMinY() ? -down : up;
+    const engine::Point from = box.convertToWorldSpace({0, 0});
+    const engine::Point to = from + engine::Point(0, by);
+    box.setPosition(box.getPosition() + (parent->convertToNodeSpace(to) - parent->convertToNodeSpace(from)));
 }
 
 void markAsHeading(engine::Node& picture) {

@@ -42,6 +42,13 @@ Kept whatTheScreenShows(const engine::Node* except);
 /// has seen the screen.
 void whatTheScreenShows(const engine::Node* except, Kept& taken);
 
+/// What a notice that passes over the whole screen leaves, but for what lies inside `except`: what the screen shows,
+/// and, where a place leaves them, the edges of the windows' frames as well (`addEdgesOfTheFrames`), so that it stands
+/// within a dialog's frame or beside it rather than across its edge or the box inset in it. The one reckoning of the
+/// overlay's lines and banners and of the power's count-up. A result that plays over the screen is among the words of
+/// every notice's reckoning here and above (but for the results' own): each makes way for it alike.
+void whatANoticeLeaves(const engine::Node* except, Kept& taken);
+
 /// Adds to the icons of `taken` the edges of the frames that the open windows and dialogs show, but for those inside
 /// `except`, each a line as thin as the gap that a notice keeps: a notice that floats on no backing of its own, as the
 /// count of the hero's power, stands within a frame or beside it where it can, not across its edge, as across the edge
@@ -71,6 +78,16 @@ struct TextBoxes {
     std::optional<engine::Rect> plate;
 };
 TextBoxes whereATextLies(const engine::Node& text);
+
+/// About the width of a fingertip's touch on a phone's screen, in points of the design area: two close buttons of
+/// different windows nearer to each other than this invite a tap on the wrong one, which closes what the player meant
+/// to keep.
+constexpr float kFingerWidth = 60;
+
+/// Moves `box`, a window laid over another, down, or up where the screen leaves no room below, as little as it can so
+/// that its close control `close` stands a finger's width from `other`, the close control of the window beneath: the
+/// player who means to close the one in front does not close the one behind. Nothing moves where they stand apart.
+void keepTheClosesApart(engine::Node& box, const engine::Node& close, const engine::Node& other);
 
 /// Marks a picture that heads its window in letters of its own, as the name of the map that a world map shows: it is
 /// read as the window's texts are.

@@ -74,8 +74,8 @@ void FightValueChangeInfo::keepClear() {
     place->setContentSize(area.size);
     const engine::Point before = slide_->getPosition();
     // Its digits float on no backing: it stands within a window's frame or beside it, not across its edge.
-    Kept taken = whatTheScreenShows(this);
-    addEdgesOfTheFrames(this, taken);
+    Kept taken;
+    whatANoticeLeaves(this, taken);
     held_ = !moveClearOf(*slide_, *place, taken);
     shift_ = slide_->getPosition() - before;
     slide_->setVisible(!held_);

@@ -170,6 +170,7 @@ private:
     void compareWithTheButtonsBeneath();
     void compareTheNotices();
     void compareTheNoticesWithTheTitles();
+    void compareTheCloseButtons();
     void compareTheEffects();
     void compareTheTexts();
     void compareTheFiguresOfHits();

@@ -16,7 +16,9 @@
 #include "Classes/dungeons/UnderCityStrategyUI.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
@@ -116,6 +118,26 @@ TEST_F(DungeonWindowsTest, TheBookOpensAtTheLastOpenChapterAndRefusesAHighDiffic
     EXPECT_EQ(warning(), "Hard opens at level 25.");
     EXPECT_EQ(book->getCurrentQuality(), 0);
     server.expectNothing();
+}
+
+// The refusal of a difficulty tells of the book's tab: it goes with the book, rather than stay over the town, where it
+// tells of nothing that the player sees. A warning that came after it, of something else, stays its time.
+TEST_F(DungeonWindowsTest, TheRefusalOfADifficultyGoesWithTheBookButALaterWarningStays) {
+    openBook();
+    tap("hnd3");
+    ASSERT_EQ(warning(), "Nightmare opens at level 90.");
+    tap("close");
+    pass(0.5f);
+    EXPECT_EQ(warning(), "") << "it goes with the book";
+    EXPECT_FALSE(sees("TopMessage/\"Nightmare opens\""));
+
+    openBook();
+    tap("hnd2");
+    ASSERT_EQ(warning(), "Hard opens at level 25.");
+    warn("The gate is shut.");
+    tap("close");
+    pass(0.5f);
+    EXPECT_EQ(warning(), "The gate is shut.");
 }
 
 TEST_F(DungeonWindowsTest, ARefusedDetailIsNotShownAndIsAskedForAgain) {
@@ -242,6 +264,30 @@ TEST_F(DungeonWindowsTest, ARefusedEntryZoomsBackAndAFeeRepeatsTheRequestAsPaid)
     server.reply(0x4305, Wire().u32(0));
     settle();
     EXPECT_FALSE(window);
+}
+
+// The fee's box is laid over the entry's window, whose cross stood 26 pixels beside its own on the smallest screen: a
+// tap meant for one closed the other. The box stands so that its cross is a finger's width from the window's.
+TEST_F(DungeonWindowsTest, TheFeesCrossStandsAFingersWidthFromTheCrossOfTheWindowUnderIt) {
+    resizeWindow(800, 480);
+    settle();
+    const auto dungeon = engine::makeRef<UnderCityDetailNetMsg>(7, 0);
+    const UnderCityDetailEnter* window = open(UnderCityDetailEnter::createEnterUI(dungeon, {480, 320}));
+    tap("ksfb");
+    pass(3);
+    server.expect(0x4304, Wire().u32(7).u8(0).u32(0).u8(0));
+    server.reply(0x4305, Wire().u32(20));
+    settle();
+    ASSERT_TRUE(sees("UnderCityPowerFeeUI/but1"));
+    const auto* fee = node<UnderCityPowerFeeUI>("UnderCityPowerFeeUI");
+    ASSERT_TRUE(fee && fee->offeredCloseControl() && window->offeredCloseControl());
+    const engine::Rect box = screenBoxOf(*fee->offeredCloseControl());
+    const engine::Rect under = screenBoxOf(*window->offeredCloseControl());
+    const float across = std::max({box.getMinX() - under.getMaxX(), under.getMinX() - box.getMaxX(), 0.0f});
+    const float upOrDown = std::max({box.getMinY() - under.getMaxY(), under.getMinY() - box.getMaxY(), 0.0f});
+    EXPECT_GE(std::max(across, upOrDown), kFingerWidth);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    EXPECT_TRUE(screen.containsPoint(box.origin) && screen.containsPoint({box.getMaxX(), box.getMaxY()}));
 }
 
 // A reconnect drops the entry and the wait that would have closed the window: zoomed in, the window's buttons would lie

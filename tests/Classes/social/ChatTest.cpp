@@ -573,6 +573,32 @@ TEST_F(ChatTest, NoticesTakeTurnsAndALongSystemLineIsPaged) {
     EXPECT_FALSE(sees("RollingNotice/nk"));
 }
 
+// A line of the system's channel shows in the chat's room as well as in the banner, which lay over the open room: while
+// the room shows, such a line waits unseen, as one that shows as the room opens does, and each shows whole once the
+// room has closed. A broadcast, which the room does not show, passes over it meanwhile.
+TEST_F(ChatTest, ASystemLineWaitsWhileTheChatsRoomShowsAndShowsOnceItCloses) {
+    hear(0x10, "Joined Ann's team.", "");
+    pass(0.5f);
+    ASSERT_TRUE(sees("RollingNotice/\"Joined Ann's team.\""));
+    openChat();
+    pass(0.2f);
+    EXPECT_TRUE(sees("ChatRoom/\"Joined Ann's team.\""));
+    EXPECT_FALSE(sees("RollingNotice/\"Joined Ann's team.\"")) << "it makes way as the room opens";
+    hear(0x10, "Declined Ann's invitation.", "");
+    pass(6);
+    EXPECT_FALSE(sees("RollingNotice/\"Declined\""));
+    EXPECT_FALSE(sees("RollingNotice/\"Joined\""));
+    server.push(0x6C12, Wire().str("The arena opens."));
+    pass(1);
+    EXPECT_TRUE(sees("RollingNotice/\"The arena opens.\""));
+    pass(6);
+    closeChat();
+    pass(0.5f);
+    EXPECT_TRUE(sees("RollingNotice/\"Joined Ann's team.\"")) << "whole, once the room has closed";
+    pass(5.5f);
+    EXPECT_TRUE(sees("RollingNotice/\"Declined Ann's invitation.\""));
+}
+
 // Where no place is clear of what the windows show, as under a window that fills the screen, the notices wait unseen,
 // but not for as long as the window stays open: past a bound they show where they lie on the fewest, for their time.
 TEST_F(ChatTest, NoticesWaitUnseenUnderAWindowThatLeavesNoPlaceButNotForLong) {
