@@ -559,21 +559,41 @@ protected:
     }
 };
 
-// Every window of the host's table opens as the game shows it, whatever was added to the table: under each of its
-// tabs it shows what that tab holds, where the mercenary window opened without the script that fills its tabs showed
-// an empty frame under its equipment tab, and something that no other tab shows, where another player's view showed
-// its frame alone under each of its three, its pages' questions never answered; and no heading of it shows without
-// words, where its equipment page opened alone named nobody over the gear.
-TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs) {
+/// The windows of the table are checked in shards, each the windows whose place in the table leaves this shard's number
+/// when divided by the number of shards, so that each case of the check ends well within a case's time on a loaded
+/// machine, and a window added anywhere in the table falls in one of them.
+constexpr int kShards = 8;
+
+class NamedWindowsShardTest : public NamedWindowsTest, public testing::WithParamInterface<int> {};
+
+// The lists of windows that the check treats apart name only windows of the host's table, where a window renamed or
+// taken out of it would leave its reason standing for nothing.
+TEST(NamedWindowsListsTest, NameOnlyWindowsOfTheTable) {
     const std::vector<std::string> names = windowNames();
+    for (const auto& [listed, reason] : kShowNoWindow) {
+        EXPECT_THAT(names, testing::Contains(listed)) << "the windows that show no window name one not in the table";
+    }
     for (const auto& [listed, reason] : kShowNoReply) {
         EXPECT_THAT(names, testing::Contains(listed)) << "the windows that show no reply name one not in the table";
     }
     for (const auto& [listed, given] : kGivenByCaller) {
         EXPECT_THAT(names, testing::Contains(listed)) << "the windows given what they show name one not in the table";
     }
-    for (const std::string& name : names) {
-        if (kShowNoWindow.contains(name)) {
+    for (const auto& [listed, tab] : kChoosersOfWhom) {
+        EXPECT_THAT(names, testing::Contains(listed)) << "the windows whose tabs choose whom name one not in the table";
+    }
+}
+
+// Every window of the host's table opens as the game shows it, whatever was added to the table: under each of its
+// tabs it shows what that tab holds, where the mercenary window opened without the script that fills its tabs showed
+// an empty frame under its equipment tab, and something that no other tab shows, where another player's view showed
+// its frame alone under each of its three, its pages' questions never answered; and no heading of it shows without
+// words, where its equipment page opened alone named nobody over the gear.
+TEST_P(NamedWindowsShardTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs) {
+    const std::vector<std::string> names = windowNames();
+    for (size_t index = 0; index < names.size(); ++index) {
+        const std::string& name = names[index];
+        if (index % kShards != static_cast<size_t>(GetParam()) || kShowNoWindow.contains(name)) {
             continue;
         }
         SCOPED_TRACE(name);
@@ -692,6 +712,9 @@ TEST_F(NamedWindowsTest, EveryNamedWindowShowsWhatTheGameShowsUnderEachOfItsTabs
         faults.take();
     }
 }
+
+// Every shard of the table, so that no window is left out of the check above.
+INSTANTIATE_TEST_SUITE_P(Shards, NamedWindowsShardTest, testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace desktop
