@@ -24,6 +24,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/engine/Eventually.h"
 #include "tests/support/engine/OtherUser.h"
 #include "tests/support/engine/Seccomp.h"
 #include "tests/support/engine/TempFolder.h"
@@ -326,6 +327,58 @@ TEST(GameLogTest, AChildForkedWhileTheGameLogsKeepsItsLinesAndEndsNormally) {
         EXPECT_EQ(times("the child printed " + std::to_string(child)), 1u) << child;
     }
     EXPECT_EQ(times("traced 1"), 1u);
+}
+
+// A child forked while the thread that reads the standard output is caught showing a line on a terminal that takes
+// no more flushes the log and ends: the reader's locks stayed behind with it, and the child waits for neither.
+TEST(GameLogTest, AChildForkedWhileTheReaderWaitsOnTheTerminalFlushesAndEnds) {
+    const rig::TempFolder folder;
+    folder.write("data/.keep", "");
+    const std::optional<int> status = endOf(
+        [&] {
+            std::string error;
+            if (!GameLog::keepIn(folder.path("data"), "velora.log", error, 1 << 24) ||
+                !GameLog::takeStandardOutput(error)) {
+                std::_Exit(2);
+            }
+            GameLog::showEverything(true);
+            blockTheTerminal();
+            // The terminal's queue fills until whoever shows a line there waits for room.
+            static std::atomic<int> given = 0;
+            std::thread([] {
+                for (int line = 0;; ++line) {
+                    GameLog::write(std::string(1000, 'w') + std::to_string(line), LogLevel::kWarning);
+                    ++given;
+                }
+            }).detach();
+            int seen = -1;
+            if (!rig::eventually([&] {
+                    const int now = given.load();
+                    const bool still = now == seen && now > 0;
+                    seen = now;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    return still;
+                })) {
+                std::_Exit(4);
+            }
+            // The reader takes this line for the file, then waits to show it, holding what a flush takes.
+            std::printf("printed before the fork\n");
+            if (!rig::eventually([&] {
+                    return folder.read("data/velora.log").find("\nprinted before the fork\n") != std::string::npos;
+                })) {
+                std::_Exit(5);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const std::optional<int> ended = endOf([] {
+                GameLog::flush();
+                std::_Exit(0);
+            });
+            std::_Exit(!ended ? 3 : WIFEXITED(*ended) && WEXITSTATUS(*ended) == 0 ? 0 : 6);
+        },
+        60);
+    ASSERT_TRUE(status) << "the game did not end within its bound";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << "3: the child did not end within its bound";
 }
 
 // A terminal that takes no more (a pager that the player scrolls, say) holds the crash's last writes: the log file has
