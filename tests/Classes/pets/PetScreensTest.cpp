@@ -1,6 +1,7 @@
-#include <iostream>
 #include <set>
-#include "platform/engine/input/TouchRouter.h"
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -14,6 +15,7 @@
 #include "Classes/pets/PetSpriteSkillUI.h"
 #include "Classes/pets/PetSpriteTakeUI.h"
 #include "Classes/pets/records/PetCardMessages.h"
+#include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/text/Label.h"
