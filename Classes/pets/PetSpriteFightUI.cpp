@@ -12,6 +12,7 @@
 #include "Classes/pets/PetSpritePreviewUI.h"
 #include "Classes/pets/records/PetCardMessages.h"
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -538,6 +539,16 @@ engine::Node* PetSpriteFightUI::getPlayerHelpNode(const std::string& templateId)
     return ui::Descendants(viewAt(0)).getUECanvas(kCardBody);
 }
 
+bool PetSpriteFightUI::liesOnDetailCard(engine::Point point) const {
+    // The large card lets touches through to the row, whose cards lie beneath it at their own size, the one before the
+    // selected card under its left part: a tap that lands on the large card while it shows is a tap on nothing.
+    if (!detailCard_ || !detailCard_->isVisible()) {
+        return false;
+    }
+    const engine::Point inside = detailCard_->convertToNodeSpace(point);
+    return engine::Rect({}, detailCard_->getContentSize()).containsPoint(inside);
+}
+
 void PetSpriteFightUI::onTouchFromUEComp(ui::UESurfaceNode*, vl_uiedit::UEComponent* component) {
     const std::string& name = component->getName();
     if (name != kCardBody) {
@@ -546,7 +557,8 @@ void PetSpriteFightUI::onTouchFromUEComp(ui::UESurfaceNode*, vl_uiedit::UECompon
     }
     ui::UEPFileNode* view = ui::UEEditDecode::getParentFileNode(component);
     ui::UIScrollViewExt* scroll = scrollView_;
-    if (!view || !scroll || view == detailCard_) {
+    if (!view || !scroll || view == detailCard_ ||
+        liesOnDetailCard(engine::TouchRouter::instance().getTouchingPoint())) {
         return;
     }
     const int page = scroll->setPageIndex(view, true);

@@ -1,6 +1,7 @@
-#include <iostream>
 #include <set>
-#include "platform/engine/input/TouchRouter.h"
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -14,6 +15,7 @@
 #include "Classes/pets/PetSpriteSkillUI.h"
 #include "Classes/pets/PetSpriteTakeUI.h"
 #include "Classes/pets/records/PetCardMessages.h"
+#include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/text/Label.h"
@@ -170,6 +172,29 @@ TEST_F(PetTest, ASidewaysSwipeOnTheFrontCardTurnsTheRowWhetherTheFingerGlidesOrJ
         EXPECT_TRUE(sees("PetSpriteFightUI/1")) << "the front card did not come back";
         EXPECT_EQ(text("PetSpriteFightUI/1/mz"), std::vector<std::string>({"Ember", "Rime", "Soot"})[swipe.selected]);
     }
+}
+
+// The large front card acts on nothing, though the row's cards lie beneath it at their own size, the card before the
+// selected one under its left part: a tap anywhere on it leaves the row where it is, and one on a card beside it turns
+// the row to that card.
+TEST_F(PetTest, ATapOnTheFrontCardLeavesTheRowWhereItIs) {
+    const PetCardWire kSoot{.id = 4, .name = "Soot", .level = 5};
+    PetSpriteFightUI* altar = openAltar({kEmber, kRime, kSoot});
+    const engine::Point front = centre("PetSpriteFightUI/1");
+    drag(front, front - engine::Point(180, 0));
+    frames(45);
+    ASSERT_EQ(altar->getSelectedIndex(), 1);
+    for (const engine::Point offset : {engine::Point(-105, -140), engine::Point(-105, 0), engine::Point(-60, -100),
+                                       engine::Point(0, 0), engine::Point(105, 140)}) {
+        SCOPED_TRACE(testing::Message() << "a tap at " << offset.x << ", " << offset.y << " from its middle");
+        tapAt(front + offset);
+        frames(45);
+        EXPECT_EQ(altar->getSelectedIndex(), 1);
+        EXPECT_EQ(text("PetSpriteFightUI/1/mz"), "Rime");
+    }
+    tapAt(front + engine::Point(170, 0));
+    frames(45);
+    EXPECT_EQ(altar->getSelectedIndex(), 2) << "a tap on the card beside it did not turn the row";
 }
 
 TEST_F(PetTest, TheTutorialFindsACardByItsTemplateAmongTheFirstFive) {
