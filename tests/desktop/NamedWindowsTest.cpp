@@ -313,11 +313,11 @@ const std::map<uint16_t, std::function<Answer(const rig::ClientFrame&)>> kAnswer
          }
          return {0x5605, gifts, {}};
      }},
-    // The trader offers Wren for 9,000 gold.
+    // The trader offers Wren, loyal, for 9,000 gold: his price in the list and on his card, and his introduction.
     {0x5800,
      [](const rig::ClientFrame&) -> Answer {
          rig::Wire offer = rig::Wire().u32(1).add(rig::WireMercenary{.id = 9, .name = "Wren", .headId = 3001}.wire());
-         return {0x5801, offer.u32(0).u32(9000).u32(0).u32(0).u32(0).u8(0).str("Loyal"), {"Wren"}};
+         return {0x5801, offer.u32(0).u32(9000).u32(0).u32(0).u32(0).u8(0).str("Loyal"), {"Wren", "9,000", "Loyal"}};
      }},
     // Two wrong codes today, of five.
     {0x4C80, [](const rig::ClientFrame&) -> Answer { return {0x4C81, rig::Wire().u8(2), {"3 tries are left"}}; }},
