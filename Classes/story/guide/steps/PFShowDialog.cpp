@@ -209,28 +209,46 @@ float PFShowDialog::textWidthIn(float panelWidth, float headWidth) const {
     return std::max(0.0f, right - left - kTextRightGap);
 }
 
+float PFShowDialog::panelWidthFor(float textWidth, float headWidth) const {
+    if (dialogText_.empty() || textWidth <= 0) {
+        return textWidth + headWidth + kTextRightGap;
+    }
+    // The widest line of all the words, as they will be typed, and the margins and the face beside them.
+    const float words = std::min(textWidth, static_cast<float>(laidOut(textWidth)->getLineWidth()));
+    return words + headWidth + kTextRightGap + (headPicPos_ == kHeadOnTheRight ? kTextLeftOnTheRight : 0);
+}
+
 float PFShowDialog::panelHeightFor(float textWidth) const {
     const float third = ui::UEEditDecode::getRealUsedScreenSize().height / 3;
     if (dialogText_.empty() || textWidth <= 0) {
         return third;
     }
     // All the words, laid out as they will be typed, under the panel's top margin and above a bottom one.
+    return std::max(third, kTextTop + laidOut(textWidth)->getContentSize().height + kTextBottom);
+}
+
+TextShow* PFShowDialog::laidOut(float textWidth) const {
     TextShow* measured = TextShow::node(static_cast<int>(textWidth), kTextBorder, vl::COLOR_BLACK);
     addTyped(*measured, dialogText_);
-    return std::max(third, kTextTop + measured->getContentSize().height + kTextBottom);
+    return measured;
 }
 
 void PFShowDialog::buildPanel() {
     const engine::Rect shown = shownBox();
-    const float width = shown.size.width;
     const float height = ui::UEEditDecode::getRealUsedScreenSize().height;
     const std::string path = headPicture(headPicId_);
     engine::Sprite* head = path.empty() ? nullptr : ui::UIResourcesManage::create(path, false);
     const float headWidth = head ? head->getContentSize().width : 0;
-    // The words fill the room that the face leaves, and the panel is tall enough for them all, a third of the screen
-    // at the least: where it stands narrower, beside the HUD's buttons, it grows upwards.
-    const float textWidth = textWidthIn(width, headWidth);
+    // The words run half the screen wide, as far as the room beside the face allows. A guide that lets the player play
+    // on stands them in a panel as wide as they are, so that it hides no more of the ground than they need; under a
+    // forced guide, whose layer takes every touch anyway, the panel spans the foot of the screen. The panel is tall
+    // enough for all the words, a third of the screen at the least: where it stands narrower, it grows upwards.
+    const float textWidth =
+        std::min(ui::UEEditDecode::getRealUsedScreenSize().width * 0.5f, textWidthIn(shown.size.width, headWidth));
     const float panelHeight = panelHeightFor(textWidth);
+    const float width = MainController::userData->isPlayerHelpMode(UserData::kForcedHelp)
+                            ? shown.size.width
+                            : std::min(shown.size.width, panelWidthFor(textWidth, headWidth));
     ui::UIComponent* panel = engine::make<WordsPanel>(static_cast<uint16_t>(width), static_cast<uint16_t>(panelHeight));
     panel->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
         kPanelPicture, vl::UILAYER_STYLE_IMAGE_ALL_9, kPanelClip));

@@ -48,8 +48,12 @@ private:
     engine::Point shownPlace() const;
     /// How wide the words are in a panel of that width, beside a face of that width.
     float textWidthIn(float panelWidth, float headWidth) const;
+    /// How wide the panel is to hold all the words wrapped at that width, beside a face of that width.
+    float panelWidthFor(float textWidth, float headWidth) const;
     /// How tall the panel is to hold all the words at that width.
     float panelHeightFor(float textWidth) const;
+    /// All the words, wrapped at that width, in a node of their own that only measures them.
+    TextShow* laidOut(float textWidth) const;
     void slideIn();
     static void addTyped(TextShow& text, const std::string& typed);
     void moveFinishCall();

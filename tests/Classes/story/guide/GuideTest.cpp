@@ -106,6 +106,38 @@ protected:
         return wordsAskingForATouch(R"(api:getUI(4, -1):getItem("0", -1))", words);
     }
 
+    /// At three sizes of the screen, the tracker's lesson with `words` runs them at most half the screen wide and
+    /// stands them in a box that holds them all and is no wider than they and their margins beside the face.
+    void expectTheBoxFitsAndHolds(const std::string& words) {
+        constexpr int kHeadTag = 103;
+        constexpr int kTextTag = 104;
+        constexpr float kMargin = 20;
+        const PFShowDialog* dialog = trackersLesson(words);
+        ASSERT_TRUE(dialog);
+        for (const auto& [width, height] : {std::pair{2400, 1080}, std::pair{800, 480}, std::pair{1280, 720}}) {
+            SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
+            engine::host::surfaceResized(width, height);
+            frames(2);
+            (void)passUntil([&] { return dialog->getState() == PFShowDialog::kComplete; });
+            const ui::UIComponent* panel = dialog->getPanel();
+            ASSERT_TRUE(panel && panel->isVisible());
+            const auto* text = panel->getChildByTag<TextShow>(kTextTag);
+            const engine::Node* head = panel->getChildByTag(kHeadTag);
+            ASSERT_TRUE(text && head);
+            EXPECT_EQ(text->getString(), words);
+            const auto lines = static_cast<float>(text->getLineWidth());
+            EXPECT_LE(lines, width * 0.5f) << "the words run at most half the screen wide";
+            // The face stands on the right, and the words from a little right of the box's left edge up to it.
+            const float room = panel->getContentSize().width - head->getContentSize().width - text->getPositionX();
+            EXPECT_LE(lines, room - kMargin) << "the words run out of the side of their box";
+            EXPECT_LE(room - lines, kMargin + 1) << "the box is wider than its words";
+            const engine::Rect box = screenBoxOf(*panel);
+            const engine::Rect typed = screenBoxOf(*text);
+            EXPECT_GE(typed.getMinY(), box.getMinY()) << "the words run out of the bottom of their box";
+            EXPECT_LE(typed.getMaxY(), box.getMaxY());
+        }
+    }
+
     /// How much of `part` the box of the words covers, in square points.
     static float covered(const engine::Rect& words, const engine::Rect& part) {
         const engine::Rect common = words.intersection(part);
@@ -1011,33 +1043,14 @@ TEST_F(GuideTest, TheWordsOfALessonThatLetsTouchesThroughLeaveTheAttackButtonAnd
 // The words fill the room that the speaker's face leaves in their box, and the box holds them all, also where it stands
 // narrow between the joystick and the attack button: a wide screen shows no empty half of a box, a small one no words
 // below its edge.
-TEST_F(GuideTest, TheWordsFillTheirBoxAndTheBoxHoldsThemAll) {
-    constexpr int kHeadTag = 103;
-    constexpr int kTextTag = 104;
-    const std::string many =
+TEST_F(GuideTest, TheWordsRunHalfTheScreenWideInABoxThatFitsThemAndHoldsThemAll) {
+    expectTheBoxFitsAndHolds(
         "Follow the road east past the old mill, cross the bridge by the ford, and speak with the "
-        "captain at the gate, who will tell you where the goblins were last seen in the meadow.";
-    const PFShowDialog* dialog = trackersLesson(many);
-    ASSERT_TRUE(dialog);
-    for (const auto& [width, height] : {std::pair{2400, 1080}, std::pair{800, 480}, std::pair{1280, 720}}) {
-        SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
-        engine::host::surfaceResized(width, height);
-        frames(2);
-        (void)passUntil([&] { return dialog->getState() == PFShowDialog::kComplete; });
-        const ui::UIComponent* panel = dialog->getPanel();
-        ASSERT_TRUE(panel && panel->isVisible());
-        const auto* text = panel->getChildByTag<TextShow>(kTextTag);
-        const engine::Node* head = panel->getChildByTag(kHeadTag);
-        ASSERT_TRUE(text && head);
-        EXPECT_EQ(text->getString(), many);
-        const float room = panel->getContentSize().width - head->getContentSize().width - text->getPositionX();
-        EXPECT_GT(static_cast<float>(text->getLineWidth()), room * 0.8f) << "the words fill their room";
-        EXPECT_LE(static_cast<float>(text->getLineWidth()), room);
-        const engine::Rect words = screenBoxOf(*panel);
-        const engine::Rect typed = screenBoxOf(*text);
-        EXPECT_GE(typed.getMinY(), words.getMinY()) << "the words run out of the bottom of their box";
-        EXPECT_LE(typed.getMaxY(), words.getMaxY());
-    }
+        "captain at the gate, who will tell you where the goblins were last seen in the meadow.");
+}
+
+TEST_F(GuideTest, AFewWordsStandInABoxAsNarrowAsThey) {
+    expectTheBoxFitsAndHolds("Touch its arrow.");
 }
 
 TEST_F(GuideTest, AScriptAsksAtOnceAboutWindowsAndTasks) {
