@@ -388,7 +388,7 @@ PurchaseOutcome::PurchaseOutcome()
       askAgain_([this] { return askForTheBag(); }, AskAgainWhenLinked::OwnerTells{[this](NormalNetMsg* bag) {
                     // The server has not answered the bag for six minutes: nothing can be told but that it is not
                     // known.
-                    tellFrom(*bag, false);
+                    tellFrom(*bag, false, false);
                 }}) {
     for (const PlaceOfPurchase& row : kPlaces) {
         NewSendHandler::joinEverySending(row.request, this);  // joined once, whatever rows share the request
@@ -731,10 +731,10 @@ std::vector<NormalNetMsg*> PurchaseOutcome::askForTheBag() {
 }
 
 void PurchaseOutcome::onBag(NormalNetMsg* bag) {
-    tellFrom(*bag, bag->succeeded());
+    tellFrom(*bag, bag->succeeded(), true);
 }
 
-void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated) {
+void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated, bool answered) {
     // An older bag holds what the server had before a later purchase was lost, and a refused one tells nothing.
     if (&bag != bag_.get() || lost_.empty() || !before_) {
         return;
@@ -767,8 +767,11 @@ void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated) {
     sentBeforeBag_.clear();
     keepOnDisk();
     tell(word, lost.size(), priceUnseen || goodsUnseen);
-    // Told as promised: the same purchase asked again now is a purchase anew.
-    NewSendHandler::lostPurchasesTold(bagAskedAt_);
+    if (answered) {
+        // Told as promised, from a bag that the server answered after it had dealt with them: the same purchase asked
+        // again now is a purchase anew. A bag left unanswered says nothing of a purchase that may still be carried out.
+        NewSendHandler::lostPurchasesTold(bagAskedAt_);
+    }
 }
 
 }  // namespace velora

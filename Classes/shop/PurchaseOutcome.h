@@ -179,8 +179,8 @@ private:
     std::vector<NormalNetMsg*> askForTheBag();
     void onBag(NormalNetMsg* bag);
     /// Tells what became of the purchases lost before the bag was asked for, once it came (`stated`: the server said
-    /// what it holds), was refused, or went six minutes unanswered.
-    void tellFrom(const NormalNetMsg& bag, bool stated);
+    /// what it holds), was refused, or went six minutes unanswered (`answered` false: the server said nothing).
+    void tellFrom(const NormalNetMsg& bag, bool stated, bool answered);
 
     std::map<int16_t, Offer> offers_;
     /// What the player held when the first purchase still under way or lost was sent, and when that was.

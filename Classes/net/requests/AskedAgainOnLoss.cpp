@@ -251,8 +251,8 @@ std::vector<NormalNetMsg*> AskedAgainOnLoss::askAgain() {
     // Nothing could be asked: what the server did shows once a window asks for it.
     if (!stores.empty() && underWay_.empty() && doubted_.empty() && came_.empty() && refused_.empty() &&
         unanswered_.empty()) {
+        // The server has said nothing since: a purchase lost before may still be carried out, and stays held back.
         warn(kNotKnownYet);
-        NewSendHandler::lostPurchasesTold(askedAt_);
         return sent;
     }
     // A store lost again may have nothing left to ask it through: what came is then all there is to tell.
@@ -380,8 +380,11 @@ void AskedAgainOnLoss::tellOnceAllCame() {
         } else {
             warn(someCame ? kSomeUnanswered : kNoneAnswered);
         }
-        // The player has heard what the server held after the purchases lost before: the same may be asked again.
-        NewSendHandler::lostPurchasesTold(askedAt_);
+        // The server answered what was asked after the purchases lost before, so it had dealt with them, and the player
+        // has heard what it held: the same may be asked again. Its silence alone proves nothing of the kind.
+        if (!came_.empty() || !refused_.empty()) {
+            NewSendHandler::lostPurchasesTold(askedAt_);
+        }
     }
     // Where some stores are not known, the late word gives way to that caution.
     wentThroughLate_.reset();

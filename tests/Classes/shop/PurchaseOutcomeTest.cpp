@@ -23,6 +23,7 @@
 #include "Classes/login/account/AccountData.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/bags/BagContentMessages.h"
+#include "Classes/net/role/TitleMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/PurchaseOutcome.h"
 #include "Classes/shop/records/MallMessages.h"
@@ -619,6 +620,21 @@ TEST_F(PurchaseOutcomeTest, APurchaseToldAfterItsReplyWasLostMayBeMadeAgain) {
         EXPECT_NE(warning(), kNotAnswered) << "its reply was taken for the first's";
         fade();
     }
+}
+
+// What the server has not answered since a purchase was lost does not free the purchase: a title chosen and lost with
+// it, which nothing can be asked again for, tells that it is not known yet, and the same purchase is still held back.
+TEST_F(PurchaseOutcomeTest, APurchaseStaysHeldBackWhileTheServerSaysNothingAfterIt) {
+    buy(kElixir);
+    NewSendHandler::sendNetMsg(new SelectTitleNetMsg(2), nullptr, true, true);
+    server.expect(0x6402);
+    rig::leaveUnanswered();
+    settle();
+    server.takeRequests();
+    NewSendHandler::sendNetMsg(new ShopBuyNetMsg(kElixir.pack, 1), nullptr, true, true);
+    settle();
+    EXPECT_EQ(warning(), kNotAskedAgain);
+    server.expectNothing();
 }
 
 // The bag asked for after a purchase was lost ends as any request does: lost with its link, it is asked on the next;
