@@ -208,12 +208,16 @@ TEST(LogWriterTest, AChildForkedWhileAnotherThreadWritesLogsAndEnds) {
     });
     ASSERT_TRUE(rig::eventually([&] { return other != 0; }));
     ASSERT_TRUE(caught(other));
-    const Forked forked = forkAndRead(pipe.ends[0], [&] {
+    Forked forked = forkAndRead(pipe.ends[0], [&] {
         writer.write("the child's");
         return 0;
     });
     EXPECT_TRUE(forked.ended) << "the child waited for the writer's lock";
     EXPECT_EQ(forked.code, 0);
+    // The other thread's line goes on once the reading has made room, maybe only after the child has ended.
+    writing.join();
+    const std::vector<std::string> after = linesIn(pipe.ends[0]);
+    forked.lines.insert(forked.lines.end(), after.begin(), after.end());
     EXPECT_EQ(timesIn(forked.lines, "the child's"), 1u);
     EXPECT_EQ(timesIn(forked.lines, "the other thread's"), 1u);
 }
