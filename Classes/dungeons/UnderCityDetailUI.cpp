@@ -151,6 +151,8 @@ bool UnderCityPowerFeeUI::createUI(NormalNetMsg* reply) {
     if (!reply || !loadLayout("kuang/ui_tanchu1.gui.xml")) {
         return false;
     }
+    // The fee is asked over the dungeon's screen, which waits for the answer.
+    WindowShade::layUnder(*this);
     message_ = reply;
     uint32_t fee = 0;
     const auto markPaid = [&](auto* request, TextId caption) {
