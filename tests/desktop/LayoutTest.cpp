@@ -42,6 +42,7 @@
 #include "Classes/units/Decorations.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Pet.h"
+#include "Classes/world/GameWorld.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -1436,9 +1437,16 @@ TEST_F(LayoutInTheGameTest, AWordOfAWindowBehindThatAWindowInFrontCutsIsNamedBut
     }
     ASSERT_THAT(layoutFaults(), Contains(cut)) << "the last case leaves the edge across the word";
 
-    velora::WindowShade::layUnder(*front);
+    const velora::WindowShade* shade = velora::WindowShade::layUnder(*front);
     settle();
     EXPECT_THAT(layoutFaults(), Not(Contains(cut))) << "under the front window's shade";
+    // The shade covers nothing: a notice that passes over the windows is not moved off it, and the world's names lie
+    // under it as under no window.
+    const engine::Rect clearOfBoth{screen.getMinX() + 10, screen.getMinY() + 10, 100, 20};
+    ASSERT_FALSE(clearOfBoth.intersectsRect(velora::screenBoxOf(*frame)));
+    ASSERT_FALSE(clearOfBoth.intersectsRect(letters));
+    EXPECT_EQ(velora::placeClearOf(clearOfBoth, velora::whatTheWindowsShow(nullptr)).box, clearOfBoth);
+    EXPECT_FALSE(velora::GameWorld::namesGiveWayTo(*shade, screen));
 }
 
 // Where no place on the screen is clear of what the windows show, as over a dungeon's cards, which fill their window
