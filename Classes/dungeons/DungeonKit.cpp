@@ -6,7 +6,6 @@
 #include "Classes/dungeons/records/UnderCityMessages.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
-#include "Classes/gameui/widgets/ColorLayers.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
@@ -46,12 +45,6 @@ void showDifficulty(const ui::NamedComponents& layout, const char* wordBox, uint
         box->removeChildByTag(kDifficultyFrameTag);
         box->addChild(frame, 0, kDifficultyFrameTag);
     }
-}
-
-engine::Node* createShade(uint8_t alpha) {
-    engine::Node* shade = LayerColorScreen::create({0, 0, 0, alpha});
-    shade->setPosition(ui::UEEditDecode::getRealZeroPositon());
-    return shade;
 }
 
 void leave() {

@@ -31,8 +31,6 @@ GameMarkup diamonds(uint32_t amount);
 void setFrame(const ui::NamedComponents& layout, const std::string& name, const char* imageSet, int index);
 /// Puts the difficulty's word into `wordBox`, and its frame over "ndk".
 void showDifficulty(const ui::NamedComponents& layout, const char* wordBox, uint8_t quality);
-/// A black layer over the whole screen.
-engine::Node* createShade(uint8_t alpha);
 /// Sends the request to leave, and prepares what follows in town.
 void leave();
 

@@ -6,6 +6,7 @@
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/text/GameMarkup.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/social/records/FriendMessages.h"
 
@@ -25,7 +26,7 @@ bool UnderCityAddFriend::init() {
     }
     removeFromParent(true);
     removeAllChildren();
-    addChild(dungeon::createShade(255));
+    WindowShade::layUnder(*this, 255);
     confirm(formatMarkup(kQuestion, OutsideText{name_}), kInvite, kDecline);
     asking_ = true;
     return true;

@@ -2,6 +2,7 @@
 
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/social/friends/SelectFriend.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/text/Label.h"
@@ -103,9 +104,9 @@ void UnderCityDetailEnter::setControlsEnabled(bool enabled) const {
 void UnderCityDetailEnter::zoomIn() {
     setControlsEnabled(false);
     getSurface()->runAction(act::sequence(act::scaleTo(kZoomSeconds, kZoom), act::call([this] { start(); })));
-    engine::Node* shade = dungeon::createShade(0);
     removeChildByTag(kShadeTag);
-    addChild(shade, 0, kShadeTag);
+    // Over the window too: the screen goes dark as the dungeon is entered.
+    engine::Node* shade = WindowShade::layUnder(*this, 0, 0, kShadeTag);
     shade->runAction(act::fadeIn(0.5f));
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/mercenaries/records/MercenaryCareMessages.h"
 #include "Classes/net/NewSendHandler.h"
@@ -41,7 +42,7 @@ UnderCityDetailUI::~UnderCityDetailUI() {
 
 bool UnderCityDetailUI::initWith(UnderCityDetailNetMsg* detail, engine::Point from) {
     detail_ = detail;
-    addChild(dungeon::createShade(120));
+    WindowShade::layUnder(*this, WindowShade::kDim);
     if (!detail || !loadLayout("fuben/ui_fb_jinru.gui.xml")) {
         return false;
     }
@@ -150,6 +151,8 @@ bool UnderCityPowerFeeUI::createUI(NormalNetMsg* reply) {
     if (!reply || !loadLayout("kuang/ui_tanchu1.gui.xml")) {
         return false;
     }
+    // The fee is asked over the dungeon's screen, which waits for the answer.
+    WindowShade::layUnder(*this);
     message_ = reply;
     uint32_t fee = 0;
     const auto markPaid = [&](auto* request, TextId caption) {

@@ -5,6 +5,7 @@
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/guild/LegionInfo.h"
 #include "Classes/net/NewSendHandler.h"
@@ -69,6 +70,8 @@ void LegionContribute::initUIWithData(const LegionContributeData& data) {
         if (!loadLayout(kLayout)) {
             return;
         }
+        // The box stands over the guild's page, which waits for it to close.
+        WindowShade::layUnder(*this);
         const ui::UESurfaceNode* surface = getSurface();
         const engine::Size size = surface->getContentSize();
         growFrom({surface->getPositionX() + size.width * 0.5f, surface->getPositionY() + size.height * 0.5f});

@@ -4,6 +4,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/items/ItemDetaiFuction.h"
 #include "Classes/items/Packsack.h"
@@ -30,6 +31,7 @@ constexpr const char* kButtons[] = {"but1", "but2", "but3", "but4", "but5", "but
 constexpr const char* kCloseButton = "close";
 constexpr float kMargin = 20;
 constexpr float kSideShift = 200;
+constexpr int kShadeTag = 7301;
 /// How long the list's bar stays as the detail opens when there is more below its foot, in frames: past the opening's
 /// growth, long enough for the player to see that the rest is there to scroll to.
 constexpr float kBarHeldFrames = 135;
@@ -197,6 +199,10 @@ bool ItemDetail::buildFrame() {
         setClosed();
         return false;
     }
+    // Centred, the detail holds up the window behind it until it closes; beside another window it lays none.
+    if (!getChildByTag(kShadeTag)) {
+        WindowShade::layUnder(*this, WindowShade::kDim, WindowShade::kUnder, kShadeTag);
+    }
     actions_ = engine::makeRef<ItemDetaiFuction>(this);
     panelSize_ = panel->getContentSize();
     panelHomeX_ = panel->getPositionX();
@@ -274,6 +280,9 @@ void ItemDetail::setModal(bool modal) {
         root->setEnable(modal);
     }
     setEnabled(kBackdrop, modal);
+    if (engine::Node* shade = getChildByTag(kShadeTag)) {
+        shade->setVisible(modal);
+    }
     getSurface()->setTouchEnable(modal);
     // A detail whose record came after it opened, such as a power item's, is built while it grows: from here on the
     // close of the window beside it is its own, as in onEnter.

@@ -2,8 +2,8 @@
 
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
-#include "Classes/gameui/widgets/ColorLayers.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/pets/PetSprite.h"
 #include "Classes/pets/PetSpriteMange.h"
 #include "Classes/player/RoleShow.h"
@@ -92,10 +92,7 @@ void addTurningLights(engine::Node* box) {
 }
 
 engine::Node* addDarkLayer(engine::Node* parent, int zOrder, int tag, unsigned char alpha) {
-    engine::Node* shade = LayerColorScreen::create({0, 0, 0, alpha});
-    shade->setPosition(ui::UEEditDecode::getRealZeroPositon());
-    parent->addChild(shade, zOrder, tag);
-    return shade;
+    return WindowShade::layUnder(*parent, alpha, zOrder, tag);
 }
 
 }  // namespace velora::pets

@@ -1,5 +1,6 @@
 #include "Classes/territory/TerritoryAwardUI.h"
 
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/territory/records/TerritoryMessages.h"
 #include "ui/Layout.h"
@@ -29,7 +30,12 @@ constexpr TextId kFirstQualityLine = territoryText(1220);
 bool TerritoryAwardUI::init(bool full) {
     full_ = full;
     schedule(&TerritoryAwardUI::update, 1);
-    return openAtTouch(full ? kFullLayout : kPlainLayout);
+    if (!openAtTouch(full ? kFullLayout : kPlainLayout)) {
+        return false;
+    }
+    // The award stands over the plot that yielded it until a touch or its time closes it.
+    WindowShade::layUnder(*this);
+    return true;
 }
 
 void TerritoryAwardUI::update(float) {

@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/territory/TerritoryAwardUI.h"
@@ -41,6 +42,8 @@ bool TerritoryChildUI::initSelf() {
     if (!openAtTouch(kLayout)) {
         return false;
     }
+    // A plot stands over the manor's screen, which is not in play until it closes.
+    WindowShade::layUnder(*this);
     dress();
     for (const char* hidden : {kRechargeButton, "wzk1", "tsk", "nh1", kPricePanel, kGoodsRow}) {
         setShown(hidden, false);

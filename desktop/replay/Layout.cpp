@@ -57,6 +57,7 @@ void Check::compare() {
     compareTheCloseButtons();
     compareTheEffects();
     compareTheTexts();
+    compareTheWordsCutByAWindowInFront();
     compareTheFiguresOfHits();
     compareTheirReadability();
 }

@@ -23,6 +23,7 @@
 #include "Classes/gameui/text/TextShowParse.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemObtain.h"
@@ -41,6 +42,7 @@
 #include "Classes/units/Decorations.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Pet.h"
+#include "Classes/world/GameWorld.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -491,6 +493,22 @@ protected:
     }
 
     static constexpr engine::Point kOpenGround{300, 260};
+
+    /// Runs the lesson `id`, whose script runs `lines` in its coroutine, and returns the step that shows its words,
+    /// once a frame has passed.
+    const velora::PFShowDialog* startLesson(int id, const std::string& lines) {
+        rig::mountFiles({{"helplua/help" + std::to_string(id) + ".lua",
+                          "api = PlayerHelpScriptExecutorLua:getGameFunInterface()\n"
+                          "createCoroutine(api, function()\n" +
+                              lines + "end)"}});
+        record().setPlayerHelpExecutor(id, 2);
+        pass(1);
+        const velora::PFShowDialog* dialog = nullptr;
+        for (const engine::Node* step : record().getPlayerHelpExecutor()->getGuideLayer()->getChildren()) {
+            dialog = dialog ? dialog : dynamic_cast<const velora::PFShowDialog*>(step);
+        }
+        return dialog;
+    }
 
     /// The figure of the hero's power counting from 1000 up to 1045 over the scene, in place of one that shows.
     velora::FightValueChangeInfo* countUpPower() {
@@ -1387,6 +1405,50 @@ TEST_F(LayoutInTheGameTest, ANoticeLeavesAControlOfAWindowBehindOnlyWhereTheFron
     EXPECT_FALSE(velora::placeClearOf(box, velora::whatTheWindowsShow(nullptr)).clear);
 }
 
+// A word of a window behind that the edge of a window in front cuts reads as other words, "Stamina" as "Stam": it is
+// named, but not where the window in front hides it whole or leaves it whole, nor under the shade that the window in
+// front lays under itself, which tells the player that the window behind is not in play.
+TEST_F(LayoutInTheGameTest, AWordOfAWindowBehindThatAWindowInFrontCutsIsNamedButNotUnderItsShade) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    ui::UESurfaceNode* behind = open(ui::UESurfaceNode::create());
+    const engine::Label* word = textAt(behind, "Stamina", screen.center());
+    ui::UESurfaceNode* front = open(ui::UESurfaceNode::create());
+    auto* frame = partOver(front, engine::make<vl_uiedit::UEComponent>(), screen);
+    frame->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_BLACK, vl::COLOR_BLACK));
+    settle();
+    const engine::Rect letters = velora::screenBoxOf(*word);
+    const auto cut = AllOf(HasSubstr("\"Stamina\""), HasSubstr("is cut by the edge of"));
+    struct Case {
+        const char* what;
+        float left;
+        bool named;
+    };
+    for (const Case& each : {Case{"the word left whole", letters.getMaxX() + 10, false},
+                             Case{"the word hidden whole", letters.getMinX() - 10, false},
+                             Case{"its edge across the word", letters.getMidX(), true}}) {
+        SCOPED_TRACE(each.what);
+        // The front window's frame from `left` to the screen's right edge.
+        const engine::Point corner = front->convertToNodeSpace({each.left, screen.getMinY()});
+        const engine::Point far = front->convertToNodeSpace({screen.getMaxX(), screen.getMaxY()});
+        frame->setPosition({std::min(corner.x, far.x), std::min(corner.y, far.y)});
+        frame->setContentSize({std::abs(far.x - corner.x), std::abs(far.y - corner.y)});
+        settle();
+        EXPECT_EQ(!each.named, testing::Value(layoutFaults(), Not(Contains(cut))));
+    }
+    ASSERT_THAT(layoutFaults(), Contains(cut)) << "the last case leaves the edge across the word";
+
+    const velora::WindowShade* shade = velora::WindowShade::layUnder(*front);
+    settle();
+    EXPECT_THAT(layoutFaults(), Not(Contains(cut))) << "under the front window's shade";
+    // The shade covers nothing: a notice that passes over the windows is not moved off it, and the world's names lie
+    // under it as under no window.
+    const engine::Rect clearOfBoth{screen.getMinX() + 10, screen.getMinY() + 10, 100, 20};
+    ASSERT_FALSE(clearOfBoth.intersectsRect(velora::screenBoxOf(*frame)));
+    ASSERT_FALSE(clearOfBoth.intersectsRect(letters));
+    EXPECT_EQ(velora::placeClearOf(clearOfBoth, velora::whatTheWindowsShow(nullptr)).box, clearOfBoth);
+    EXPECT_FALSE(velora::GameWorld::namesGiveWayTo(*shade, screen));
+}
+
 // Where no place on the screen is clear of what the windows show, as over a dungeon's cards, which fill their window
 // at 960 x 640, the notice of loot waits unseen, with its time standing still, and shows once a place is clear: it
 // hides nothing that the player needs, and still tells him of the gain. The overlay's line tells of a failure that he
@@ -2123,18 +2185,14 @@ TEST_F(LayoutInTheGameTest, APanelOrANoticeOverAnyControlThatStillTakesTheTouchI
 // its words'. Once the lesson no longer forces, its words still take the touches on them, so what they cover whole of
 // the HUD is reached by no touch; a skill's button that stands half out of their top edge takes its taps all over.
 TEST_F(LayoutInTheGameTest, UnderTheForcedLessonWhatItsWordsCoverOfTheHudIsReachedByNoTouch) {
-    rig::mountFiles({{"helplua/help1.lua",
-                      "api = PlayerHelpScriptExecutorLua:getGameFunInterface()\n"
-                      "createCoroutine(api, function()\n"
-                      "local portrait = api:getHeroIcon():getItem('nk2', -1)\n"
-                      "portrait:setBlackScreen(0, 0, 0, 0)\n"
-                      "api:showDialog('Your portrait opens the main menu.', -1, 2, '', '', 4)\n"
-                      "portrait:waitTouch(0)\n"
-                      "coroutine.yield()\n"
-                      "end)"}});
+    const velora::PFShowDialog* dialog =
+        startLesson(1,
+                    "local portrait = api:getHeroIcon():getItem('nk2', -1)\n"
+                    "portrait:setBlackScreen(0, 0, 0, 0)\n"
+                    "api:showDialog('Your portrait opens the main menu.', -1, 2, '', '', 4)\n"
+                    "portrait:waitTouch(0)\n"
+                    "coroutine.yield()\n");
     velora::UserData& record = *velora::MainController::userData;
-    record.setPlayerHelpExecutor(1, 2);
-    pass(1);
     ASSERT_TRUE(record.isPlayerHelpMode(velora::UserData::kForcedHelp));
     engine::Node* attack = node("OkButton");
     engine::Node* chat = velora::TouchChat::getInstance()->getChatButton();
@@ -2154,10 +2212,6 @@ TEST_F(LayoutInTheGameTest, UnderTheForcedLessonWhatItsWordsCoverOfTheHudIsReach
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("which a touch there still reaches"))));
 
     record.getPlayerHelpExecutor()->doSetForceMode(false);
-    const velora::PFShowDialog* dialog = nullptr;
-    for (const engine::Node* step : layer->getChildren()) {
-        dialog = dialog ? dialog : dynamic_cast<const velora::PFShowDialog*>(step);
-    }
     ASSERT_TRUE(dialog && dialog->getPanel());
     const engine::Rect words = velora::screenBoxOf(*dialog->getPanel());
     ASSERT_TRUE(words.containsPoint(probe::centreOf(attack)));
@@ -2189,20 +2243,10 @@ TEST_F(LayoutInTheGameTest, UnderTheForcedLessonWhatItsWordsCoverOfTheHudIsReach
 // edge, as a skill's button whose middle they cover: the strip takes its taps and the words the rest, so the player
 // taps what he sees, and the check names nothing there.
 TEST_F(LayoutInTheGameTest, TheLessonsWordsOverTheLargerPartOfAButtonHideItAndAreNotNamedOverIt) {
-    rig::mountFiles({{"helplua/help50001.lua",
-                      "api = PlayerHelpScriptExecutorLua:getGameFunInterface()\n"
-                      "createCoroutine(api, function()\n"
-                      "api:showDialog('The tracker lists your tasks.', -1, 2, '', '', 600)\n"
-                      "api:wait(100000)\n"
-                      "end)"}});
+    const velora::PFShowDialog* dialog =
+        startLesson(50001, "api:showDialog('The tracker lists your tasks.', -1, 2, '', '', 600)\napi:wait(100000)\n");
     velora::UserData& record = *velora::MainController::userData;
-    record.setPlayerHelpExecutor(50001, 2);
-    pass(1);
     ASSERT_FALSE(record.isPlayerHelpMode(velora::UserData::kForcedHelp));
-    const velora::PFShowDialog* dialog = nullptr;
-    for (const engine::Node* step : record.getPlayerHelpExecutor()->getGuideLayer()->getChildren()) {
-        dialog = dialog ? dialog : dynamic_cast<const velora::PFShowDialog*>(step);
-    }
     ASSERT_TRUE(dialog && dialog->getPanel() && dialog->getPanel()->isVisible());
     ui::UIComponent* panel = dialog->getPanel();
     engine::Node* attack = node("OkButton");

@@ -2,6 +2,7 @@
 
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "platform/engine/base/KeepAlive.h"
 #include "platform/engine/base/Log.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -135,6 +136,8 @@ bool PopUpUI::loadLayout(const std::string& path) {
         return false;
     }
     addChild(surface_);
+    // A question holds up all behind it until it is answered.
+    WindowShade::layUnder(*this);
     surface_->setTouchListener(this);
     surface_->setforceDisableAllTouch(isClosed_);
 

@@ -1,5 +1,6 @@
 #include "Classes/gameui/windows/DropDownListUI.h"
 
+#include "Classes/gameui/windows/WindowShade.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/lists/RecycledRows.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
@@ -56,8 +57,9 @@ DropDownListItem* DropDownListUI::getItemById(int id) const {
 }
 
 void DropDownListUI::show(Point point, Point anchor, int width, int maxHeight) {
-    if (!items_.empty() && !getSurface()) {
-        loadLayout(kLayout);
+    if (!items_.empty() && !getSurface() && loadLayout(kLayout)) {
+        // The list stands over the window that it was opened from, which waits for a choice or a touch beside it.
+        WindowShade::layUnder(*this);
     }
     auto* panel = find<vl_uiedit::UEScrollPan>(kPanel);
     auto* arrow = getUENode(kArrow);

@@ -2,8 +2,8 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/gameui/util/UIUtils.h"
-#include "Classes/gameui/widgets/ColorLayers.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/quests/QuestKit.h"
@@ -22,7 +22,7 @@ constexpr const char* kTotalTime = "ljzx1";
 constexpr const char* kTimeLeft = "sysj1";
 constexpr const char* kClaimButton = "getbt1";
 constexpr int kFunction = 4630;
-constexpr engine::Color4B kShade{0, 0, 0, 220};
+constexpr uint8_t kShade = 220;
 /// Lets the server's clock run out too.
 constexpr float kGraceSeconds = 1;
 
@@ -36,9 +36,7 @@ OnlineRewardMainUI::OnlineRewardMainUI() = default;
 OnlineRewardMainUI::~OnlineRewardMainUI() = default;
 
 bool OnlineRewardMainUI::init() {
-    auto* shade = LayerColorScreen::create(kShade);
-    shade->setPosition(ui::UEEditDecode::getRealZeroPositon());
-    addChild(shade);
+    WindowShade::layUnder(*this, kShade);
     if (!loadLayout(kLayout)) {
         return false;
     }

@@ -9,6 +9,7 @@
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/player/attributes/FightValueChangeInfo.h"
 #include "Classes/social/RollingNotice.h"
@@ -254,6 +255,10 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
         if (dynamic_cast<const vl_uiedit::UEButton*>(node) && component->isEnable() && !isEmpty(shown)) {
             buttons_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
         }
+    }
+    // A window's shade lies between what was drawn before it and the window that laid it.
+    if (!namesOnly_ && dynamic_cast<const velora::WindowShade*>(node)) {
+        shades_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, false});
     }
     // A picture that heads a window, as a map's name drawn in letters of its own, is read as its title is.
     if (velora::isHeading(*node) && !isEmpty(boundsOf(*node))) {

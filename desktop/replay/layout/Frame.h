@@ -173,6 +173,7 @@ private:
     void compareTheCloseButtons();
     void compareTheEffects();
     void compareTheTexts();
+    void compareTheWordsCutByAWindowInFront();
     void compareTheFiguresOfHits();
     void compareTheirReadability();
 
@@ -209,6 +210,9 @@ private:
     /// The strips along a list's edge that its bar runs in while it shows, each drawn after all that the list holds:
     /// `node` is the list.
     std::vector<Cover> bars_;
+    /// The dim layers that windows in front lay over the whole screen beneath themselves, which tell the player that
+    /// what lies behind is not in play: a word behind one is not cut by the edge of a window drawn after it.
+    std::vector<Cover> shades_;
     std::vector<std::string> faults_;
     /// Only the figures and the texts over them are looked at, as the watch between the checks does in every frame.
     bool namesOnly_ = false;
