@@ -561,9 +561,16 @@ void GameScene::closeBlackScreen() {
     }
 }
 
+// No notice shows while the story's demonstration plays.
 void GameScene::postMessage(const std::string& text, bool flag, int kind) {
     if (!record().getDemoStory()) {
         RollingNotice::getInstance()->postMessage(text, flag, static_cast<uint8_t>(kind));
+    }
+}
+
+void GameScene::postChatLine(const std::string& text, int kind) {
+    if (!record().getDemoStory()) {
+        RollingNotice::getInstance()->postChatLine(text, static_cast<uint8_t>(kind));
     }
 }
 

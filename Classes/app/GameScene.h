@@ -108,6 +108,8 @@ public:
     void closeBlackScreen();
     /// A rolling notice.
     void postMessage(const std::string& text, bool flag, int kind);
+    /// A line of the chat's system channel as a rolling notice, under the same rule as the other notices.
+    void postChatLine(const std::string& text, int kind);
     void addPlayerHelpLayer(engine::Node* node, int zOrder);
     void addWeatherLayer(engine::Node* node);
     void showChangeMapPrompt(int type);

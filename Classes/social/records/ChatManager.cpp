@@ -4,15 +4,12 @@
 #include <optional>
 
 #include "Classes/app/GameScene.h"
-#include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/hero/User.h"
-#include "Classes/player/records/UserData.h"
-#include "Classes/social/RollingNotice.h"
 #include "Classes/social/records/ChatMarkup.h"
 #include "Classes/social/records/ChatMessages.h"
 #include "platform/engine/base/Log.h"
@@ -129,9 +126,8 @@ void ChatManager::addMessage(const ChatNetMsg* push) {
     readContent(line, push->getContent());
     if (getChannelIndex(line.getChannelId()) == kChannelSystem) {
         line.setShowSendName(false);
-        // As the game scene posts its notices, but none while the story's demonstration plays.
-        if (GameScene::getInstance() && !MainController::userData->getDemoStory()) {
-            RollingNotice::getInstance()->postChatLine(line.getContent(), kScrollingNotice);
+        if (GameScene* scene = GameScene::getInstance()) {
+            scene->postChatLine(line.getContent(), kScrollingNotice);
         }
     }
     announce(std::move(line));

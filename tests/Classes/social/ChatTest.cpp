@@ -599,6 +599,18 @@ TEST_F(ChatTest, ASystemLineWaitsWhileTheChatsRoomShowsAndShowsOnceItCloses) {
     EXPECT_TRUE(sees("RollingNotice/\"Declined Ann's invitation.\""));
 }
 
+// While the story's demonstration plays no notice shows, a system line of the chat no more than a broadcast.
+TEST_F(ChatTest, NoSystemLineReachesTheBannerWhileTheStorysDemonstrationPlays) {
+    MainController::userData->setDemoStory(true);
+    hear(0x10, "Joined Ann's team.", "");
+    pass(0.5f);
+    EXPECT_FALSE(sees("RollingNotice/\"Joined Ann's team.\""));
+    MainController::userData->setDemoStory(false);
+    hear(0x10, "Declined Ann's invitation.", "");
+    pass(0.5f);
+    EXPECT_TRUE(sees("RollingNotice/\"Declined Ann's invitation.\""));
+}
+
 // Where no place is clear of what the windows show, as under a window that fills the screen, the notices wait unseen,
 // but not for as long as the window stays open: past a bound they show where they lie on the fewest, for their time.
 TEST_F(ChatTest, NoticesWaitUnseenUnderAWindowThatLeavesNoPlaceButNotForLong) {
