@@ -186,6 +186,8 @@ void ItemDetail::createDetailUI() {
     // buttons, is read by scrolling: the list's bar shows, for a while as the detail opens, that there is more. A
     // detail that the list holds whole shows none, as no list does.
     list_->setScrollFadeTime(kBarHeldFrames);
+    // Asked for before the build, the layout's own place keeps the detail modal, its touch beside the card closing it,
+    // as the first build's rule has it; only once built does that place stand it beside another window (setAlignment).
     if (const Alignment alignment = std::exchange(pendingAlignment_, kAlignModal); alignment != kAlignModal) {
         setModal(alignment == kAlignMiddle);
         movePanel(alignment);

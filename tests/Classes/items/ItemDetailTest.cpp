@@ -1,5 +1,6 @@
 #include "Classes/items/ItemDetail.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -579,6 +580,47 @@ TEST_F(ItemDetailTest, ANoticeWaitsForItsDetailButNotForEver) {
         refused ? server.refuse(0x2B57, "No such item") : pass(7);
         settle();
         EXPECT_FALSE(notice);
+    }
+}
+
+// Centred, the detail closes on a touch beside its card; moved to the left or the right it stands beside another
+// window, whose touches it lets through. Its layout's place, asked for before the detail is built, leaves it centred
+// and modal, as the build's rule has it; asked for once it is built, it stands beside another window there.
+TEST_F(ItemDetailTest, EachAlignmentPlacesTheCardAndTakesTheTouchBesideItAsItsRuleSays) {
+    struct Case {
+        const char* what;
+        ItemDetail::Alignment alignment;
+        bool beforeTheBuild;
+        bool modal;
+        float shift;
+    };
+    // Where the layout puts the card.
+    const float home = openDetail()->getUENode("tz1")->getPositionX();
+    for (const Case& each : {Case{"centred, before", ItemDetail::kAlignModal, true, true, 0},
+                             Case{"left, before", ItemDetail::kAlignLeft, true, false, -200},
+                             Case{"layout's place, before", ItemDetail::kAlignMiddle, true, true, 0},
+                             Case{"right, before", ItemDetail::kAlignRight, true, false, 200},
+                             Case{"centred, after", ItemDetail::kAlignModal, false, true, 0},
+                             Case{"left, after", ItemDetail::kAlignLeft, false, false, -200},
+                             Case{"layout's place, after", ItemDetail::kAlignMiddle, false, false, 0},
+                             Case{"right, after", ItemDetail::kAlignRight, false, false, 200}}) {
+        SCOPED_TRACE(each.what);
+        const auto message = engine::makeRef<EquipBagItemDetailNetMsg>(3, 70);
+        message->setDetailCommonData(detail);
+        ItemDetail* popup = engine::initialised(new ItemDetail(""), [&](ItemDetail* created) {
+            if (each.beforeTheBuild) {
+                created->setAlignment(each.alignment);
+            }
+            return created->init(message.get(), &buttons);
+        });
+        if (!each.beforeTheBuild) {
+            popup->setAlignment(each.alignment);
+        }
+        open(popup);
+        EXPECT_EQ(popup->closeControls().empty(), !each.modal);
+        EXPECT_EQ(popup->getUENode("tz1")->getPositionX(), home + each.shift);
+        popup->setClosedNoAppear();
+        settle();
     }
 }
 
