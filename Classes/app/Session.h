@@ -92,11 +92,11 @@ enum class RunStore {
     playerRecord,
     /// The overlay with the network waits and the warnings: one given as a login ends still shows on the login scene.
     overlay,
-    /// The purchases whose reply a login that ended lost before it could tell them, by the role that made them: the
-    /// role's next login tells them (`PurchaseOutcome`).
+    /// The purchases whose reply a login that ended lost before it could tell them, by the role that made them and its
+    /// server (`PlayedRole`): the role's next login tells them (`PurchaseOutcome`).
     untoldPurchases,
-    /// The quests handed in whose reply was lost, by the role that handed them in, until a list of the role's says
-    /// whether they counted: the role's next login tells them (`TaskDataWrap`).
+    /// The quests handed in whose reply was lost, by the role that handed them in and its server, until a list of the
+    /// role's says whether they counted: the role's next login tells them (`TaskDataWrap`).
     lostHandIns,
     /// The screens' decoder, from whenever it is first asked for.
     screens,

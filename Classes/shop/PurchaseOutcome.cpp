@@ -17,6 +17,7 @@
 #include "Classes/items/records/Pack.h"
 #include "Classes/items/records/PropItemData.h"
 #include "Classes/login/account/AccountData.h"
+#include "Classes/login/account/ServerDataWrap.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
@@ -301,11 +302,38 @@ constexpr uint16_t kMostEffects = 256;
 /// Templates in a bag, or brought by one purchase.
 constexpr uint16_t kMostGoods = 4096;
 
-std::string untoldFileOf(uint64_t roleId) {
+/// The file of the role on its game server.
+std::string untoldFileOf(const PlayedRole& role) {
+    return own_files::playerPath(
+        static_cast<uint32_t>(role.server), accountData().getRoleId(),
+        engine::format("purchases/outcomes-untold-%llu.dat", static_cast<unsigned long long>(role.role)));
+}
+
+/// Where the earlier builds kept it: under the id of the server list's entry, which is not the game server and which
+/// entries of other zones share.
+std::string earlierUntoldFileOf(const PlayedRole& role) {
     const AccountData& account = accountData();
-    return own_files::playerPath(static_cast<uint32_t>(account.getCurrentLoginServerInfo()->getSvrID()),
-                                 account.getRoleId(),
-                                 engine::format("purchases/untold-%llu.dat", static_cast<unsigned long long>(roleId)));
+    return own_files::playerPath(
+        static_cast<uint32_t>(account.getCurrentLoginServerInfo()->getSvrID()), account.getRoleId(),
+        engine::format("purchases/untold-%llu.dat", static_cast<unsigned long long>(role.role)));
+}
+
+/// Whether a file that an earlier build kept under the id of the current server's entry can only have been made on the
+/// game server now entered: every entry of the server list under that id, in whatever zone, is that game server.
+bool earlierFileIsOfThisServer() {
+    const UserServerInfo& current = *accountData().getCurrentLoginServerInfo();
+    bool listed = false;
+    for (const ServerZoneData& zone : ServerDataWrap::instance()->getSvrZoneList()) {
+        for (const ServerData& server : zone.getSvrs()) {
+            if (server.serverId == current.getSvrID()) {
+                if (server.logicServerId != current.getLogicSvrID()) {
+                    return false;
+                }
+                listed = true;
+            }
+        }
+    }
+    return listed;
 }
 
 /// A figure of the purse or the bag, as two halves: the low first.
@@ -381,6 +409,34 @@ bool fitsTheFile(const Effects& effects) {
            });
 }
 
+/// The record of a file of what was left untold, of the form that it was written in.
+auto readUntold(const std::string& file) {
+    const auto readOf = [&](uint8_t version) {
+        return own_files::readRecord(
+            own_files::Place::Library, file, version,
+            [version](own_files::RecordReader& record) {
+                PurchaseOutcome::Untold untold;
+                // The first files held no sending time: what one of them keeps is counted from now.
+                untold.since = version == kFirstUntoldVersion ? engine::Clock::nowSeconds() : takeFigure(record);
+                untold.before.money = takeFigure(record);
+                untold.before.diamonds = takeFigure(record);
+                untold.before.goods = takeGoods(record);
+                untold.answered = takeEffects(record);
+                untold.lost = takeEffects(record);
+                untold.priceUnseen = record.flag();
+                untold.goodsUnseen = record.flag();
+                return untold;
+            },
+            engine::files::Access::OwnerOnly);
+    };
+    auto read = readOf(kUntoldVersion);
+    if (read.found.found == own_files::Found::NotOurs) {
+        // A file that an earlier build left, with a purchase that it never told.
+        read = readOf(kFirstUntoldVersion);
+    }
+    return read;
+}
+
 }  // namespace
 
 PurchaseOutcome::PurchaseOutcome()
@@ -398,8 +454,8 @@ PurchaseOutcome::PurchaseOutcome()
 
 PurchaseOutcome::~PurchaseOutcome() {
     // The login ends with purchases whose outcome the player was promised and not told: the role's next login tells it.
-    if (std::optional<Untold> left = untoldNow(); left && roleId_ != 0 && RunSession::isOpen()) {
-        untold()[roleId_] = std::move(*left);
+    if (std::optional<Untold> left = untoldNow(); left && !file_.empty() && RunSession::isOpen()) {
+        untold()[role_] = std::move(*left);
     }
 }
 
@@ -414,11 +470,11 @@ PurchaseOutcome::UntoldByRole& PurchaseOutcome::untold() {
 }
 
 void PurchaseOutcome::takeOverUntold() {
-    roleId_ = MainController::userData->getUserId();
-    file_ = untoldFileOf(roleId_);
+    role_ = playedRole();
+    file_ = untoldFileOf(role_);
     std::optional<Untold> carried;
     auto* byRole = RunSession::existing<UntoldByRole>(RunStore::untoldPurchases);
-    if (const auto found = byRole ? byRole->find(roleId_) : UntoldByRole::iterator{};
+    if (const auto found = byRole ? byRole->find(role_) : UntoldByRole::iterator{};
         byRole != nullptr && found != byRole->end()) {
         // What the last login of the role in this run left: its file holds the same, or, with nothing lost, what was
         // told already, which the disk did not let go.
@@ -427,30 +483,13 @@ void PurchaseOutcome::takeOverUntold() {
         byRole->erase(found);
     } else {
         // The first login of a run: what the last run left untold, if it ended before it could tell it.
-        const auto readOf = [&](uint8_t version) {
-            return own_files::readRecord(
-                own_files::Place::Library, file_, version,
-                [version](own_files::RecordReader& record) {
-                    Untold untold;
-                    // The first files held no sending time: what one of them keeps is counted from now.
-                    untold.since = version == kFirstUntoldVersion ? engine::Clock::nowSeconds() : takeFigure(record);
-                    untold.before.money = takeFigure(record);
-                    untold.before.diamonds = takeFigure(record);
-                    untold.before.goods = takeGoods(record);
-                    untold.answered = takeEffects(record);
-                    untold.lost = takeEffects(record);
-                    untold.priceUnseen = record.flag();
-                    untold.goodsUnseen = record.flag();
-                    return untold;
-                },
-                engine::files::Access::OwnerOnly);
-        };
-        auto read = readOf(kUntoldVersion);
-        if (read.found.found == own_files::Found::NotOurs) {
-            // A file that an earlier build left, with a purchase that it never told.
-            read = readOf(kFirstUntoldVersion);
-        }
-        if (read.value) {
+        auto read = readUntold(file_);
+        if (read.found.found == own_files::Found::Missing) {
+            carried = takeOverEarlierFile();
+            if (carried) {
+                carried->acrossRestart = true;
+            }
+        } else if (read.value) {
             onDisk_ = true;
             carried = *read.value;
             carried->acrossRestart = true;
@@ -479,6 +518,38 @@ void PurchaseOutcome::takeOverUntold() {
     lostPriceUnseen_ = carried->priceUnseen;
     lostGoodsUnseen_ = carried->goodsUnseen;
     askAgain_.lost(nullptr);
+}
+
+std::optional<PurchaseOutcome::Untold> PurchaseOutcome::takeOverEarlierFile() {
+    const std::string earlier = earlierUntoldFileOf(role_);
+    const auto read = readUntold(earlier);
+    if (!read.value && !read.found.isAbsent()) {
+        return std::nullopt;  // unreadable now: it stays, and is looked at again at the next start
+    }
+    if (read.found.found == own_files::Found::Missing) {
+        return std::nullopt;
+    }
+    std::optional<Untold> taken;
+    if (read.value && !read.value->lost.empty()) {
+        // The server list's entry of the earlier path names a server within its zone alone; a role of the same id on
+        // another game server that shares it may have left the file. Told only where no other could have: a word to
+        // the wrong role about a purchase that it never made is worse than none to this one.
+        if (!earlierFileIsOfThisServer()) {
+            engine::log(
+                "Purchases left untold by an earlier build under server %d are dropped: another game server "
+                "has that id",
+                accountData().getCurrentLoginServerInfo()->getSvrID());
+        } else if (writeFile(*read.value)) {
+            onDisk_ = true;
+            taken = *read.value;
+        } else {
+            return std::nullopt;  // kept where it is until the role's own file can hold it
+        }
+    }
+    if (!own_files::remove(own_files::Place::Library, earlier) && !markToldInPlace(earlier)) {
+        engine::logWarning("Cannot remove %s", earlier.c_str());
+    }
+    return taken;
 }
 
 std::optional<PurchaseOutcome::Untold> PurchaseOutcome::untoldNow() const {
@@ -521,7 +592,7 @@ bool PurchaseOutcome::clearFile() {
     auto* byRole = RunSession::existing<UntoldByRole>(RunStore::untoldPurchases);
     if (own_files::remove(own_files::Place::Library, file_)) {
         if (byRole != nullptr) {
-            byRole->erase(roleId_);  // nothing stale is left to remember
+            byRole->erase(role_);  // nothing stale is left to remember
         }
         return true;
     }
@@ -531,20 +602,20 @@ bool PurchaseOutcome::clearFile() {
     if (writeFile(told)) {
         return true;  // what it holds now tells nothing, and goes at the next login
     }
-    if (markToldInPlace()) {
+    if (markToldInPlace(file_)) {
         return true;  // no login reads it as a record any more, and the next one takes it away
     }
     if (RunSession::isOpen()) {
-        untold()[roleId_] = Untold{};
+        untold()[role_] = Untold{};
     }
     return false;
 }
 
-bool PurchaseOutcome::markToldInPlace() const {
+bool PurchaseOutcome::markToldInPlace(const std::string& path) {
     // A folder that lets no file be removed or put in place (a full or failing disk, a folder kept as it is) may still
     // let a file that stands in it be changed: its first byte, the record's version, becomes one that no reading takes
     // for a record, so that a restart cannot tell it again.
-    const vl::FileHandle file = own_files::openToChange(own_files::Place::Library, file_, "r+b");
+    const vl::FileHandle file = own_files::openToChange(own_files::Place::Library, path, "r+b");
     if (!file) {
         return false;
     }
@@ -552,7 +623,7 @@ bool PurchaseOutcome::markToldInPlace() const {
     const bool marked =
         std::fwrite(&told, 1, 1, file.get()) == 1 && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
     if (!marked) {
-        engine::logWarning("Cannot mark %s as told", file_.c_str());
+        engine::logWarning("Cannot mark %s as told", path.c_str());
     }
     return marked;
 }
@@ -648,8 +719,8 @@ std::optional<PurchaseOutcome::Effect> PurchaseOutcome::effectOf(const NormalNet
 }
 
 void PurchaseOutcome::onAsked(NormalNetMsg* purchase) {
-    roleId_ = MainController::userData->getUserId();
-    file_ = untoldFileOf(roleId_);
+    role_ = playedRole();
+    file_ = untoldFileOf(role_);
     if (underWay_.empty() && lost_.empty()) {
         before_ = holdings();
         since_ = engine::Clock::nowSeconds();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/PlayedRole.h"
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/requests/UnansweredWatch.h"
 #include "platform/engine/base/Ref.h"
@@ -79,15 +80,15 @@ std::span<const PlaceOfPurchase> placesOfPurchase();
 /// the client does not see or whose goods may be mailed, leaves it not known: the player is told where to look. Several
 /// lost before the bag came are told in one line that holds for all of them. Held by the login, so that a purchase is
 /// never told to another role; those that a login ends before it could tell them (a return to the login while the
-/// server did not answer) are kept for the run by the role that made them, and told as that role's next login has
-/// asked for the bag again. What a purchase under way or lost would be told from is also kept in a file of the role's
-/// from the moment it is sent until it is told, so that a game ended meanwhile, or killed, tells it at the role's next
-/// login after the restart; the file goes once nothing is left to tell. A day after the first of them was sent, what is
-/// kept is dropped untold: the purse and the bag have been seen and changed since. The server's reply to a purchase is
-/// its result alone, and nothing it states later names the purchase that brought an item or took a price, so what is
-/// told after a restart, across a time in which the client saw nothing and the role may have played elsewhere (the same
-/// offer bought on another device), is never that it went through: a change that matches it exactly is told as not
-/// known, with where to look. Main thread only.
+/// server did not answer) are kept for the run by the role that made them and its server (`PlayedRole`), and told as
+/// that role's next login has asked for the bag again. What a purchase under way or lost would be told from is also
+/// kept in a file of the role's on that server from the moment it is sent until it is told, so that a game ended
+/// meanwhile, or killed, tells it at the role's next login after the restart; the file goes once nothing is left to
+/// tell. A day after the first of them was sent, what is kept is dropped untold: the purse and the bag have been seen
+/// and changed since. The server's reply to a purchase is its result alone, and nothing it states later names the
+/// purchase that brought an item or took a price, so what is told after a restart, across a time in which the client
+/// saw nothing and the role may have played elsewhere (the same offer bought on another device), is never that it went
+/// through: a change that matches it exactly is told as not known, with where to look. Main thread only.
 class PurchaseOutcome : public NetMsgListener {
 public:
     /// What the player's purse and bag hold: the bag by the template of its items.
@@ -104,6 +105,19 @@ public:
         std::optional<int64_t> money;
         std::optional<int64_t> diamonds;
         std::map<uint32_t, int64_t> goods;
+    };
+
+    /// What purchases lost with the end of a login left untold: the figures of their sending and what they change.
+    struct Untold {
+        Holdings before;
+        std::vector<std::optional<Effect>> answered;
+        std::vector<std::optional<Effect>> lost;
+        bool priceUnseen = false;
+        bool goodsUnseen = false;
+        /// When `before` was taken, in seconds of the wall clock.
+        int64_t since = 0;
+        /// Read from the file that an earlier run left.
+        bool acrossRestart = false;
     };
 
     /// Made as the game is entered: from then on it joins every purchase sent, whatever it buys, from whom, and
@@ -140,24 +154,15 @@ private:
 
     PurchaseOutcome();
 
-    /// What purchases lost with the end of a login left untold: the figures of their sending and what they change.
-    struct Untold {
-        Holdings before;
-        std::vector<std::optional<Effect>> answered;
-        std::vector<std::optional<Effect>> lost;
-        bool priceUnseen = false;
-        bool goodsUnseen = false;
-        /// When `before` was taken, in seconds of the wall clock.
-        int64_t since = 0;
-        /// Read from the file that an earlier run left.
-        bool acrossRestart = false;
-    };
-    /// Kept for the run, by the role's id.
-    using UntoldByRole = std::map<uint64_t, Untold>;
+    /// Kept for the run, by the role and its server.
+    using UntoldByRole = std::map<PlayedRole, Untold>;
     static UntoldByRole& untold();
     /// As the game is entered: takes over what this role's last login left untold, in this run or, after a restart,
     /// from its file, and asks for the bag to tell it.
     void takeOverUntold();
+    /// What a file that an earlier build kept for the role holds, where it can only have been made on this game server:
+    /// moved to the role's file, which holds it before the earlier one goes. One that may be another's goes untold.
+    std::optional<Untold> takeOverEarlierFile();
     /// What would be told if the login ended now: the purchases under way count as lost.
     std::optional<Untold> untoldNow() const;
     /// Puts what is left to tell in the role's file, or takes the file away once nothing is: the one door of its
@@ -171,7 +176,7 @@ private:
     bool clearFile();
     /// Marks the role's file, in place, as one that holds nothing to tell: for a disk that neither removes it nor lets
     /// another take its place. False when that fails too.
-    bool markToldInPlace() const;
+    static bool markToldInPlace(const std::string& file);
 
     void learnOffers(ShopAreaDteailNetMsg& area);
     std::optional<Effect> effectOf(const NormalNetMsg& purchase) const;
@@ -209,7 +214,7 @@ private:
     /// The purchases that were under way when it was asked for and still are: it may hold what they did, or not.
     std::set<const NormalNetMsg*> sentBeforeBag_;
     /// The role that sent the purchases.
-    uint64_t roleId_ = 0;
+    PlayedRole role_;
     /// The role's file of what is left to tell, and whether it may hold anything.
     std::string file_;
     bool onDisk_ = false;

@@ -9,6 +9,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/PlayedRole.h"
 #include "Classes/app/Session.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -24,9 +25,10 @@
 namespace velora {
 namespace {
 
-/// The tasks whose hand-ins went unanswered, by role, until a list of the role's says whether they counted: kept for
-/// the run, so that a hand-in lost with a login that ended is told at the role's next login, and to no other role.
-using LostHandIns = std::map<uint64_t, std::set<uint32_t>>;
+/// The tasks whose hand-ins went unanswered, by role and its server, until a list of the role's says whether they
+/// counted: kept for the run, so that a hand-in lost with a login that ended is told at the role's next login, and to
+/// no other role, not even one of the same id on another server.
+using LostHandIns = std::map<PlayedRole, std::set<uint32_t>>;
 
 LostHandIns& lostHandIns() {
     return *RunSession::hold<LostHandIns>(RunStore::lostHandIns, [] { return new LostHandIns; });
@@ -34,7 +36,7 @@ LostHandIns& lostHandIns() {
 
 /// Those of the role that plays now.
 std::set<uint32_t>& handInsUnanswered() {
-    return lostHandIns()[MainController::userData->getUserId()];
+    return lostHandIns()[playedRole()];
 }
 
 constexpr float kDetailTimeOut = 30;

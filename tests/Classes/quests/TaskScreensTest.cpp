@@ -408,6 +408,31 @@ TEST_F(TaskScreensTest, AHandInLostWithItsLoginIsToldAtTheRolesNextLogin) {
     }
 }
 
+// A role of the hero's id on another game server is another role: a hand-in lost with the hero's login is told to the
+// hero alone, at his next login on his game server, whichever entry of the server list leads there.
+TEST_F(TaskScreensTest, AHandInLostWithItsLoginIsToldOnlyToItsRoleOnThatServer) {
+    static constexpr rig::WireServer kHeroServer{.zone = 1, .id = 1, .logic = 11};
+    static constexpr rig::WireServer kHeroServerMerged{.zone = 3, .id = 5, .logic = 11};
+    static constexpr rig::WireServer kOtherServer{.zone = 2, .id = 1, .logic = 21};
+    rig::listServers({kHeroServer, kOtherServer, kHeroServerMerged});
+    for (const rig::WireServer& back : {kHeroServer, kHeroServerMerged}) {
+        SCOPED_TRACE(back.zone);
+        rig::logInAgain(*this, {}, {}, [] { rig::chooseServer(kHeroServer); });
+        handInTheFirstOfTwo();
+        const auto firstListOn = [&](const rig::WireServer& entry) {
+            rig::logInAgain(*this, {}, {}, [entry] { rig::chooseServer(entry); });
+            server.takeRequests();
+            listAfterTheHandIn(true);
+        };
+        firstListOn(kOtherServer);
+        EXPECT_FALSE(sees("PlayEffectData")) << "told to another server's role";
+        pass(3);
+        firstListOn(back);
+        EXPECT_TRUE(sees("PlayEffectData"));
+        pass(3);
+    }
+}
+
 // A task that the player gives up after its hand-in was lost leaves the list for that: its leaving tells of no task
 // done.
 TEST_F(TaskScreensTest, ALostHandInIsNotToldForATaskGivenUpAfterIt) {

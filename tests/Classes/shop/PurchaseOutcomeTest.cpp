@@ -30,6 +30,7 @@
 #include "Classes/update/download/DownLoadResources.h"
 #include "platform/engine/base/Clock.h"
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/Logged.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/Relogin.h"
@@ -82,11 +83,25 @@ struct Outcome {
 };
 constexpr Outcome kEitherOutcome[] = {{"not carried out", false, kNotMade}, {"carried out", true, kMade}};
 
-/// The hero's file of the purchases whose outcome is not told yet, in the data folder's library.
+/// The hero's file of the purchases whose outcome is not told yet, in the data folder's library: one of each game
+/// server.
 std::string untoldFile() {
+    return vl::own_files::playerPath(static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getLogicSvrID()),
+                                     rig::kHeroRoleId,
+                                     "purchases/outcomes-untold-" + std::to_string(rig::kHeroId) + ".dat");
+}
+
+/// Where the earlier builds kept it: under the id of the server list's entry, which entries of other zones share.
+std::string earlierUntoldFile() {
     return vl::own_files::playerPath(static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getSvrID()),
                                      rig::kHeroRoleId, "purchases/untold-" + std::to_string(rig::kHeroId) + ".dat");
 }
+
+/// The hero's game server, as two entries of the server list name it (a merged server); another game server under the
+/// same entry id in another zone, whose role of the hero's id is another role.
+constexpr rig::WireServer kHeroServer{.zone = 1, .id = 1, .logic = 11};
+constexpr rig::WireServer kHeroServerMerged{.zone = 3, .id = 5, .logic = 11};
+constexpr rig::WireServer kOtherServer{.zone = 2, .id = 1, .logic = 21};
 
 /// While it lives, nothing in the folder can be made, removed or written again, as on a disk that keeps what it holds,
 /// whoever asks. Setting it needs the right to; `isSet` tells whether it was.
@@ -697,6 +712,90 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostWithItsLoginIsToldAtTheRolesNextLogin) 
         fade();
         logInAgain({}, role);
         EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told twice";
+    }
+}
+
+// A role of the hero's id on another game server is another role: what the hero left untold is told to neither it nor
+// anyone but the hero, whichever entry of the server list leads to his game server, in this run and after a restart.
+TEST_F(PurchaseOutcomeTest, APurchaseLostOnOneServerIsToldOnlyToItsRoleOnThatServer) {
+    DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
+    rig::listServers({kHeroServer, kOtherServer, kHeroServerMerged});
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "in this run");
+        for (const rig::WireServer& back : {kHeroServer, kHeroServerMerged}) {
+            SCOPED_TRACE(back.zone);
+            logInAgain({}, {.diamonds = diamonds()}, [] { rig::chooseServer(kHeroServer); });
+            fade();
+            buy(kElixir);
+            rig::leaveUnanswered();
+            settle();
+            EXPECT_EQ(warning(), kNotAnswered);
+            const rig::WireRole role{.diamonds = diamonds()};
+            const auto on = [&](const rig::WireServer& server) {
+                return [&, server] {
+                    if (restarted) {
+                        RunSession::drop(RunStore::untoldPurchases);
+                    }
+                    rig::chooseServer(server);
+                };
+            };
+            logInAgain({}, role, on(kOtherServer));
+            EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told to another server's role";
+            fade();
+            logInAgain({}, role, on(back));
+            EXPECT_EQ(warning(), kNotMade);
+            fade();
+        }
+    }
+}
+
+// A file that an earlier build kept, under the id of the server list's entry alone, is told after the restart when
+// only the hero's game server has that id; where another game server of the list has it too, the file may be another
+// role's: it goes untold, with a word in the log.
+TEST_F(PurchaseOutcomeTest, AnUntoldFileOfTheEarlierPlaceIsToldOnlyWhereItsServerIsKnown) {
+    DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
+    for (const bool known : {true, false}) {
+        SCOPED_TRACE(known ? "known" : "shared by another game server");
+        logInAgain({}, {.diamonds = diamonds()}, [] { rig::chooseServer(kHeroServer); });
+        fade();
+        buy(kElixir);
+        const std::string file = untoldFile();
+        const std::string earlier = earlierUntoldFile();
+        const vl::own_files::ReadResult atTheKill =
+            vl::own_files::read(vl::own_files::Place::Library, file, engine::files::Access::OwnerOnly);
+        ASSERT_TRUE(atTheKill.ok());
+        const std::string said = rig::loggedBy([&] {
+            logInAgain({}, {.diamonds = diamonds()}, [&] {
+                RunSession::drop(RunStore::untoldPurchases);
+                EXPECT_TRUE(vl::own_files::remove(vl::own_files::Place::Library, file));
+                EXPECT_TRUE(vl::own_files::write(vl::own_files::Place::Library, earlier, atTheKill.bytes,
+                                                 engine::files::Access::OwnerOnly)
+                                .ok());
+                rig::chooseServer(kHeroServer);
+                if (known) {
+                    rig::listServers({kHeroServer, kHeroServerMerged});
+                } else {
+                    rig::listServers({kHeroServer, kOtherServer});
+                }
+            });
+        });
+        if (known) {
+            EXPECT_EQ(warning(), kNotMade);
+        } else {
+            EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told from another's file";
+            EXPECT_NE(said.find("Purchases left untold by an earlier build under server 1 are dropped"),
+                      std::string::npos)
+                << "no word in the log";
+        }
+        EXPECT_FALSE(vl::own_files::read(vl::own_files::Place::Library, earlier).ok()) << "the earlier file is left";
+        EXPECT_FALSE(vl::own_files::read(vl::own_files::Place::Library, file).ok()) << "the file is left behind";
+        fade();
+        logInAgain({}, {.diamonds = diamonds()}, [] {
+            RunSession::drop(RunStore::untoldPurchases);
+            rig::chooseServer(kHeroServer);
+        });
+        EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told twice";
+        fade();
     }
 }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Classes/app/GameScene.h"
 #include "Classes/app/Session.h"
+#include "Classes/login/account/AccountData.h"
+#include "Classes/login/account/ServerDataWrap.h"
 #include "Classes/update/download/DownLoadResources.h"
 
 namespace rig {
@@ -21,6 +25,23 @@ void logInAgain(WorldTest& test, const WireMap& map, const WireRole& role, const
     }
     test.server.connectClient();
     test.enterWorld(map, role);
+}
+
+void listServers(std::initializer_list<WireServer> servers) {
+    std::string list;
+    for (const WireServer& server : servers) {
+        // zone, its icon, id, game server, state, badge, name, -, host, port, -
+        list += std::to_string(server.zone) + ",0," + std::to_string(server.id) + "," + std::to_string(server.logic) +
+                ",1,0,Server,-,127.0.0.1,80,-||";
+    }
+    velora::ServerDataWrap::instance()->parseSvrList(list);
+}
+
+void chooseServer(const WireServer& server) {
+    velora::UserServerInfo& chosen = *velora::accountData().getCurrentLoginServerInfo();
+    chosen.setZoneID(server.zone);
+    chosen.setSvrID(server.id);
+    chosen.setLogicSvrID(server.logic);
 }
 
 }  // namespace rig

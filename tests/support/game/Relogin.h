@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "tests/support/game/WorldTest.h"
 
@@ -11,5 +12,19 @@ namespace rig {
 /// `entryRequests`, to be answered by the test. `atTheLogin` runs as the login shows (a restart's stand-in, say).
 void logInAgain(WorldTest& test, const WireMap& map = {}, const WireRole& role = {},
                 const std::function<void()>& atTheLogin = {});
+
+/// An entry of the server list: its zone, its id within the zone, and the game server that it leads to, by the id that
+/// the protocol knows it by.
+struct WireServer {
+    int zone = 0;
+    int id = 0;
+    int logic = 0;
+};
+
+/// The account service lists these servers, as its reply to the login does.
+void listServers(std::initializer_list<WireServer> servers);
+
+/// The player chooses the server at the login: the next way in enters it.
+void chooseServer(const WireServer& server);
 
 }  // namespace rig
