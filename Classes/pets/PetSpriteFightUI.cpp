@@ -12,7 +12,6 @@
 #include "Classes/pets/PetSpritePreviewUI.h"
 #include "Classes/pets/records/PetCardMessages.h"
 #include "platform/engine/actions/Actions.h"
-#include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -80,7 +79,8 @@ bool PetSpriteFightUI::init() {
     }
     detailCard_ = getUEFileNode(kDetailCard);
     // The large card is a picture of the selected one over the row, and acts on nothing: a finger on it reaches the
-    // row beneath, which turns under a swipe there as anywhere else along it.
+    // row beneath, which turns under a swipe there as anywhere else along it, and whose selected card, drawn as large
+    // under it, takes a tap there as a tap on the card that is already selected.
     if (detailCard_) {
         detailCard_->setEnable(false);
         detailCard_->setEnableChildren(false);
@@ -539,16 +539,6 @@ engine::Node* PetSpriteFightUI::getPlayerHelpNode(const std::string& templateId)
     return ui::Descendants(viewAt(0)).getUECanvas(kCardBody);
 }
 
-bool PetSpriteFightUI::liesOnDetailCard(engine::Point point) const {
-    // The large card lets touches through to the row, whose cards lie beneath it at their own size, the one before the
-    // selected card under its left part: a tap that lands on the large card while it shows is a tap on nothing.
-    if (!detailCard_ || !detailCard_->isVisible()) {
-        return false;
-    }
-    const engine::Point inside = detailCard_->convertToNodeSpace(point);
-    return engine::Rect({}, detailCard_->getContentSize()).containsPoint(inside);
-}
-
 void PetSpriteFightUI::onTouchFromUEComp(ui::UESurfaceNode*, vl_uiedit::UEComponent* component) {
     const std::string& name = component->getName();
     if (name != kCardBody) {
@@ -557,8 +547,7 @@ void PetSpriteFightUI::onTouchFromUEComp(ui::UESurfaceNode*, vl_uiedit::UECompon
     }
     ui::UEPFileNode* view = ui::UEEditDecode::getParentFileNode(component);
     ui::UIScrollViewExt* scroll = scrollView_;
-    if (!view || !scroll || view == detailCard_ ||
-        liesOnDetailCard(engine::TouchRouter::instance().getTouchingPoint())) {
+    if (!view || !scroll || view == detailCard_) {
         return;
     }
     const int page = scroll->setPageIndex(view, true);

@@ -78,8 +78,6 @@ private:
     void unbindView(int index);
     /// Where the view of the card at a list position stands in the carousel.
     engine::Point placeOf(int index) const;
-    /// Whether a point of the screen lies on the large card while it shows.
-    bool liesOnDetailCard(engine::Point point) const;
     void startFadeOutAnim(ui::UEPFileNode* view);
     void changeDetail();
     void fadeSelectedView(void (PetSpriteFightUI::*then)());

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/sprites/ColorLayer.h"
 #include "tests/support/framework/ScreenTest.h"
@@ -247,6 +248,47 @@ TEST_F(ListTest, ACarouselMagnifiesWhatEntersItsPageArea) {
     }
     EXPECT_EQ(card->boundingBox(), engine::Rect(250, 0, 100, 100));
     EXPECT_EQ(view->getUsedLocalBounds().width, 150);
+}
+
+/// A card that counts the touches that begin on it.
+struct TouchedCard : vl::UICompoment {
+    TouchedCard() : UICompoment(100, 100) { setEnable(true); }
+    void onTouchBegan(const vl::TouchEvent*) override { ++touches; }
+    int touches = 0;
+};
+
+// A touch finds the card where the carousel draws it, larger and moved, not where it stands: the one that enters the
+// page half way is found over the half again that it is drawn, and the one left of the page where it is drawn moved
+// aside, nowhere else.
+TEST_F(ListTest, ACarouselFindsATouchedCardWhereItDrawsIt) {
+    auto* view = hang(ui::UIScrollViewExt::create(600, 300));
+    view->setEnableScrollV(false);
+    view->setViewPortAlignPage(true);
+    view->setPageViewRect({100, 0, 200, 300}, 2);
+    auto* entering = engine::make<TouchedCard>();
+    entering->setPosition(250, 0);
+    view->addComponent(entering);
+    auto* passed = engine::make<TouchedCard>();
+    passed->setPosition(80, 0);
+    view->addComponent(passed);
+    frames(1);
+    // Drawn at 200 to 350 and down to 150; the one that has passed the page at -20 to 80, 100 left of its place.
+    const struct {
+        int x, y;
+        int entering, passed;
+    } taps[] = {{205, 145, 1, 0}, {345, 5, 1, 0}, {255, 95, 1, 0}, {195, 10, 0, 0}, {355, 50, 0, 0},
+                {300, 155, 0, 0}, {5, 50, 0, 1},  {75, 95, 0, 1},  {85, 50, 0, 0},  {175, 50, 0, 0}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(testing::Message() << tap.x << "," << tap.y);
+        tapAt({static_cast<float>(tap.x), static_cast<float>(640 - tap.y)});
+        EXPECT_EQ(std::exchange(entering->touches, 0), tap.entering);
+        EXPECT_EQ(std::exchange(passed->touches, 0), tap.passed);
+    }
+    // Where they stand is where they stood.
+    EXPECT_EQ(entering->getPosition(), Point(250, 0));
+    EXPECT_EQ(passed->getPosition(), Point(80, 0));
+    EXPECT_EQ(entering->getScaleX(), 1);
+    EXPECT_TRUE(passed->isVisible());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/scroll/UIScrollViewExt.h"
 
+#include <vector>
+
 #include "platform/engine/text/Label.h"
 #include "velorasoft/core/math/Math.h"
 
@@ -27,6 +29,74 @@ void drawChanged(engine::Node& item, float shift, float factor) {
 }
 
 }  // namespace
+
+/// For as long as it lives, each item of the panel stands where the magnification draws it, at the size it is drawn,
+/// and one that is not drawn is hidden: the engine's walk for the node under a finger then finds what the player
+/// sees there. Each item is put back as it was, unless something moved it meanwhile.
+class PanelContainerExt::AsDrawn {
+public:
+    explicit AsDrawn(const PanelContainerExt& panel) : panel_(panel) {
+        if (panel.standsAsDrawn_ || !panel.magnifies()) {
+            return;
+        }
+        panel.standsAsDrawn_ = true;
+        owns_ = true;
+        for (const engine::Ref<engine::Node>& item : panel.getChildren()) {
+            const DrawnChange change = panel.drawsChild(*item) ? panel.drawnChange(*item) : DrawnChange{.drawn = false};
+            Placed& placed = placed_.emplace_back(
+                Placed{item, item->getPositionX(), item->getScaleX(), item->getScaleY(), false, {}, {}, {}});
+            if (!change.drawn) {
+                placed.hidden = item->isVisible();
+                item->setVisible(false);
+            } else {
+                item->setPositionX(placed.x - change.shift);
+                item->setScaleX(placed.scaleX * change.factor);
+                item->setScaleY(placed.scaleY * change.factor);
+            }
+            placed.drawnX = item->getPositionX();
+            placed.drawnScaleX = item->getScaleX();
+            placed.drawnScaleY = item->getScaleY();
+        }
+    }
+
+    ~AsDrawn() {
+        if (!owns_) {
+            return;
+        }
+        for (const Placed& placed : placed_) {
+            engine::Node& item = *placed.item;
+            if (item.getPositionX() == placed.drawnX && item.getScaleX() == placed.drawnScaleX &&
+                item.getScaleY() == placed.drawnScaleY) {
+                item.setPositionX(placed.x);
+                item.setScaleX(placed.scaleX);
+                item.setScaleY(placed.scaleY);
+            }
+            if (placed.hidden) {
+                item.setVisible(true);
+            }
+        }
+        panel_.standsAsDrawn_ = false;
+    }
+
+    AsDrawn(const AsDrawn&) = delete;
+    AsDrawn& operator=(const AsDrawn&) = delete;
+
+private:
+    struct Placed {
+        engine::Ref<engine::Node> item;
+        float x;
+        float scaleX;
+        float scaleY;
+        /// Hidden here, not drawn though shown.
+        bool hidden;
+        float drawnX;
+        float drawnScaleX;
+        float drawnScaleY;
+    };
+    const PanelContainerExt& panel_;
+    bool owns_ = false;
+    std::vector<Placed> placed_;
+};
 
 vl::PanelContainer* UIScrollViewExt::createPanelContainer() const {
     return engine::make<PanelContainerExt>();
@@ -184,6 +254,21 @@ PanelContainerExt::DrawnChange PanelContainerExt::drawnChange(const engine::Node
     const int code = vl::Math::cmpIntersectRectWH(at.x, at.y, size.width, size.height, view.x + page.x, view.y + page.y,
                                                   page.width * scale, page.height * scale);
     return changeOf(item, code, scale, page, view);
+}
+
+engine::Node* PanelContainerExt::takerOf(const engine::Touch& touch) const {
+    const AsDrawn drawn(*this);
+    return PanelContainer::takerOf(touch);
+}
+
+engine::Node* PanelContainerExt::on_touchBegan(engine::Touch* touch) {
+    const AsDrawn drawn(*this);
+    return PanelContainer::on_touchBegan(touch);
+}
+
+void PanelContainerExt::on_touchPassedBy(engine::Touch* touch) {
+    const AsDrawn drawn(*this);
+    PanelContainer::on_touchPassedBy(touch);
 }
 
 bool PanelContainerExt::willVisitVisiableNode(engine::Node* item) {

@@ -82,7 +82,8 @@ private:
     engine::Weak<vl::UICompoment> endButton_;
 };
 
-/// The content of a `UIScrollViewExt`, which draws the magnification.
+/// The content of a `UIScrollViewExt`, which draws the magnification. A touch finds the item that it draws under the
+/// finger: the larger one in the page, and the ones beside it where they are drawn moved aside.
 class PanelContainerExt : public vl::PanelContainer {
 public:
     void resetBounds() override;
@@ -95,15 +96,24 @@ public:
     /// Where the magnification draws the item, as `scalePageRectTransFrom` draws it.
     DrawnChange drawnChange(const engine::Node& item) const override;
 
+    engine::Node* takerOf(const engine::Touch& touch) const override;
+    engine::Node* on_touchBegan(engine::Touch* touch) override;
+    void on_touchPassedBy(engine::Touch* touch) override;
+
 protected:
     bool willVisitVisiableNode(engine::Node* item) override;
 
 private:
+    class AsDrawn;
+
     float ownersPageScale() const;
     /// Whether the owner magnifies the page, so that the items are drawn changed.
     bool magnifies() const;
     DrawnChange changeOf(const engine::Node& item, int code, float scale, const vl::Rectangle2D& pageRect,
                          const vl::Rectangle2D& viewRect) const;
+
+    /// Set while the items stand where they are drawn, so that a walk within that walk does not move them again.
+    mutable bool standsAsDrawn_ = false;
 };
 
 }  // namespace ui

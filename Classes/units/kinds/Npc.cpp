@@ -61,6 +61,10 @@ void Npc::update(float) {
     } else {
         cellSprite_->updateFrame();
     }
+    placeIcon();
+}
+
+void Npc::placeIcon() {
     if (Node* icon = getChildByTag(kIconTag)) {
         icon->setPosition(2, getPictureTop() - (getChildByTag(kNameTag) ? kNameHeight : kIconGap));
     }
@@ -101,6 +105,7 @@ void Npc::setShowName(bool show) {
         decorations::addLabel(this, kNameTag, npcName_, kNameColor, getPictureTop() - kNameGap);
     }
     setTouchRect(-25, 0, 50, kTouchHeight + (show ? kNameHeight : 0));
+    placeIcon();
 }
 
 void Npc::setSelectedEffect(bool on) {
@@ -141,9 +146,10 @@ void Npc::showIcon() {
     Node* holder = vl::VLNode::create();
     holder->setContentSize(icon->getContentSize());
     holder->setAnchorPoint({0.5f, 1});
-    holder->setPosition(0, getPictureTop() - kIconGap);
     holder->addChild(icon, 1, kIconPictureTag);
     addChild(holder, kIconZOrder, kIconTag);
+    // The figure's frames move it only at the pace of his animation, which may not come before this frame is drawn.
+    placeIcon();
 }
 
 engine::Node* Npc::GetIcon(int id) {

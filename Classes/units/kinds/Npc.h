@@ -52,6 +52,9 @@ private:
     void changeAct();
     void resetIcon();
     void showIcon();
+    /// Stands the badge over the name, or where the name would stand while he shows none: as soon as either comes or
+    /// goes, and as his figure moves, for the badge must never be drawn where the name has come since.
+    void placeIcon();
     void speak() const;
 
     uint32_t functionFlag_ = 0;

@@ -14,9 +14,10 @@ texts(40, {300: "Skip the guide? It will not come back until you log in again."}
 picture("helpimg/touch.png", draw.layers(draw.ring(72, 5, "#ffe9a0"), draw.glow(72, "#ffe9a080")))
 picture("helpimg/hand.png", arrow("up", 48))
 ui_picture("big_picture/teach/hand.png", arrow("up", 48))
+# The box of a lesson's or a story's words stands over the world: it is solid, lest a name under it show through.
 ui_picture(
     "big_picture/a19.png",
-    draw.layers(draw.fill(draw.box_mask(128, 14), "#1c1812e8"), draw.outline(128, 14, 3, "#e2b659")),
+    draw.layers(draw.fill(draw.box_mask(128, 14), "#1c1812"), draw.outline(128, 14, 3, "#e2b659")),
 )
 
 # Each guide sets `api`, runs its main function in the coroutine that lets it wait, and ends with apiEnd.

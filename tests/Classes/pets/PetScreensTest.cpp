@@ -5,6 +5,7 @@
 
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/pets/PetCardSelect.h"
 #include "Classes/pets/PetEvolveUI.h"
 #include "Classes/pets/PetKit.h"
@@ -27,6 +28,7 @@
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/ui/PanelContainer.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEGauge.h"
 
@@ -174,9 +176,9 @@ TEST_F(PetTest, ASidewaysSwipeOnTheFrontCardTurnsTheRowWhetherTheFingerGlidesOrJ
     }
 }
 
-// The large front card acts on nothing, though the row's cards lie beneath it at their own size, the card before the
-// selected one under its left part: a tap anywhere on it leaves the row where it is, and one on a card beside it turns
-// the row to that card.
+// The large front card acts on nothing: a tap anywhere on it reaches the selected card that the row draws as large
+// beneath it, not the card before it whose own place lies under its left part, and leaves the row where it is; one on a
+// card beside it turns the row to that card.
 TEST_F(PetTest, ATapOnTheFrontCardLeavesTheRowWhereItIs) {
     const PetCardWire kSoot{.id = 4, .name = "Soot", .level = 5};
     PetSpriteFightUI* altar = openAltar({kEmber, kRime, kSoot});
@@ -195,6 +197,60 @@ TEST_F(PetTest, ATapOnTheFrontCardLeavesTheRowWhereItIs) {
     tapAt(front + engine::Point(170, 0));
     frames(45);
     EXPECT_EQ(altar->getSelectedIndex(), 2) << "a tap on the card beside it did not turn the row";
+}
+
+/// Where on the screen the row draws the card at a list position: moved and scaled as its panel draws it.
+engine::Rect drawnBox(PetSpriteFightUI& altar, int index) {
+    const ui::UEPFileNode* view = altar.getCardView(index);
+    const vl::PanelContainer* panel = altar.getUEScrollPan("cwxk")->getUIScrollView()->getPanContainer();
+    if (!view || !panel) {
+        return {};
+    }
+    const vl::PanelContainer::DrawnChange change = panel->drawnChange(*view);
+    if (!change.drawn || !panel->drawsChild(*view)) {
+        return {};
+    }
+    const engine::Point anchor = view->nodeToParentTransform().apply(view->getAnchorPointInPoints());
+    const engine::Point at = panel->convertToWorldSpace(anchor);
+    const engine::Point drawnAt = panel->convertToWorldSpace(anchor - engine::Point(change.shift, 0));
+    const engine::Rect box = screenBoxOf(*view);
+    return {drawnAt + (box.origin - at) * change.factor, box.size * change.factor};
+}
+
+// The row finds the card under a tap where it draws it, the selected one larger in its page and the others moved aside
+// for it: a tap lands on the card that the player sees there, at its edges too. The large card over the selected one
+// pictures it, and a tap on it is one on the selected card, which turns nothing.
+TEST_F(PetTest, ATapLandsOnTheCardWhereTheRowDrawsItAtItsEdgesToo) {
+    const PetCardWire kSoot{.id = 4, .name = "Soot", .level = 5};
+    const PetCardWire kFern{.id = 5, .name = "Fern", .level = 3};
+    PetSpriteFightUI* altar = openAltar({kEmber, kRime, kSoot, kFern});
+    const engine::Rect row = screenBoxOf(*altar->getUEScrollPan("cwxk")->getUIScrollView());
+    const engine::Rect large = screenBoxOf(*altar->getUEFileNode("1"));
+    constexpr float kIn = 3;
+    for (int card = 0; card < 4; ++card) {
+        for (int edge = 0; edge < 5; ++edge) {
+            altar->changeSelectByIndex(1);
+            frames(45);
+            ASSERT_EQ(altar->getSelectedIndex(), 1);
+            const engine::Rect drawn = drawnBox(*altar, card).intersection(row);
+            if (drawn.size.width <= 2 * kIn || drawn.size.height <= 2 * kIn) {
+                continue;
+            }
+            const engine::Point points[] = {{drawn.getMinX() + kIn, drawn.getMidY()},
+                                            {drawn.getMaxX() - kIn, drawn.getMidY()},
+                                            {drawn.getMidX(), drawn.getMinY() + kIn},
+                                            {drawn.getMidX(), drawn.getMaxY() - kIn},
+                                            {drawn.getMidX(), drawn.getMidY()}};
+            const engine::Point at = points[edge];
+            if (card != 1 && large.containsPoint(at)) {
+                continue;  // the large card shows there
+            }
+            SCOPED_TRACE(testing::Message() << "card " << card << ", a tap at " << at.x << ", " << at.y);
+            tapAt(at);
+            frames(45);
+            EXPECT_EQ(altar->getSelectedIndex(), card);
+        }
+    }
 }
 
 TEST_F(PetTest, TheTutorialFindsACardByItsTemplateAmongTheFirstFive) {

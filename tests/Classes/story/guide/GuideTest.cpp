@@ -946,6 +946,44 @@ TEST_F(GuideTest, ATapOnTheWordsOfALessonThatLetsTouchesThroughStaysWithTheWords
     EXPECT_FALSE(dialog->getPanel()->isVisible());
 }
 
+// The box of the words hides the world under it: a townsperson and his name standing there leave no trace through it,
+// from its middle out to its rounded corners, at the sizes a player plays at.
+TEST_F(GuideTest, TheBoxOfTheWordsHidesTheNameAndFigureUnderIt) {
+    const PFShowDialog* dialog = trackersLesson();
+    ASSERT_TRUE(dialog);
+    Unit* farmer = spawn({.id = rig::entity(0, 3), .tile = {20, 28}, .name = "Farmer Tobin"});
+    ASSERT_TRUE(farmer);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
+        resizeWindow(width, height);
+        frames(2);
+        (void)passUntil([&] { return dialog->getState() == PFShowDialog::kComplete; });
+        const ui::UIComponent* panel = dialog->getPanel();
+        ASSERT_TRUE(panel && panel->isVisible());
+        const engine::Rect box = screenBoxOf(*panel);
+        farmer->setVisible(true);
+        farmer->setPosition(farmer->getParent()->convertToNodeSpace({box.getMidX(), box.getMidY()}));
+        pass(0.1f);
+        const desktop::Screenshot withTheFarmer = screenshot();
+        farmer->setVisible(false);
+        const desktop::Screenshot without = screenshot();
+        // Inside the rounded corners of its frame, every pixel of the box is its own.
+        constexpr float kCorner = 16;
+        const engine::Point top = engine::Director::instance().convertToUI({box.getMinX(), box.getMaxY()});
+        const engine::Point bottom = engine::Director::instance().convertToUI({box.getMaxX(), box.getMinY()});
+        int through = 0;
+        int looked = 0;
+        for (int y = static_cast<int>(top.y + kCorner); y < static_cast<int>(bottom.y - kCorner); ++y) {
+            for (int x = static_cast<int>(top.x + kCorner); x < static_cast<int>(bottom.x - kCorner); ++x) {
+                ++looked;
+                through += withTheFarmer.at(x, y) != without.at(x, y) ? 1 : 0;
+            }
+        }
+        ASSERT_GT(looked, 10000);
+        EXPECT_EQ(through, 0) << "what stands under the box shows through it";
+    }
+}
+
 // Words that let the player play on and ask him to touch what they cover, as the attack button once they are laid over
 // it, leave it within his reach: the box gives way to what it asks for, and takes the taps beside it.
 TEST_F(GuideTest, WhatTheWordsOfALessonThatLetsTouchesThroughAskForStaysWithinReachUnderThem) {
