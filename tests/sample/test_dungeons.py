@@ -757,6 +757,15 @@ class HelperTest(InGameTest):
         self.fell(*self.player.hero.stage.all(Monster), at=STARTED)
         self.assertEqual([turn(index) for index in range(4)], [(0, 0, 0), (0, 500, 0), (0, 0, 10), (1, 0, 0)])
 
+    def test_the_party_frame_comes_with_the_arrival_and_not_a_moment_after(self):
+        self.later.clear()
+        self.player.dispatch(request(0x4304, Wire().u32(3).u8(0).u32(BORIN.id).u8(0)))
+        ids = [message_id for message_id, *_ in self.writer.frames]
+        self.assertIn(0x9001, ids)
+        self.assertEqual(ids.count(0x4379), 1, "told in the turn of the entry, before any timer")
+        self.assertLess(ids.index(0x9001), ids.index(0x4379))
+        self.assertEqual(self.party()[0][0], "Borin")
+
     def test_alone_the_party_frame_is_empty(self):
         self.enter(1, 0)
         self.assertEqual(self.party(), [])

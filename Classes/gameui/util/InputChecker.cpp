@@ -5,7 +5,8 @@
 namespace velora {
 namespace {
 
-using NameChecker = InputChecker<CharacterCheckNumberAndLetter, 6, 13>;
+using NameChecker = InputChecker<CharacterCheckNumberAndLetter, kMinNameLength, kMaxNameLength>;
+using NewNameChecker = InputChecker<CharacterCheckNumberAndLetter, kMinNameLength, kMaxNewAccountLength>;
 using PhoneChecker = InputChecker<CharacterCheckNumberOnly, 6, 11>;
 
 /// Entries of the login table.
@@ -19,12 +20,15 @@ constexpr Complaints kAccountComplaints{1, 2, 3};
 constexpr Complaints kPasswordComplaints{4, 5, 6};
 constexpr Complaints kPhoneComplaints{12, 12, 12};
 
-bool passes(InputCheck check, const Complaints& complaints) {
-    if (check != kInputOk) {
-        const int entry = check == kInputEmpty       ? complaints.empty
-                          : check == kInputBadLength ? complaints.badLength
-                                                     : complaints.badCharacter;
-        warn(TextId{TextTable::Login, entry});
+/// A text of a wrong length names the least and the most that the check takes, so that each form tells its own.
+template <class Checker>
+bool passes(const std::string& text, const Complaints& complaints) {
+    const InputCheck check = Checker::checkInput(text);
+    if (check == kInputBadLength) {
+        warn(TextId{TextTable::Login, complaints.badLength}.format(static_cast<int>(Checker::kMin),
+                                                                   static_cast<int>(Checker::kMax)));
+    } else if (check != kInputOk) {
+        warn(TextId{TextTable::Login, check == kInputEmpty ? complaints.empty : complaints.badCharacter});
     }
     return check == kInputOk;
 }
@@ -32,15 +36,19 @@ bool passes(InputCheck check, const Complaints& complaints) {
 }  // namespace
 
 bool MyInputChecker::checkIsAccountOk(const std::string& text) {
-    return passes(NameChecker::checkInput(text), kAccountComplaints);
+    return passes<NameChecker>(text, kAccountComplaints);
+}
+
+bool MyInputChecker::checkIsNewAccountOk(const std::string& text) {
+    return passes<NewNameChecker>(text, kAccountComplaints);
 }
 
 bool MyInputChecker::checkIsPasswordOk(const std::string& text) {
-    return passes(NameChecker::checkInput(text), kPasswordComplaints);
+    return passes<NameChecker>(text, kPasswordComplaints);
 }
 
 bool MyInputChecker::checkIsMobilePhoneOk(const std::string& text) {
-    return passes(PhoneChecker::checkInput(text), kPhoneComplaints);
+    return passes<PhoneChecker>(text, kPhoneComplaints);
 }
 
 }  // namespace velora

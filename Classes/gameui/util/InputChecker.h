@@ -32,6 +32,9 @@ enum InputCheck : unsigned { kInputOk = 0, kInputBadLength = 1, kInputBadCharact
 /// Judges a text by a class of characters first, and then by its length in bytes.
 template <class Check, size_t Min, size_t Max>
 struct InputChecker {
+    static constexpr size_t kMin = Min;
+    static constexpr size_t kMax = Max;
+
     static InputCheck checkInput(const std::string& text) {
         if (text.empty()) {
             return kInputEmpty;
@@ -43,10 +46,18 @@ struct InputChecker {
     }
 };
 
+/// The lengths in bytes of an account's name and password. A new account's name is shorter: its form takes no more than
+/// `kMaxNewAccountLength`, and its warning names that figure.
+constexpr size_t kMinNameLength = 6;
+constexpr size_t kMaxNameLength = 13;
+constexpr size_t kMaxNewAccountLength = 11;
+
 /// The checks of the account forms, which warn the player of what is wrong.
 class MyInputChecker {
 public:
     static bool checkIsAccountOk(const std::string& text);
+    /// The name of an account to be made.
+    static bool checkIsNewAccountOk(const std::string& text);
     static bool checkIsPasswordOk(const std::string& text);
     static bool checkIsMobilePhoneOk(const std::string& text);
 };

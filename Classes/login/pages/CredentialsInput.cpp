@@ -26,20 +26,18 @@ constexpr const char* kAlbumToggle = "dui1";
 
 constexpr TextId kAcceptAgreement{TextTable::Login, 24};
 
-constexpr int kMaxLength = 13;
-constexpr int kMaxNewAccountLength = 11;
 constexpr int kAsciiKeyboard = 1;
 /// A guest's account is on screen for this long before it is photographed and used.
 constexpr float kGuestSeconds = 0.5f;
 
 }  // namespace
 
-bool CredentialsInput::initInputs(const std::string& layout, int maxAccountLength) {
+bool CredentialsInput::initInputs(const std::string& layout, size_t maxAccountLength) {
     if (!loadLayout(layout)) {
         return false;
     }
-    account_ = addInput(kAccountCanvas, maxAccountLength, this);
-    password_ = addInput(kPasswordCanvas, kMaxLength, this);
+    account_ = addInput(kAccountCanvas, static_cast<int>(maxAccountLength), this);
+    password_ = addInput(kPasswordCanvas, static_cast<int>(kMaxNameLength), this);
     if (!account_ || !password_) {
         return false;
     }
@@ -82,7 +80,7 @@ void CredentialsInput::setAccountData() const {
 }
 
 bool LoginInput::init() {
-    if (!initInputs(kLoginLayout, kMaxLength)) {
+    if (!initInputs(kLoginLayout, kMaxNameLength)) {
         return false;
     }
     password_->getTextField()->setSecureTextEntry(true);
@@ -118,6 +116,10 @@ bool RegistInput::init() {
     password_->getTextField()->setSecureTextEntry(true);
     observeNotifications(this, &RegistInput::onGuestAccount);
     return true;
+}
+
+bool RegistInput::isUserNameValid() const {
+    return MyInputChecker::checkIsNewAccountOk(account_->getString());
 }
 
 void RegistInput::detachWithIME(vl::UICompoment* input) {

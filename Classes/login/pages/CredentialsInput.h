@@ -19,10 +19,10 @@ public:
 
 protected:
     /// False if the layout or one of its two canvases is missing.
-    bool initInputs(const std::string& layout, int maxAccountLength);
+    bool initInputs(const std::string& layout, size_t maxAccountLength);
     void fill(const std::string& account, const std::string& password);
     /// These warn of what is wrong.
-    bool isUserNameValid() const;
+    virtual bool isUserNameValid() const;
     bool isPasswordValid() const;
     void setAccountData() const;
 
@@ -56,6 +56,10 @@ public:
     bool init() override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
     void detachWithIME(vl::UICompoment* input) override;
+
+protected:
+    /// A new account's name is shorter than the names that log in.
+    bool isUserNameValid() const override;
 
 private:
     void reqRegisterAccount();

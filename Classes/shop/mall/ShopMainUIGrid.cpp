@@ -24,7 +24,7 @@ constexpr const char* kLimitedCell = "a1";
 constexpr const char* kPlainCell = "b1";
 constexpr const char* kDots = "nk1";
 constexpr const char* kDot = "but1";
-constexpr const char* kSoldOutMark = "bs";
+constexpr const char* kEndedMark = "bs";
 constexpr const char* kStrike = "xian";
 constexpr const char* kHotCells[] = {"xxk1", "xxk2"};
 
@@ -283,22 +283,22 @@ void ShopMainUI::createItem(ui::UEPFileNode* cell, const ShopItem& offer) const 
     // Each check that applies writes the limit text, so the last one decides it; an offer without limits shows none of
     // the offer that the cell showed before.
     parts.setText("tx4", "");
-    parts.setShown(kSoldOutMark, false);
+    parts.setShown(kEndedMark, false);
     if (offer.limitNumA > 0) {
         if (offer.limitLeftA == 0) {
-            parts.setShown(kSoldOutMark, true);
+            parts.setShown(kEndedMark, true);
         }
         parts.setText("tx4", kLeftText.format(offer.limitLeftA));
     }
     if (offer.isTimeLimit) {
         if (offer.timeLeft == 0) {
-            parts.setShown(kSoldOutMark, true);
+            parts.setShown(kEndedMark, true);
         }
         parts.setText("tx4", kTimeText.format(timeConvertString(vl::clampTo<int>(offer.timeLeft))));
     }
     if (offer.limitNumB > 0) {
         if (offer.limitLeftB == 0) {
-            parts.setShown(kSoldOutMark, true);
+            parts.setShown(kEndedMark, true);
         }
         parts.setText("tx4", kLeftText.format(offer.limitLeftB));
     }
@@ -322,23 +322,23 @@ void ShopMainUI::updateTimeLimit(float) {
             continue;
         }
         const ui::Descendants parts(cell);
-        if ((offer.isTimeLimit || offer.limitNumA > 0 || offer.limitNumB > 0) && !parts.getUENode(kSoldOutMark)) {
+        if ((offer.isTimeLimit || offer.limitNumA > 0 || offer.limitNumB > 0) && !parts.getUENode(kEndedMark)) {
             // A template without the mark shows no cell's limits; the times still run.
             showing = false;
             continue;
         }
         if (offer.isTimeLimit) {
-            parts.setShown(kSoldOutMark, !running);
+            parts.setShown(kEndedMark, !running);
             if (running) {
                 parts.setText("tx4", kTimeText.format(timeConvertString(vl::clampTo<int>(offer.timeLeft))));
             }
         }
         if (offer.limitNumA > 0) {
-            parts.setShown(kSoldOutMark, offer.limitLeftA < 1);
+            parts.setShown(kEndedMark, offer.limitLeftA < 1);
             parts.setText("tx4", kLeftText.format(offer.limitLeftA));
         }
         if (offer.limitNumB > 0) {
-            parts.setShown(kSoldOutMark, offer.limitLeftB < 1);
+            parts.setShown(kEndedMark, offer.limitLeftB < 1);
             parts.setText("tx4", kLeftText.format(offer.limitLeftB));
         }
     }

@@ -9,8 +9,9 @@ texts(6, {145: "Leave the game?"})
 texts(15, {16: "The server does not answer. Please try again."})
 texts(34, {5: "Waiting for {0%s}", 17: "{0%s} (usually {1%s})", 18: "unknown"})
 
-# The checks of the account forms.
-LENGTH, CHARACTERS = "has 6 to 13 characters.", "has only letters and digits."
+# The checks of the account forms. A name or password of a wrong length is told the least and the most that its form
+# takes, which the game fills in: a new account's name is shorter than one that logs in.
+LENGTH, CHARACTERS = "has {0%d} to {1%d} characters.", "has only letters and digits."
 texts(31, {1: ["Please enter an account name.", f"An account name {LENGTH}", f"An account name {CHARACTERS}"]})
 texts(31, {4: ["Please enter a password.", f"A password {LENGTH}", f"A password {CHARACTERS}"]})
 texts(31, {12: "That is not a phone number."})

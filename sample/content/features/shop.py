@@ -28,7 +28,9 @@ texts(
 
 atlas_frames("dongtai", {27: draw.lettering("Try on")})
 DIAMOND = item_shape("diamond", 18)
-SOLD_OUT = draw.lettering("Sold out", size=18)
+ENDED = "Ended"
+"""The mark of an offer of the limited area that can no longer be bought, whether its time ran out or its count: it
+says that the offer is over, and nothing of why, which the line below it tells ("0 left")."""
 STRIKE = theme.flat("#e05040")
 """The line through an old price, which the game makes as long as the price's digits."""
 
@@ -72,7 +74,7 @@ def offer(name, button_name, hidden=True, limited=True, hot=False):
         "totalcontainers",
         *lines,
         at(*strike, image("xian", STRIKE, w=34, h=2, hidden=True)),
-        at(PAD, PAD + 18 + 2, image("bs", SOLD_OUT, hidden=True), "bottom left"),
+        at(PAD, PAD + 18 + 2, label("bs", ENDED, colour=theme.BAD, face=theme.BOLD_FACE, hidden=True), "bottom left"),
         at(PAD, PAD, marks, "bottom right"),
         gap=2,
         justify="start",

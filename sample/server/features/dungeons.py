@@ -248,7 +248,9 @@ def enter(player, request):
     if helper:
         x, y = player.hero.position
         court.add(Companion(helper, (x - 2 * TILE, y), player.hero))
-    player.later(1, _send_party, player)
+    # With the arrival, so that the game, which takes in what follows the map once it has loaded it, shows the party
+    # frame from the first moment in the dungeon, in the place of the town's tasks.
+    _send_party(player)
 
 
 AGREED, REFUSED = 1, 0

@@ -181,7 +181,7 @@ TEST_F(LoginSceneTest, ANewPlayerRegistersPicksAServerAndCreatesARole) {
 TEST_F(LoginSceneTest, RegistrationChecksTheAgreementAndTheInputsAndAGuestGetsAnAccount) {
     start();
     type("RegistInput/sr", "ab");
-    EXPECT_EQ(warning(), (TextId{TextTable::Login, 2}.text()));
+    EXPECT_EQ(warning(), "An account name has 6 to 11 characters.");
     choose("dui");
     choose("RegistInput/b1");
     EXPECT_EQ(warning(), "Please accept the terms first.");
@@ -193,6 +193,40 @@ TEST_F(LoginSceneTest, RegistrationChecksTheAgreementAndTheInputsAndAGuestGetsAn
     pass(0.5f);
     EXPECT_THAT(acceptLogin(), EndsWith("&password=rsa(abcdef)"));
     EXPECT_THAT(host().calls("saveScreenToAlbums"), testing::IsEmpty());
+}
+
+// Each field takes as many characters as its hint and its warning name, and no more: the name of a new account is
+// shorter than the one that logs in, and its form says so.
+TEST_F(LoginSceneTest, EachFieldTakesTheLengthsThatItsHintAndItsWarningName) {
+    struct Field {
+        const char* input;
+        const char* hint;  // null where the hint names no figure
+        const char* warning;
+        const char* most;  // what the field shows of a long text typed after the short one
+    };
+    const Field registration[] = {
+        {"RegistInput/sr", "6 to 11 letters or digits", "An account name has 6 to 11 characters.", "roles123456"},
+        {"RegistInput/sr1", "6 to 13 letters or digits", "A password has 6 to 13 characters.", "●●●●●●●●●●●●●"},
+    };
+    start();
+    ASSERT_TRUE(sees("RegistInput"));
+    for (const Field& field : registration) {
+        const std::string hint = std::string(field.input) == "RegistInput/sr" ? "RegistInput/nei1" : "RegistInput/nei2";
+        EXPECT_EQ(text(hint), field.hint);
+        type(field.input, "roles");  // the form judges a field as the player leaves it
+        EXPECT_EQ(warning(), field.warning);
+        type(field.input, "1234567890123456");
+        EXPECT_EQ(text(field.input), field.most) << field.input;
+    }
+
+    choose("RegistInput/close");
+    ASSERT_TRUE(sees("LoginInput"));
+    type("LoginInput/sr", "roles");
+    type("LoginInput/sr1", "secret1");
+    choose("LoginInput/b2");
+    EXPECT_EQ(warning(), "An account name has 6 to 13 characters.");
+    type("LoginInput/sr", "1234567890123456");
+    EXPECT_EQ(text("LoginInput/sr"), "roles12345678");
 }
 
 TEST_F(LoginSceneTest, ASavedLoginOfRandomBytesIsNotShownAndTheFormIsThatOfANewDevice) {

@@ -35,6 +35,10 @@ namespace {
 
 using rig::Wire;
 using testing::Contains;
+using testing::ContainsRegex;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Not;
 
 constexpr uint8_t kPushedGuide = 2;
 
@@ -281,7 +285,13 @@ TEST_F(MallTest, TheLimitedAreaCountsDownAndRefusesWhatIsGone) {
     EXPECT_THAT(texts("tx4"), Contains("Ends in 00:00:01"));
     frames(92);
     EXPECT_EQ(count("bs"), 2u);
+    // Whether its time or its count ran out, the mark says that the offer is over, and nothing says that it was sold.
+    EXPECT_THAT(texts("bs"), ElementsAre("Ended", "Ended"));
+    EXPECT_THAT(texts("hd"), Each(Not(ContainsRegex("[Ss]old"))));
 
+    mall->seleteNormalItem(0);
+    EXPECT_EQ(warning(), "That offer can no longer be bought.");
+    server.expectNothing();
     mall->seleteNormalItem(1);
     EXPECT_EQ(warning(), "That offer can no longer be bought.");
     server.expectNothing();
