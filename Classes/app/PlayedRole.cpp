@@ -12,7 +12,7 @@ PlayedRole playedRole() {
     const MainController* controller = MainController::existing();
     const int server =
         controller != nullptr ? controller->getAccountData()->getCurrentLoginServerInfo()->getLogicSvrID() : 0;
-    return {server, MainController::userData->getUserId()};
+    return {server, MainController::userData->getLoginDataRoleId()};
 }
 
 }  // namespace velora

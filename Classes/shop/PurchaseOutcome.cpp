@@ -304,18 +304,17 @@ constexpr uint16_t kMostGoods = 4096;
 
 /// The file of the role on its game server.
 std::string untoldFileOf(const PlayedRole& role) {
-    return own_files::playerPath(
-        static_cast<uint32_t>(role.server), accountData().getRoleId(),
-        engine::format("purchases/outcomes-untold-%llu.dat", static_cast<unsigned long long>(role.role)));
+    return own_files::playerPath(static_cast<uint32_t>(role.server), role.role,
+                                 engine::format("purchases/outcomes-untold-%u.dat", role.role));
 }
 
 /// Where the earlier builds kept it: under the id of the server list's entry, which is not the game server and which
-/// entries of other zones share.
+/// entries of other zones share, and named by the hero's entity id in the map entered, which is not the role's id.
 std::string earlierUntoldFileOf(const PlayedRole& role) {
-    const AccountData& account = accountData();
     return own_files::playerPath(
-        static_cast<uint32_t>(account.getCurrentLoginServerInfo()->getSvrID()), account.getRoleId(),
-        engine::format("purchases/untold-%llu.dat", static_cast<unsigned long long>(role.role)));
+        static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getSvrID()), role.role,
+        engine::format("purchases/untold-%llu.dat",
+                       static_cast<unsigned long long>(MainController::userData->getUserId())));
 }
 
 /// Whether a file that an earlier build kept under the id of the current server's entry can only have been made on the

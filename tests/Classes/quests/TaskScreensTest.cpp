@@ -391,10 +391,10 @@ TEST_F(TaskScreensTest, AHandInLostWithItsLoginIsToldAtTheRolesNextLogin) {
             server.takeRequests();
             listAfterTheHandIn(counted);
         };
-        rig::logInAgain(*this, {.heroId = rig::entity(3, 2)});
+        rig::logInAs(*this, 2);
         firstList();
         EXPECT_FALSE(sees("PlayEffectData")) << "told to another role";
-        rig::logInAgain(*this);
+        rig::logInAgain(*this, {.heroId = rig::entity(3, 40)});  // the server names the hero anew: the same role
         firstList();
         ASSERT_EQ(sees("PlayEffectData"), counted);
         if (counted) {

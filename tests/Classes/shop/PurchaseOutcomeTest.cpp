@@ -88,7 +88,7 @@ constexpr Outcome kEitherOutcome[] = {{"not carried out", false, kNotMade}, {"ca
 std::string untoldFile() {
     return vl::own_files::playerPath(static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getLogicSvrID()),
                                      rig::kHeroRoleId,
-                                     "purchases/outcomes-untold-" + std::to_string(rig::kHeroId) + ".dat");
+                                     "purchases/outcomes-untold-" + std::to_string(rig::kHeroRoleId) + ".dat");
 }
 
 /// Where the earlier builds kept it: under the id of the server list's entry, which entries of other zones share.
@@ -102,6 +102,9 @@ std::string earlierUntoldFile() {
 constexpr rig::WireServer kHeroServer{.zone = 1, .id = 1, .logic = 11};
 constexpr rig::WireServer kHeroServerMerged{.zone = 3, .id = 5, .logic = 11};
 constexpr rig::WireServer kOtherServer{.zone = 2, .id = 1, .logic = 21};
+
+/// The hero's role, as the server names its hero in a map that it enters at another login: the same role.
+const rig::WireMap kHeroNamedAnew{.heroId = rig::entity(3, 40)};
 
 /// While it lives, nothing in the folder can be made, removed or written again, as on a disk that keeps what it holds,
 /// whoever asks. Setting it needs the right to; `isSet` tells whether it was.
@@ -689,8 +692,8 @@ TEST_F(PurchaseOutcomeTest, ABagAskedAgainThatIsNeverAnsweredEndsInNotKnown) {
 }
 
 // A return to the login while a purchase waits for its answer ends the login that promised to tell it: the role's
-// next login tells it, once the role's record has stated the purse and the bag has come again, and a login of another
-// role is told nothing of it.
+// next login tells it, once the role's record has stated the purse and the bag has come again, whatever entity id the
+// server gives its hero in the map entered, and a login of another role is told nothing of it.
 TEST_F(PurchaseOutcomeTest, APurchaseLostWithItsLoginIsToldAtTheRolesNextLogin) {
     DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
     for (const Outcome& each : kEitherOutcome) {
@@ -705,9 +708,9 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostWithItsLoginIsToldAtTheRolesNextLogin) 
         }
         const rig::WireRole role{.diamonds = each.made ? before - kElixir.price : before};
 
-        logInAgain({.heroId = rig::entity(3, 2)}, role);
+        rig::logInAs(*this, 2, role);
         EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told to another role";
-        logInAgain({}, role);
+        logInAgain(kHeroNamedAnew, role);
         EXPECT_EQ(warning(), each.told);
         fade();
         logInAgain({}, role);
@@ -856,9 +859,9 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostBeforeARestartIsToldAtTheRolesFirstLogi
             engine::Clock::set(sent + each.hoursAway * 3'600'000);
         };
 
-        logInAgain({.heroId = rig::entity(3, 2)}, role, restart);
+        rig::logInAs(*this, 2, role, restart);
         EXPECT_THAT(warning(), testing::Not(testing::HasSubstr("purchase"))) << "told to another role";
-        logInAgain({}, role, restart);
+        logInAgain(kHeroNamedAnew, role, restart);
         if (each.told != nullptr) {
             EXPECT_EQ(warning(), each.told);
             EXPECT_NE(warningColour(), kGoodNews);

@@ -12,7 +12,10 @@
 
 namespace rig {
 
-void logInAgain(WorldTest& test, const WireMap& map, const WireRole& role, const std::function<void()>& atTheLogin) {
+namespace {
+
+void logIn(WorldTest& test, uint32_t roleId, const WireMap& map, const WireRole& role,
+           const std::function<void()>& atTheLogin) {
     velora::DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose
     test.server.hangUp();
     test.settle();
@@ -24,7 +27,17 @@ void logInAgain(WorldTest& test, const WireMap& map, const WireRole& role, const
         atTheLogin();
     }
     test.server.connectClient();
-    test.enterWorld(map, role);
+    test.enterWorld(map, role, roleId);
+}
+
+}  // namespace
+
+void logInAgain(WorldTest& test, const WireMap& map, const WireRole& role, const std::function<void()>& atTheLogin) {
+    logIn(test, kHeroRoleId, map, role, atTheLogin);
+}
+
+void logInAs(WorldTest& test, uint32_t roleId, const WireRole& role, const std::function<void()>& atTheLogin) {
+    logIn(test, roleId, {.heroId = entity(3, roleId)}, role, atTheLogin);
 }
 
 void listServers(std::initializer_list<WireServer> servers) {

@@ -13,6 +13,10 @@ namespace rig {
 void logInAgain(WorldTest& test, const WireMap& map = {}, const WireRole& role = {},
                 const std::function<void()>& atTheLogin = {});
 
+/// The same, where the player chooses another role of his at the login: the server names that role's hero by an entity
+/// id of its own.
+void logInAs(WorldTest& test, uint32_t roleId, const WireRole& role = {}, const std::function<void()>& atTheLogin = {});
+
 /// An entry of the server list: its zone, its id within the zone, and the game server that it leads to, by the id that
 /// the protocol knows it by.
 struct WireServer {

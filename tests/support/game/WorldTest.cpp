@@ -30,15 +30,15 @@ WorldTest::WorldTest(const WireMap& map, const WireRole& role) {
     enterWorld(map, role);
 }
 
-void WorldTest::enterWorld(const WireMap& map, const WireRole& role) {
+void WorldTest::enterWorld(const WireMap& map, const WireRole& role, uint32_t roleId) {
     MainController* controller = MainController::getInstance();
-    controller->getAccountData()->setRoleId(kHeroRoleId);
+    controller->getAccountData()->setRoleId(roleId);
     velora::UserServerInfo* loginServer = controller->getAccountData()->getCurrentLoginServerInfo();
     loginServer->setServerIP("127.0.0.1");
     loginServer->setPort(server.port());
 
     velora::UserData* record = MainController::userData;
-    record->setLoginDataRoleId(kHeroRoleId);
+    record->setLoginDataRoleId(roleId);
     readWhole(role.wire(), [&](velora::NetPackage* package) { record->fileProcess(package); });
     record->enterMapProcess(decode<velora::EnterMapNetMsg>(map.wire()));
 

@@ -35,8 +35,8 @@ public:
     }
 
     /// Takes the hero into the game scene on that map, as the constructor does: again after the game went back to the
-    /// login.
-    void enterWorld(const WireMap& map = {}, const WireRole& role = {});
+    /// login, where the player may have chosen another of his roles.
+    void enterWorld(const WireMap& map = {}, const WireRole& role = {}, uint32_t roleId = kHeroRoleId);
     /// Goes to another map, through the loading scene.
     void travel(const WireMap& map);
     /// The link lost, and restored as the player asks: the scene logs in again without leaving, and every request that
