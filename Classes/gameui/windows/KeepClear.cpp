@@ -195,8 +195,8 @@ void addIcons(const std::vector<engine::Rect>& pictures, const std::vector<engin
     }
 }
 
-/// The question of the top layer that shows last, or else the window that shows last, or the question that it shows:
-/// the one that the player reads, whose texts lie over those of the windows behind it.
+/// The question of the top layer that shows last, or else the window that shows last, or the question or the box with
+/// a shade of its own that it shows: the one that the player reads, whose texts lie over those of the windows behind.
 const engine::Node* windowInFront(const engine::Node* except) {
     const auto last = [&](const engine::Node* layer, bool questionsOnly) -> const engine::Node* {
         if (!layer || !isShown(layer)) {
