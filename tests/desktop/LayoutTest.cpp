@@ -3151,4 +3151,72 @@ TEST_F(LayoutInTheGameTest, TwoCloseButtonsOfDifferentWindowsWithinAFingersWidth
 }
 
 }  // namespace
+
+// The overlay's line over windows that stand in front of each other, as a dungeon's fee box opened over its detail over
+// the dungeons' window, which fills the screen.
+class LineOverWindowsInFrontTest : public LayoutInTheGameTest {};
+
+// A box opened inside the window that it belongs to, and that lays its shade under itself, is the window in front: what
+// its backdrop hides of the window behind, a word or the edge of a panel, leaves the room inside the box free for the
+// line, which the box's words and buttons leave.
+TEST_F(LineOverWindowsInFrontTest, TheRoomInsideABoxOpenedOverItsWindowIsFreeOfWhatTheBoxHides) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    ui::UESurfaceNode* window = open(ui::UESurfaceNode::create());
+    partOver(window, engine::make<vl_uiedit::UEComponent>(), screen)
+        ->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_BLACK, vl::COLOR_BLACK));
+    // A panel of the window whose top edge runs through the middle of the screen, and a word there.
+    partOver(window, engine::make<vl_uiedit::UEComponent>(),
+             {screen.getMinX() + 40, screen.getMinY() + 40, screen.size.width - 80, screen.size.height / 2 - 40})
+        ->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_RED, vl::COLOR_RED));
+    textAt(window, "Stamina", screen.center() + engine::Point(0, 30));
+    auto* box = ui::UESurfaceNode::create();
+    window->addChild(box);
+    const engine::Rect inside{screen.getMidX() - 250, screen.getMidY() - 120, 500, 240};
+    partOver(box, engine::make<vl_uiedit::UEComponent>(), inside)
+        ->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_BLACK, vl::COLOR_BLACK));
+    settle();
+    const engine::Rect line{screen.getMidX() - 200, screen.getMidY() - 20, 400, 90};
+    velora::Kept kept;
+    velora::whatANoticeLeaves(nullptr, kept);
+    EXPECT_NE(velora::placeClearOf(line, kept).box, line) << "a part that lays no shade is no window in front";
+
+    velora::WindowShade::layUnder(*box);
+    settle();
+    velora::whatANoticeLeaves(nullptr, kept);
+    const velora::Placement placed = velora::placeClearOf(line, kept);
+    EXPECT_TRUE(placed.clear);
+    EXPECT_EQ(placed.box, line) << "the word and the panel's edge lie under the box";
+
+    // The box's own words are left.
+    textAt(box, "This run costs 20", line.center());
+    settle();
+    velora::whatANoticeLeaves(nullptr, kept);
+    EXPECT_NE(velora::placeClearOf(line, kept).box, line);
+}
+
+// The line given way below the banner of a map, into the middle of the screen where the hero stands, as the word of a
+// purchase answered late as the hero enters a dungeon, leaves him and his name to be seen: the player watches him.
+// Under a window, which hides him, it stays where it is laid.
+TEST_F(LineOverWindowsInFrontTest, TheLineLeavesTheHeroAndHisNameUnlessAWindowHidesThem) {
+    (void)passUntil([] { return false; }, 0.5f);
+    const engine::Rect hero = velora::User::getInstance()->headAreaOnScreen();
+    ASSERT_GT(hero.size.height, 0) << "his figure has loaded";
+    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+    // Laid with its middle on his.
+    const float top = overlay.convertToNodeSpace(hero.center()).y - ui::UEEditDecode::getRealZeroPositon().y - 30;
+    overlay.setDrawWarningY(static_cast<int>(top));
+    overlay.setWarning("The server has answered your purchase after all.", 0xFFFF00, 2);
+    pass(1);
+    const engine::Node* line = node("\"The server has answered your purchase after all.\"");
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(velora::screenBoxOf(*line->getParent()).intersectsRect(hero));
+
+    ui::UESurfaceNode* window = open(ui::UESurfaceNode::create());
+    partOver(window, engine::make<vl_uiedit::UEComponent>(), engine::Director::instance().getScreenRect())
+        ->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_BLACK, vl::COLOR_BLACK));
+    overlay.setWarning("The server has answered your purchase after all.", 0xFFFF00, 2);
+    pass(1);
+    EXPECT_TRUE(velora::screenBoxOf(*line->getParent()).intersectsRect(hero)) << "the window hides him";
+}
+
 }  // namespace desktop

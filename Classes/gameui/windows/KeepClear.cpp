@@ -16,6 +16,8 @@
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/gameui/windows/WindowShade.h"
+#include "Classes/player/hero/User.h"
 #include "Classes/units/UnitListeners.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Node.h"
@@ -74,7 +76,16 @@ bool passesOver(const engine::Node& node, const engine::Node* except) {
     return dynamic_cast<const TopMessage*>(&node) || &node == except || (except && typeid(node) == typeid(*except));
 }
 
-/// A question that shows among the node's descendants, the one drawn last: it lies over what the window says.
+/// Whether the node lays a shade under itself, as a window opened in front of the one that it belongs to does, as the
+/// fee box of a dungeon's entry over the dungeon's detail: it is a window in front.
+bool laysAShade(const engine::Node& node) {
+    return std::ranges::any_of(node.getChildren(), [](const engine::Ref<engine::Node>& child) {
+        return child->isVisible() && dynamic_cast<const WindowShade*>(child.get());
+    });
+}
+
+/// A question, or a window that lays a shade under itself, that shows among the node's descendants, the one drawn
+/// last: it lies over what the window says.
 const engine::Node* lastQuestionIn(const engine::Node& node) {
     const auto& children = node.getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -84,7 +95,7 @@ const engine::Node* lastQuestionIn(const engine::Node& node) {
         if (const engine::Node* question = lastQuestionIn(**child)) {
             return question;
         }
-        if (dynamic_cast<const PopUpUIBase*>(child->get())) {
+        if (dynamic_cast<const PopUpUIBase*>(child->get()) || laysAShade(**child)) {
             return child->get();
         }
     }
@@ -184,8 +195,8 @@ void addIcons(const std::vector<engine::Rect>& pictures, const std::vector<engin
     }
 }
 
-/// The question of the top layer that shows last, or else the window that shows last, or the question that it shows:
-/// the one that the player reads, whose texts lie over those of the windows behind it.
+/// The question of the top layer that shows last, or else the window that shows last, or the question or the box with
+/// a shade of its own that it shows: the one that the player reads, whose texts lie over those of the windows behind.
 const engine::Node* windowInFront(const engine::Node* except) {
     const auto last = [&](const engine::Node* layer, bool questionsOnly) -> const engine::Node* {
         if (!layer || !isShown(layer)) {
@@ -352,6 +363,49 @@ void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
     addIcons(hiding, taken.controls, taken.icons);
 }
 
+/// Whether `picture` lies over `part`, an edge as thin as the gap, across its whole thickness: then the pieces of the
+/// edge beside the picture, which stay seen, are added to `pieces` in its place. A picture that lies over it only in
+/// part of its thickness leaves it seen.
+bool cutByPicture(const engine::Rect& part, const engine::Rect& picture, std::vector<engine::Rect>& pieces) {
+    const bool across = part.size.width >= part.size.height;
+    const float low = across ? part.getMinX() : part.getMinY();
+    const float high = across ? part.getMaxX() : part.getMaxY();
+    const float from = across ? picture.getMinX() : picture.getMinY();
+    const float to = across ? picture.getMaxX() : picture.getMaxY();
+    const bool overThickness = across ? picture.getMinY() <= part.getMinY() && part.getMaxY() <= picture.getMaxY()
+                                      : picture.getMinX() <= part.getMinX() && part.getMaxX() <= picture.getMaxX();
+    if (!overThickness || to <= low || high <= from) {
+        return false;
+    }
+    if (from > low) {
+        pieces.push_back(across ? engine::Rect{low, part.getMinY(), from - low, part.size.height}
+                                : engine::Rect{part.getMinX(), low, part.size.width, from - low});
+    }
+    if (to < high) {
+        pieces.push_back(across ? engine::Rect{to, part.getMinY(), high - to, part.size.height}
+                                : engine::Rect{part.getMinX(), to, part.size.width, high - to});
+    }
+    return true;
+}
+
+/// The hero's figure with the texts over his head, where no window's picture hides him: the player watches him as he
+/// plays, and a notice laid on him, as the overlay's line given way below the banner of a map into the middle of the
+/// screen where he stands, hides what he does and his name.
+void addTheHero(const engine::Node* except, Kept& taken) {
+    const User* hero = User::getInstance();
+    if (!hero || !hero->isRunning() || !isShown(hero) || !GameScene::getInstance()) {
+        return;
+    }
+    const engine::Rect area = hero->headAreaOnScreen();
+    std::vector<engine::Rect>& windows = scratch().windows;
+    collectPicturesOfTheWindows(except, windows);
+    if (area.size.width > 0 && area.size.height > 0 && std::ranges::none_of(windows, [&](const engine::Rect& picture) {
+            return picture.containsPoint(area.center());
+        })) {
+        taken.words.push_back(area);
+    }
+}
+
 }  // namespace
 
 const engine::Node& boxOfControl(const engine::Node& control) {
@@ -422,11 +476,36 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
 void whatANoticeLeaves(const engine::Node* except, Kept& taken) {
     whatTheScreenShows(except, taken);
     addEdgesOfTheFrames(except, taken);
+    addTheHero(except, taken);
 }
 
 void addEdgesOfTheFrames(const engine::Node* except, Kept& taken) {
     std::vector<engine::Rect>& pictures = scratch().pictures;
     collectPicturesOfTheWindows(except, pictures);
+    // The pictures of the window in front hide the parts of the edges of the frames behind them, as the fee box of a
+    // dungeon's entry hides the edge of the detail that it was opened over: a notice inside the box crosses none.
+    std::vector<engine::Rect>& front = scratch().hiding;
+    front.clear();
+    if (const engine::Node* window = windowInFront(except)) {
+        collectPictures(*window, front, except);
+    }
+    std::vector<engine::Rect>& parts = scratch().band;
+    std::vector<engine::Rect>& left = scratch().beside;
+    const auto addSeen = [&](const engine::Rect& frame, const engine::Rect& edge) {
+        parts.assign(1, edge);
+        if (std::ranges::find(front, frame) == front.end()) {
+            for (const engine::Rect& picture : front) {
+                left.clear();
+                for (const engine::Rect& part : parts) {
+                    if (!cutByPicture(part, picture, left)) {
+                        left.push_back(part);
+                    }
+                }
+                parts.swap(left);
+            }
+        }
+        std::ranges::copy(parts, std::back_inserter(taken.icons));
+    };
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     for (const engine::Rect& frame : pictures) {
         // The frames, too large to be icons; an edge along the screen's edge is none that a notice could cross.
@@ -441,7 +520,7 @@ void addEdgesOfTheFrames(const engine::Node* except, Kept& taken) {
         };
         for (const auto& [within, edge] : edges) {
             if (within) {
-                taken.icons.push_back(edge);
+                addSeen(frame, edge);
             }
         }
     }

@@ -44,13 +44,15 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken);
 
 /// What a notice that passes over the whole screen leaves, but for what lies inside `except`: what the screen shows,
 /// and, where a place leaves them, the edges of the windows' frames as well (`addEdgesOfTheFrames`), so that it stands
-/// within a dialog's frame or beside it rather than across its edge or the box inset in it. The one reckoning of the
+/// within a dialog's frame or beside it rather than across its edge or the box inset in it, and among the words the
+/// hero's figure with the texts over his head, where no window's picture hides him. The one reckoning of the
 /// overlay's lines and banners and of the power's count-up. A result that plays over the screen is among the words of
 /// every notice's reckoning here and above (but for the results' own): each makes way for it alike.
 void whatANoticeLeaves(const engine::Node* except, Kept& taken);
 
 /// Adds to the icons of `taken` the edges of the frames that the open windows and dialogs show, but for those inside
-/// `except`, each a line as thin as the gap that a notice keeps: a notice that floats on no backing of its own, as the
+/// `except` and the parts that the pictures of the window in front hide, each a line as thin as the gap that a notice
+/// keeps: a notice that floats on no backing of its own, as the
 /// count of the hero's power, stands within a frame or beside it where it can, not across its edge, as across the edge
 /// of an item's detail over the bag.
 void addEdgesOfTheFrames(const engine::Node* except, Kept& taken);
