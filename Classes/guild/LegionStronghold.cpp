@@ -486,7 +486,7 @@ void LegionStronghold::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
             static_cast<size_t>(selectedIndex_) < data_->manage->own.size()) {
             request(new LegionStrongholdGiveupNetMsg(data_->manage->own[selectedIndex_].strongholdId));
         }
-    } else if (action == "byok" && UtilExt::canOpenGameUI(kShopFunction, true, "")) {
+    } else if (action == "byok" && UtilExt::canOpenGameUI(*this, kShopFunction)) {
         if (ShopMainUI* shop = ShopMainUI::createShopMainUI(engine::TouchRouter::instance().getTouchingPoint())) {
             addChild(shop, 1);
         }

@@ -172,7 +172,7 @@ void ItemDetaiFuction::onButtonClicked(tEItemDetaiBtnType type, ItemDetailTempNe
             return openPackBag(message);
         case kItemBtnCityLink:
             if (!MainController::userData->getIsMajorCity()) {
-                return warn(kOnlyInTown);
+                return popup_ ? popup_->warn(kOnlyInTown) : warn(kOnlyInTown);
             }
             [[fallthrough]];
         case kItemBtnLink:

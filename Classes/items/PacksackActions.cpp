@@ -109,7 +109,8 @@ void Packsack::onCellTapped(ItemShow* cell, int slot) {
     if (!entry) {
         const auto& partNames = PublicConst::getInstance()->EQUIP_PARTNAME;
         if ((packType_ == WornEquipment || packType_ == WornFashion) && slot >= 0 && slot < std::ssize(partNames)) {
-            warn(kNothingWornThere.format(partNames[slot]));
+            const std::string text = kNothingWornThere.format(partNames[slot]);
+            surface_ ? warnAbout(*surface_, text) : warn(text);
         }
         closeDetail();
         return;

@@ -31,6 +31,15 @@ constexpr int kTrainingBadge = 23;
 constexpr int kNewMercenaryBadge = 42;
 constexpr int kUnlockBadge = 300;
 
+/// Whether a tab's page is open. A window that asks tells why not itself, and the line goes with it.
+bool tabOpens(int menuType, const engine::Node* window, bool warns) {
+    const auto opens = [window, warns](uint32_t page) {
+        return window ? UtilExt::canOpenGameUI(*window, page) : UtilExt::canOpenGameUI(page, warns);
+    };
+    return (menuType != MercenaryMainUI::kTraining || opens(kTrainingPage)) &&
+           (menuType != MercenaryMainUI::kEquipment || opens(kEquipmentPage));
+}
+
 }  // namespace
 
 bool MercenaryMainUI::hasMercenary() {
@@ -66,12 +75,11 @@ bool MercenaryMainUI::init(int16_t menuType) {
 }
 
 bool MercenaryMainUI::canShowTab(int menuType, bool warns) {
-    return (menuType != kTraining || UtilExt::canOpenGameUI(kTrainingPage, warns)) &&
-           (menuType != kEquipment || UtilExt::canOpenGameUI(kEquipmentPage, warns));
+    return tabOpens(menuType, nullptr, warns);
 }
 
 void MercenaryMainUI::doFunction(int menuType) {
-    if (!canShowTab(menuType, true)) {
+    if (!tabOpens(menuType, this, true)) {
         resetBtn();
         return;
     }

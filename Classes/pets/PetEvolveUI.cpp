@@ -122,7 +122,7 @@ void PetEvolveUI::fillPreViewInfo(NormalNetMsg* reply) {
         pets::manager().updatePetAvatar(view, card->modelId);
     }
     if (before_.stars == after_.stars && before_.quality == after_.quality) {
-        pets::warnWith("19");
+        pets::warnWith(*this, "19");
     }
     updateCostList(preview->costs);
 }

@@ -35,8 +35,8 @@ std::string text(const std::string& section, const std::string& key) {
     return PetSpriteMange::getInstance()->getText(section, key);
 }
 
-void warnWith(const std::string& key) {
-    warn(text("warning", key));
+void warnWith(const engine::Node& window, const std::string& key) {
+    warnAbout(window, text("warning", key));
 }
 
 TextShow* textIn(engine::Node* holder, int tag) {

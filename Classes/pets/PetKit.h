@@ -27,8 +27,8 @@ template <class... Values>
 std::string text(const std::string& section, const std::string& key, const Values&... values) {
     return vl::stringFormat(text(section, key), values...);
 }
-/// A red warning from the file's section "warning".
-void warnWith(const std::string& key);
+/// A red warning from the file's section "warning", of what the window shows: it goes with the window.
+void warnWith(const engine::Node& window, const std::string& key);
 
 /// The holder's rich text under `tag`, emptied; it is made, as wide as the holder, when there is none. Null without a
 /// holder.

@@ -193,7 +193,7 @@ void PetSpriteFightUI::onPanelTouch(const std::string& name) {
     if (name == kFight) {
         const bool out = isChecked(kFight);
         if (out && (!cached || cached->getDetail().card.onAltar != 1)) {
-            pets::warnWith("11");
+            pets::warnWith(*this, "11");
             setChecked(kFight, false);
         } else {
             pets::manager().setFightState(out, selectedCardId_, this);
@@ -201,7 +201,7 @@ void PetSpriteFightUI::onPanelTouch(const std::string& name) {
     } else if (name == kAltar && petCard) {
         const bool on = isChecked(kAltar);
         if (isChecked(kFight) && !on) {
-            pets::warnWith("12");
+            pets::warnWith(*this, "12");
             setChecked(kAltar, true);
         } else {
             send(new PetCardOnAltarNetMsg(cached->getDetail().card.cardId, on ? kToAltar : kOffAltar), this);
@@ -226,9 +226,9 @@ void PetSpriteFightUI::onPanelTouch(const std::string& name) {
             addComponent(screen, false);
         }
     } else if (name == "zjn0") {
-        pets::warnWith("1");
+        pets::warnWith(*this, "1");
     } else if (name == "zjn6" && cached) {
-        pets::warnWith(cached->getDetail().card.level < kHighLevel ? "14" : "13");
+        pets::warnWith(*this, cached->getDetail().card.level < kHighLevel ? "14" : "13");
     }
 }
 
@@ -242,7 +242,7 @@ void PetSpriteFightUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
         if (cached && cached->getDetail().card.expCard == 0) {
             send(new PetCardLockNetMsg(cached->getDetail().card.cardId, kToLock), this);
         } else {
-            pets::warnWith("9");
+            pets::warnWith(*this, "9");
         }
     }
 }

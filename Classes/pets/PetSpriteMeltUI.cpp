@@ -107,7 +107,7 @@ void PetSpriteMeltUI::showSelectUI(PetMeltListMsg* list, bool refill) {
         return;
     }
     if (list->getCards().empty()) {
-        pets::warnWith("17");
+        pets::warnWith(*this, "17");
         return;
     }
     if (PetMeltSelectUI* screen = selectionScreen_) {
@@ -126,7 +126,7 @@ void PetSpriteMeltUI::showSelectUI(PetMeltListMsg* list, bool refill) {
 void PetSpriteMeltUI::updateSeletedUI(bool quick) {
     if (quick) {
         if (!list_ || list_->getCards().empty()) {
-            pets::warnWith("17");
+            pets::warnWith(*this, "17");
             return;
         }
         std::vector<PetMeltInfo*> cards = cardsOf(*list_);

@@ -298,7 +298,7 @@ void PetSpritePreviewUI::gotoSelectUI(NormalNetMsg* message, bool refill) {
         return;
     }
     if (list->getMaterials().empty()) {
-        pets::warnWith("5");
+        pets::warnWith(*this, "5");
         return;
     }
     std::vector<PetCardInfo*> materials;
@@ -355,14 +355,14 @@ void PetSpritePreviewUI::quickSelect() {
     selected_.clear();
     if (isEvolve()) {
         if (!evolveMaterials_ || evolveMaterials_->getMaterials().empty()) {
-            pets::warnWith("5");
+            pets::warnWith(*this, "5");
             return;
         }
         showEvolveButton(true);
         return;
     }
     if (!upgradeMaterials_ || upgradeMaterials_->getMaterials().empty()) {
-        pets::warnWith("5");
+        pets::warnWith(*this, "5");
         return;
     }
     showUpgradeButton(true);

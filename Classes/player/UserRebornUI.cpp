@@ -36,12 +36,13 @@ bool UserRebornUI::init() {
 void UserRebornUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (name == "close") {
         setClosed();
-    } else if (name == "tr3" && UtilExt::canOpenGameUI(kRoleFunction) && UtilExt::canOpenGameUI(kMountFunction)) {
+    } else if (name == "tr3" && UtilExt::canOpenGameUI(*this, kRoleFunction) &&
+               UtilExt::canOpenGameUI(*this, kMountFunction)) {
         openWindow(ChildMenuUI::createChildMenuUI(ChildMenuUI::kMountFrame, ChildMenuUI::kMounts));
-    } else if (name == "tr4" && UtilExt::canOpenGameUI(kPetFunction)) {
+    } else if (name == "tr4" && UtilExt::canOpenGameUI(*this, kPetFunction)) {
         openWindow(ChildMenuUI::createChildMenuUI(ChildMenuUI::kPetFrame, 0));
     } else if (const auto* jump = std::ranges::find(kJumps, name, &Jump::button);
-               jump != std::end(kJumps) && UtilExt::canOpenGameUI(jump->function)) {
+               jump != std::end(kJumps) && UtilExt::canOpenGameUI(*this, jump->function)) {
         GotoUI::withMainAndSubIndex(jump->screen);
     }
 }

@@ -152,7 +152,7 @@ void StrengthenCommon::didItemShowTouched(Packsack*, ItemShow* cell, ItemDataAnd
     playSound(Sound::Button);
     markCell(cell);
     if (isUnsupported(*entry)) {
-        kCannotBeRefined.warn();
+        kCannotBeRefined.warn(*this);
         unsupportItemSelect(entry);
     } else {
         itemSelected(entry);

@@ -191,7 +191,7 @@ void StrengthenComposeUI::composeOnce() {
 bool StrengthenComposeUI::changeSelect() {
     Pack* bag = grid_->getPackData();
     if (bag->getItemsByTempId(recipe_->productTemplateId).empty() && bag->isFull()) {
-        kBagIsFull.warn();
+        kBagIsFull.warn(*this);
         return false;
     }
     money_ -= recipe_->cost.money;

@@ -213,9 +213,9 @@ void StrengthenEvolve::warningCost(int state, const void* shown) const {
     }
     const bool lacksFirst = state == kLacksFirstMaterialTag;
     if (state == kLevelTooLowTag) {
-        kLevelTooLow.warn();
+        kLevelTooLow.warn(*surface_);
     } else if (item().equipPos == streng::kSecondSpecialPart) {
-        kLacksSpecialMaterial.warn();
+        kLacksSpecialMaterial.warn(*surface_);
         // Only a cell that is still in its slot is opened.
         const ItemShow* cell = StrengthenCommon::getUnitCostItem(surface_->getUENode("kw1"));
         if (lacksFirst && cell && cell == shown) {

@@ -93,7 +93,7 @@ void StrengthenMagic::onTouched(vl_uiedit::UEComponent* component) {
     } else if (component->getName() == kMagicButton) {
         open(StrengthenMagicLvUp::create(entry_, roleId_), kMagicWindowTag);
     } else if (component->getName() == kHintButton) {
-        warn(kEnchantFirst.getOrEmpty());
+        warnAbout(*surface_, kEnchantFirst.getOrEmpty());
     }
 }
 

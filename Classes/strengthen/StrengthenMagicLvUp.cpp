@@ -92,13 +92,13 @@ void StrengthenMagicLvUp::createLittlePack() {
         requestList(StrengMagicItemBagNetMsg::kMagicPapers,
                     [](engine::Node& panel) { panel.setPositionX(panel.getPositionX() + kListShift); });
     } else {
-        kNoPaperOwned.warn();
+        kNoPaperOwned.warn(*this);
     }
 }
 
 void StrengthenMagicLvUp::onPapers(StrengMagicItemBagNetMsg& reply) {
     if (reply.getItems().empty()) {
-        kNoPaperSuits.warn();
+        kNoPaperSuits.warn(*this);
         return;
     }
     papers_ = reply.getItems();
@@ -119,7 +119,7 @@ bool StrengthenMagicLvUp::setMagicPaper(uint32_t paperId) {
         StrengthenCommon::fillUnitCostMaterial(streng::playerBag(), getUENode(kPaperSlot), nullptr);
     } else if (const StrengItemInfo* paper = findPaper(paperId)) {
         if (paper->name == detail().equip.magic.magicName) {
-            kSameMagic.warn();
+            kSameMagic.warn(*this);
             return false;
         }
         const StrengCostMaterial::CostItem cost{paperId, paper->icon, 1, paper->quality};

@@ -81,12 +81,12 @@ void StrengthenMainMenu::onTouchFromUEComp(const std::string& name, vl::UICompom
     }
 }
 
-bool StrengthenMainMenu::canOpen(int index) {
-    if (!UtilExt::canOpenGameUI(kTabs[index].function)) {
+bool StrengthenMainMenu::canOpen(int index) const {
+    if (!UtilExt::canOpenGameUI(*this, kTabs[index].function)) {
         return false;
     }
     if (index == kComposeTab && streng::playerBag()->countTypeItem(kItemGem) == 0) {
-        kNoGems.warn();
+        kNoGems.warn(*this);
         return false;
     }
     return true;

@@ -28,7 +28,7 @@ public:
 private:
     /// Makes the tab's panel if need be, and prepares it for being shown.
     MenuController* getChildMenu(int index);
-    static bool canOpen(int index);
+    bool canOpen(int index) const;
     static void checkLastToggBtn(ui::UEPToggleButton* toggle);
     void onNotificated(NotificationCornerInfoUpdated& notification);
 

@@ -179,7 +179,7 @@ void StrengthenMount::chooseHole(int index) {
     const auto& byColour = fits_->getSubtypesByColour();
     const Pack::SubTypes* fitting = byColour.contains(colour) ? &byColour.at(colour) : nullptr;
     if (fitting && streng::playerBag()->findItem(kItemGem, *fitting).empty()) {
-        kNoGemFits.warn();
+        kNoGemFits.warn(*surface_);
         return;
     }
     openGemBag(fitting);
@@ -251,7 +251,7 @@ void StrengthenMount::unmountCurrentAllGem() {
     if (last) {
         last->setShowResult(true);
     } else {
-        kNothingToRemove.warn();
+        kNothingToRemove.warn(*surface_);
     }
 }
 

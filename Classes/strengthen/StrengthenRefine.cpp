@@ -296,9 +296,9 @@ void StrengthenRefine::lessMaterialLogic() {
     streng::offerLackMaterial(kRefineScreen);
 }
 
-bool StrengthenRefine::allows(int state) {
+bool StrengthenRefine::allows(int state) const {
     if (state == kCappedTag || state == kNoQuickRefineTag) {
-        kNotNow.warn();
+        kNotNow.warn(*surface_);
         return false;
     }
     if (state == kLacksMaterialTag) {

@@ -52,7 +52,7 @@ private:
     engine::Node* quickButton() const;
 
     /// Whether the attempt may be sent, by the tag of its button. If not, the player is told or shown why.
-    static bool allows(int state);
+    bool allows(int state) const;
     bool lessCoinCheck(const StrengCostMaterial* cost) const;
     static void lessMaterialLogic();
     void refineOnce();

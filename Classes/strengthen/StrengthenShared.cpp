@@ -52,9 +52,9 @@ std::string Text::getOrEmpty() const {
     return UtilExt::getGlobalConfigString(itemart::kConfig, section, key);
 }
 
-void Text::warn() const {
+void Text::warn(const engine::Node& window) const {
     if (config()) {
-        velora::warn(get());
+        warnAbout(window, get());
     }
 }
 

@@ -46,8 +46,8 @@ struct Text {
     std::string get() const;
     /// Empty for a missing key too.
     std::string getOrEmpty() const;
-    /// Nothing without the file.
-    void warn() const;
+    /// Nothing without the file. The line goes with the window that shows what it tells of (`velora::warnAbout`).
+    void warn(const engine::Node& window) const;
 };
 
 /// In the place of the name of an enchantment that has none.

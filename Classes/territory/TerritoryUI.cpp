@@ -371,7 +371,8 @@ void TerritoryUI::playHelpResultAnimation(NetMsgTEHelpFriend* reply) {
 
 void TerritoryUI::popUpPlayHelpResult(const NetMsgTEHelpFriend& reply) {
     const auto saved = std::ranges::find_if(reply.results, [](const auto& result) { return result.seconds >= 60; });
-    warn(saved != reply.results.end() ? kHelpedByMinutes.format(saved->seconds / 60) : kHelpedWithoutEffect.text());
+    velora::warn(saved != reply.results.end() ? kHelpedByMinutes.format(saved->seconds / 60)
+                                              : kHelpedWithoutEffect.text());
 }
 
 void TerritoryUI::playHelpResultAniForEach(const STerritoryHelpResult& result) {

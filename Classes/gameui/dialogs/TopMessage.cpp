@@ -93,8 +93,16 @@ void warn(const std::string& text) {
 }
 
 void warnAbout(const engine::Node& window, const std::string& text) {
+    // A panel or a control of a window is told of through the window that holds it, which the player closes.
+    const engine::Node* subject = &window;
+    for (const engine::Node* above = &window; above; above = above->getParent()) {
+        if (dynamic_cast<const MenuController*>(above)) {
+            subject = above;
+            break;
+        }
+    }
     if (TopMessage* overlay = TopMessage::existing()) {
-        overlay->setWarningAbout(window, text, kRed, kWarningFadeSeconds);
+        overlay->setWarningAbout(*subject, text, kRed, kWarningFadeSeconds);
     } else {
         engine::log("Warning: %s", text.c_str());
     }
@@ -566,6 +574,7 @@ void TopMessage::setWarningAbout(const engine::Node& subject, const std::string&
     if (warningUp_) {
         warningSubject_ = const_cast<engine::Node*>(&subject);
         warningHasSubject_ = true;
+        warningSubjectSeen_ = false;
     }
 }
 
@@ -574,8 +583,20 @@ void TopMessage::withdrawWarningOfAGoneWindow() {
         return;
     }
     const engine::Node* subject = warningSubject_.get();
-    const auto* window = dynamic_cast<const MenuController*>(subject);
-    if (subject && subject->getParent() && isShown(*subject) && !(window && window->isLeaving())) {
+    // A window that leaves takes its pages with it.
+    bool leaving = false;
+    for (const engine::Node* above = subject; above && !leaving; above = above->getParent()) {
+        const auto* window = dynamic_cast<const MenuController*>(above);
+        leaving = window && window->isLeaving();
+    }
+    if (subject && subject->getParent() && isShown(*subject) && !leaving) {
+        warningSubjectSeen_ = true;
+        return;
+    }
+    if (!warningSubjectSeen_) {
+        // It tells why the window went, or why it did not open.
+        warningHasSubject_ = false;
+        warningSubject_ = nullptr;
         return;
     }
     warning_.canvas->stopAllActions();

@@ -228,6 +228,9 @@ private:
     /// one, which may be gone already.
     engine::Weak<engine::Node> warningSubject_;
     bool warningHasSubject_ = false;
+    /// The window has been seen open since it raised the line: one that closed with the very touch that warned, or
+    /// never opened, leaves the line to stay as any other.
+    bool warningSubjectSeen_ = false;
     /// Takes the line away once the window that it is about has gone.
     void withdrawWarningOfAGoneWindow();
     /// How long the line of warning fades, once its time is up.

@@ -243,6 +243,10 @@ public:
     /// With `warn`, a locked function tells at what level it opens, or shows `message` if there is one. Before the
     /// player is in the world everything is open; from then until the table comes, nothing is.
     static bool canOpenGameUI(uint32_t function, bool warn = true, const std::string& message = {});
+    /// The same asked by a window of one of its own tabs or buttons, which always tells why not: `message` goes with
+    /// the window (`velora::warnAbout`), as every warning that a window raises of itself. Only a menu that opens
+    /// nothing, the HUD or a script asks the form above, whose message stays.
+    static bool canOpenGameUI(const engine::Node& window, uint32_t function, const std::string& message = {});
     /// The task list's forecast of the functions that open next, or null.
     static std::unique_ptr<TaskData> createTaskDataByLev();
     /// The same two for a player of any level.
@@ -299,6 +303,12 @@ public:
     static std::unique_ptr<BUTTON_LAYER> getMENU_ITEM_BUTTONLAYER();
     /// An effect of "newtxt/uieffect.txt", or null.
     static ui::SimpleAnimat* createSimpleAnimatFromConfig(const std::string& name, bool viaManager);
+
+private:
+    /// The one check behind the others: without `message` it tells nothing; an empty one explains the lock in a
+    /// dialog, and another is the red line, which goes with `window` where there is one.
+    static bool canOpenAtLevel(uint32_t level, uint32_t function, const std::optional<std::string>& message,
+                               const engine::Node* window);
 };
 
 }  // namespace velora

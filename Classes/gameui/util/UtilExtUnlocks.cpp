@@ -96,7 +96,17 @@ bool UtilExt::canOpenGameUI(uint32_t function, bool warns, const std::string& me
     return !hero || canOpenAtLevel(hero->getLevel(), function, warns, message);
 }
 
+bool UtilExt::canOpenGameUI(const engine::Node& window, uint32_t function, const std::string& message) {
+    const User* hero = findHero();
+    return !hero || canOpenAtLevel(hero->getLevel(), function, message, &window);
+}
+
 bool UtilExt::canOpenAtLevel(uint32_t level, uint32_t function, bool warns, const std::string& message) {
+    return canOpenAtLevel(level, function, warns ? std::optional(message) : std::nullopt, nullptr);
+}
+
+bool UtilExt::canOpenAtLevel(uint32_t level, uint32_t function, const std::optional<std::string>& message,
+                             const engine::Node* window) {
     const FunctionGates* known = gates();
     if (!known) {
         return false;
@@ -106,10 +116,17 @@ bool UtilExt::canOpenAtLevel(uint32_t level, uint32_t function, bool warns, cons
         limit != known->end() &&
         (limit->getFunctionLimitTask() == FuncionLimitInfo::kTaskNotDone || level < limit->getFunctionLimitLevel() ||
          MainController::userData->getVipInfo().m_nVipLv < limit->getFunctionLimitVipLv());
-    if (locked && warns) {
-        message.empty() ? explainLock(*limit) : warn(message);
+    if (!locked || !message) {
+        return !locked;
     }
-    return !locked;
+    if (message->empty()) {
+        explainLock(*limit);
+    } else if (window) {
+        warnAbout(*window, *message);
+    } else {
+        warn(*message);
+    }
+    return false;
 }
 
 std::unique_ptr<TaskData> UtilExt::createTaskDataByLev() {

@@ -78,6 +78,12 @@ public:
     vl_uiedit::UEComponent* getUENode(const std::string& name) const override;
     using NamedComponents::setText;
     void setText(const std::string& name, TextId entry) const { setText(name, entry.text()); }
+    /// Tells the player of a problem with what the window shows, as a tab that opens at a higher level, in the
+    /// overlay's red line, which goes with the window when it is hidden or closes (`velora::warnAbout`). One raised as
+    /// the window closes, or before it opens, stays as any other. A window's code that means a line to stay over what
+    /// is behind it calls `velora::warn` by its full name, and says why in tools/window-warnings.
+    void warn(const std::string& text) const { warnAbout(*this, text); }
+    void warn(TextId entry) const { warnAbout(*this, entry); }
 
     /// Once scheduled, shows the last child again after `addComponent` had hidden it.
     void update(float seconds) override;

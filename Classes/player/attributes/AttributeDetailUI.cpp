@@ -86,7 +86,7 @@ int AttributeDetailUI::getCurrentLabel() const {
 
 void AttributeDetailUI::updateUI() {
     const int tab = getCurrentLabel();
-    if (tab == kElementTab && !UtilExt::canOpenGameUI(kElementFunction, true, kElementsLocked.text())) {
+    if (tab == kElementTab && !UtilExt::canOpenGameUI(*this, kElementFunction, kElementsLocked.text())) {
         setChecked(kTabs[kBaseTab], true);
         return;
     }

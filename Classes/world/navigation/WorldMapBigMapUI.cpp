@@ -27,9 +27,10 @@ constexpr float kArrowLift = 20;
 constexpr uint32_t kLockedWarning = 2;
 constexpr uint32_t kUnknownWarning = 3;
 
-void warnWith(uint32_t key, const std::string& reason = {}) {
+/// Of a place of the map: the line goes with the map.
+void warnWith(const MenuController& map, uint32_t key, const std::string& reason = {}) {
     if (const auto format = WorldMapWrap::getSetting("text", key)) {
-        warn(vl::stringFormat(*format, reason));
+        map.warn(vl::stringFormat(*format, reason));
     }
 }
 
@@ -103,9 +104,9 @@ void WorldMapBigMapUI::onTouchFromUEComp(const std::string& name, vl::UICompomen
     }
     const auto found = slots_.find(name);
     if (found == slots_.end()) {
-        warnWith(kUnknownWarning);
+        warnWith(*this, kUnknownWarning);
     } else if (found->second.state == WorldMapBigMapSlotData::kLocked) {
-        warnWith(kLockedWarning, found->second.lockText);
+        warnWith(*this, kLockedWarning, found->second.lockText);
     } else if (found->second.state == WorldMapBigMapSlotData::kOpen) {
         WorldMapCookie::askFor(new NetMsgWorldMapDetail(found->second.mapId), this);
         setClosed();

@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/InputChecker.h"
@@ -426,6 +429,70 @@ TEST(InputCheckerTest, JudgesCharactersBeforeLength) {
     for (const auto& [input, verdict] : cases) {
         EXPECT_EQ(Name::checkInput(input), verdict) << input;
     }
+}
+
+// A warning that a window raises of itself goes with the window, whichever door raised it, and shows while the window
+// does; one that it raises as it leaves or before it opens tells why, and stays its time, as one of the HUD's does.
+TEST_F(WindowTest, AWindowsOwnWarningGoesWithItAndAnyOtherStays) {
+    struct Case {
+        const char* raiser;
+        std::function<void(TestWindow&, const std::string&)> raise;
+        bool goes;
+    };
+    const Case cases[] = {
+        {"the window's own", [](TestWindow& window, const std::string& text) { window.warn(text); }, true},
+        {"a control of the window's",
+         [](TestWindow& window, const std::string& text) { warnAbout(*window.getSurface(), text); }, true},
+        {"a page that the window holds",
+         [](TestWindow& window, const std::string& text) {
+             auto* page = TestWindow::create();
+             window.addChild(page);
+             page->warn(text);
+         },
+         true},
+        {"the HUD's", [](TestWindow&, const std::string& text) { warn(text); }, false},
+        {"the window's, as it leaves",
+         [](TestWindow& window, const std::string& text) {
+             window.warn(text);
+             window.setClosed();
+         },
+         false},
+        {"a window's that never opened", [](TestWindow&, const std::string& text) { TestWindow::create()->warn(text); },
+         false},
+    };
+    for (const Case& raised : cases) {
+        SCOPED_TRACE(raised.raiser);
+        const std::string text = std::string("Opens at level 30: ") + raised.raiser;
+        const engine::Weak<TestWindow> window(add(TestWindow::create()));
+        settle();
+        raised.raise(*window, text);
+        pass(0.5f);
+        ASSERT_EQ(warning(), text);
+        if (window && !window->isLeaving()) {
+            window->setClosed();
+        }
+        pass(0.5f);
+        EXPECT_EQ(warning(), raised.goes ? "" : text);
+    }
+}
+
+// A window that only hides, behind another or as a page does, takes its warning away too, and the next warning is as
+// any other.
+TEST_F(WindowTest, AWarningOfAWindowGoesWhenTheWindowIsHiddenAndTheNextOneIsFree) {
+    auto* window = add(TestWindow::create());
+    settle();
+    window->warn("Opens at level 30.");
+    pass(0.5f);
+    ASSERT_EQ(warning(), "Opens at level 30.");
+    window->setVisible(false);
+    pass(0.5f);
+    EXPECT_EQ(warning(), "");
+    warn("The gate is shut.");
+    pass(0.5f);
+    window->setVisible(true);
+    window->setClosed();
+    pass(0.5f);
+    EXPECT_EQ(warning(), "The gate is shut.");
 }
 
 }  // namespace

@@ -94,6 +94,19 @@ TEST_F(GuildWorkshopTest, ASkillRisesOnlyOnceChosenAndATooLowGuildIsTold) {
     EXPECT_EQ(window->getListData()[0].status, LegionSkillData::kRaisable);
 }
 
+// The guild's level that a skill waits for is told while the skills show, and goes with them.
+TEST_F(GuildWorkshopTest, TheGuildsTooLowLevelGoesWithTheSkills) {
+    LegionSkill* window = openSkills(skill(1, 4, 3), 1);
+    tap("LegionSkill/jnq[0]");
+    tap("LegionSkill/jnsj1");
+    pass(0.5f);
+    ASSERT_EQ(warning(), guild::text(42).format(5));
+    window->onTouchFromUEComp("close", nullptr);  // the guild's frame holds the close
+    settle();
+    ASSERT_FALSE(sees("LegionSkill"));
+    EXPECT_EQ(warning(), "");
+}
+
 TEST_F(GuildWorkshopTest, TheListShowsNoMoreSkillsThanItHasRows) {
     Wire skills;
     for (uint32_t id = 1; id <= 6; ++id) {

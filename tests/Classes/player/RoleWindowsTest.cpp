@@ -150,6 +150,27 @@ TEST_F(RoleWindowsTest, TheDetailsFollowAPushAndKeepTheirRowsWhileElementsAreLoc
     EXPECT_EQ(AttributeDetailUI::getINT2STR(-5) + " " + AttributeDetailUI::getINT2STR(120), "-0.5 12");
 }
 
+// The locked elements tab is told of in the detail, and the line goes with it: over the hero's page it would tell of a
+// tab that is not there.
+TEST_F(RoleWindowsTest, TheLockedElementsTabIsToldAndTheLineGoesWithTheDetail) {
+    openPage({});
+    const Wire gates = Wire().u32(1).u32(4000).u32(99).u8(0).str("").u8(0);
+    UtilExt::setFunctionLimitInfo(&*rig::decode<GameFunctionLimitNetMsg>(gates)->getFunctionLimitInfo());
+    tap("sxxq");
+    settle();
+    tap("an3");
+    const std::string locked = TextId{TextTable::LimitAlert, 4000}.text();
+    ASSERT_FALSE(locked.empty());
+    pass(0.5f);
+    EXPECT_EQ(warning(), locked);
+    EXPECT_EQ(node<AttributeDetailUI>("AttributeDetailUI")->getCurrentLabel(), 0);
+
+    tap("AttributeDetailUI/close");
+    settle();
+    EXPECT_FALSE(sees("AttributeDetailUI"));
+    EXPECT_EQ(warning(), "");
+}
+
 TEST_F(RoleWindowsTest, AnAttackBeyondWhatAnIntHoldsShowsAsTheMostAndNeverAsANegativeFigure) {
     open(PersonalAttributeUI::createPersonalAttributeUI());
     server.expect(0x3500);

@@ -474,6 +474,18 @@ TEST_F(EvolveTest, AFullyEvolvedPieceShowsAloneAndOnce) {
     server.expectNothing();
 }
 
+// The piece's level that is too low is told of in the smithy, and the line goes as the smithy closes.
+TEST_F(EvolveTest, ALevelTooLowIsToldWhileTheSmithyShowsAndGoesWithIt) {
+    openSmithy(Tab::kEvolveTab, {sword, {.part = 2, .id = 72, .level = 8}});
+    answerBoth(8);
+    tap("fh1");
+    pass(0.5f);
+    EXPECT_EQ(warning(), "Refine it further first.");
+    tap("close");
+    settle();
+    EXPECT_EQ(warning(), "");
+}
+
 TEST_F(EvolveTest, TheLevelComesBeforeMaterialsAndTheFirstShortMaterialIsOffered) {
     openSmithy(Tab::kEvolveTab, {sword, {.part = 2, .id = 72, .level = 8}, {.part = 11, .id = 73}});
     answerBoth(8);

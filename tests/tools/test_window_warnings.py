@@ -1,0 +1,112 @@
+"""The check that a window's code raises the red line as a plain notice, which outlives the window, only where it is
+named with why."""
+
+import unittest
+
+import tools_under_test
+
+window_warnings = tools_under_test.load("window-warnings")
+
+_HEADERS = """
+class MenuController : public ui::VLFormBase, public NetMsgListener {};
+class TwoGridWindow : public MenuController, public PacksackDelegate {
+};
+class LanternUI final : public TwoGridWindow {
+public:
+    static LanternUI* create();
+};
+class LanternStore : public engine::Object {};
+"""
+
+_FILE = "Classes/lanterns/LanternUI.cpp"
+_LANTERNS = """
+namespace velora {
+namespace {
+
+void warnOfOil(const std::string& what) {
+    warn(kNoOil.format(what));
+}
+
+void pointAtLantern(const MenuController& window) {
+    window.warn(kNotLit);
+}
+
+}  // namespace
+
+void LanternUI::light() {
+    // velora::warn(kNoOil); in a comment raises nothing
+    warn(kNoOil);
+    if (!UtilExt::canOpenGameUI(*this, kLanterns, kLocked.text())) {
+        return;
+    }
+}
+
+void LanternUI::leave() {
+    velora::warn(kGoneDark);
+    setClosed();
+}
+
+void LanternUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (name == "hz" && UtilExt::canOpenGameUI(kHanging, true, kHangingLocked.text())) {
+        hang();
+    } else if (name == "qs" && UtilExt::canOpenGameUI(kQuiet, false, kQuietLocked.text())) {
+        hang();
+    } else if (name == "dg" && UtilExt::canOpenGameUI(kDialog)) {
+        warnOfOil("wick");
+    }
+}
+
+void LanternStore::onReceived(NormalNetMsg* message) {
+    warn(kStoreEmpty);
+}
+
+}  // namespace velora
+"""
+
+
+class WindowWarningsTest(unittest.TestCase):
+    def test_windows_are_the_classes_that_derive_from_the_base_however_far_down(self):
+        self.assertEqual(window_warnings.windows_in_code([_HEADERS]), {"TwoGridWindow", "LanternUI"})
+
+    def test_a_plain_line_by_name_a_helper_outside_a_class_and_a_lock_told_without_the_window_are_found(self):
+        windows = window_warnings.windows_in_code([_HEADERS])
+        self.assertEqual(
+            window_warnings.places_in_code(_LANTERNS, windows),
+            [
+                ("warnOfOil", window_warnings.PLAIN),
+                ("LanternUI::leave", window_warnings.PLAIN),
+                ("LanternUI::onTouchFromUEComp", window_warnings.UNASKED),
+            ],
+        )
+
+    def test_a_file_that_defines_no_windows_step_is_not_a_windows_code(self):
+        store = "void LanternStore::onReceived(NormalNetMsg*) {\n    warn(kStoreEmpty);\n}\n"
+        helper = "void tellOfOil() {\n    warn(kNoOil);\n}\n"
+        windows = window_warnings.windows_in_code([_HEADERS])
+        self.assertEqual(window_warnings.places_in_code(store + helper, windows), [])
+
+    def test_a_place_not_named_fails_and_a_named_one_passes_and_a_name_whose_place_is_gone_fails(self):
+        files = {"Classes/lanterns/LanternUI.h": _HEADERS, _FILE: _LANTERNS}
+        named = {
+            (_FILE, "warnOfOil"): "the oil is the town's",
+            (_FILE, "LanternUI::leave"): "it tells why the lanterns went",
+            (_FILE, "LanternUI::onTouchFromUEComp"): "the hanging is told over the street",
+        }
+        status, said = tools_under_test.check_tree(window_warnings, files, named)
+        self.assertEqual(status, 0, said)
+
+        status, said = tools_under_test.check_tree(window_warnings, files, {})
+        self.assertEqual(status, 1)
+        self.assertEqual(len([line for line in said if "LanternUI" in line or "warnOfOil" in line]), 3)
+
+        gone = {**named, (_FILE, "LanternUI::light"): "no longer raises one"}
+        status, said = tools_under_test.check_tree(window_warnings, files, gone)
+        self.assertEqual(status, 1)
+        self.assertTrue(any("LanternUI::light" in line and "raises no plain warning" in line for line in said))
+
+    def test_the_game_passes(self):
+        tools_under_test.assert_the_game_passes(self, window_warnings)
+
+
+if __name__ == "__main__":
+    unittest.main()
