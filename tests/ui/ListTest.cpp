@@ -34,6 +34,15 @@ protected:
         return node;
     }
 
+    /// A row across 600 x 300 that snaps to pages and draws twice as large what enters its page area, 100 to 300.
+    ui::UIScrollViewExt* carousel() {
+        auto* view = hang(ui::UIScrollViewExt::create(600, 300));
+        view->setEnableScrollV(false);
+        view->setViewPortAlignPage(true);
+        view->setPageViewRect({100, 0, 200, 300}, 2);
+        return view;
+    }
+
     /// Its action's tag tells it from the others.
     static ui::UIListBaseItem* item(unsigned number) {
         auto* made = ui::UIListBaseItem::getListItem(engine::Node::create(), {0.5f, 0.5f}, false);
@@ -232,10 +241,7 @@ TEST_F(ListTest, AViewShowsItsBarOnlyWhereItHoldsMoreThanItShows) {
 }
 
 TEST_F(ListTest, ACarouselMagnifiesWhatEntersItsPageArea) {
-    auto* view = hang(ui::UIScrollViewExt::create(600, 300));
-    view->setEnableScrollV(false);
-    view->setViewPortAlignPage(true);
-    view->setPageViewRect({100, 0, 200, 300}, 2);
+    auto* view = carousel();
     auto* card = engine::ColorLayer::create({255, 0, 0, 255}, 100, 100);
     card->setAnchorPoint({0, 0});
     card->setPosition(250, 0);
@@ -261,10 +267,7 @@ struct TouchedCard : vl::UICompoment {
 // page half way is found over the half again that it is drawn, and the one left of the page where it is drawn moved
 // aside, nowhere else.
 TEST_F(ListTest, ACarouselFindsATouchedCardWhereItDrawsIt) {
-    auto* view = hang(ui::UIScrollViewExt::create(600, 300));
-    view->setEnableScrollV(false);
-    view->setViewPortAlignPage(true);
-    view->setPageViewRect({100, 0, 200, 300}, 2);
+    auto* view = carousel();
     auto* entering = engine::make<TouchedCard>();
     entering->setPosition(250, 0);
     view->addComponent(entering);
@@ -289,6 +292,53 @@ TEST_F(ListTest, ACarouselFindsATouchedCardWhereItDrawsIt) {
     EXPECT_EQ(passed->getPosition(), Point(80, 0));
     EXPECT_EQ(entering->getScaleX(), 1);
     EXPECT_TRUE(passed->isVisible());
+}
+
+/// A card that moves itself along the row when a touch begins on it.
+struct MovingCard : TouchedCard {
+    void onTouchBegan(const vl::TouchEvent* event) override {
+        TouchedCard::onTouchBegan(event);
+        setPositionX(260);
+    }
+};
+
+// A card that moves itself under the finger keeps the place it took, at its own size: the carousel does not leave it
+// drawn large, nor moved back.
+TEST_F(ListTest, ACarouselCardThatMovesItselfUnderTheFingerKeepsItsOwnSize) {
+    auto* view = carousel();
+    auto* card = engine::make<MovingCard>();
+    card->setPosition(250, 0);
+    view->addComponent(card);
+    frames(1);
+    tapAt({205, 640 - 145});
+    ASSERT_EQ(card->touches, 1);
+    EXPECT_EQ(card->getPositionX(), 260);
+    EXPECT_EQ(card->getScaleX(), 1);
+    EXPECT_EQ(card->getScaleY(), 1);
+}
+
+// A carousel that does not clip its content draws its cards as they stand, and finds a touched one there too.
+TEST_F(ListTest, ACarouselThatDoesNotClipFindsATouchedCardWhereItStands) {
+    auto* view = carousel();
+    view->setClipBounds(false);
+    auto* card = engine::make<TouchedCard>();
+    card->setPosition(250, 0);
+    view->addComponent(card);
+    auto* picture = engine::ColorLayer::create({255, 0, 0, 255}, 100, 100);
+    picture->setAnchorPoint({0, 0});
+    card->addChild(picture);
+    frames(1);
+    const struct {
+        int x, y;
+        uint32_t colour;
+        int touches;
+    } taps[] = {{255, 95, 0xFF0000u, 1}, {345, 5, 0xFF0000u, 1}, {205, 50, 0u, 0}, {300, 145, 0u, 0}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(testing::Message() << tap.x << "," << tap.y);
+        EXPECT_EQ(pixel({tap.x, 640 - tap.y}), tap.colour);
+        tapAt({static_cast<float>(tap.x), static_cast<float>(640 - tap.y)});
+        EXPECT_EQ(std::exchange(card->touches, 0), tap.touches);
+    }
 }
 
 }  // namespace

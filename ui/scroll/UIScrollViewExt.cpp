@@ -32,7 +32,8 @@ void drawChanged(engine::Node& item, float shift, float factor) {
 
 /// For as long as it lives, each item of the panel stands where the magnification draws it, at the size it is drawn,
 /// and one that is not drawn is hidden: the engine's walk for the node under a finger then finds what the player
-/// sees there. Each item is put back as it was, unless something moved it meanwhile.
+/// sees there. Each item is put back as it was: its place unless something moved it meanwhile, its size unless
+/// something resized it, each on its own, so that a card that moves itself under the finger is not left drawn large.
 class PanelContainerExt::AsDrawn {
 public:
     explicit AsDrawn(const PanelContainerExt& panel) : panel_(panel) {
@@ -65,9 +66,10 @@ public:
         }
         for (const Placed& placed : placed_) {
             engine::Node& item = *placed.item;
-            if (item.getPositionX() == placed.drawnX && item.getScaleX() == placed.drawnScaleX &&
-                item.getScaleY() == placed.drawnScaleY) {
+            if (item.getPositionX() == placed.drawnX) {
                 item.setPositionX(placed.x);
+            }
+            if (item.getScaleX() == placed.drawnScaleX && item.getScaleY() == placed.drawnScaleY) {
                 item.setScaleX(placed.scaleX);
                 item.setScaleY(placed.scaleY);
             }
@@ -237,8 +239,10 @@ void PanelContainerExt::resetBounds() {
 }
 
 bool PanelContainerExt::magnifies() const {
+    // Only the walk of a view that clips its content asks how to draw each item; one that does not draws them all as
+    // they stand.
     const vl::UIScrollView* owner = getOwner();
-    return ownersPageScale() != 1 && owner->isViewPortAlignPage() && owner->isEnableScrollH();
+    return ownersPageScale() != 1 && owner->isClipBounds() && owner->isViewPortAlignPage() && owner->isEnableScrollH();
 }
 
 PanelContainerExt::DrawnChange PanelContainerExt::drawnChange(const engine::Node& item) const {
