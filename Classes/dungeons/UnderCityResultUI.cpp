@@ -6,6 +6,7 @@
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/dungeons/UnderCityRewardUI.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/actions/Actions.h"
@@ -74,6 +75,9 @@ void UnderCityResultUI::PlayEffectFinish(PlayEffectData*) {
         doClose();
         return;
     }
+    // The result takes every touch on the screen, the HUD's beside its box too: the shade says that what lies behind,
+    // as the party frame that its edge would cut at 960 x 640, is not in play while it stands.
+    WindowShade::layUnder(*this);
     const uint8_t grade = message_->getResultData()->getLv();
     dungeon::setFrame(*this, kStamp, itemart::kBagSet, stampFrame(grade));
     setShown(kStamp, false);

@@ -115,7 +115,7 @@ def mall():
         label("bt1", "Ends soon", hidden=True),
         offer("xxk1", "rmbt1", hidden=False, hot=True),
         offer("xxk2", "rmbt1", hidden=False, hot=True),
-        at(-200, 30, trying),
+        at(-200, 0, trying),
         w=170,
         h=340,
         clip=True,

@@ -840,6 +840,8 @@ TEST_F(DungeonResultTest, AResultWinsInTheMiddleFillsInAtATouchAndHandsOverToThe
 
     ASSERT_TRUE(passUntil([] { return sees("jl5"); }));
     settle();
+    // The box takes every touch on the screen: a shade lies under it over the HUD, whose party frame its edge crosses.
+    EXPECT_TRUE(sees("UnderCityResultUI/WindowShade"));
     EXPECT_EQ(std::tuple(text("jl5"), text("jl6")), std::tuple("300", "120"));
     EXPECT_FALSE(sees("jl2"));  // no diamonds but on a first clear
     EXPECT_FALSE(sees("pf"));

@@ -6,6 +6,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/records/ItemDetailMessages.h"
@@ -669,6 +670,23 @@ TEST_F(MallTest, AnOfferThatCanBeTriedOnOffersToTryItOnAndThenToTakeItOffAndNoth
     settle();
     EXPECT_FALSE(sees("ItemDetail/but3"));
     EXPECT_TRUE(sees("ItemDetail/but4/\"Take off\""));
+}
+
+// The try-on box slides into the hot column's place in the Fashion tab and heads itself "Trying on": it lies over the
+// column's own heading too, which would otherwise stand above it as though its title were "Hot offers".
+TEST_F(MallTest, TheTryOnBoxTakesTheHotColumnsPlaceWithItsHeading) {
+    ShopMainUI* mall = openMall({});
+    tap("bq2");
+    server.expect(0x4E02, Wire().u16(8));
+    server.reply(0x4E03, area(8, plainOffers(2)));
+    settle();
+    mall->tryOn(nullptr, offer(1, {{4, 1}}, 10).get());
+    pass(1);
+    const engine::Rect box = screenBoxOf(*node("wk1"));
+    const engine::Rect heading = screenBoxOf(*node("bt"));
+    EXPECT_TRUE(box.containsPoint({heading.getMinX(), heading.getMaxY()}) &&
+                box.containsPoint({heading.getMaxX(), heading.getMinY()}))
+        << "the hot column's heading stands outside the box that took its place";
 }
 
 TEST_F(MallTest, TheConfirmationForAllTriedOnOffersCentresAShortRowAndBreaksAfterThree) {
