@@ -190,6 +190,17 @@ bool caught(long thread) {
     });
 }
 
+/// Expects the child to have ended of itself with 0, `stuck` telling what held it otherwise; gives its lines and those
+/// that the pipe holds now, written after it ended.
+std::vector<std::string> linesAfter(const Forked& forked, int pipe, const char* stuck) {
+    EXPECT_TRUE(forked.ended) << stuck;
+    EXPECT_EQ(forked.code, 0);
+    std::vector<std::string> lines = forked.lines;
+    const std::vector<std::string> after = linesIn(pipe);
+    lines.insert(lines.end(), after.begin(), after.end());
+    return lines;
+}
+
 size_t timesIn(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<size_t>(std::ranges::count(lines, line));
 }
@@ -208,18 +219,15 @@ TEST(LogWriterTest, AChildForkedWhileAnotherThreadWritesLogsAndEnds) {
     });
     ASSERT_TRUE(rig::eventually([&] { return other != 0; }));
     ASSERT_TRUE(caught(other));
-    Forked forked = forkAndRead(pipe.ends[0], [&] {
+    const Forked forked = forkAndRead(pipe.ends[0], [&] {
         writer.write("the child's");
         return 0;
     });
-    EXPECT_TRUE(forked.ended) << "the child waited for the writer's lock";
-    EXPECT_EQ(forked.code, 0);
     // The other thread's line goes on once the reading has made room, maybe only after the child has ended.
     writing.join();
-    const std::vector<std::string> after = linesIn(pipe.ends[0]);
-    forked.lines.insert(forked.lines.end(), after.begin(), after.end());
-    EXPECT_EQ(timesIn(forked.lines, "the child's"), 1u);
-    EXPECT_EQ(timesIn(forked.lines, "the other thread's"), 1u);
+    const std::vector<std::string> lines = linesAfter(forked, pipe.ends[0], "the child waited for the writer's lock");
+    EXPECT_EQ(timesIn(lines, "the child's"), 1u);
+    EXPECT_EQ(timesIn(lines, "the other thread's"), 1u);
 }
 
 // A child forked while the writer's thread holds a batch and more lines are queued writes its own line at once, and
@@ -232,21 +240,18 @@ TEST(LogWriterTest, AChildForkedWithLinesQueuedWritesOnlyItsOwn) {
     for (int i = 0; i < 3; ++i) {
         writer.write("queued " + std::to_string(i));
     }
-    Forked forked = forkAndRead(pipe.ends[0], [&] {
+    const Forked forked = forkAndRead(pipe.ends[0], [&] {
         writer.write("the child's");
         writer.flush();
         writer.write("the child's last");
         writer.stop();
         return 0;
     });
-    EXPECT_TRUE(forked.ended) << "the child waited for the writer's thread";
-    EXPECT_EQ(forked.code, 0);
     writer.flush();
-    const std::vector<std::string> after = linesIn(pipe.ends[0]);
-    forked.lines.insert(forked.lines.end(), after.begin(), after.end());
+    const std::vector<std::string> lines = linesAfter(forked, pipe.ends[0], "the child waited for the writer's thread");
     for (const std::string line :
          {"the batch", "queued 0", "queued 1", "queued 2", "the child's", "the child's last"}) {
-        EXPECT_EQ(timesIn(forked.lines, line), 1u) << line;
+        EXPECT_EQ(timesIn(lines, line), 1u) << line;
     }
 }
 
