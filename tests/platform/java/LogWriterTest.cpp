@@ -12,11 +12,13 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/engine/Child.h"
 #include "tests/support/engine/Eventually.h"
 
 namespace {
@@ -142,10 +144,7 @@ struct Forked {
 /// Forks a child that runs `body` and `_exit`s with what it returns, reading the pipe while it runs. A child that has
 /// not ended within a bound, far beyond what it needs, is killed.
 Forked forkAndRead(int pipe, const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(body());
-    }
+    rig::Child child("a child that writes to the pipe", body);
     Forked forked;
     std::string bytes;
     const auto readSome = [&] {
@@ -155,17 +154,15 @@ Forked forkAndRead(int pipe, const std::function<int()>& body) {
         }
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    int status = 0;
-    while (true) {
+    while (child.started()) {
         readSome();
-        if (waitpid(child, &status, WNOHANG) == child) {
-            forked.ended = WIFEXITED(status);
-            forked.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (const std::optional<int> code = rig::exitCodeOf(child.ended())) {
+            forked.ended = true;
+            forked.code = *code;
             break;
         }
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
+        if (child.ended() || std::chrono::steady_clock::now() > deadline) {
+            child.kill();
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -253,6 +250,21 @@ TEST(LogWriterTest, AChildForkedWithLinesQueuedWritesOnlyItsOwn) {
          {"the batch", "queued 0", "queued 1", "queued 2", "the child's", "the child's last"}) {
         EXPECT_EQ(timesIn(lines, line), 1u) << line;
     }
+}
+
+// A child forked from a process whose writer runs does not wait for a terminal that takes no more either, as a new
+// process would not: its lines queue for a thread of its own, which it starts at its first.
+TEST(LogWriterTest, AChildsLinesDoNotWaitForATerminalThatTakesNoMore) {
+    const FullPipe pipe;
+    ASSERT_GE(pipe.ends[0], 0);
+    desktop::LogWriter writer(pipe.ends[1]);
+    rig::Child child("a child that logs before a terminal that takes no more", [&] {
+        for (int i = 0; i < 10; ++i) {
+            writer.write("the child's " + std::to_string(i));
+        }
+        return 0;
+    });
+    EXPECT_EQ(rig::exitCodeOf(child.wait(std::chrono::seconds(5))), 0);
 }
 
 }  // namespace
