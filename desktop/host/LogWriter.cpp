@@ -13,6 +13,7 @@
 #include <ctime>
 #include <new>
 #include <string_view>
+#include <system_error>
 
 namespace desktop {
 namespace {
@@ -90,13 +91,27 @@ void LogWriter::startAfreshInChild() {
     idle_ = false;
     writing_ = false;  // the batch that the parent's thread held is the parent's
     thread_id_ = 0;
-    stopped_ = true;  // each line is written at once
+    // No thread can be started here: until the child's first line starts one of its own, a line is written at once. A
+    // writer that the parent had stopped stays so.
+    threadToStart_ = !stopped_;
+    stopped_ = true;
+}
+
+void LogWriter::startTheChildsThread() {
+    threadToStart_ = false;
+    try {
+        thread_ = std::thread([this] { run(); });
+        stopped_ = false;
+    } catch (const std::system_error&) {
+        // No thread to be had: the child's lines go on being written at once.
+    }
 }
 
 void LogWriter::stop() {
     {
         const std::scoped_lock lock(mutex_);
         stopped_ = true;
+        threadToStart_ = false;
     }
     work_.notify_all();
     done_.notify_all();
@@ -107,6 +122,9 @@ void LogWriter::stop() {
 
 void LogWriter::write(std::string_view line) {
     std::unique_lock lock(mutex_);
+    if (threadToStart_) {
+        startTheChildsThread();  // it takes the lock once this line is queued
+    }
     // A crash's handler writes the queue out from its own thread and may wake nobody, so that a caller that waits for
     // room would wait for good, its line lost, with the writer's thread idle: it looks again now and then.
     while (!done_.wait_for(lock, kLookingAgain, [&] { return pending_.size() < kMostPending || stopped_; })) {

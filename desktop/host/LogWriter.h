@@ -14,8 +14,10 @@ namespace desktop {
 /// returns; `flush` waits until everything given so far is written. Any thread.
 ///
 /// A child forked from the process has only the thread that forked: no writer's thread, and a lock that another held
-/// at the fork is held there for good. Each writer comes out of a fork as a stopped one, its locks afresh, and writes
-/// the child's lines at once; what it had queued is the parent's to write, so the child writes none of it.
+/// at the fork is held there for good. Each writer comes out of a fork with its locks afresh and its queue empty: what
+/// it had queued is the parent's to write, so the child writes none of it. The child's first line starts a thread of
+/// the child's own, so that its callers do not wait for the terminal either; a writer that the parent had stopped
+/// writes each of the child's lines at once.
 class LogWriter {
 public:
     explicit LogWriter(int descriptor);
@@ -59,6 +61,8 @@ private:
     /// is allocated, freed or waited for.
     void startAfreshInChild();
     static void startAllAfreshInChild();
+    /// In a child, at its first line, under the lock.
+    void startTheChildsThread();
     static void holdTheWriters();
     static void letTheWritersGo();
 
@@ -71,6 +75,7 @@ private:
     bool writing_ = false;             // the thread holds lines that are not written yet
     std::atomic<long> thread_id_ = 0;  // the kernel's id of the thread, once it runs
     bool stopped_ = false;
+    bool threadToStart_ = false;  // came out of a fork running, and the child has given no line yet
     std::thread thread_;
     // The bytes of a queue that a child left as it stood, so that a leak check at its normal end still finds its
     // buffer.

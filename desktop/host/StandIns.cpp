@@ -1,5 +1,7 @@
 #include "desktop/host/StandIns.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -7,9 +9,23 @@
 namespace desktop {
 
 StandIns& StandIns::instance() {
-    // Never destroyed: the library's singletons may still call the host while the process ends.
-    static StandIns& standIns = *new StandIns;
+    // Never destroyed: the library's singletons may still call the host while the process ends. A child forked while
+    // another thread holds the lock would find it held for good, and the table maybe half changed, which cannot be
+    // started afresh there: the lock is held across every fork, and let go on both sides.
+    static StandIns& standIns = []() -> StandIns& {
+        auto* made = new StandIns;
+        ::pthread_atfork(&StandIns::holdAcrossFork, &StandIns::letGoAfterFork, &StandIns::letGoAfterFork);
+        return *made;
+    }();
     return standIns;
+}
+
+void StandIns::holdAcrossFork() {
+    instance().mutex_.lock();
+}
+
+void StandIns::letGoAfterFork() {
+    instance().mutex_.unlock();
 }
 
 void StandIns::add(Key key, Function function) {

@@ -110,6 +110,8 @@ private:
 
     void add(Key key, Function function);
     Answer find(const java::Method& method) const;
+    static void holdAcrossFork();
+    static void letGoAfterFork();
 
     mutable std::mutex mutex_;
     /// Counts the changes that a bound method must see: of the table, the observer and the recording.

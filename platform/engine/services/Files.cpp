@@ -1,6 +1,7 @@
 #include "platform/engine/services/Files.h"
 
 #include <minizip/unzip.h>
+#include <pthread.h>
 
 #include <array>
 #include <filesystem>
@@ -53,6 +54,10 @@ public:
         return intact ? std::optional(std::move(bytes)) : std::nullopt;
     }
 
+    /// Across a fork: see `holdAcrossFork`.
+    void hold() { mutex_.lock(); }
+    void letGo() { mutex_.unlock(); }
+
 private:
     std::unique_ptr<void, int (*)(unzFile)> zip_;
     std::map<std::string, unz64_file_pos> entries_;
@@ -70,6 +75,29 @@ Places& places() {
     static auto& instance = *new Places;
     return instance;
 }
+
+/// A child forked while another thread holds the places' lock, or reads the package, would find that lock held for
+/// good, and the places or the package's position maybe half changed, which cannot be started afresh there: both are
+/// held across every fork, and let go on both sides. Always the places' first, as whoever reads a package has let
+/// them go.
+Package* heldPackage = nullptr;
+
+void holdAcrossFork() {
+    places().mutex.lock();
+    heldPackage = places().package.get();
+    if (heldPackage) {
+        heldPackage->hold();
+    }
+}
+
+void letGoAfterFork() {
+    if (heldPackage) {
+        heldPackage->letGo();
+    }
+    places().mutex.unlock();
+}
+
+[[maybe_unused]] const bool kHeldAcrossForks = ::pthread_atfork(holdAcrossFork, letGoAfterFork, letGoAfterFork) == 0;
 
 std::string asFolder(const std::string& path) {
     return path.empty() || path.ends_with('/') ? path : path + '/';

@@ -69,6 +69,13 @@ public:
         tap(target);
         pass(0.5f);
     }
+
+    /// Closes every window and lets go of what they asked as they closed, for the next case to begin afresh.
+    void closeEverything() {
+        gameScene().removeAllUIComponent();
+        settle();
+        server.takeRequests();
+    }
 };
 
 TEST_F(SkillWindowTest, ALevelUpShowsAtOnceAndARefusalGivesLevelAndPointBack) {
@@ -124,9 +131,7 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredGivesLevelAndPointBackAndLetsTheNe
         tap("jnsj");
         server.expect(0x3304, Wire().u32(11));
         server.reply(0x3305, Wire().u32(11).u16(1).str("").u16(3).u16(1).str("No"), 1);  // as it was, for the next
-        gameScene().removeAllUIComponent();
-        settle();
-        server.takeRequests();
+        closeEverything();
     }
 }
 
@@ -160,9 +165,7 @@ TEST_F(SkillWindowTest, ALevelUpWhoseReplyIsLostShowsWhatTheServerThenHolds) {
         EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 2);
         EXPECT_EQ(rig::player().getCurSkillPoint(), 2u);
         EXPECT_EQ(rig::player().getUsedSkillPoint(), 2u);
-        gameScene().removeAllUIComponent();
-        settle();
-        server.takeRequests();
+        closeEverything();
     }
 }
 
@@ -228,9 +231,7 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredUndoesNothingThatALaterBookStated)
         EXPECT_EQ(rig::player().getCurSkillPoint(), each.points);
         // The mark of the level asked for goes with the level-up that did not take place, so the cached detail serves.
         EXPECT_EQ(cache().getPendingLv(11), each.level == 1 ? 0 : 2);
-        gameScene().removeAllUIComponent();
-        settle();
-        server.takeRequests();
+        closeEverything();
     }
 }
 
@@ -241,9 +242,7 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredUndoesNothingOnceTheServerStatedTh
     tapAndWait("j1/jnq");
     tap("jnsj");
     server.expect(0x3304, Wire().u32(11));
-    gameScene().removeAllUIComponent();
-    settle();
-    server.takeRequests();
+    closeEverything();
     openBook(2, 2);
     settle();
     rig::leaveUnanswered(rig::Unanswered::agesOut);  // six minutes, in the dispatcher's own steps
@@ -309,9 +308,7 @@ TEST_F(SkillWindowTest, ABookAskedBeforeALevelUpLeavesTheLevelUpShownUntilItEnds
             server.reply(0x330B, book());
             server.reply(0x3319, Wire().u16(3).u16(1));
         }
-        gameScene().removeAllUIComponent();
-        settle();
-        server.takeRequests();
+        closeEverything();
     }
 }
 
@@ -505,9 +502,7 @@ TEST_F(SkillWindowTest, ABookAskedBeforeARuneChangeLeavesTheChangeShownUntilItEn
             EXPECT_EQ(runes->runes.at(each.icon - 1)->state, SkillRuneData::kActive);
         }
         EXPECT_FALSE(cache().getRunePending(11));
-        gameScene().removeAllUIComponent();
-        settle();
-        server.takeRequests();
+        closeEverything();
     }
 }
 

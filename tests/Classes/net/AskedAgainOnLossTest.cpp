@@ -302,6 +302,14 @@ TEST_F(AskedAgainOnLossTest, APaidRequestWhoseWaitRanOutIsNotAskedToBeSentAgain)
 // told whether it went through, with the stores asked again once they have come, or at once once they have; also when
 // the fee box that paid it was closed meanwhile, or whoever asked has let its request go.
 TEST_F(AskedAgainOnLossTest, APaidRequestAnsweredAfterItsWaitRanOutIsToldWhetherItWentThrough) {
+    // Told with what the stores hold once they were asked again, or alone once they had come.
+    constexpr const char* kWentThroughShown =
+        "The server has answered your purchase after all: it went through, and your bags and records now show what it "
+        "holds.";
+    constexpr const char* kRefusedShown =
+        "The server has answered your purchase after all: it did not go through, and your bags and records now show "
+        "what it holds.";
+    constexpr const char* kWentThrough = "The server has answered your purchase after all: it went through.";
     enum class AskedBy { feeBox, feeBoxClosed, requestLetGo };
     const struct {
         const char* name;
@@ -310,21 +318,12 @@ TEST_F(AskedAgainOnLossTest, APaidRequestAnsweredAfterItsWaitRanOutIsToldWhether
         AskedBy askedBy;
         const char* told;
     } cases[] = {
-        {"went through, before the stamina came", 0, true, AskedBy::feeBox,
-         "The server has answered your purchase after all: it went through, and your bags and records now show what "
-         "it holds."},
-        {"refused, before the stamina came", 1, true, AskedBy::feeBox,
-         "The server has answered your purchase after all: it did not go through, and your bags and records now show "
-         "what it holds."},
-        {"went through, after the stamina came", 0, false, AskedBy::feeBox,
-         "The server has answered your purchase after all: it went through."},
-        {"went through, the fee box closed", 0, false, AskedBy::feeBoxClosed,
-         "The server has answered your purchase after all: it went through."},
-        {"refused, the request let go before the stamina came", 1, true, AskedBy::requestLetGo,
-         "The server has answered your purchase after all: it did not go through, and your bags and records now show "
-         "what it holds."},
-        {"went through, the request let go", 0, false, AskedBy::requestLetGo,
-         "The server has answered your purchase after all: it went through."},
+        {"went through, before the stamina came", 0, true, AskedBy::feeBox, kWentThroughShown},
+        {"refused, before the stamina came", 1, true, AskedBy::feeBox, kRefusedShown},
+        {"went through, after the stamina came", 0, false, AskedBy::feeBox, kWentThrough},
+        {"went through, the fee box closed", 0, false, AskedBy::feeBoxClosed, kWentThrough},
+        {"refused, the request let go before the stamina came", 1, true, AskedBy::requestLetGo, kRefusedShown},
+        {"went through, the request let go", 0, false, AskedBy::requestLetGo, kWentThrough},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);

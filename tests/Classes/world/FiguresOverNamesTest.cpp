@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -231,6 +232,42 @@ protected:
         picture->setPosition(picture->getPosition() + picture->getParent()->convertToNodeSpace(onto) -
                              picture->getParent()->convertToNodeSpace({}));
         return picture;
+    }
+
+    /// Adds to the HUD a picture stretched on the screen to that box, its middle on the box's; null if its picture is
+    /// missing.
+    static engine::Sprite* hudPictureStretchedOver(const engine::Rect& box) {
+        engine::Sprite* icon = engine::Sprite::create("fonts/13.png");
+        if (!icon) {
+            return nullptr;
+        }
+        MainUI::current()->addChild(icon);
+        const engine::Rect drawn = decorations::boxOnScreen(*icon);
+        icon->setScaleX(icon->getScaleX() * box.size.width / drawn.size.width);
+        icon->setScaleY(icon->getScaleY() * box.size.height / drawn.size.height);
+        const Point onto = box.center() - decorations::boxOnScreen(*icon).center();
+        icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(onto) -
+                          icon->getParent()->convertToNodeSpace({}));
+        return icon;
+    }
+
+    /// The hero's name `his` where it moved down to the line under another's, `othersInk`: hidden where one of the
+    /// HUD's pictures lies on that line, else shown with its top under `top`, its letters clear of the other's. Where
+    /// it stands when it shows, for the case's own checks; nothing when it is hidden, or hidden where it should show.
+    static std::optional<engine::Rect> expectMovedUnder(const engine::Node& his, const engine::Rect& othersInk,
+                                                        float top, bool pictureBelow) {
+        if (pictureBelow) {
+            EXPECT_FALSE(his.isVisible());
+            return std::nullopt;
+        }
+        const engine::Rect now = decorations::inkOnScreen(his);
+        if (!his.isVisible()) {
+            ADD_FAILURE() << "the hero's name is hidden, with no picture on the line below";
+            return std::nullopt;
+        }
+        EXPECT_LT(now.getMaxY(), top);
+        EXPECT_FALSE(decorations::namesRunTogether(now, othersInk));
+        return now;
     }
 
     /// Opens a dialog of a plain backdrop of that size on the screen, its lower left corner at that point; the
@@ -1937,18 +1974,10 @@ TEST_F(FiguresOverNamesTest, ANameBesideTheHeroThatFindsNoClearLineAboveHisGives
          [&] { place(smith, Tile{10, 14}.centre()); }},
         {"a picture of the HUD over the line above his",
          [&] {
-             icon = engine::Sprite::create("fonts/13.png");
-             ASSERT_NE(icon, nullptr);
-             MainUI::current()->addChild(icon);
              // From just above his line and hers, two lines high and wider than both.
-             const engine::Rect over{ink.getMinX() - 10, ink.getMaxY() + 2, ink.size.width + herWidth + 30,
-                                     ink.size.height * 2};
-             const engine::Rect drawn = decorations::boxOnScreen(*icon);
-             icon->setScaleX(icon->getScaleX() * over.size.width / drawn.size.width);
-             icon->setScaleY(icon->getScaleY() * over.size.height / drawn.size.height);
-             const Point onto = over.center() - decorations::boxOnScreen(*icon).center();
-             icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(onto) -
-                               icon->getParent()->convertToNodeSpace({}));
+             icon = hudPictureStretchedOver(
+                 {ink.getMinX() - 10, ink.getMaxY() + 2, ink.size.width + herWidth + 30, ink.size.height * 2});
+             ASSERT_NE(icon, nullptr);
          },
          [&] { icon->removeFromParent(); }},
     };
@@ -1990,31 +2019,17 @@ TEST_F(FiguresOverNamesTest, TheHerosNameJustUnderAnNpcsMovesDownToALineOfItsOwn
     for (const Case test : {Case{"nothing on the line below", false}, Case{"a picture of the HUD below", true}}) {
         SCOPED_TRACE(test.what);
         if (test.pictureBelow) {
-            icon = engine::Sprite::create("fonts/13.png");
+            icon = hudPictureStretchedOver(
+                {ink.getMinX() - 10, ink.getMinY() - ink.size.height - 2, ink.size.width + 20, ink.size.height});
             ASSERT_NE(icon, nullptr);
-            MainUI::current()->addChild(icon);
-            const engine::Rect under{ink.getMinX() - 10, ink.getMinY() - ink.size.height - 2, ink.size.width + 20,
-                                     ink.size.height};
-            const engine::Rect drawn = decorations::boxOnScreen(*icon);
-            icon->setScaleX(icon->getScaleX() * under.size.width / drawn.size.width);
-            icon->setScaleY(icon->getScaleY() * under.size.height / drawn.size.height);
-            const Point onto = under.center() - decorations::boxOnScreen(*icon).center();
-            icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(onto) -
-                              icon->getParent()->convertToNodeSpace({}));
         }
         standNameAt(smith, justOver);
         (void)passUntil([] { return false; }, 0.1f);
         const engine::Rect smithsInk = decorations::inkOnScreen(*smiths);
         ASSERT_NEAR(smithsInk.getMinY() - ink.getMaxY(), 3, 0.5f);
         EXPECT_TRUE(smiths->isVisible());
-        const engine::Rect now = decorations::inkOnScreen(*his);
-        if (test.pictureBelow) {
-            EXPECT_FALSE(his->isVisible());
-        } else {
-            EXPECT_TRUE(his->isVisible());
-            EXPECT_LT(now.getMaxY(), ink.getMaxY());
-            EXPECT_GE(now.getMinY(), ink.getMinY() - ink.size.height);
-            EXPECT_FALSE(decorations::namesRunTogether(now, smithsInk));
+        if (const auto now = expectMovedUnder(*his, smithsInk, ink.getMaxY(), test.pictureBelow)) {
+            EXPECT_GE(now->getMinY(), ink.getMinY() - ink.size.height);
         }
         place(smith, Tile{10, 14}.centre());
         (void)passUntil([] { return false; }, 0.1f);
@@ -2157,16 +2172,10 @@ TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysGivesWayToAFi
         const engine::Rect over = decorations::figureNowOnScreen(*stranger);
         ASSERT_TRUE(decorations::boxCovers(over, moved));
         EXPECT_TRUE(smiths->isVisible());
-        const engine::Rect now = decorations::inkOnScreen(*his);
-        if (test.pictureBelow) {
-            EXPECT_FALSE(his->isVisible());
-        } else {
-            ASSERT_TRUE(his->isVisible());
-            EXPECT_LT(now.getMaxY(), smithsInk.getMinY());
-            EXPECT_FALSE(decorations::namesRunTogether(now, smithsInk));
-            EXPECT_FALSE(decorations::boxCovers(over, now));
-            EXPECT_NEAR(now.getMinX(), ink.getMinX(), 0.5f);
-            EXPECT_LE(ink.getMinY() - now.getMinY(), ink.size.height * 1.5f + 4);
+        if (const auto now = expectMovedUnder(*his, smithsInk, smithsInk.getMinY(), test.pictureBelow)) {
+            EXPECT_FALSE(decorations::boxCovers(over, *now));
+            EXPECT_NEAR(now->getMinX(), ink.getMinX(), 0.5f);
+            EXPECT_LE(ink.getMinY() - now->getMinY(), ink.size.height * 1.5f + 4);
         }
 
         place(stranger, hero().getPosition() + Point(600, 300));

@@ -12,11 +12,13 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/engine/Child.h"
 #include "tests/support/engine/Eventually.h"
 
 namespace {
@@ -142,10 +144,7 @@ struct Forked {
 /// Forks a child that runs `body` and `_exit`s with what it returns, reading the pipe while it runs. A child that has
 /// not ended within a bound, far beyond what it needs, is killed.
 Forked forkAndRead(int pipe, const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(body());
-    }
+    rig::Child child("a child that writes to the pipe", body);
     Forked forked;
     std::string bytes;
     const auto readSome = [&] {
@@ -155,17 +154,15 @@ Forked forkAndRead(int pipe, const std::function<int()>& body) {
         }
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    int status = 0;
-    while (true) {
+    while (child.started()) {
         readSome();
-        if (waitpid(child, &status, WNOHANG) == child) {
-            forked.ended = WIFEXITED(status);
-            forked.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (const std::optional<int> code = rig::exitCodeOf(child.ended())) {
+            forked.ended = true;
+            forked.code = *code;
             break;
         }
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
+        if (child.ended() || std::chrono::steady_clock::now() > deadline) {
+            child.kill();
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -190,6 +187,17 @@ bool caught(long thread) {
     });
 }
 
+/// Expects the child to have ended of itself with 0, `stuck` telling what held it otherwise; gives its lines and those
+/// that the pipe holds now, written after it ended.
+std::vector<std::string> linesAfter(const Forked& forked, int pipe, const char* stuck) {
+    EXPECT_TRUE(forked.ended) << stuck;
+    EXPECT_EQ(forked.code, 0);
+    std::vector<std::string> lines = forked.lines;
+    const std::vector<std::string> after = linesIn(pipe);
+    lines.insert(lines.end(), after.begin(), after.end());
+    return lines;
+}
+
 size_t timesIn(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<size_t>(std::ranges::count(lines, line));
 }
@@ -208,18 +216,15 @@ TEST(LogWriterTest, AChildForkedWhileAnotherThreadWritesLogsAndEnds) {
     });
     ASSERT_TRUE(rig::eventually([&] { return other != 0; }));
     ASSERT_TRUE(caught(other));
-    Forked forked = forkAndRead(pipe.ends[0], [&] {
+    const Forked forked = forkAndRead(pipe.ends[0], [&] {
         writer.write("the child's");
         return 0;
     });
-    EXPECT_TRUE(forked.ended) << "the child waited for the writer's lock";
-    EXPECT_EQ(forked.code, 0);
     // The other thread's line goes on once the reading has made room, maybe only after the child has ended.
     writing.join();
-    const std::vector<std::string> after = linesIn(pipe.ends[0]);
-    forked.lines.insert(forked.lines.end(), after.begin(), after.end());
-    EXPECT_EQ(timesIn(forked.lines, "the child's"), 1u);
-    EXPECT_EQ(timesIn(forked.lines, "the other thread's"), 1u);
+    const std::vector<std::string> lines = linesAfter(forked, pipe.ends[0], "the child waited for the writer's lock");
+    EXPECT_EQ(timesIn(lines, "the child's"), 1u);
+    EXPECT_EQ(timesIn(lines, "the other thread's"), 1u);
 }
 
 // A child forked while the writer's thread holds a batch and more lines are queued writes its own line at once, and
@@ -232,22 +237,34 @@ TEST(LogWriterTest, AChildForkedWithLinesQueuedWritesOnlyItsOwn) {
     for (int i = 0; i < 3; ++i) {
         writer.write("queued " + std::to_string(i));
     }
-    Forked forked = forkAndRead(pipe.ends[0], [&] {
+    const Forked forked = forkAndRead(pipe.ends[0], [&] {
         writer.write("the child's");
         writer.flush();
         writer.write("the child's last");
         writer.stop();
         return 0;
     });
-    EXPECT_TRUE(forked.ended) << "the child waited for the writer's thread";
-    EXPECT_EQ(forked.code, 0);
     writer.flush();
-    const std::vector<std::string> after = linesIn(pipe.ends[0]);
-    forked.lines.insert(forked.lines.end(), after.begin(), after.end());
+    const std::vector<std::string> lines = linesAfter(forked, pipe.ends[0], "the child waited for the writer's thread");
     for (const std::string line :
          {"the batch", "queued 0", "queued 1", "queued 2", "the child's", "the child's last"}) {
-        EXPECT_EQ(timesIn(forked.lines, line), 1u) << line;
+        EXPECT_EQ(timesIn(lines, line), 1u) << line;
     }
+}
+
+// A child forked from a process whose writer runs does not wait for a terminal that takes no more either, as a new
+// process would not: its lines queue for a thread of its own, which it starts at its first.
+TEST(LogWriterTest, AChildsLinesDoNotWaitForATerminalThatTakesNoMore) {
+    const FullPipe pipe;
+    ASSERT_GE(pipe.ends[0], 0);
+    desktop::LogWriter writer(pipe.ends[1]);
+    rig::Child child("a child that logs before a terminal that takes no more", [&] {
+        for (int i = 0; i < 10; ++i) {
+            writer.write("the child's " + std::to_string(i));
+        }
+        return 0;
+    });
+    EXPECT_EQ(rig::exitCodeOf(child.wait(std::chrono::seconds(5))), 0);
 }
 
 }  // namespace

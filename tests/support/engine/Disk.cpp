@@ -216,43 +216,40 @@ CardMount::CardMount(const std::string& path) : path_(path) {
     }
     const std::string options = "uid=" + std::to_string(geteuid()) + ",gid=" + std::to_string(getegid()) + ",umask=0";
     // In the foreground, as a child that ends with the test, so that no card outlives it.
-    driver_ = fork();
-    if (driver_ == 0) {
+    driver_ = std::make_unique<Child>("the card's FUSE driver", [&] {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
         execlp("mount.exfat-fuse", "mount.exfat-fuse", "-d", "-o", options.c_str(), device.c_str(), path.c_str(),
                nullptr);
-        _exit(127);
-    }
+        return 127;
+    });
+    bool running = driver_->started();
     struct statfs system{};
-    for (int tries = 0; tries < 500 && !(statfs(path.c_str(), &system) == 0 && system.f_type == kFuse); ++tries) {
-        if (driver_ < 0 || waitpid(driver_, nullptr, WNOHANG) != 0) {
-            driver_ = -1;
-            break;
+    for (int tries = 0; tries < 500 && running && !(statfs(path.c_str(), &system) == 0 && system.f_type == kFuse);
+         ++tries) {
+        running = !driver_->ended();
+        if (running) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     close(held);
-    whyNot_ = driver_ > 0 && system.f_type == kFuse ? "" : "no FUSE mount of a card here";
+    whyNot_ = running && system.f_type == kFuse ? "" : "no FUSE mount of a card here";
 }
 
 CardMount::~CardMount() {
     if (isMounted()) {
         umount2(path_.c_str(), MNT_DETACH);
     }
-    bool ended = driver_ <= 0;
-    for (int tries = 0; tries < 200 && !ended; ++tries) {
-        ended = waitpid(driver_, nullptr, WNOHANG) != 0;
-        if (!ended) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+    if (!driver_) {
+        return;
     }
-    if (!ended) {
-        kill(driver_, SIGKILL);
-        waitpid(driver_, nullptr, 0);
+    // The driver ends of itself once its mount has gone; one that does not within a moment is killed.
+    for (int tries = 0; tries < 200 && driver_->started() && !driver_->ended(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    driver_->kill();
 }
 
 void putObstacle(Obstacle obstacle, const std::filesystem::path& path, const std::filesystem::path& outside) {
@@ -289,16 +286,15 @@ void expectWholeAfterKills(const std::function<void(const std::string&)>& save,
     save(first);
     std::mt19937 random(7);
     for (int round = 0; round < kRounds; ++round) {
-        const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
+        Child saver("a child that saves until it is killed", [&] {
             for (int i = 0;; ++i) {
                 save(i % 2 == 0 ? second : first);
             }
-        }
+            return 0;
+        });
+        ASSERT_TRUE(saver.started());
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
-        kill(saver, SIGKILL);
-        waitpid(saver, nullptr, 0);
+        saver.kill();
         const std::string found = load();
         ASSERT_TRUE(found == first || found == second) << "killed in round " << round << ", found " << found;
     }

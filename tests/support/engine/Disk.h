@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+
+#include "tests/support/engine/Child.h"
 
 namespace rig {
 
@@ -81,7 +84,7 @@ public:
 private:
     std::string path_;
     std::string whyNot_;
-    pid_t driver_ = -1;
+    std::unique_ptr<Child> driver_;
 };
 
 /// What a user or another program may leave where the game writes a file.

@@ -2,8 +2,11 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+
+#include "tests/support/engine/Child.h"
 
 namespace rig {
 
@@ -15,7 +18,8 @@ inline constexpr uid_t kOtherUser = 65534;
 bool canActAsAnotherUser();
 
 /// Runs `body` in a child process as the other user, and gives what it returned; nothing when the child could not
-/// become that user or ended otherwise. The child shares no later state with the test.
-std::optional<int> asAnotherUser(const std::function<int()>& body);
+/// become that user or ended otherwise. The child shares no later state with the test. One that hangs is killed at the
+/// bound, failing the case.
+std::optional<int> asAnotherUser(const std::function<int()>& body, std::chrono::milliseconds bound = Child::kBound);
 
 }  // namespace rig

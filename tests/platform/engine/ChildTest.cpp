@@ -1,0 +1,142 @@
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "desktop/host/StandIns.h"
+#include "platform/engine/services/Files.h"
+#include "tests/support/engine/Child.h"
+#include "tests/support/engine/Eventually.h"
+#include "tests/support/engine/OtherUser.h"
+#include "tests/support/engine/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace files = engine::files;
+
+// A child that hangs is killed at its bound, and the case fails saying which child hung, rather than the program
+// waiting for it; so is one that acts as another user. A child that ends is reaped with its status.
+TEST(ChildTest, AChildThatHangsIsKilledAndTheCaseSaysWhichHung) {
+    static pid_t hung = -1;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            rig::Child child("a child that waits for a signal", [] {
+                pause();
+                return 0;
+            });
+            hung = child.pid();
+            EXPECT_EQ(child.wait(300ms), std::nullopt);
+        },
+        "a child that waits for a signal hung");
+    ASSERT_GT(hung, 0);
+    EXPECT_EQ(::kill(hung, 0), -1) << "the child was left behind";
+    EXPECT_EQ(errno, ESRCH);
+
+    rig::Child ended("a child that ends", [] { return 3; });
+    EXPECT_EQ(rig::exitCodeOf(ended.wait()), 3);
+
+    if (rig::canActAsAnotherUser()) {
+        EXPECT_NONFATAL_FAILURE(rig::asAnotherUser(
+                                    [] {
+                                        pause();
+                                        return 0;
+                                    },
+                                    300ms),
+                                "a child acting as another user hung");
+    }
+}
+
+/// A zip of the resources: many small entries, so that reading its index takes a while, and one large one, so that
+/// reading it does too.
+std::string resourcesZip(const rig::TempFolder& folder) {
+    const std::string path = folder.path("resources.zip");
+    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    for (int entry = 0; entry < 20000; ++entry) {
+        const std::string name = "assets/small/" + std::to_string(entry) + ".txt";
+        zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 1);
+        zipWriteInFileInZip(zip, "S", 1);
+        zipCloseFileInZip(zip);
+    }
+    const std::string large(32 << 20, 'L');
+    zipOpenNewFileInZip(zip, "assets/large.bin", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 1);
+    zipWriteInFileInZip(zip, large.data(), static_cast<unsigned>(large.size()));
+    zipCloseFileInZip(zip);
+    zipClose(zip, nullptr);
+    return path;
+}
+
+// A child forked while another thread holds the lock of one of the process's tables finds it free and the table
+// whole: it does not wait for a thread that did not come with it. The host's stand-ins while another thread calls the
+// host, the places of the files while another sets them, a package while another reads from it. Each thread holds its
+// lock most of the time, and the child is forked several times, so that it comes while the lock is held.
+TEST(ChildTest, AChildForkedWhileAnotherThreadHoldsATablesLockFindsItFree) {
+    const rig::TempFolder folder;
+    const std::string zip = resourcesZip(folder);
+    const std::string resourcesBefore = files::getResourceDirectory();
+    files::setResourceDirectory(zip);
+    desktop::StandIns& host = desktop::StandIns::instance();
+    host.set("rig/Held", "hold", [] {});
+    const java::Method held{"rig/Held", "hold", "()V"};
+    std::atomic<bool> inTheHost = false;
+    host.setObserver([&](const java::Method& method, std::span<const java::Value>) {
+        if (method.className == held.className) {
+            inTheHost = true;
+            std::this_thread::sleep_for(100ms);  // under the stand-ins' lock
+        }
+    });
+    struct Case {
+        const char* what;
+        std::function<void()> holdOnce;
+        std::function<int()> inChild;
+    };
+    const Case cases[] = {
+        {"the host's stand-ins", [&] { host.callStatic(held, {}); }, [&] { return host.hasClass("rig/Held") ? 0 : 1; }},
+        {"the places of the files", [&] { files::setResourceDirectory(zip); },
+         [&] { return files::getResourceDirectory() == zip ? 0 : 1; }},
+        {"a package", [&] { (void)files::loadBundled("large.bin"); },
+         [&] {
+             // After the parent's reader has stopped: the package's file is shared with it.
+             std::this_thread::sleep_for(200ms);
+             const auto bytes = files::loadBundled("small/7.txt");
+             return bytes && bytes->size() == 1 && (*bytes)[0] == 'S' ? 0 : 1;
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        for (int fork = 0; fork < 5; ++fork) {
+            std::atomic<int> held = 0;
+            std::jthread holder([&](std::stop_token stop) {
+                while (!stop.stop_requested()) {
+                    each.holdOnce();
+                    ++held;
+                    std::this_thread::sleep_for(1ms);  // room for the fork to take the lock
+                }
+            });
+            // Into a while of holding, rather than just after one.
+            ASSERT_TRUE(rig::eventually([&] { return held > 1; }));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1 + fork * 7 % 13));
+            rig::Child child(std::string("a child forked while another thread held ") + each.what, each.inChild);
+            holder.request_stop();
+            holder.join();
+            EXPECT_EQ(rig::exitCodeOf(child.wait(5s)), 0) << "fork " << fork;
+        }
+    }
+    host.setObserver(nullptr);
+    host.remove("rig/Held", "hold");
+    if (!resourcesBefore.empty()) {
+        files::setResourceDirectory(resourcesBefore);
+    }
+    EXPECT_TRUE(inTheHost);
+}
+
+}  // namespace
