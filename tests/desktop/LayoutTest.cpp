@@ -560,13 +560,16 @@ protected:
     }
 
     /// The detail of a potion, with its Use button.
-    velora::ItemDetail* openPotionsDetail() {
+    velora::ItemDetail* openPotionsDetail() { return openPowerItemsDetail("Potion", &usedButton); }
+
+    /// The detail of a power item of that name, with the buttons that `source` gives it.
+    velora::ItemDetail* openPowerItemsDetail(const std::string& name, velora::ItemDetailFunctionSource* source) {
         auto detail = engine::makeRef<velora::PropItemDetailCommonData>();
-        detail->name = "Potion";
+        detail->name = name;
         detail->itemType = velora::kItemPower;
         const auto message = engine::makeRef<velora::EquipBagItemDetailNetMsg>(3, 70);
         message->setDetailCommonData(detail);
-        return open(velora::ItemDetail::create(message, &usedButton, ""));
+        return open(velora::ItemDetail::create(message, source, ""));
     }
 
     UsedButton usedButton;
@@ -1495,12 +1498,7 @@ TEST_F(LayoutInTheGameTest, AWordOfAWindowBehindThatAWindowInFrontCutsIsNamedBut
 // named as under any window in front, but not where the detail covers it whole or leaves it whole.
 TEST_F(LayoutInTheGameTest, AWordOfTheWindowThatAnItemsDetailStandsBesideIsNamedWhereTheDetailsEdgeCutsIt) {
     ui::UESurfaceNode* opener = open(ui::UESurfaceNode::create());
-    auto detail = engine::makeRef<velora::PropItemDetailCommonData>();
-    detail->name = "Chain Coif";
-    detail->itemType = velora::kItemPower;
-    const auto message = engine::makeRef<velora::EquipBagItemDetailNetMsg>(3, 70);
-    message->setDetailCommonData(detail);
-    velora::ItemDetail* popup = open(velora::ItemDetail::create(message, nullptr, ""));
+    velora::ItemDetail* popup = openPowerItemsDetail("Chain Coif", nullptr);
     popup->setAlignment(velora::ItemDetail::kAlignLeft);
     settle();
     ASSERT_TRUE(popup->closeControls().empty()) << "the detail stands beside its opener, with no touch beside it";
@@ -1730,12 +1728,7 @@ const velora::TextShow* textReading(const engine::Node* node, const std::string&
 }
 
 TEST_F(LayoutInTheGameTest, TheOverlaysWarningGivesWayToTheNameOfAnItemsDetail) {
-    auto detail = engine::makeRef<velora::PropItemDetailCommonData>();
-    detail->name = "Chain Coif";
-    detail->itemType = velora::kItemPower;
-    const auto message = engine::makeRef<velora::EquipBagItemDetailNetMsg>(3, 70);
-    message->setDetailCommonData(detail);
-    velora::ItemDetail* popup = open(velora::ItemDetail::create(message, nullptr, ""));
+    velora::ItemDetail* popup = openPowerItemsDetail("Chain Coif", nullptr);
     const velora::TextShow* name = textReading(popup, "Chain Coif");
     ASSERT_NE(name, nullptr);
 
