@@ -12,6 +12,7 @@
 #include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/records/GetNpcDetialNetMsg.h"
@@ -220,9 +221,18 @@ void ItemDetaiFuction::close() {
 }
 
 void ItemDetaiFuction::show(engine::Node* window) {
-    if (popup_ && window) {
-        popup_->addComponent(window);
+    if (!popup_ || !window) {
+        return;
     }
+    // What the detail's buttons open over it, a count to choose or a question, takes every touch until it is answered:
+    // its shade tells the player that the detail, and the bag or store beside which it may stand, wait for it.
+    const auto& children = window->getChildren();
+    if (std::ranges::none_of(children, [](const engine::Ref<engine::Node>& child) {
+            return dynamic_cast<const WindowShade*>(child.get()) != nullptr;
+        })) {
+        WindowShade::layUnder(*window);
+    }
+    popup_->addComponent(window);
 }
 
 void ItemDetaiFuction::ask(const std::string& question, const std::string& okAction, const std::string& cancelAction,

@@ -1,5 +1,8 @@
 #include "Classes/items/ItemDetail.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GlobalConfig.h"
@@ -232,11 +235,10 @@ float ItemDetail::sectionWidth() const {
 
 void ItemDetail::fillSections() {
     list_->removeAllComponent();
-    auto add = [this, y = 0.0f](vl::UICompoment* section) mutable {
+    std::vector<vl::UICompoment*> sections;
+    auto add = [&sections](vl::UICompoment* section) {
         if (section) {
-            section->setPosition(0, y);
-            y += section->getContentSize().height;
-            list_->addComponent(section);
+            sections.push_back(section);
         }
     };
     const uint8_t type = getDetail()->itemType;
@@ -265,6 +267,26 @@ void ItemDetail::fillSections() {
     add(createMagicAttr());
     if (type != kItemMercenaryEquipment) {
         add(createDescriptionAndCD());
+    }
+    // Each section ends with the gap before the next; the last one's would be room past all that the list holds, and a
+    // detail whose lines all fit but for that gap would scroll by it, its bar showing with nothing more to bring in.
+    if (!sections.empty()) {
+        vl::UICompoment* last = sections.back();
+        float end = 0;
+        for (const engine::Node* child : last->getChildren()) {
+            if (child->isVisible()) {
+                end = std::max(end, child->boundingBox().getMaxY());
+            }
+        }
+        if (end > 0 && end < last->getContentSize().height) {
+            last->setContentSize({last->getContentSize().width, end});
+        }
+    }
+    float y = 0;
+    for (vl::UICompoment* section : sections) {
+        section->setPosition(0, y);
+        y += section->getContentSize().height;
+        list_->addComponent(section);
     }
 }
 

@@ -152,7 +152,6 @@ private:
     void setModal(bool modal);
     /// Placed beside another window, whose touches it lets through.
     bool standsBeside() const;
-    bool standsBesideItsOpener() const override { return standsBeside(); }
     void movePanel(Alignment alignment);
     void disableOtherClose();
     void enableOtherClose();

@@ -560,13 +560,16 @@ protected:
     }
 
     /// The detail of a potion, with its Use button.
-    velora::ItemDetail* openPotionsDetail() {
+    velora::ItemDetail* openPotionsDetail() { return openPowerItemsDetail("Potion", &usedButton); }
+
+    /// The detail of a power item of that name, with the buttons that `source` gives it.
+    velora::ItemDetail* openPowerItemsDetail(const std::string& name, velora::ItemDetailFunctionSource* source) {
         auto detail = engine::makeRef<velora::PropItemDetailCommonData>();
-        detail->name = "Potion";
+        detail->name = name;
         detail->itemType = velora::kItemPower;
         const auto message = engine::makeRef<velora::EquipBagItemDetailNetMsg>(3, 70);
         message->setDetailCommonData(detail);
-        return open(velora::ItemDetail::create(message, &usedButton, ""));
+        return open(velora::ItemDetail::create(message, source, ""));
     }
 
     UsedButton usedButton;
@@ -1228,6 +1231,17 @@ TEST_F(LayoutInTheGameTest, ANoticeLeavesTheRibbonOfAWindowsTitleAndOneOnItsEndI
     ASSERT_FALSE(velora::screenBoxOf(*node("ItemObtain/totalcontainers")).intersectsRect(letters));
     EXPECT_THAT(layoutFaults(), Contains(AllOf(HasSubstr("\"Iron Scrap\""), HasSubstr("lies on the title \"Hero\""))));
 
+    // Under the shade of a window in front, as of an item's detail opened from the notice, the window's title is not
+    // what the player reads now: the end of its ribbon is not kept, though its letters are.
+    {
+        const engine::Ref<ui::UESurfaceNode> front = open(ui::UESurfaceNode::create());
+        velora::WindowShade::layUnder(*front);
+        (void)passUntil([] { return false; }, 0.05f);
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("at its ribbon's end"))));
+        front->removeFromParent();
+        (void)passUntil([] { return false; }, 0.05f);
+    }
+
     // Where every other place lies on an icon, a picture that tells something of its own, the ribbon's end is no worse
     // a place: the game's notices weigh it as one icon among the others, and so does the check. The icons lie under
     // the window's backdrop, so that they hide none of its texts from the check.
@@ -1243,6 +1257,32 @@ TEST_F(LayoutInTheGameTest, ANoticeLeavesTheRibbonOfAWindowsTitleAndOneOnItsEndI
         }
     }
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("at its ribbon's end"))));
+}
+
+// A question that a window asks inside itself, as an item's detail asks before a sale, is a dialog in front of it: a
+// notice of loot that lies on the question's empty part lies on none of the window's list beneath it, which the
+// question hides, as a dialog of its own would.
+TEST_F(LayoutInTheGameTest, AQuestionAskedInsideAWindowHidesItsListFromANotice) {
+    velora::ItemDetail* detail = openPotionsDetail();
+    velora::PopUpUI* question = velora::PopUpUI::createPopUpUI("ok", "back", "Sell it?", nullptr);
+    question->createUI();
+    detail->addComponent(question);
+    settle();
+    const engine::Rect list = velora::screenBoxOf(*node("ItemDetail/UIScrollViewExt"));
+
+    velora::ItemObtain* loot = open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Iron Scrap", 3, 0));
+    ASSERT_NE(loot, nullptr);
+    (void)passUntil([] { return false; }, 0.1f);
+    loot->unscheduleAll();
+    engine::Node* moved = loot->getSurface();
+    const engine::Rect shown = velora::screenBoxOf(*node("ItemObtain/totalcontainers"));
+    const engine::Point gap = list.center() - shown.center();
+    const engine::Point from = moved->convertToWorldSpace({0, 0});
+    moved->setPosition(moved->getPosition() + moved->getParent()->convertToNodeSpace(from + gap) -
+                       moved->getParent()->convertToNodeSpace(from));
+    (void)passUntil([] { return false; }, 0.05f);
+    ASSERT_TRUE(velora::screenBoxOf(*node("ItemObtain/totalcontainers")).intersectsRect(list));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"UIScrollViewExt\""))));
 }
 
 // Over the hero's bag with a page of items, whose cells, tabs and texts leave no place clear of the title's ribbon, the
@@ -1269,6 +1309,10 @@ TEST_F(LayoutInTheGameTest, ANoticeOverABagThatLeavesItOnlyTheRibbonsEndShowsThe
     }
     server.expect(0x3517);
     server.reply(0x2514, rig::Wire().u32(0));
+    settle();
+    // The purse under the worn pieces leaves room beside the Sort button: a line of the bag's there fills it.
+    const engine::Rect sort = velora::screenBoxOf(*node("RoleBag/zl"));
+    textAt(node("RoleBag"), "Sorted by kind", {sort.getMinX() - 160, sort.getMidY()});
     settle();
     const engine::Node* plate = velora::plateOf(*node("ChildMenuUI/\"Hero\""));
     ASSERT_NE(plate, nullptr);
@@ -1447,6 +1491,35 @@ TEST_F(LayoutInTheGameTest, AWordOfAWindowBehindThatAWindowInFrontCutsIsNamedBut
     ASSERT_FALSE(clearOfBoth.intersectsRect(letters));
     EXPECT_EQ(velora::placeClearOf(clearOfBoth, velora::whatTheWindowsShow(nullptr)).box, clearOfBoth);
     EXPECT_FALSE(velora::GameWorld::namesGiveWayTo(*shade, screen));
+}
+
+// An item's detail placed beside the window that it was opened from, as beside the bag's cells, lays no shade: that
+// window stays in play, and a word of it that the detail's edge cuts reads as other words, as "Gold" as "Gol". It is
+// named as under any window in front, but not where the detail covers it whole or leaves it whole.
+TEST_F(LayoutInTheGameTest, AWordOfTheWindowThatAnItemsDetailStandsBesideIsNamedWhereTheDetailsEdgeCutsIt) {
+    ui::UESurfaceNode* opener = open(ui::UESurfaceNode::create());
+    velora::ItemDetail* popup = openPowerItemsDetail("Chain Coif", nullptr);
+    popup->setAlignment(velora::ItemDetail::kAlignLeft);
+    settle();
+    ASSERT_TRUE(popup->closeControls().empty()) << "the detail stands beside its opener, with no touch beside it";
+    const engine::Rect panel = velora::screenBoxOf(*popup->getUENode("tz1"));
+
+    const auto cut = AllOf(HasSubstr("\"Diamonds\""), HasSubstr("is cut by the edge of \"ItemDetail\""));
+    struct Case {
+        const char* what;
+        engine::Point middle;
+        bool named;
+    };
+    for (const Case& each : {Case{"across the detail's side", {panel.getMaxX(), panel.getMidY()}, true},
+                             Case{"across the detail's foot", {panel.getMidX(), panel.getMinY()}, true},
+                             Case{"under the detail whole", panel.center(), false},
+                             Case{"beside the detail whole", {panel.getMaxX() + 80, panel.getMidY()}, false}}) {
+        SCOPED_TRACE(each.what);
+        engine::Label* word = textAt(opener, "Diamonds", each.middle);
+        settle();
+        EXPECT_EQ(each.named, testing::Value(layoutFaults(), Contains(cut)));
+        word->removeFromParent();
+    }
 }
 
 // Where no place on the screen is clear of what the windows show, as over a dungeon's cards, which fill their window
@@ -1655,12 +1728,7 @@ const velora::TextShow* textReading(const engine::Node* node, const std::string&
 }
 
 TEST_F(LayoutInTheGameTest, TheOverlaysWarningGivesWayToTheNameOfAnItemsDetail) {
-    auto detail = engine::makeRef<velora::PropItemDetailCommonData>();
-    detail->name = "Chain Coif";
-    detail->itemType = velora::kItemPower;
-    const auto message = engine::makeRef<velora::EquipBagItemDetailNetMsg>(3, 70);
-    message->setDetailCommonData(detail);
-    velora::ItemDetail* popup = open(velora::ItemDetail::create(message, nullptr, ""));
+    velora::ItemDetail* popup = openPowerItemsDetail("Chain Coif", nullptr);
     const velora::TextShow* name = textReading(popup, "Chain Coif");
     ASSERT_NE(name, nullptr);
 
@@ -1686,8 +1754,8 @@ TEST_F(LayoutInTheGameTest, AnItemsDescriptionUnderTheFootOfItsDetailIsThereToSc
     detail->itemType = velora::kItemEquipment;
     detail->equip.needSex = velora::EquipAttrbute::kEitherSex;
     detail->equip.basePower = 770;
-    detail->attrs = {{"", 104, 30, 42}, {"", 105, 42, 42}, {"", 4, 5, 5}};
-    detail->equip.holes.resize(2);
+    detail->attrs = {{"", 104, 30, 42}, {"", 4, 5, 5}};
+    detail->equip.holes.clear();
     detail->description = kDescription;
     const auto message = engine::makeRef<velora::EquipBagItemDetailNetMsg>(3, 70);
     message->setDetailCommonData(detail);

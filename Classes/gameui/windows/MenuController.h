@@ -55,9 +55,6 @@ public:
     /// Whether the window lives until the player touches one of its `closeControls`, also while it has no layout yet:
     /// a result whose way out takes the player off the map is never closed plainly, which would leave him there.
     virtual bool leavesOnlyByItsControls() const { return false; }
-    /// Whether the window stands beside the window that it was opened from, over a part of it, and lets that window's
-    /// touches through: the other stays in play, so it lays no shade.
-    virtual bool standsBesideItsOpener() const { return false; }
     /// Once `setClosed` has run: the window is on its way out, and what is behind it is in front.
     bool isLeaving() const { return leaving_; }
     /// Tells the parent form, leaves it in the next tick, and fires `closeDelegate`.

@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 
-#include "Classes/gameui/windows/MenuController.h"
 #include "desktop/probe/Probe.h"
 
 namespace desktop::layout {
@@ -59,18 +58,6 @@ Point middleOfWhatShows(const Rect& ink, const Rect& area) {
     return std::ranges::max(sides, {}, [](const Rect& side) { return side.size.width * side.size.height; }).center();
 }
 
-/// A window placed beside the one that it was opened from, over a part of it, as an item's detail beside the bag's
-/// cells, leaves that window in play and lays no shade: where it stands is its own rule, not a window in front.
-bool standsBesideItsOpener(const Node* node) {
-    for (; node; node = node->getParent()) {
-        if (const auto* window = dynamic_cast<const velora::MenuController*>(node);
-            window && window->standsBesideItsOpener()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string nameOfWindow(const Node* window) {
     return "\"" + probe::nameOrClassOf(const_cast<Node*>(window)) + "\"";
 }
@@ -80,9 +67,10 @@ std::string nameOfWindow(const Node* window) {
 /// A word of a window behind that the edge of a window in front cuts, part of it shown and part hidden, reads as other
 /// words, as "Stamina" read as "Stam" beside a window laid over the dungeons' book. A word that the window in front
 /// hides whole, or leaves whole, is not cut, and nor is one under a shade that the window in front lays under itself,
-/// which tells the player that the window behind is not in play, nor one under a window that stands beside it. A
-/// window that grows or shrinks as it opens or closes
-/// is judged once it rests.
+/// which tells the player that the window behind is not in play. A window placed beside the one it was opened from, as
+/// an item's detail beside the bag's cells, lays no shade, since that window stays in play: a word of it that the
+/// detail's edge cuts is named as any other. A window that grows or shrinks as it opens or closes is judged once it
+/// rests.
 void Check::compareTheWordsCutByAWindowInFront() {
     for (const Shown& text : shown_) {
         if (text.overlay || !text.window || (text.place != Place::Window && text.place != Place::Top) ||
@@ -94,7 +82,7 @@ void Check::compareTheWordsCutByAWindowInFront() {
                 if (cover.overlay || !cover.window || cover.order <= text.order || cover.window == text.window ||
                     isWithin(text.window, cover.window) ||
                     (cover.place != Place::Window && cover.place != Place::Top) || isNotice(cover.node) ||
-                    isGrowing(*cover.node) || standsBesideItsOpener(cover.node) || !cutsAWord(text, cover.area) ||
+                    isGrowing(*cover.node) || !cutsAWord(text, cover.area) ||
                     isHidden(text, middleOfWhatShows(text.ink, cover.area))) {
                     continue;
                 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/EffectManage.h"
@@ -97,8 +98,10 @@ Place placeOf(const Node* node) {
 const Node* windowOf(const Node* node) {
     for (const Node* above = node; above && above->getParent(); above = above->getParent()) {
         const Node* parent = above->getParent();
+        // A question asked inside a window, as the one that an item's detail asks over itself, is a dialog of its own.
         if ((dynamic_cast<const ui::VLFormBase*>(above) && !dynamic_cast<const velora::GameMenu*>(above)) ||
-            dynamic_cast<const velora::GameMenu*>(parent) || dynamic_cast<const velora::TopLayer*>(parent)) {
+            dynamic_cast<const velora::PopUpUIBase*>(above) || dynamic_cast<const velora::GameMenu*>(parent) ||
+            dynamic_cast<const velora::TopLayer*>(parent)) {
             return above;
         }
     }

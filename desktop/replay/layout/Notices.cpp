@@ -234,6 +234,12 @@ std::vector<const Shown*> Check::titles() const {
 /// place is clear, as over a bag whose cells fill the rest: there it shows on the ribbon's end rather than wait.
 void Check::compareTheNoticesWithTheTitles() {
     const std::vector<const Shown*> shownTitles = titles();
+    // The title of a window that a window in front has laid its shade over is not what the player reads now, as the
+    // bag's behind an item's detail opened from a notice of loot: its letters are left, its ribbon's end is not kept.
+    const auto isUnderAShade = [&](const Shown& title) {
+        return std::ranges::any_of(
+            shades_, [&](const Cover& shade) { return shade.order > title.order && overlaps(shade.area, title.ink); });
+    };
     for (const Shown& notice : shown_) {
         if (!isNotice(notice.node) || liesWhereNoPlaceIsClear(notice)) {
             continue;
@@ -253,7 +259,7 @@ void Check::compareTheNoticesWithTheTitles() {
             const std::optional<Rect> ribbon = ribbonOf(*title);
             if (overlaps(area, title->ink)) {
                 fault("\"" + notice.text + "\" lies on the title \"" + title->text + "\"");
-            } else if (ribbon && overlaps(area, *ribbon) && anotherPlaceIsClear()) {
+            } else if (ribbon && overlaps(area, *ribbon) && !isUnderAShade(*title) && anotherPlaceIsClear()) {
                 fault("\"" + notice.text + "\" lies on the title \"" + title->text +
                       "\" at its ribbon's end, where another place is clear");
             }

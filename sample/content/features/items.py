@@ -129,7 +129,12 @@ ini(CONFIG, "warning", {5: "Type a number."} | dict(enumerate(LIMITS, 6)) | dict
 
 # The detail
 
-DETAIL_WIDTH, DETAIL_HEIGHT, BUTTON_WIDTH = 400, 560, 116
+# Beside a main window, as the bag, the card lies inside the window's page, below its title and its tabs, so that its
+# edge runs through none of their words: its top is just below a tabbed window's tabs, and its foot where the page
+# ends. Moved aside, it covers one side of such a page whole, the worn pieces or the bag's cells, up to the page's edge.
+# Centred, its title block ends above the middle of the screen, where a question asked over the detail begins.
+DETAIL_WIDTH, DETAIL_HEIGHT, BUTTON_WIDTH = 470, 481, 116
+DETAIL_TOP = 119
 GEAR_LINES = 36
 
 
@@ -147,7 +152,8 @@ def detail(*content, **captions):
     box = card(
         "tz1", *(content or [space()]), foot, w=DETAIL_WIDTH, h=DETAIL_HEIGHT, pad=14, touch=True, frame=theme.TOOLTIP
     )
-    return root(canvas("totalcontainers", at(0, 0, box, "centre"), touch=True, w=960, h=640), modal=True)
+    below_the_middle = DETAIL_TOP + DETAIL_HEIGHT // 2 - 640 // 2
+    return root(canvas("totalcontainers", at(0, below_the_middle, box, "centre"), touch=True, w=960, h=640), modal=True)
 
 
 @layout("wupin/ui_wupin.gui.xml")
@@ -209,6 +215,9 @@ def purse():
     return row(stat("Gold", "sz"), stat("Diamonds", "sz1"), button("zl", "Sort", w=100))
 
 
+WORN_WIDTH = 410
+
+
 @layout("beibao/ui_beibao.gui.xml")
 def bag():
     def side(numbers):
@@ -216,11 +225,15 @@ def bag():
 
     score = row(text("Gear score"), label("sz3", w=130, h=36), name="xnk1", touch=True)
     figure = column(image("dw", w=230, h=330), score, align="centre")
-    worn = canvas("worn_area", row(side(range(1, 6)), figure, side(range(6, 11)), name="xnk"), w=410, touch=True)
+    worn = canvas("worn_area", row(side(range(1, 6)), figure, side(range(6, 11)), name="xnk"), w=WORN_WIDTH, touch=True)
     tabs = row(
         toggle("uitabview", "Bag", h=40), toggle("uitabview1", "Fashion", h=40), badge("xbt1", hidden=True), gap=6
     )
-    return page(row(worn, space(), canvas("nnk", tabs, paged_grid("wk"), w=4 * (CELL + GAP)), align="start"), purse())
+    # The purse lies under the worn pieces and the button under the cells, so that the item's detail, standing over
+    # either side, covers the words on that side whole and leaves those on the other whole.
+    money = row(space(16), row(stat("Gold", "sz"), stat("Diamonds", "sz1"), w=WORN_WIDTH - 34), space())
+    cells = canvas("nnk", tabs, paged_grid("wk"), w=4 * (CELL + GAP))
+    return page(row(worn, space(), cells, align="start"), row(money, button("zl", "Sort", w=100)))
 
 
 @layout("cangku/ui_cangku.gui.xml")
