@@ -11,6 +11,7 @@
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/net/SocketController.h"
@@ -138,6 +139,9 @@ bool UnderCityRewardUI::initWith(UnderCityResultAndRewardNetMsg* message) {
     if (!message || !message->getRewardData() || !loadLayout("fuben/ui_fb_fanpai.gui.xml")) {
         return false;
     }
+    // As the result before them, the cards take every touch on the screen, beside their box too, where the HUD's
+    // frames and buttons still show at 960 x 640: the shade says that none of it is in play while they stand.
+    WindowShade::layUnder(*this);
     scheduleUpdate();
     deductTimeGone();
     growFrom(getSurface()->getPosition() + getContentSize().center());

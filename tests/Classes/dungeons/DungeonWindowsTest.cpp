@@ -19,9 +19,11 @@
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
+#include "platform/engine/input/TouchDispatcher.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/services/NotificationCenter.h"
@@ -855,6 +857,45 @@ TEST_F(DungeonResultTest, AResultWinsInTheMiddleFillsInAtATouchAndHandsOverToThe
     settle();
     EXPECT_FALSE(sees("UnderCityResultUI"));
     EXPECT_TRUE(sees("UnderCityRewardUI"));
+}
+
+// The result and the cards after it take every touch on the screen, beside their boxes too, where the HUD's party
+// frame and buttons show at their sides and their edges cross them: each lays a shade over the whole screen that dims
+// what it holds back, so that no half-shown button of the HUD reads as one still there to tap.
+TEST_F(DungeonResultTest, TheResultAndItsCardsShadeTheWholeScreenWhoseTouchesTheyTake) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const auto shadesWhatItHolds = [&](const char* name) {
+        SCOPED_TRACE(name);
+        const engine::Node* window = node(name);
+        ASSERT_NE(window, nullptr);
+        const auto shade = std::ranges::find_if(window->getChildren(), [](const engine::Ref<engine::Node>& child) {
+            return dynamic_cast<const WindowShade*>(child.get()) != nullptr;
+        });
+        ASSERT_NE(shade, window->getChildren().end()) << "no shade under the window";
+        EXPECT_GE(dynamic_cast<const WindowShade&>(**shade).getDisplayedOpacity(), WindowShade::kDim);
+        const engine::Rect shaded = screenBoxOf(**shade);
+        for (const engine::Point corner : {engine::Point{screen.getMinX() + 2, screen.getMinY() + 2},
+                                           engine::Point{screen.getMaxX() - 2, screen.getMaxY() - 2}}) {
+            EXPECT_TRUE(shaded.containsPoint(corner)) << "the shade leaves " << corner.x << "," << corner.y;
+            // The shade's word is true: a touch there goes to the window, not to what lies behind.
+            const engine::Node* taker = engine::TouchDispatcher::instance().takerAt(corner);
+            while (taker && taker != window) {
+                taker = taker->getParent();
+            }
+            EXPECT_EQ(taker, window) << "a touch at " << corner.x << "," << corner.y << " passes the window";
+        }
+    };
+    open(UnderCityResultUI::createUnderCityResultUI(engine::makeRef<UnderCityResultAndRewardNetMsg>(
+        1, 0, UnderCityResult(6, 120, 300, 9, 75, false), UnderCityReward(60, {0}, {0}, 0, 0))));
+    ASSERT_TRUE(passUntil([] { return sees("jl5"); }));
+    settle();
+    shadesWhatItHolds("UnderCityResultUI");
+    tap("canvas3");
+    pass(0.6f);
+    tap("canvas3");
+    settle();
+    ASSERT_TRUE(sees("UnderCityRewardUI"));
+    shadesWhatItHolds("UnderCityRewardUI");
 }
 
 // The helper remembered as no friend when she was picked is asked about at the cards' Leave, once, unless the friend
