@@ -393,6 +393,21 @@ TEST_F(ItemDetailTest, TheBackKeyClosesTheQuantityPanelBeforeTheDetail) {
     EXPECT_FALSE(sees("ItemDetail"));
 }
 
+// What the panel asking how many is told of goes with the detail that holds it: over the bag it would tell of a panel
+// that is not there.
+TEST_F(ItemDetailTest, TheQuantitysWarningGoesWithTheDetail) {
+    const engine::Weak<ItemDetail> window = openDetail({{"but1", kItemBtnUse}, {"but7", kItemBtnUseAll}});
+    tap("but1");
+    tap("jh1");
+    pass(0.5f);
+    ASSERT_EQ(warning(), "One is the least.");
+    window->closeAsThePlayerDoes();
+    window->closeAsThePlayerDoes();
+    settle();
+    ASSERT_FALSE(sees("ItemDetail"));
+    EXPECT_EQ(warning(), "");
+}
+
 TEST_F(ItemDetailTest, AnExchangeRefusesANumberThatTheRequestCannotHold) {
     openDetail({{"but1", kItemBtnExchangeAll}});
     tap("but1");

@@ -442,6 +442,19 @@ TEST_F(PetTest, ALockIsAskedForAndARefusedLockChangesNothing) {
     server.expect(0x660E, Wire().u64(1).u8(1));
 }
 
+// What the altar tells of its cards goes as the altar closes: over the town it would tell of a card not shown.
+TEST_F(PetTest, TheAltarsWarningGoesWithTheAltar) {
+    const engine::Weak<PetSpriteFightUI> altar(openAltar({kEmber, kRime}));
+    altar->changeSelectByIndex(1);
+    pass(1);
+    tap("PetSpriteFightUI/zjn1");
+    ASSERT_EQ(warning(), "Put the card on the altar first.");
+    altar->closeAsThePlayerDoes();
+    settle();
+    ASSERT_FALSE(sees("PetSpriteFightUI"));
+    EXPECT_EQ(warning(), "");
+}
+
 TEST_F(PetTest, OnlyACardOnTheAltarIsCalledOutAndTheFightingOneStaysOnIt) {
     PetSpriteFightUI* altar = openAltar({kEmber, kRime});
     altar->changeSelectByIndex(1);
