@@ -21,6 +21,7 @@
 #include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/text/TextLayer.h"
+#include "velorasoft/ui/PanelContainer.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -219,6 +220,49 @@ TEST_F(ItemDetailTest, ADetailThatItsListHoldsWholeShowsNoBar) {
     EXPECT_FALSE(dynamic_cast<const ui::UIScrollViewExt&>(*list).showsBarAlong(true));
 }
 
+/// The lowest point, in the coordinates of the list's content, of what `node` and the nodes below it draw.
+float lowestDrawn(const engine::Node& node, const engine::Node& content) {
+    float lowest = 0;
+    if (!node.isVisible()) {
+        return lowest;
+    }
+    const engine::Size size = node.getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        for (const engine::Point corner : {engine::Point{0, 0}, engine::Point{size.width, size.height}}) {
+            lowest = std::max(lowest, content.convertToNodeSpace(node.convertToWorldSpace(corner)).y);
+        }
+    }
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        lowest = std::max(lowest, lowestDrawn(*child, content));
+    }
+    return lowest;
+}
+
+// A list shows its bar only where it holds more than it shows: a potion's detail whose words end just above the list's
+// foot shows none, for the gap that each section keeps before the next is no room to scroll to after the last; and
+// one whose words run just past its foot shows it.
+TEST_F(ItemDetailTest, TheListShowsItsBarWhereItsWordsRunPastItsFootAndNotWhereOnlyTheLastGapWould) {
+    detail->description = "A red draught that closes wounds.";
+    detail->prop.cdTime = 30;
+    ItemDetail* popup = openDetail({{"but1", kItemBtnUse}});
+    auto* list = dynamic_cast<ui::UIScrollViewExt*>(listIn(popup));
+    ASSERT_NE(list, nullptr);
+    const engine::Node& content = *list->getPanContainer();
+    float lowest = 0;
+    for (const engine::Ref<engine::Node>& section : content.getChildren()) {
+        for (const engine::Ref<engine::Node>& drawn : section->getChildren()) {
+            lowest = std::max(lowest, lowestDrawn(*drawn, content));
+        }
+    }
+    ASSERT_GT(lowest, 0);
+    const float width = list->getContentSize().width;
+    for (const auto& [room, shows] : {std::pair{lowest + 4, false}, std::pair{lowest - 4, true}}) {
+        SCOPED_TRACE(room);
+        list->setContentSize({width, room});
+        EXPECT_EQ(list->showsBarAlong(true), shows);
+    }
+}
+
 /// The rich text under `node` that shows `words`, or null.
 const TextShow* richTextShowing(const engine::Node& node, const std::string& words) {
     if (const auto* text = dynamic_cast<const TextShow*>(&node); text && text->getString() == words) {
@@ -406,6 +450,41 @@ TEST_F(ItemDetailTest, TheQuantitysWarningGoesWithTheDetail) {
     settle();
     ASSERT_FALSE(sees("ItemDetail"));
     EXPECT_EQ(warning(), "");
+}
+
+// The panel that asks how many takes every touch until it is answered: its shade dims the detail beneath it, beyond the
+// panel's own box, as the other questions' shades do, so that the player sees that the detail waits for it.
+TEST_F(ItemDetailTest, ThePanelThatAsksHowManyDimsTheDetailBeneathIt) {
+    // Beside the bag, as the player opens it from a cell.
+    ItemDetail* popup = openDetail({{"but1", kItemBtnUse}, {"but7", kItemBtnUseAll}});
+    popup->setAlignment(ItemDetail::kAlignLeft);
+    settle();
+    const engine::Node& card = *popup->getUENode("tz1");
+    const auto toScreen = [&](engine::Point point) {
+        return engine::Director::instance().convertToUI(card.convertToWorldSpace(point));
+    };
+    // The card's lowest fifth, with its buttons, lies below the panel, which stands over the middle of the screen.
+    const engine::Size size = card.getContentSize();
+    const engine::Point one = toScreen({0, size.height * 0.8f});
+    const engine::Point other = toScreen({size.width, size.height});
+    const auto brightness = [&] {
+        const desktop::Screenshot shot = screenshot();
+        int64_t sum = 0;
+        for (int y = static_cast<int>(std::min(one.y, other.y)); y < static_cast<int>(std::max(one.y, other.y)); ++y) {
+            for (int x = static_cast<int>(std::min(one.x, other.x)); x < static_cast<int>(std::max(one.x, other.x));
+                 ++x) {
+                const uint32_t colour = shot.at(x, y);
+                sum += (colour & 0xFF) + ((colour >> 8) & 0xFF) + ((colour >> 16) & 0xFF);
+            }
+        }
+        return sum;
+    };
+    const int64_t open = brightness();
+    ASSERT_GT(open, 0);
+    tap("but1");
+    ASSERT_TRUE(sees("mzsrk"));
+    frames(2);
+    EXPECT_LT(brightness(), open * 3 / 4) << "the detail beneath the panel is not dimmed";
 }
 
 TEST_F(ItemDetailTest, AnExchangeRefusesANumberThatTheRequestCannotHold) {
