@@ -154,6 +154,10 @@ void GameScene::onEnterTransitionDidFinish() {
         story->changeMapFinish();
     }
     greetMap();
+    // What the server sent after the arrival has waited in the queue while the map loaded. Taken in before the first
+    // frame, it shows from that frame on, and the HUD does not first show what it replaces, as the town's tasks
+    // where a dungeon's party frame stands, for the 0.3 s until the first tick.
+    takeInData(0);
 }
 
 void GameScene::buildLayers() {
@@ -337,11 +341,15 @@ void GameScene::showChangeMapPrompt(int type) {
     }
 }
 
-void GameScene::tick(float seconds) {
+void GameScene::takeInData(float seconds) {
     if (!PublicConst::getInstance()->isSingleMode()) {
         processAllData(seconds);
         VoiceRequest::getInstance()->processResponseData();
     }
+}
+
+void GameScene::tick(float seconds) {
+    takeInData(seconds);
     if (StoryExecutor* story = record().getStoryExecutor()) {
         story->update(seconds);
     }

@@ -147,6 +147,8 @@ private:
     static constexpr const char* kSkipStory = "story_skip";
     static constexpr const char* kContinueStory = "story_continue";
 
+    /// The packages and replies that came since the last time, unless the game plays on its own.
+    void takeInData(float seconds);
     void tick(float seconds);
     void buildLayers();
     void addBattlePanel();

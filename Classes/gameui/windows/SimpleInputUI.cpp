@@ -1,5 +1,6 @@
 #include "Classes/gameui/windows/SimpleInputUI.h"
 
+#include "Classes/gameui/util/InputChecker.h"
 #include "Classes/gameui/widgets/TextInputUI.h"
 #include "platform/engine/base/Log.h"
 #include "ui/decoder/UESurfaceNode.h"
@@ -8,7 +9,9 @@
 namespace velora {
 namespace {
 
-constexpr int kMostCharacters = 13;
+/// A row takes an account's name or password at their longest, which the forms' warnings name; a phone number is
+/// shorter.
+constexpr auto kMostCharacters = static_cast<int>(kMaxNameLength);
 
 std::string hintName(int row) {
     return vl::stringFormat("nei{0%d}", row + 1);

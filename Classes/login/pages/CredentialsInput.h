@@ -58,7 +58,8 @@ public:
     void detachWithIME(vl::UICompoment* input) override;
 
 protected:
-    /// A new account's name is shorter than the names that log in.
+    /// A new account's name is shorter than the names that log in. It is judged by the most that its field takes, not
+    /// by the login's, so that the warning of a wrong length names the figures of this form, which its hint names too.
     bool isUserNameValid() const override;
 
 private:
