@@ -177,6 +177,7 @@ void TaskDataWrap::reqAcceptTaskById(uint32_t id) {
 }
 
 void TaskDataWrap::reqCompleteTaskById(uint32_t id) {
+    handingIn_ = playedRole();
     NewSendHandler::sendNetMsg(new NetMsgFinishTask(id), this, true, true);
 }
 
@@ -202,7 +203,7 @@ void TaskDataWrap::onUnanswered(NormalNetMsg* request) {
     } else if (const auto* handIn = request->as<NetMsgFinishTask>()) {
         // Only a task that the list holds can be seen to leave it.
         if (getTaskById(handIn->taskId) != nullptr) {
-            handInsUnanswered().insert(handIn->taskId);
+            lostHandIns()[handingIn_].insert(handIn->taskId);
         }
     }
 }

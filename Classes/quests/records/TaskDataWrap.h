@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/app/PlayedRole.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "Classes/net/NetMsgListener.h"
@@ -162,6 +163,9 @@ private:
     bool createNewDetail_ = false;
     uint32_t nextTaskId_ = 0;
     bool canPopTaskDetail_ = true;
+    /// The role that sent the hand-ins under way, and its server, as they were sent: a loss is heard as the login ends,
+    /// which may have forgotten its server by then (the server ending the login, the player logging out).
+    PlayedRole handingIn_;
     /// A give-up drops the task's guide as it is sent; a refusal or a loss puts it back.
     RestoredOnFailure<uint32_t, PlayerHelpTrigger::TaskHelpMark> giveUps_{
         [this](uint32_t id, const PlayerHelpTrigger::TaskHelpMark& before) { restoreTaskHelp(id, before); }};

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "Classes/app/GameScene.h"
+#include "Classes/app/Session.h"
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/player/records/UserData.h"
@@ -431,6 +433,26 @@ TEST_F(TaskScreensTest, AHandInLostWithItsLoginIsToldOnlyToItsRoleOnThatServer) 
         EXPECT_TRUE(sees("PlayEffectData"));
         pass(3);
     }
+}
+
+// A login that the server ends itself (the account entered elsewhere) ends the hand-in's wait with it, the login's
+// server forgotten as the game goes back to the login: the hand-in is still the role's on that server, told at its
+// next login there.
+TEST_F(TaskScreensTest, AHandInLostAsTheServerEndsTheLoginIsToldAtTheRolesNextLoginOnItsServer) {
+    static constexpr rig::WireServer kHeroServer{.zone = 1, .id = 1, .logic = 11};
+    rig::listServers({kHeroServer});
+    rig::logInAgain(*this, {}, {}, [] { rig::chooseServer(kHeroServer); });
+    handInTheFirstOfTwo();
+    server.push(0x1105, Wire());
+    ASSERT_TRUE(passUntil([] { return LoginSession::isOpen() && !GameScene::getInstance(); }));
+    pass(1);
+    faults.take();
+    rig::chooseServer(kHeroServer);
+    server.connectClient();
+    enterWorld();
+    server.takeRequests();
+    listAfterTheHandIn(true);
+    EXPECT_TRUE(sees("PlayEffectData")) << "the hand-in was lost with its login";
 }
 
 // A task that the player gives up after its hand-in was lost leaves the list for that: its leaving tells of no task
