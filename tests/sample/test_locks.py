@@ -28,6 +28,13 @@ TABLES = {
     ("player/UserRebornUI.cpp", "jump->function"): ("kJumps", (1,)),
     ("strengthen/StrengthenMainMenu.cpp", "kTabs[index].function"): ("kTabs", (1,)),
 }
+# A check that passes on what a helper of its file is given: the file, what the check passes, and the call of that
+# helper whose argument names the function.
+PASSED_ON = {
+    # isUnlocked(function) is asked of the city's icons and of the constants that its callers pass.
+    ("gameui/hud/MainUIShortcutBar.cpp", "function"): re.compile(r"\bisUnlocked\((k\w+)\)"),
+    ("mercenaries/MercenaryMainUI.cpp", "page"): re.compile(r"\bopens\((k\w+)\)"),
+}
 # Where a check stands in a function that passes on what its callers give it, the callers' functions are those above
 # or constants of the file; its declaration and its definition pass nothing of their own.
 DECLARATIONS = {"gameui/util/UtilExt.h", "gameui/util/UtilExtUnlocks.cpp"}
@@ -97,7 +104,9 @@ def lockable():
         for call in CHECK.finditer(source):
             if name in DECLARATIONS:
                 continue
-            passed = split(arguments(source, call.end() - 1))[0]
+            passed = split(arguments(source, call.end() - 1))
+            # A window that asks comes first, and the function after it.
+            passed = passed[1] if passed[0].startswith("*") else passed[0]
             if passed.isdigit() or passed in numbers:
                 functions = functions_in(passed, numbers)
             elif (name, passed) in TABLES:
@@ -108,12 +117,13 @@ def lockable():
                     for index in place:
                         field = split(unbraced(field))[index]
                     functions |= functions_in(field, numbers)
-                if passed == "function" and name.endswith("MainUIShortcutBar.cpp"):
-                    # isUnlocked(function) is asked of the city's icons and of the constants that its callers pass.
-                    for asked in re.finditer(r"\bisUnlocked\((k\w+)\)", source):
-                        functions |= functions_in(asked.group(1), numbers)
+            elif (name, passed) in PASSED_ON:
+                functions = set()
             else:
                 raise AssertionError(f"{name} checks a lock on {passed}, which this test cannot read")
+            if (name, passed) in PASSED_ON:
+                for asked in PASSED_ON[name, passed].finditer(source):
+                    functions |= functions_in(asked.group(1), numbers)
             for function in functions:
                 found.setdefault(function, set()).add(name)
     return found
