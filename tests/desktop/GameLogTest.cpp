@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -24,6 +23,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/engine/Child.h"
 #include "tests/support/engine/Eventually.h"
 #include "tests/support/engine/OtherUser.h"
 #include "tests/support/engine/Seccomp.h"
@@ -90,18 +90,16 @@ TEST(GameLogTest, TheLogFileFollowsNoLinkAndStopsAtItsLimit) {
 
 /// Keeps the log in the folder's "data" in a process of its own, as a new run does, with one line; whether it could.
 bool runOnce(const rig::TempFolder& folder, const std::string& line) {
-    const pid_t child = ::fork();
-    if (child == 0) {
+    rig::Child child("a run that keeps the log", [&] {
         std::string error;
         if (!GameLog::keepIn(folder.path("data"), "velora.log", error)) {
-            std::_Exit(2);
+            return 2;
         }
         GameLog::write(line, LogLevel::kInfo);
         GameLog::flush();
-        std::_Exit(0);
-    }
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return 0;
+    });
+    return rig::exitCodeOf(child.wait()) == 0;
 }
 
 // The log of the run before is kept as velora.log.1. Where it cannot be moved there, the run's lines go after it,
@@ -139,27 +137,25 @@ TEST(GameLogTest, TheLogOfTheRunBeforeIsNeverEmptied) {
 TEST(GameLogTest, TheLinesGivenBeforeTheFileIsKeptBeginIt) {
     const rig::TempFolder folder;
     folder.write("data/.keep", "");
-    const pid_t child = ::fork();
-    if (child == 0) {
+    rig::Child child("a run that logs before it keeps the log", [&] {
         if (!rig::refuseOpenat2()) {
-            std::_Exit(77);
+            return 77;
         }
         GameLog::write("a line of the start", LogLevel::kInfo);
         std::string error;
         if (!GameLog::keepIn(folder.path("data"), "velora.log", error)) {
-            std::_Exit(2);
+            return 2;
         }
         GameLog::write("a line of the run", LogLevel::kInfo);
         GameLog::flush();
-        std::_Exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) {
+        return 0;
+    });
+    const std::optional<int> code = rig::exitCodeOf(child.wait());
+    ASSERT_TRUE(code) << "the run did not end of itself";
+    if (*code == 77) {
         GTEST_SKIP() << "no seccomp filter here to play a kernel without openat2";
     }
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(*code, 0);
     const std::string kept = folder.read("data/velora.log");
     EXPECT_THAT(kept, HasSubstr("a line of the start\n"));
     EXPECT_THAT(kept, HasSubstr("The kernel does not resolve names beneath a folder here"));
@@ -212,23 +208,13 @@ void expectEveryLineIn(const std::string& log) {
 /// own time-out.
 std::optional<int> endOf(const std::function<void()>& body, int seconds = 10) {
     std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
+    rig::Child child("a game that falls", [&] {
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
         body();
-        std::_Exit(0);
-    }
-    const int handle = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
-    pollfd ended{handle, POLLIN, 0};
-    const bool done = handle >= 0 && ::poll(&ended, 1, seconds * 1000) == 1;
-    if (!done) {
-        ::kill(child, SIGKILL);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(handle);
-    return done ? std::optional(status) : std::nullopt;
+        return 0;
+    });
+    return child.wait(std::chrono::seconds(seconds));
 }
 
 bool endedBy(const std::optional<int>& status, int signal) {

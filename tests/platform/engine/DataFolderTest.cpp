@@ -25,6 +25,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/support/engine/Child.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/engine/Logged.h"
 #include "tests/support/engine/OtherUser.h"
@@ -580,19 +581,18 @@ void expectNoChangeThrough(const std::string& root, const std::string& through) 
 std::optional<bool> withoutOpenat2(int error, const std::function<void()>& body) {
     constexpr int kNoFilter = 77;
     std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    rig::Child child("a child without openat2", [&] {
         if (!rig::refuseOpenat2(error)) {
-            std::_Exit(kNoFilter);
+            return kNoFilter;
         }
         body();
-        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilter)) {
+        return testing::Test::HasFailure() ? 1 : 0;
+    });
+    const std::optional<int> status = child.wait();
+    if (!status || rig::exitCodeOf(status) == kNoFilter) {
         return std::nullopt;
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return rig::exitCodeOf(status) == 0;
 }
 
 // The user's files outside the data folder, shown inside it by a folder bound where the game keeps its downloads, or
@@ -905,16 +905,14 @@ TEST_F(DataFolderTest, ACopyKeptBesideMountsComesBackThroughAStop) {
     fs::last_write_time(data.path(name), now - std::chrono::hours(1));
     fs::last_write_time(data.path(name + ".2"), now - std::chrono::hours(2));
     std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        std::_Exit(rig::killAtCall(kRename) ? (readWhole(root, name), 0) : 77);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+    rig::Child child("a child stopped where a copy is moved",
+                     [&] { return rig::killAtCall(kRename) ? (readWhole(root, name), 0) : 77; });
+    const std::optional<int> status = child.wait();
+    ASSERT_TRUE(status);
+    if (rig::exitCodeOf(status) == 77) {
         GTEST_SKIP() << "no filter can be put before a process here";
     }
-    ASSERT_TRUE(WIFSIGNALED(status)) << "stopped where a copy is moved";
+    ASSERT_TRUE(WIFSIGNALED(*status)) << "stopped where a copy is moved";
     EXPECT_EQ(readWhole(root, name).bytes, "played last");
     EXPECT_FALSE(data.has(name + ".2"));
     EXPECT_FALSE(data.has(name + ".3"));
@@ -934,16 +932,14 @@ TEST_F(DataFolderTest, AFolderKeptBesideAMountComesBackToItsNameThroughAStop) {
         data.write("tarvo3.2/userLogin.dat", "played last");
         if (stopped) {
             std::fflush(nullptr);
-            const pid_t child = fork();
-            if (child == 0) {
-                std::_Exit(rig::killAtCall(SYS_unlinkat) ? (keptFolder(root, "tarvo3"), 0) : 77);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+            rig::Child child("a child stopped where the older folder goes",
+                             [&] { return rig::killAtCall(SYS_unlinkat) ? (keptFolder(root, "tarvo3"), 0) : 77; });
+            const std::optional<int> status = child.wait();
+            ASSERT_TRUE(status);
+            if (rig::exitCodeOf(status) == 77) {
                 GTEST_SKIP() << "no filter can be put before a process here";
             }
-            ASSERT_TRUE(WIFSIGNALED(status)) << "stopped where the older folder goes";
+            ASSERT_TRUE(WIFSIGNALED(*status)) << "stopped where the older folder goes";
         }
         EXPECT_EQ(keptFolder(root, "tarvo3"), "tarvo3");
         EXPECT_EQ(data.read("tarvo3/userLogin.dat"), "played last");
@@ -964,19 +960,17 @@ TEST_F(DataFolderTest, AFolderKeptBesideAMountComesBackWithoutTheRenameThatRepla
     data.write("tarvo3/userLogin.dat", "under the mount");
     data.write("tarvo3.2/userLogin.dat", "played last");
     std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    rig::Child child("a child without the rename that replaces nothing", [&] {
         if (!rig::refuseCall(SYS_renameat2, EINVAL)) {
-            std::_Exit(77);
+            return 77;
         }
-        std::_Exit(keptFolder(root, "tarvo3") == "tarvo3" ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+        return keptFolder(root, "tarvo3") == "tarvo3" ? 0 : 1;
+    });
+    const std::optional<int> code = rig::exitCodeOf(child.wait());
+    if (code == 77) {
         GTEST_SKIP() << "no filter can be put before a process here";
     }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(code, 0);
     EXPECT_EQ(data.read("tarvo3/userLogin.dat"), "played last");
     EXPECT_FALSE(data.has("tarvo3.2"));
 #endif
