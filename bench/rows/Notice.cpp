@@ -34,7 +34,8 @@ void theList(const engine::Rect& screen, int words, float scrolled, velora::Kept
 void placeTheLine(benchmark::State& state) {
     bench::field();  // the screen that the game lays out
     const engine::Rect screen = engine::Director::instance().getScreenRect();
-    const engine::Rect line{screen.getMidX() - 200, screen.getMaxY() - 200, 400, 30};
+    // Over the list's third row, where the short list lies under it as much as the long one.
+    const engine::Rect line{screen.getMidX() - 200, screen.getMaxY() - 90, 400, 30};
     velora::Kept kept;
     float scrolled = 0;
     for (auto _ : state) {
@@ -47,7 +48,8 @@ void placeTheLine(benchmark::State& state) {
 BENCHMARK(placeTheLine)->Name("notice/long-list")->Arg(kLong)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(placeTheLine)->Name("notice/short-list")->Arg(kShort)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-const bool row = addRow({"notice", {timesOf("notice/long-list", "notice/short-list", 400)}});
+/// A hundred times the words: a figure of 100 is linear, and the limit leaves room for noise.
+const bool row = addRow({"notice", {timesOf("notice/long-list", "notice/short-list", 150)}});
 
 }  // namespace
 }  // namespace bench

@@ -165,6 +165,21 @@ TEST_F(PlaceClearTest, ANoticeGoesWhereThePlainReckoningPutsItOnAnyScreen) {
     EXPECT_GT(moved, 80u);
 }
 
+// Of two places beside the boxes in its band that lie as near, the notice takes the one met first as the boxes are
+// kept, whatever their heights: here the right of a control as tall as the screen, before the left of a short word
+// that is met first from below.
+TEST_F(PlaceClearTest, OfTwoPlacesAsNearBesideTheBoxesTheFirstKeptStands) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const engine::Rect box{screen.getMinX() + 380, screen.getMinY() + 300, 80, 30};
+    Kept kept;
+    // No place up or down is clear of the column, 64 points to its right or left both are.
+    kept.controls.push_back({screen.getMinX() + 400, screen.getMinY(), 40, screen.size.height});
+    kept.words.push_back({screen.getMinX() + 250, screen.getMinY() + 305, 62, 20});
+    const Placement expected = plainly(box, kept, screen);
+    EXPECT_EQ(expected.box, engine::Rect(screen.getMinX() + 444, box.getMinY(), 80, 30));
+    EXPECT_EQ(placeClearOf(box, kept).box, expected.box);
+}
+
 // A notice that stands over a screen that stands still finds its place again, and one that stands over a list that
 // scrolls by a point moves with it, however often it has been placed over the list where it stood.
 TEST_F(PlaceClearTest, APlaceIsReckonedAnewWhenTheListUnderItScrollsByAPoint) {
@@ -193,6 +208,24 @@ TEST_F(PlaceClearTest, APlaceIsReckonedAnewWhenTheListUnderItScrollsByAPoint) {
     EXPECT_EQ(placeClearOf(box, kept).box, plainly(box, kept, screen).box);
     kept.controls.push_back({screen.getMinX(), screen.getMinY() + 300, screen.size.width, 40});
     EXPECT_EQ(placeClearOf(box, kept).box, plainly(box, kept, screen).box);
+}
+
+// A screen that grows or shrinks under a notice that stands still is a change too: beside a column as tall as the
+// screen, the place that was on the wider screen is off the narrower one.
+TEST_F(PlaceClearTest, APlaceIsReckonedAnewWhenTheScreenIsResized) {
+    resizeWindow(960, 400);
+    const engine::Rect wide = engine::Director::instance().getScreenRect();
+    const engine::Rect box{780, 100, 120, 30};
+    Kept kept;
+    kept.controls.push_back({800, wide.getMinY(), 40, wide.size.height});
+    const Placement before = placeClearOf(box, kept);
+    EXPECT_EQ(before.box, plainly(box, kept, wide).box);
+    resizeWindow(960, 640);
+    const engine::Rect narrow = engine::Director::instance().getScreenRect();
+    ASSERT_LT(narrow.getMaxX(), before.box.getMaxX());
+    const Placement after = placeClearOf(box, kept);
+    EXPECT_EQ(after.box, plainly(box, kept, narrow).box);
+    EXPECT_LE(after.box.getMaxX(), narrow.getMaxX());
 }
 
 }  // namespace
