@@ -22,6 +22,8 @@ constexpr const char* kFight = "zjn1";
 constexpr const char* kAltar = "zjn5";
 constexpr const char* kLock = "xsd1";
 constexpr const char* kUnlock = "xsd2";
+/// Feed, skills and evolve, in the order of their row.
+constexpr const char* kActions[] = {"zjn2", "zjn3", "zjn4"};
 constexpr const char* kLockAction = "lock";
 constexpr const char* kCallBackAction = "yes";
 constexpr int kBonusTag = 4095;
@@ -76,6 +78,9 @@ void PetSpriteFightUI::fillDetailData(NormalNetMsg* message) {
     setShown("zjn2", detail.upgradeState == 1);
     setShown("zjn7", detail.evolveState != PetCardDetailInfo::kCanEvolve);
     setShown("zjn4", true);
+    for (const char* toggle : {kFight, kAltar}) {
+        setEnabled(toggle, true);
+    }
 
     engine::Node* bonusArea = getUENode("kxwz_cas");
     if (auto* bonus = bonusArea ? bonusArea->getChildByTag<TextShow>(kBonusTag) : nullptr) {
@@ -92,7 +97,8 @@ void PetSpriteFightUI::fillDetailData(NormalNetMsg* message) {
         }
     }
     setShown("zjn3", !detail.skills.empty());
-    setText("rolelevel1", card.level);
+    layActions();
+    setShown("exp", true);
     if (vl_uiedit::UEGauge* gauge = getUEGauge("exp")) {
         gauge->setRange(0, static_cast<float>(detail.experienceToLevel));
         gauge->setValue(static_cast<float>(detail.experience));
@@ -101,6 +107,17 @@ void PetSpriteFightUI::fillDetailData(NormalNetMsg* message) {
         experience->addText(std::to_string(detail.experience), kWhite, vl::TextAnchor::Center);
         experience->addText("/" + std::to_string(detail.experienceToLevel), kWhite, vl::TextAnchor::Center);
     }
+    showListedFigures(card);
+    if (const PetCardListItem* selected = selectedCard()) {
+        seenCards_.insert(selected->cardId);  // and stays so when its view comes back after showing other cards
+    }
+    if (ui::UEPFileNode* view = viewAt(selectedIndex_)) {
+        pets::manager().visiableNewImg(view, false);
+    }
+}
+
+void PetSpriteFightUI::showListedFigures(const PetCardInfo& card) {
+    setText("rolelevel1", card.level);
     pets::manager().fillElementImg(card.element, getUEImageBox("sx"));
     setText("sxz", pets::manager().getElementText(card.element));
     setShown("sxz1", card.elementModifier != 0);
@@ -109,11 +126,56 @@ void PetSpriteFightUI::fillDetailData(NormalNetMsg* message) {
     } else if (card.elementModifier < 0) {
         setText("sxz1", kModifierDown.text(), UtilExt::kTextRed);
     }
-    if (const PetCardListItem* selected = selectedCard()) {
-        seenCards_.insert(selected->cardId);  // and stays so when its view comes back after showing other cards
+}
+
+void PetSpriteFightUI::showWhileTheDetailComes(const PetCardListItem& card) {
+    // What the list tells of the card, and nothing of the one before: its experience, bonuses and what can be done
+    // with it come with its detail, and until then no button acts.
+    const bool petCard = card.expCard == 0;
+    setShown("ajk", petCard);
+    setShown("sxk", petCard);
+    setShown("sxk1", !petCard);
+    if (!petCard) {
+        setText("jl5", vl::stringFormat("+{0%u}", card.power));
+        return;
     }
-    if (ui::UEPFileNode* view = viewAt(selectedIndex_)) {
-        pets::manager().visiableNewImg(view, false);
+    showListedFigures(card);
+    setShown("exp", false);
+    if (TextShow* experience = pets::textIn(getUENode("jyms"), kExperienceTag)) {
+        experience->clearText();
+    }
+    engine::Node* bonusArea = getUENode("kxwz_cas");
+    if (auto* bonus = bonusArea ? bonusArea->getChildByTag<TextShow>(kBonusTag) : nullptr) {
+        bonus->clearText();
+    }
+    for (const char* action : kActions) {
+        setShown(action, false);
+    }
+    setShown("zjn7", false);
+    setChecked(kAltar, card.onAltar == 1);
+    setChecked(kFight, card.fighting == 1);
+    for (const char* toggle : {kFight, kAltar}) {
+        setEnabled(toggle, false);
+    }
+}
+
+void PetSpriteFightUI::layActions() {
+    // The buttons that show take the first places of their row, in their order, so that no hole stands among them
+    // where one is hidden for the card, as Skills for a card without skills or Feed for one at its highest level.
+    if (actionPlaces_.empty()) {
+        for (const char* action : kActions) {
+            const vl_uiedit::UEComponent* button = getUENode(action);
+            if (!button) {
+                return;
+            }
+            actionPlaces_.push_back(button->getPositionX());
+        }
+    }
+    size_t place = 0;
+    for (const char* action : kActions) {
+        if (vl_uiedit::UEComponent* button = getUENode(action); button->isVisible()) {
+            button->setPositionX(actionPlaces_[place++]);
+        }
     }
 }
 

@@ -116,6 +116,16 @@ void PetSpriteFightUI::visit() {
     MenuController::visit();
 }
 
+void PetSpriteFightUI::showDetailCard(bool shown) {
+    setShown(kDetailCard, shown);
+    for (const auto& [index, view] : cardViews_) {
+        view->setVisible(!hiddenBehind(index));
+    }
+}
+
+bool PetSpriteFightUI::hiddenBehind(int index) const {
+    return detailCard_ && detailCard_->isVisible() && index < selectedIndex_;
+}
 void PetSpriteFightUI::onReceived(NormalNetMsg* message) {
     if (message->getResponseType() == PetCardListMsg::kResponse) {
         fillListData(message);
@@ -287,7 +297,7 @@ ui::UEPFileNode* PetSpriteFightUI::bindView(int index, bool copy) {
         pets::manager().visiableNewImg(view, false);
     }
     ui::Descendants(view).setShown("zt", card->fighting != 0);
-    view->setVisible(true);
+    view->setVisible(!hiddenBehind(index));
     cardViews_[index] = view;
     return view;
 }
@@ -388,7 +398,7 @@ bool PetSpriteFightUI::scrollViewCanMoveStart(vl::UIScrollView*, float, float) {
 void PetSpriteFightUI::scrollViewMoveStart(vl::UIScrollView*) {
     scrolling_ = true;
     if (selectedIndex_ >= 0) {
-        setShown(kDetailCard, false);
+        showDetailCard(false);
         showLockButtons(false, false);
         if (ui::UEPFileNode* view = viewAt(selectedIndex_)) {
             view->setVisible(true);
@@ -399,7 +409,7 @@ void PetSpriteFightUI::scrollViewMoveStart(vl::UIScrollView*) {
 void PetSpriteFightUI::scrollViewMoving(vl::UIScrollView*) {
     loadListUICard(1);
     if (scrolling_) {
-        setShown(kDetailCard, false);
+        showDetailCard(false);
         showLockButtons(false, false);
     }
 }
@@ -416,12 +426,12 @@ void PetSpriteFightUI::scrollViewMoveComplete(vl::UIScrollView* view) {
 }
 
 void PetSpriteFightUI::scrollViewMoveNull(vl::UIScrollView*) {
-    setShown(kDetailCard, true);
+    showDetailCard(true);
     updateLockButton();
 }
 
 void PetSpriteFightUI::startFadeOutAnim(ui::UEPFileNode*) {
-    setShown(kDetailCard, false);
+    showDetailCard(false);
     showLockButtons(false, false);
     if (detailCard_) {
         detailCard_->stopAllActions();
@@ -451,11 +461,20 @@ void PetSpriteFightUI::changeSelectByIndex(unsigned index) {
     if (auto* placeholder = view->getChildByTag<engine::Sprite>(kPlaceholderTag)) {
         placeholder->setVisible(false);
     }
-    pets::manager().fillCard(detailCard_, list_->getCard(index), true, 0, true);
+    PetCardListItem* card = list_->getCard(index);
+    pets::manager().fillCard(detailCard_, card, true, 0, true);
     const bool first = selectedIndex_ == -1;
     selectedIndex_ = position;
+    // The panel and its buttons go with the large card at once: from here on they tell of this card and act on it,
+    // not on the one before, while it fades in and while its detail is asked.
+    selectedCardId_ = card->cardId;
+    if (PetCardDetailNetMsg* cached = cachedDetail()) {
+        fillDetailData(cached);
+    } else {
+        showWhileTheDetailComes(*card);
+    }
     if (first) {
-        detailCard_->setVisible(true);
+        showDetailCard(true);
         changeDetail();
     } else {
         fadeSelectedView(&PetSpriteFightUI::changeDetailFadeInEnd);
@@ -480,7 +499,7 @@ void PetSpriteFightUI::changeSelectByID(unsigned long long id) {
 }
 
 void PetSpriteFightUI::fadeDetailIn() {
-    detailCard_->setVisible(true);
+    showDetailCard(true);
     detailCard_->setOpacity(kDimmed);
     detailCard_->runAction(act::fadeTo(kFadeSeconds, kOpaque));
     for (const auto& [index, view] : cardViews_) {

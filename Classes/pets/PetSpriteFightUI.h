@@ -18,6 +18,7 @@ namespace velora {
 
 class PetCardDetailNetMsg;
 class PetCardListMsg;
+struct PetCardInfo;
 struct PetCardListItem;
 
 /// The pet altar: the player's cards in a carousel that snaps to whole cards, the selected card drawn large over it,
@@ -88,6 +89,17 @@ private:
     /// The cached detail of the selected card.
     PetCardDetailNetMsg* cachedDetail() const;
     void showLockButtons(bool shown, bool locked) const;
+    /// The figures of a card that its list record holds, as its detail has them too: level and element.
+    void showListedFigures(const PetCardInfo& card);
+    /// The panel of a card whose detail is not here yet.
+    void showWhileTheDetailComes(const PetCardListItem& card);
+    /// Closes up the row of feed, skills and evolve over those that are hidden.
+    void layActions();
+    /// Shows or hides the large card. At rest, with it shown, the views of the cards before the selected one are
+    /// hidden: their edges would stand out from under it at the row's start, with their texts cut and their marks
+    /// beside the large card as though they were its own.
+    void showDetailCard(bool shown);
+    bool hiddenBehind(int index) const;
     void fileDetail(PetCardDetailNetMsg* detail);
     void onCardFlag(uint64_t cardId, uint8_t value, bool lock);
     void onPanelTouch(const std::string& name);
@@ -114,6 +126,8 @@ private:
     float pageScale_ = 1;
     /// Where the view of the first card stands.
     engine::Point firstPlace_;
+    /// Where the layout puts the buttons of the actions row.
+    std::vector<float> actionPlaces_;
 };
 
 }  // namespace velora

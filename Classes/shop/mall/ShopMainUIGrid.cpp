@@ -27,6 +27,8 @@ constexpr const char* kDot = "but1";
 constexpr const char* kEndedMark = "bs";
 constexpr const char* kStrike = "xian";
 constexpr const char* kHotCells[] = {"xxk1", "xxk2"};
+/// The hot column's headings, the plain one and the limited one.
+constexpr const char* kHotTitles[] = {"bt", "bt1"};
 
 constexpr TextId kLeftText{TextTable::Shop, 10};
 constexpr TextId kTimeText{TextTable::Shop, 11};
@@ -93,9 +95,9 @@ std::string ShopMainUI::timeConvertString(int seconds) {
 }
 
 void ShopMainUI::toggle2LimitTitle(bool limited) const {
-    if (getUENode("bt") && getUENode("bt1")) {
-        setShown("bt", !limited);
-        setShown("bt1", limited);
+    if (getUENode(kHotTitles[0]) && getUENode(kHotTitles[1])) {
+        setShown(kHotTitles[0], !limited);
+        setShown(kHotTitles[1], limited);
     }
 }
 
@@ -107,6 +109,7 @@ void ShopMainUI::createHotArea(ShopAreaDteailNetMsg* reply) {
         setShown(kHotCells[0], false);
         setShown(kHotCells[1], false);
     }
+    bool anyShown = false;
     for (size_t slot = 0; slot < std::size(kHotCells); ++slot) {
         ui::UEPFileNode* cell = getUEFileNode(kHotCells[slot]);
         if (!cell) {
@@ -117,6 +120,7 @@ void ShopMainUI::createHotArea(ShopAreaDteailNetMsg* reply) {
             cell->setVisible(false);
             continue;
         }
+        anyShown = true;
         cell->setVisible(true);
         cell->setTag(static_cast<int>(slot));
         createLeftAreaItem(reply->getShopItemList()[static_cast<size_t>(index)], cell);
@@ -125,6 +129,12 @@ void ShopMainUI::createHotArea(ShopAreaDteailNetMsg* reply) {
             for (const char* name : {"xcvz1", "xcvz2", "xcvz3"}) {
                 parts.setShown(name, false);
             }
+        }
+    }
+    // The column's heading goes with its cells: over an area without hot offers it would head an empty column.
+    if (!anyShown) {
+        for (const char* title : kHotTitles) {
+            setShown(title, false);
         }
     }
 }

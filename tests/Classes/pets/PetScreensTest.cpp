@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/KeepClear.h"
@@ -68,11 +69,16 @@ protected:
     ~PetTest() override { PetSpriteMange::destoryInstance(); }
 
     PetSpriteFightUI* openAltar(std::initializer_list<PetCardWire> cards) {
+        return openAltar(cards, detailList(cards));
+    }
+
+    /// The altar with these cards, and the details that the server tells of them.
+    PetSpriteFightUI* openAltar(std::initializer_list<PetCardWire> cards, const Wire& details) {
         auto* altar = open(dynamic_cast<PetSpriteFightUI*>(pets().getPetUI(PetSpriteMange::kAltar)));
         server.expect(0x6600);
         server.reply(0x6601, cardList(cards));
         server.expect(0x6634);
-        server.reply(0x6635, detailList(cards));
+        server.reply(0x6635, details);
         frames(3);
         return altar;
     }
@@ -203,8 +209,8 @@ TEST_F(PetTest, ATapOnTheFrontCardLeavesTheRowWhereItIs) {
 engine::Rect drawnBox(PetSpriteFightUI& altar, int index) {
     const ui::UEPFileNode* view = altar.getCardView(index);
     const vl::PanelContainer* panel = altar.getUEScrollPan("cwxk")->getUIScrollView()->getPanContainer();
-    if (!view || !panel) {
-        return {};
+    if (!view || !view->isVisible() || !panel) {
+        return {};  // the player sees no card there
     }
     const vl::PanelContainer::DrawnChange change = panel->drawnChange(*view);
     if (!change.drawn || !panel->drawsChild(*view)) {
@@ -490,16 +496,12 @@ TEST_F(PetTest, ThePanelDrawsBonusesModifierAndLevelOfAPetCardAndOnlyTheValueOfA
     PetCardWire weak = kRime;
     weak.level = 150;
     weak.modifier = 98;
-    auto* altar = open(dynamic_cast<PetSpriteFightUI*>(pets().getPetUI(PetSpriteMange::kAltar)));
-    server.expect(0x6600);
-    server.reply(0x6601, cardList({strong, weak, kEgg}));
-    server.expect(0x6634);
-    server.reply(0x6635, Wire()
-                             .u16(3)
-                             .add(rig::petDetail(strong, 30, 100, 0, 1, 1, 25, 40).u8(0))
-                             .add(rig::petDetail(weak, 60, 200, 0, 3).u8(0))
-                             .add(rig::petDetail(kEgg).u8(0)));
-    frames(3);
+    PetSpriteFightUI* altar =
+        openAltar({strong, weak, kEgg}, Wire()
+                                            .u16(3)
+                                            .add(rig::petDetail(strong, 30, 100, 0, 1, 1, 25, 40).u8(0))
+                                            .add(rig::petDetail(weak, 60, 200, 0, 3).u8(0))
+                                            .add(rig::petDetail(kEgg).u8(0)));
 
     EXPECT_THAT(text("PetSpriteFightUI/kxwz_cas"),
                 testing::AllOf(testing::HasSubstr("Fire attack +25"), testing::HasSubstr("Fire guard +40")));
@@ -528,6 +530,125 @@ TEST_F(PetTest, ThePanelDrawsBonusesModifierAndLevelOfAPetCardAndOnlyTheValueOfA
     EXPECT_FALSE(sees("PetSpriteFightUI/xsd1"));
     EXPECT_FALSE(sees("PetSpriteFightUI/xsd2"));
     server.expectNothing();
+}
+
+// A card turned to whose detail has not come shows at once what its list record tells, level, element and its place on
+// the altar, and nothing of the card before: no experience, no bonuses, no feed, skills or evolve, and toggles that act
+// on nothing, in the fade and while its detail is asked under the spinner. The detail, however late, fills the rest.
+TEST_F(PetTest, ACardWhoseDetailIsSlowShowsWhatItsListTellsAndNothingActsOnTheCardBefore) {
+    PetCardWire frost = kRime;
+    frost.element = 2;
+    frost.modifier = 98;
+    frost.onAltar = 1;
+    // The server tells the details of the first card only.
+    PetSpriteFightUI* altar =
+        openAltar({kEmber, frost}, Wire().u16(1).add(rig::petDetail(kEmber, 30, 100, 0, 1, 1, 25, 40).u8(0)));
+    ASSERT_EQ(text("PetSpriteFightUI/rolelevel1"), "12");
+    ASSERT_TRUE(sees("PetSpriteFightUI/zjn2"));
+
+    altar->changeSelectByIndex(1);
+    frames(2);  // the large card fades in for a fifth of a second
+    for (const char* moment : {"as the card fades in", "while its detail is asked"}) {
+        SCOPED_TRACE(moment);
+        EXPECT_EQ(altar->getSelectedCardId(), 2u);
+        EXPECT_EQ(text("PetSpriteFightUI/rolelevel1"), "8");
+        EXPECT_EQ(text("PetSpriteFightUI/sxz"), "Water");
+        EXPECT_EQ(text("PetSpriteFightUI/sxz1"), "Opposed");
+        EXPECT_EQ(text("PetSpriteFightUI/kxwz_cas"), "");
+        EXPECT_EQ(text("PetSpriteFightUI/jyms"), "");
+        EXPECT_FALSE(sees("PetSpriteFightUI/exp"));
+        for (const char* action : {"zjn2", "zjn3", "zjn4", "zjn7"}) {
+            EXPECT_FALSE(sees(std::string("PetSpriteFightUI/") + action)) << action;
+        }
+        EXPECT_TRUE(altar->isChecked("zjn5")) << "the list puts it on the altar";
+        tap("PetSpriteFightUI/zjn1");
+        tap("PetSpriteFightUI/zjn5");
+        EXPECT_FALSE(altar->isChecked("zjn1"));
+        EXPECT_TRUE(altar->isChecked("zjn5"));
+        EXPECT_EQ(warning(), "");
+        pass(0.3f);
+    }
+    server.expect(0x6602, Wire().u64(2));  // and no call nor altar request for either card
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
+
+    server.reply(0x6603, rig::petDetail(frost, 60, 130, 0, 2, 1, 0, 16).u8(0));
+    frames(2);
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    EXPECT_TRUE(sees("PetSpriteFightUI/exp"));
+    EXPECT_EQ(text("PetSpriteFightUI/jyms"), "60/130");
+    EXPECT_THAT(text("PetSpriteFightUI/kxwz_cas"), testing::HasSubstr("Water guard +16"));
+    EXPECT_TRUE(sees("PetSpriteFightUI/zjn2"));
+    EXPECT_TRUE(sees("PetSpriteFightUI/zjn7"));
+    tap("PetSpriteFightUI/zjn1");
+    server.expect(0x6606, Wire().u64(2).u8(1));
+}
+
+// Feed, skills and evolve stand side by side from the row's start whichever of them the card shows: a card without
+// skills, or one that can be fed no more, leaves no hole among them.
+TEST_F(PetTest, TheActionsCloseUpOverAButtonThatTheCardDoesNotShow) {
+    const Wire skill = Wire().u8(1).u32(61).u16(18).u8(0).u8(2);
+    PetCardWire capped = kRime;
+    capped.id = 3;
+    capped.level = 40;
+    PetSpriteFightUI* altar =
+        openAltar({kEmber, kRime, capped}, Wire()
+                                               .u16(3)
+                                               .add(rig::petDetail(kEmber).add(skill))
+                                               .add(rig::petDetail(kRime).u8(0))
+                                               .add(rig::petDetail(capped, 0, 100, 0, 1, 0).add(skill)));
+    const auto left = [](const char* name) { return screenBoxOf(*node(std::string("PetSpriteFightUI/") + name)); };
+    const float first = left("zjn2").getMinX();
+    const float second = left("zjn3").getMinX();
+    const float third = left("zjn4").getMinX();
+    ASSERT_LT(first, second);
+
+    altar->changeSelectByIndex(1);  // no skills
+    pass(1);
+    ASSERT_FALSE(sees("PetSpriteFightUI/zjn3"));
+    EXPECT_FLOAT_EQ(left("zjn2").getMinX(), first);
+    EXPECT_FLOAT_EQ(left("zjn4").getMinX(), second);
+
+    altar->changeSelectByIndex(2);  // at its level's cap, with a skill
+    pass(1);
+    ASSERT_FALSE(sees("PetSpriteFightUI/zjn2"));
+    EXPECT_FLOAT_EQ(left("zjn3").getMinX(), first);
+    EXPECT_FLOAT_EQ(left("zjn4").getMinX(), second);
+
+    altar->changeSelectByIndex(0);  // all three again, where the layout puts them
+    pass(1);
+    EXPECT_FLOAT_EQ(left("zjn2").getMinX(), first);
+    EXPECT_FLOAT_EQ(left("zjn3").getMinX(), second);
+    EXPECT_FLOAT_EQ(left("zjn4").getMinX(), third);
+}
+
+// At rest the large card covers the selected one, and the card before it in the row is not drawn in the strip that the
+// large card leaves at the row's edge, where its texts and marks would stand cut beside the large card; as the row
+// turns it shows again.
+TEST_F(PetTest, TheCardBeforeTheSelectedOneShowsOnlyWhileTheRowTurns) {
+    PetSpriteFightUI* altar = openAltar({kEmber, kRime, kEgg});
+    altar->changeSelectByIndex(2);
+    pass(1);
+    ASSERT_TRUE(sees("PetSpriteFightUI/1"));
+    for (const int before : {0, 1}) {
+        EXPECT_FALSE(altar->getCardView(before)->isVisible()) << before;
+    }
+    EXPECT_TRUE(altar->getCardView(2)->isVisible());
+
+    const engine::Point front = centre("PetSpriteFightUI/1");
+    press(front);
+    for (int step = 1; step <= 4; ++step) {
+        moveTo(front + engine::Point(20.0f * static_cast<float>(step), 0));
+    }
+    EXPECT_FALSE(sees("PetSpriteFightUI/1"));
+    EXPECT_TRUE(altar->getCardView(1)->isVisible()) << "the card before does not come in as the row turns";
+    for (int step = 5; step <= 8; ++step) {
+        moveTo(front + engine::Point(20.0f * static_cast<float>(step), 0));
+    }
+    lift(front + engine::Point(160, 0));
+    frames(45);
+    EXPECT_EQ(altar->getSelectedIndex(), 1);
+    EXPECT_FALSE(altar->getCardView(0)->isVisible());
+    EXPECT_TRUE(altar->getCardView(1)->isVisible());
 }
 
 TEST_F(PetTest, TheSkillScreenAsksForEverySkillInOrderAndRaisesTheSelectedOne) {

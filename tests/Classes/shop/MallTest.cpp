@@ -221,6 +221,31 @@ TEST_F(MallTest, OpensOnceTheAreasAreKnownAndShowsTheCellsOfItsPageInView) {
     EXPECT_FALSE(mall->checkArea(ShopMainUI::kTryOnArea));
 }
 
+// The hot column's heading heads its cells: an area without a hot offer, as the Limited one may be, shows none over
+// the empty column, and the next area with one heads it again.
+TEST_F(MallTest, TheHotOffersHeadingShowsOnlyOverHotOffers) {
+    std::vector<Offer> withHot = plainOffers(3);
+    withHot[0].hot = 1;
+    openMall(withHot);
+    EXPECT_TRUE(sees("ShopMainUI/\"Hot offers\""));
+    EXPECT_TRUE(sees("xxk1"));
+
+    tap("bq3");
+    server.expect(0x4E02, Wire().u16(9));
+    server.reply(0x4E03, area(9, plainOffers(4)));
+    settle();
+    EXPECT_FALSE(sees("xxk1"));
+    EXPECT_FALSE(sees("xxk2"));
+    EXPECT_FALSE(sees("ShopMainUI/\"Hot offers\""));
+    EXPECT_FALSE(sees("ShopMainUI/\"Ends soon\""));
+
+    tap("bq1");
+    server.expect(0x4E02, Wire().u16(7));
+    server.reply(0x4E03, area(7, withHot));
+    settle();
+    EXPECT_TRUE(sees("ShopMainUI/\"Hot offers\""));
+}
+
 TEST_F(MallTest, APageFillsAColumnOfThreeBeforeTheNextAndTheDiamondsAreGroupedAsInTheBag) {
     rig::player().setDiamond(2'000'200);
     openMall(plainOffers(4));
@@ -676,9 +701,11 @@ TEST_F(MallTest, AnOfferThatCanBeTriedOnOffersToTryItOnAndThenToTakeItOffAndNoth
 // column's own heading too, which would otherwise stand above it as though its title were "Hot offers".
 TEST_F(MallTest, TheTryOnBoxTakesTheHotColumnsPlaceWithItsHeading) {
     ShopMainUI* mall = openMall({});
+    std::vector<Offer> offers = plainOffers(2);
+    offers[0].hot = 1;  // which the column heads
     tap("bq2");
     server.expect(0x4E02, Wire().u16(8));
-    server.reply(0x4E03, area(8, plainOffers(2)));
+    server.reply(0x4E03, area(8, offers));
     settle();
     mall->tryOn(nullptr, offer(1, {{4, 1}}, 10).get());
     pass(1);
