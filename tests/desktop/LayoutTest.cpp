@@ -40,6 +40,7 @@
 #include "Classes/story/guide/PlayerHelpExecutor.h"
 #include "Classes/story/guide/steps/PFShowDialog.h"
 #include "Classes/units/Decorations.h"
+#include "Classes/units/kinds/Monster.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Pet.h"
 #include "Classes/world/GameWorld.h"
@@ -3110,49 +3111,9 @@ constexpr const char* kLongFailure =
     "No answer came in time: your bags and records were asked of the server again, and some now show what it holds; it "
     "has not answered for the others, so what they hold is not known yet.";
 
-/// The frames that `node` and all it holds draw: the pictures too large to be an icon, as a dialog's sheet.
-void collectFrames(const engine::Node& node, std::vector<engine::Rect>& frames) {
-    if (!node.isVisible()) {
-        return;
-    }
-    const engine::Rect screen = engine::Director::instance().getScreenRect();
-    const auto* picture = dynamic_cast<const vl::UICompoment*>(&node);
-    const engine::Rect box = velora::screenBoxOf(node);
-    if (picture && picture->getLayerRect() &&
-        box.size.width * box.size.height > screen.size.width * screen.size.height / 6) {
-        frames.push_back(box);
-    }
-    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
-        collectFrames(*child, frames);
-    }
-}
-
 // The line of a long failure over a dialog on the smallest screen: where a place leaves the dialog's frame whole, as
 // above it beside the HUD's top, it stands there, across none of the frame's edges, rather than over its top or its
 // lower corner and the joystick, and it lies on none of what the player taps or reads.
-TEST_F(LayoutInTheGameTest, TheOverlaysLineStandsOffTheEdgesOfADialogsFrameWhereAPlaceLeavesThemOnTheSmallestScreen) {
-    resizeWindow(800, 480);
-    settle();
-    velora::PopUpUI::createPopUpUI("ok", "back", "Ann invites you to her team.", nullptr)->enqueue();
-    settle();
-    ASSERT_TRUE(sees("PopUpUI/\"Ann invites you\""));
-    velora::warn(kLongFailure);
-    (void)passUntil([] { return false; }, 0.1f);
-    const std::string line = "\"No answer came in time\"";
-    ASSERT_TRUE(sees(line));
-    const engine::Rect placed = velora::screenBoxOf(*node(line)->getParent());
-    std::vector<engine::Rect> frames;
-    collectFrames(*velora::TopLayer::getInstance()->getPopUp(), frames);
-    ASSERT_FALSE(frames.empty());
-    for (const engine::Rect& frame : frames) {
-        const bool inside = frame.getMinX() <= placed.getMinX() && placed.getMaxX() <= frame.getMaxX() &&
-                            frame.getMinY() <= placed.getMinY() && placed.getMaxY() <= frame.getMaxY();
-        EXPECT_TRUE(inside || !placed.intersectsRect(frame))
-            << "the line at " << placed.origin.x << ", " << placed.origin.y << " crosses the frame's edge";
-    }
-    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"No answer came in time"))));
-}
-
 // A result that plays over the screen, as "Quest complete", gives way to no notice of the overlay: the overlay's
 // rich-text warning makes way for it as its line does, laid where the result plays, rather than lie under it unread.
 TEST_F(LayoutInTheGameTest, TheOverlaysRichWarningMakesWayForAResultAsItsLineDoes) {
@@ -3285,6 +3246,94 @@ TEST_F(LineOverWindowsInFrontTest, TheLineLeavesTheHeroAndHisNameUnlessAWindowHi
     overlay.setWarning("The server has answered your purchase after all.", 0xFFFF00, 2);
     pass(1);
     EXPECT_TRUE(velora::screenBoxOf(*line->getParent()).intersectsRect(hero)) << "the window hides him";
+}
+
+// The overlay's line of warning over a question asked in front of all, as the lost link's Reconnect.
+class LineOnAQuestionTest : public LayoutInTheGameTest {};
+
+// A failure told while a question is asked lies across the top edge of the question's frame, the middle of its height
+// on the edge: it reads as what the question is about, neither stands against the edge as though cut by it nor goes
+// below the question onto the joystick's ring, and lies on none of the question's words and buttons, on the smallest
+// screen and the widest, two lines long or four.
+TEST_F(LineOnAQuestionTest, AFailureToldOverAQuestionLiesAcrossTheTopEdgeOfItsFrame) {
+    velora::PopUpUI::createPopUpUI("reconnect", "netclose", "The server does not answer.", nullptr)->enqueue();
+    constexpr const char* kShortFailure = "No answer came in time. Please try again.";
+    for (const auto& [width, height] : {std::pair{800, 480}, std::pair{2400, 1080}}) {
+        for (const char* failure : {kShortFailure, kLongFailure}) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ": " + failure);
+            resizeWindow(width, height);
+            settle();
+            ASSERT_TRUE(sees("PopUpUI/\"The server does not answer.\""));
+            velora::warn(failure);
+            (void)passUntil([] { return false; }, 0.1f);
+            const std::string line = "\"No answer came in time\"";
+            ASSERT_TRUE(sees(line));
+            const engine::Rect placed = velora::screenBoxOf(*node(line)->getParent());
+            // The question's frame: its largest picture within the screen, not the shade over the whole of it.
+            const engine::Rect screen = engine::Director::instance().getScreenRect();
+            std::optional<engine::Rect> frame;
+            const std::function<void(const engine::Node&)> look = [&](const engine::Node& part) {
+                const auto* picture = dynamic_cast<const vl::UICompoment*>(&part);
+                const engine::Rect box = velora::screenBoxOf(part);
+                if (part.isVisible() && picture && picture->getLayerRect() && box.getMinY() > screen.getMinY() &&
+                    box.getMaxY() < screen.getMaxY() &&
+                    (!frame || box.size.width * box.size.height > frame->size.width * frame->size.height)) {
+                    frame = box;
+                }
+                for (const engine::Ref<engine::Node>& child : part.getChildren()) {
+                    look(*child);
+                }
+            };
+            look(*velora::TopLayer::getInstance()->getPopUp());
+            ASSERT_TRUE(frame);
+            EXPECT_LT(placed.getMinY(), frame->getMaxY()) << "it stands above the frame";
+            EXPECT_GT(placed.getMaxY(), frame->getMaxY()) << "it stands inside the frame or below it";
+            EXPECT_NEAR(placed.getMidX(), frame->getMidX(), 1);
+            EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"No answer came in time"))));
+        }
+    }
+}
+
+// The word of a purchase answered late as the hero steps among the monsters of a dungeon leaves the figures that he
+// fights beside him where a place leaves them, as it leaves him; one moved onto him or onto them is named by the layout
+// check, which knows the rule.
+TEST_F(LineOnAQuestionTest, TheLineLeavesTheFiguresThatTheHeroFightsBesideHimAndOneOnThemIsNamed) {
+    const engine::Point at = hero().getPosition();
+    const rig::Tile beside{static_cast<uint16_t>(at.x / 32), static_cast<uint16_t>(at.y / 32 + 5)};
+    auto* skeleton =
+        spawn<velora::Monster>({.id = rig::entity(1, 7), .tile = beside, .name = "Skeleton", .hostile = true});
+    ASSERT_NE(skeleton, nullptr);
+    (void)passUntil([] { return false; }, 0.5f);
+    const engine::Rect figure = velora::decorations::figureOnScreen(*skeleton);
+    const engine::Rect him = hero().headAreaOnScreen();
+    ASSERT_GT(figure.size.height, 0) << "its figure has loaded";
+    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+    const auto layOn = [&](const engine::Rect& box) {
+        const float top = overlay.convertToNodeSpace(box.center()).y - ui::UEEditDecode::getRealZeroPositon().y - 30;
+        overlay.setDrawWarningY(static_cast<int>(top));
+        overlay.setWarning("The server has answered your purchase after all.", 0xFFFF00, 2);
+        pass(1);
+    };
+    layOn(figure);
+    const std::string line = "\"The server has answered your purchase after all.\"";
+    ASSERT_TRUE(sees(line));
+    engine::Node* canvas = node(line)->getParent();
+    EXPECT_FALSE(velora::screenBoxOf(*canvas).intersectsRect(figure)) << "it lies on the skeleton";
+    EXPECT_FALSE(velora::screenBoxOf(*canvas).intersectsRect(him)) << "it lies on the hero";
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"The server has answered"))));
+
+    // Laid by hand on the skeleton, then on the hero, as a game that knew no such rule would.
+    for (const auto& [box, fault] :
+         {std::pair{figure, "lies on a figure that the hero fights beside him"}, std::pair{him, "lies on the hero"}}) {
+        const engine::Rect now = velora::screenBoxOf(*canvas);
+        canvas->setPosition(canvas->getPosition() +
+                            (overlay.convertToNodeSpace(box.center()) - overlay.convertToNodeSpace(now.center())));
+        EXPECT_THAT(layoutFaults(), Contains(HasSubstr(fault)))
+            << "figure " << figure.origin.x << "," << figure.origin.y << " " << figure.size.width << "x"
+            << figure.size.height << ", hero " << him.origin.x << "," << him.origin.y << " " << him.size.width << "x"
+            << him.size.height << ", line " << velora::screenBoxOf(*canvas).origin.x << ","
+            << velora::screenBoxOf(*canvas).origin.y;
+    }
 }
 
 }  // namespace desktop

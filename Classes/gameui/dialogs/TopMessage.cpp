@@ -503,27 +503,34 @@ float TopMessage::warningHeight() const {
     return y;
 }
 
-void TopMessage::reckonTheLine(const Line& line, Kept& taken) const {
+engine::Rect TopMessage::reckonTheLine(const Line& line, float y, Kept& taken) const {
     // What every notice leaves, as the controls and texts of the windows and the HUD, a result that plays and the edges
     // of the frames: the door's one reckoning. The line of warning leaves the banners too, below which it lies.
     whatANoticeLeaves(this, taken);
+    engine::Rect home = screenBoxOf(*line.canvas);
+    home.origin += convertToWorldSpace(centreAt(y)) - convertToWorldSpace(line.canvas->getPosition());
     if (&line != &warning_) {
-        return;
+        return home;
     }
     for (const engine::Weak<engine::Node>& kept : clearOf_) {
         if (const engine::Node* banner = kept.get(); banner && isShown(*banner)) {
             taken.words.push_back(screenBoxOf(*banner));
         }
     }
+    // A failure told while a question is asked, as the lost link's, goes on the question's edge: what it is about.
+    return onTheEdgeOfTheQuestion(this, home.size, taken).value_or(home);
 }
 
 void TopMessage::placeLine(const Line& line, float y) {
-    line.canvas->setPosition(centreAt(y));
     // Where no place is clear of them all, as over a dungeon's cards, it shows where it lies on the fewest: it tells of
     // a failure, or of a danger, that the player must hear of, and it goes in a few seconds.
     Kept taken;
-    reckonTheLine(line, taken);
-    moveClearOf(*line.canvas, *line.canvas, taken);
+    const engine::Rect home = reckonTheLine(line, y, taken);
+    const engine::Rect placed = placeClearOf(home, taken).box;
+    const engine::Rect now = screenBoxOf(*line.canvas);
+    const engine::Point from = line.canvas->convertToWorldSpace({0, 0});
+    const engine::Point to = from + (placed.origin - now.origin);
+    line.canvas->setPosition(line.canvas->getPosition() + (convertToNodeSpace(to) - convertToNodeSpace(from)));
 }
 
 void TopMessage::placeWarning() {
@@ -545,10 +552,8 @@ bool TopMessage::standsWhereNoPlaceIsClear(const engine::Node& part) const {
         // Where the door puts it from the height that it is laid at.
         const float height = &line == &warning_ ? warningHeight() : y;
         const engine::Rect box = screenBoxOf(*line.canvas);
-        engine::Rect home = box;
-        home.origin += convertToWorldSpace(centreAt(height)) - convertToWorldSpace(line.canvas->getPosition());
         Kept taken;
-        reckonTheLine(line, taken);
+        const engine::Rect home = reckonTheLine(line, height, taken);
         const Placement placed = placeClearOf(home, taken);
         constexpr float kNear = 0.5f;
         return !placed.clear && std::abs(placed.box.getMinX() - box.getMinX()) < kNear &&

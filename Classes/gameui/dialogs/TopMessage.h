@@ -189,8 +189,9 @@ private:
     engine::Point centreAt(float y) const;
     /// The height of the line of warning: where it is laid, or below the banner that it would lie on there.
     float warningHeight() const;
-    /// What the line leaves, in `taken`: what every notice leaves, and for the line of warning the banners above it.
-    void reckonTheLine(const Line& line, Kept& taken) const;
+    /// What the line leaves, in `taken`: what every notice leaves, and for the line of warning the banners above it;
+    /// and the box on the screen that it goes from, laid at the height `y`, or the edge of a question asked in front.
+    engine::Rect reckonTheLine(const Line& line, float y, Kept& taken) const;
     /// Lays the line at its height, or as near as it can off what it leaves clear.
     void placeLine(const Line& line, float y);
     /// Lays the line of warning at its height, or below the banner that it would lie on.

@@ -20,7 +20,10 @@
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/player/hero/User.h"
+#include "Classes/units/Decorations.h"
 #include "Classes/units/UnitListeners.h"
+#include "Classes/units/kinds/Monster.h"
+#include "Classes/world/GameWorld.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
@@ -35,6 +38,10 @@ namespace {
 
 /// Between a notice and what it gives way to.
 constexpr float kGap = 4;
+
+/// How far from the hero the figures stand that the player watches as he fights, from the middle of his figure and
+/// names to the middle of theirs: about half the design area's width.
+constexpr float kReachOfAFight = 480;
 
 /// The boxes that a search weighs its places against, found by height: a place lies on a box only where their heights
 /// overlap, so each height of a place asks only the boxes across its band, not the whole screen. Each box keeps its
@@ -458,10 +465,9 @@ bool cutByPicture(const engine::Rect& part, const engine::Rect& picture, std::ve
     return true;
 }
 
-/// The hero's figure with the texts over his head, where no window's picture hides him: the player watches him as he
-/// plays, and a notice laid on him, as the overlay's line given way below the banner of a map into the middle of the
-/// screen where he stands, hides what he does and his name.
-void addTheHero(const engine::Node* except, Kept& taken) {
+}  // namespace
+
+void whatTheHeroShows(const engine::Node* except, Kept& taken) {
     const User* hero = User::getInstance();
     if (!hero || !hero->isRunning() || !isShown(hero) || !GameScene::getInstance()) {
         return;
@@ -469,14 +475,32 @@ void addTheHero(const engine::Node* except, Kept& taken) {
     const engine::Rect area = hero->headAreaOnScreen();
     std::vector<engine::Rect>& windows = scratch().windows;
     collectPicturesOfTheWindows(except, windows);
-    if (area.size.width > 0 && area.size.height > 0 && std::ranges::none_of(windows, [&](const engine::Rect& picture) {
-            return picture.containsPoint(area.center());
-        })) {
-        taken.words.push_back(area);
+    const auto seen = [&](const engine::Rect& box) {
+        return box.size.width > 0 && box.size.height > 0 &&
+               std::ranges::none_of(windows,
+                                    [&](const engine::Rect& picture) { return picture.containsPoint(box.center()); });
+    };
+    if (!seen(area)) {
+        return;
+    }
+    taken.words.push_back(area);
+    // The figures that he fights beside him, which the player watches with him: left where a place leaves them, as an
+    // icon is, as the word of a purchase answered late as he steps among the skeletons of a dungeon.
+    const GameWorld* world = GameWorld::current();
+    if (!world) {
+        return;
+    }
+    for (const engine::Ref<Unit>& unit : world->getAllSprite()) {
+        const auto* monster = dynamic_cast<const Monster*>(unit.get());
+        if (!monster || !monster->isRunning() || !isShown(monster) || monster->getHP() < 1) {
+            continue;
+        }
+        const engine::Rect figure = decorations::figureOnScreen(*monster);
+        if (seen(figure) && figure.center().distanceTo(area.center()) <= kReachOfAFight) {
+            taken.icons.push_back(figure);
+        }
     }
 }
-
-}  // namespace
 
 const engine::Node& boxOfControl(const engine::Node& control) {
     // The input, or the field inside it that takes the touch.
@@ -546,7 +570,7 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
 void whatANoticeLeaves(const engine::Node* except, Kept& taken) {
     whatTheScreenShows(except, taken);
     addEdgesOfTheFrames(except, taken);
-    addTheHero(except, taken);
+    whatTheHeroShows(except, taken);
 }
 
 void addEdgesOfTheFrames(const engine::Node* except, Kept& taken) {
@@ -594,6 +618,32 @@ void addEdgesOfTheFrames(const engine::Node* except, Kept& taken) {
             }
         }
     }
+}
+
+std::optional<engine::Rect> onTheEdgeOfTheQuestion(const engine::Node* except, const engine::Size& size, Kept& taken) {
+    const engine::Node* front = windowInFront(except);
+    if (!dynamic_cast<const PopUpUIBase*>(front)) {
+        return std::nullopt;
+    }
+    // Its frame: the largest of its pictures within the screen, not a shade laid over the whole of it.
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    std::vector<engine::Rect>& pictures = scratch().pictures;
+    pictures.clear();
+    collectPictures(*front, pictures, except);
+    const engine::Rect* frame = nullptr;
+    for (const engine::Rect& picture : pictures) {
+        const bool within = picture.getMinY() > screen.getMinY() && picture.getMaxY() < screen.getMaxY();
+        if (within && (!frame || picture.size.width * picture.size.height > frame->size.width * frame->size.height)) {
+            frame = &picture;
+        }
+    }
+    if (!frame) {
+        return std::nullopt;
+    }
+    // On a wide screen the frame is no larger than an icon, and is kept as one, whole.
+    const engine::Rect top{frame->getMinX(), frame->getMaxY() - kGap, frame->size.width, kGap};
+    std::erase_if(taken.icons, [&](const engine::Rect& icon) { return icon == top || icon == *frame; });
+    return engine::Rect{frame->getMidX() - size.width / 2, frame->getMaxY() - size.height / 2, size.width, size.height};
 }
 
 void keepTheClosesApart(engine::Node& box, const engine::Node& close, const engine::Node& other) {

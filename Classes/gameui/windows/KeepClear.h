@@ -44,11 +44,17 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken);
 
 /// What a notice that passes over the whole screen leaves, but for what lies inside `except`: what the screen shows,
 /// and, where a place leaves them, the edges of the windows' frames as well (`addEdgesOfTheFrames`), so that it stands
-/// within a dialog's frame or beside it rather than across its edge or the box inset in it, and among the words the
-/// hero's figure with the texts over his head, where no window's picture hides him. The one reckoning of the
+/// within a dialog's frame or beside it rather than across its edge or the box inset in it, and the hero with the
+/// figures that he fights beside him (`whatTheHeroShows`). The one reckoning of the
 /// overlay's lines and banners and of the power's count-up. A result that plays over the screen is among the words of
 /// every notice's reckoning here and above (but for the results' own): each makes way for it alike.
 void whatANoticeLeaves(const engine::Node* except, Kept& taken);
+
+/// Adds to `taken` the hero, where no window's picture hides him, but for what lies inside `except`: his figure with
+/// the texts over his head among the words, since the player watches him as he plays, and a notice laid on him, as the
+/// overlay's line given way below the banner of a map into the middle of the screen where he stands, hides what he
+/// does and his name; and among the icons, left where a place leaves them, the figures that he fights beside him.
+void whatTheHeroShows(const engine::Node* except, Kept& taken);
 
 /// Adds to the icons of `taken` the edges of the frames that the open windows and dialogs show, but for those inside
 /// `except` and the parts that the pictures of the window in front hide, each a line as thin as the gap that a notice
@@ -56,6 +62,13 @@ void whatANoticeLeaves(const engine::Node* except, Kept& taken);
 /// count of the hero's power, stands within a frame or beside it where it can, not across its edge, as across the edge
 /// of an item's detail over the bag.
 void addEdgesOfTheFrames(const engine::Node* except, Kept& taken);
+
+/// Where a line that tells of a failure goes while a question is asked in front of all, as the lost link's Reconnect:
+/// across the top edge of the question's frame, the middle of its height on the edge and of its width over the
+/// frame's, so that it reads as what the question is about, clear of the joystick and the hero below and of the HUD's
+/// top above. The box of `size` there, and `taken`, as `whatANoticeLeaves` filled it, no longer holds that edge, which
+/// the line lies on by design; where no question shows, nothing, and `taken` is left as it is.
+std::optional<engine::Rect> onTheEdgeOfTheQuestion(const engine::Node* except, const engine::Size& size, Kept& taken);
 
 /// The controls on the screen, of the HUD, a battle map's panel and the open windows and dialogs, but for those inside
 /// `except` and what stands in the world: whatever takes a touch at its middle by its own hit test, as the chat button,

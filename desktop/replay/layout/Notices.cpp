@@ -54,6 +54,24 @@ std::vector<Rect> iconsBeside(const Shown& notice) {
     return kept.icons;
 }
 
+/// The hero with the texts over his head, where no window hides him, and the figures that he fights beside him, as
+/// the game's notices leave them (`velora::whatTheHeroShows`): he among the words, they among the icons.
+velora::Kept heroOf(const Shown& notice) {
+    const Node* own = notice.node;
+    while (own->getParent() && isNotice(own->getParent())) {
+        own = own->getParent();
+    }
+    velora::Kept kept;
+    velora::whatTheHeroShows(own, kept);
+    return kept;
+}
+
+/// The notices that leave the hero as every notice that reckons the whole screen does: the overlay's lines and banners
+/// and the figure of his power.
+bool leavesTheHero(const Shown& notice) {
+    return isOverlay(notice.node) || isPowerChange(notice.node);
+}
+
 }  // namespace
 
 /// Whether a window but a passing notice, drawn after the button, lies over its middle.
@@ -134,6 +152,13 @@ bool Check::findsAPlaceClearFor(const Shown& notice, bool ofTheRibbons) const {
         const std::vector<Rect> icons = iconsBeside(notice);
         taken.insert(taken.end(), icons.begin(), icons.end());
     }
+    if (leavesTheHero(notice)) {
+        const velora::Kept hero = heroOf(notice);
+        taken.insert(taken.end(), hero.words.begin(), hero.words.end());
+        if (ofTheRibbons) {
+            taken.insert(taken.end(), hero.icons.begin(), hero.icons.end());
+        }
+    }
     for (const Cover& heading : headings_) {
         taken.push_back(heading.area);
     }
@@ -183,6 +208,19 @@ void Check::compareTheNoticesWithTheButtons() {
             if (overlaps(box, area)) {
                 fault("\"" + notice.text + "\" lies on " + name);
             }
+        }
+        // The hero, whom the player watches, and the figures that he fights beside him, where another place leaves
+        // them, as it leaves the icons.
+        if (!leavesTheHero(notice)) {
+            continue;
+        }
+        const velora::Kept hero = heroOf(notice);
+        if (std::ranges::any_of(hero.words, [&](const Rect& box) { return overlaps(box, area); })) {
+            fault("\"" + notice.text + "\" lies on the hero");
+        } else if (std::ranges::any_of(hero.icons, [&](const Rect& box) { return overlaps(box, area); }) &&
+                   findsAPlaceClearFor(notice, true)) {
+            fault("\"" + notice.text +
+                  "\" lies on a figure that the hero fights beside him, where another place is clear");
         }
     }
 }
