@@ -38,7 +38,7 @@ SendingMark SendingMark::ofLastSending() {
 }
 
 bool SendingMark::isStatedBy(const NormalNetMsg& statement) const {
-    return NewSendHandler::answersSendingAfter(&statement, mark_);
+    return NewSendHandler::statesSince(&statement, mark_);
 }
 
 AskAgainWhenLinked::AskAgainWhenLinked(Ask ask, TextId whereToLook, std::function<void()> givenUp)

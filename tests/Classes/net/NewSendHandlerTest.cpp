@@ -660,9 +660,7 @@ TEST_F(NewSendHandlerTest, AReplyPassedOnToTheSameQuestionCountsAsAnsweringTheOl
     };
     Marker first, second, third;
     for (Marker* marker : {&first, &second, &third}) {
-        marker->heard = [&](NormalNetMsg* message) {
-            after.push_back(NewSendHandler::answersSendingAfter(message, mark));
-        };
+        marker->heard = [&](NormalNetMsg* message) { after.push_back(NewSendHandler::statesSince(message, mark)); };
     }
     leaveAYoungerTakenToBeAnswered(server, first, new EchoNetMsg(0x7A01, 1), second, new EchoNetMsg(0x7A01, 1), 1);
     ASSERT_EQ(second.unanswered, 1);
