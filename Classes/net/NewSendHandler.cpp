@@ -338,11 +338,18 @@ uint64_t NewSendHandler::sendingMark() {
     return getInstance()->order_.nextTicket();
 }
 
-bool NewSendHandler::statesSince(const NormalNetMsg* message, uint64_t mark) {
-    // Not yet judged by `mayStillAnswer`: a statement that shows what the sending changed proves it carried out
-    // whatever the order, and only its owner knows whether it does.
-    const MessageListeners::Delivery* delivery = getInstance()->listeners_.findDelivery(message);
-    return delivery != nullptr && (delivery->ticket == 0 || delivery->ticket >= mark);
+bool NewSendHandler::statesSince(const NormalNetMsg* message, uint64_t mark, StatementShows shows) {
+    NewSendHandler* self = getInstance();
+    const MessageListeners::Delivery* delivery = self->listeners_.findDelivery(message);
+    if (delivery == nullptr || (delivery->ticket != 0 && delivery->ticket < mark)) {
+        return false;
+    }
+    if (shows != StatementShows::noChange) {
+        return true;
+    }
+    // Made after the sending was asked, it may still have been made before the server carried it out.
+    const Sending* sending = self->order_.find(mark);
+    return sending == nullptr || !mayStillAnswer(*sending);
 }
 
 bool NewSendHandler::isAgedOut(const NormalNetMsg* request) {

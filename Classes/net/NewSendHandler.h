@@ -9,6 +9,7 @@
 #include "Classes/net/MessageListeners.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "Classes/net/SendingOrder.h"
+#include "Classes/net/StatementShows.h"
 
 namespace velora {
 
@@ -166,9 +167,12 @@ public:
     /// Whether a sending made before `mark` whose listeners were told that no reply comes (its wait ran out) still
     /// holds its place: what was answered of what was asked after it says nothing of what the server made of it.
     static bool lostStandBefore(uint64_t mark);
-    /// While a message is delivered: whether it is the server's word since the sending at `mark`. It is when it answers
-    /// that sending or came unasked, or when it answers one made after and that sending holds its place no more.
-    static bool statesSince(const NormalNetMsg* message, uint64_t mark);
+    /// While a message is delivered: whether it is the server's word since the sending at `mark`, from what it shows of
+    /// that sending's change. It is not when it answers a request asked before the sending: it states what the server
+    /// held before. Otherwise it is (it answers the sending, one made after, or came unasked), unless it shows the key
+    /// as it was before the change while the sending still holds its place: it may then have been answered before the
+    /// sending was carried out.
+    static bool statesSince(const NormalNetMsg* message, uint64_t mark, StatementShows shows);
 
 private:
     friend class NormalNetMsg;
