@@ -312,21 +312,44 @@ bool NewSendHandler::isJoining() {
     return getInstance()->listeners_.isJoining();
 }
 
-void NewSendHandler::lostPurchasesTold(uint64_t mark) {
+bool NewSendHandler::mayStillAnswer(const Sending& request) {
+    // A later sending of its type answered means its own reply was lost: the server answers a type in order.
+    return request.link == currentLink() && !request.passedBy &&
+           (request.state == SendingState::asked || request.state == SendingState::askedReplyMayBeTaken ||
+            request.state == SendingState::givenUp);
+}
+
+void NewSendHandler::lostPurchasesTold(uint64_t mark, bool shownCarriedOut) {
     for (const auto& request : getInstance()->order_.sendings()) {
-        if (request->ticket < mark && request->purchase != 0 && request->toldUnanswered) {
+        if (request->ticket < mark && request->purchase != 0 && request->toldUnanswered &&
+            (shownCarriedOut || !mayStillAnswer(*request))) {
             request->outcomeTold = true;
         }
     }
+}
+
+bool NewSendHandler::lostStandBefore(uint64_t mark) {
+    return std::ranges::any_of(getInstance()->order_.sendings(), [&](const auto& request) {
+        return request->ticket < mark && request->toldUnanswered && mayStillAnswer(*request);
+    });
 }
 
 uint64_t NewSendHandler::sendingMark() {
     return getInstance()->order_.nextTicket();
 }
 
-bool NewSendHandler::answersSendingAfter(const NormalNetMsg* message, uint64_t mark) {
-    const MessageListeners::Delivery* delivery = getInstance()->listeners_.findDelivery(message);
-    return delivery != nullptr && (delivery->ticket == 0 || delivery->ticket >= mark);
+bool NewSendHandler::statesSince(const NormalNetMsg* message, uint64_t mark, StatementShows shows) {
+    NewSendHandler* self = getInstance();
+    const MessageListeners::Delivery* delivery = self->listeners_.findDelivery(message);
+    if (delivery == nullptr || (delivery->ticket != 0 && delivery->ticket < mark)) {
+        return false;
+    }
+    if (shows != StatementShows::noChange) {
+        return true;
+    }
+    // Made after the sending was asked, it may still have been made before the server carried it out.
+    const Sending* sending = self->order_.find(mark);
+    return sending == nullptr || !mayStillAnswer(*sending);
 }
 
 bool NewSendHandler::isAgedOut(const NormalNetMsg* request) {

@@ -9,6 +9,7 @@
 #include "Classes/net/MessageListeners.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "Classes/net/SendingOrder.h"
+#include "Classes/net/StatementShows.h"
 
 namespace velora {
 
@@ -150,13 +151,28 @@ public:
     static bool isJoining();
     /// A mark in the order of sending: the sendings made from now on come after it.
     static uint64_t sendingMark();
+
+    // What the server's answer to a request asked after a sending proves of that sending. The link keeps the order of
+    // what is sent and read, and the server answers the requests of one type in the order asked, but its order across
+    // types is not known: while a sending still holds its place on the link that stands, its reply not come, the server
+    // may carry it out after it answered anything of another type asked after it. Each judge below asks
+    // `mayStillAnswer`.
+
     /// The player has been told what the server held after the purchases sent before `mark` whose replies were lost
     /// (their waits ran out or they aged on a link that stands), as he was promised: the same purchase asked again is
-    /// sent from now on, rather than held back as one that the server may still carry out.
-    static void lostPurchasesTold(uint64_t mark);
-    /// While a message is delivered: whether the sending that it answers was made after `mark`, or it came unasked. A
-    /// reply to a sending made before states what the server held before that.
-    static bool answersSendingAfter(const NormalNetMsg* message, uint64_t mark);
+    /// sent from now on, rather than held back as one that the server may still carry out. One whose place still
+    /// stands stays held back until the server answers it, unless the player was told that it went through
+    /// (`shownCarriedOut`): the server has carried it out, and will not again.
+    static void lostPurchasesTold(uint64_t mark, bool shownCarriedOut = false);
+    /// Whether a sending made before `mark` whose listeners were told that no reply comes (its wait ran out) still
+    /// holds its place: what was answered of what was asked after it says nothing of what the server made of it.
+    static bool lostStandBefore(uint64_t mark);
+    /// While a message is delivered: whether it is the server's word since the sending at `mark`, from what it shows of
+    /// that sending's change. It is not when it answers a request asked before the sending: it states what the server
+    /// held before. Otherwise it is (it answers the sending, one made after, or came unasked), unless it shows the key
+    /// as it was before the change while the sending still holds its place: it may then have been answered before the
+    /// sending was carried out.
+    static bool statesSince(const NormalNetMsg* message, uint64_t mark, StatementShows shows);
 
 private:
     friend class NormalNetMsg;
@@ -171,6 +187,9 @@ private:
     static void forget(NormalNetMsg* message);
     /// The link that requests are written on now.
     static uint32_t currentLink();
+    /// Whether the sending holds its place on the link that stands, its reply not come nor taken to have come: the
+    /// server may carry it out yet, whatever it has answered since of another type. The one judge of that.
+    static bool mayStillAnswer(const Sending& request);
 
     /// Whether the message now waits for a reply. A purchase asked again while the same one stands unanswered is not
     /// sent.

@@ -673,8 +673,29 @@ void PurchaseOutcome::expect(const NormalNetMsg& purchase, PurchasePlace place, 
 }
 
 void PurchaseOutcome::answeredLate(uint16_t request, bool wentThrough) {
-    if (std::ranges::find(kPlaces, request, &PlaceOfPurchase::request) != std::end(kPlaces) ||
-        storesChangedBy(request).empty() || !LoginSession::isOpen()) {
+    if (!LoginSession::isOpen()) {
+        return;
+    }
+    if (std::ranges::find(kPlaces, request, &PlaceOfPurchase::request) != std::end(kPlaces)) {
+        // One of the places of purchase, told from the bag asked again, unless that came while its place still stood.
+        auto* self = LoginSession::existing<PurchaseOutcome>(LoginStore::purchaseOutcome);
+        if (self == nullptr) {
+            return;
+        }
+        // The server answers a type in order: this is the reply of the oldest of its type whose place stood.
+        if (const auto standing = std::ranges::find(self->lostStanding_, request);
+            standing != self->lostStanding_.end()) {
+            self->lostStanding_.erase(standing);
+        }
+        if (const auto owed = self->lateWordOwed_.find(request); owed != self->lateWordOwed_.end()) {
+            if (--owed->second == 0) {
+                self->lateWordOwed_.erase(owed);
+            }
+            wentThrough ? tellGoodNews(kWentThroughLate) : warn(kNotThroughLate);
+        }
+        return;
+    }
+    if (storesChangedBy(request).empty()) {
         return;
     }
     if (AskedAgainOnLoss::tellsWithTheStores(wentThrough)) {
@@ -770,6 +791,9 @@ void PurchaseOutcome::onUnanswered(NormalNetMsg* purchase) {
     lostPriceUnseen_ = lostPriceUnseen_ || priceUnseenAt(found->second.place);
     lostGoodsUnseen_ = lostGoodsUnseen_ || goodsUnseenAt(found->second.place);
     lost_.push_back(std::move(found->second.effect));
+    if (!NewSendHandler::isDroppedForReconnect(purchase) && !NewSendHandler::isAgedOut(purchase)) {
+        lostStanding_.push_back(purchase->getRequestType());
+    }
     sentBeforeBag_.erase(purchase);
     underWay_.erase(found);
     keepOnDisk();
@@ -810,6 +834,7 @@ void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated, bool answer
         return;
     }
     const Effects lost = std::exchange(lost_, {});
+    const std::vector<uint16_t> standing = std::exchange(lostStanding_, {});
     const bool priceUnseen = std::exchange(lostPriceUnseen_, false);
     const bool goodsUnseen = std::exchange(lostGoodsUnseen_, false);
     const Holdings now = holdings();
@@ -821,6 +846,20 @@ void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated, bool answer
     if ((word == Word::made && (priceUnseen || acrossRestart_)) ||
         (word == Word::notMade && (priceUnseen || goodsUnseen))) {
         word = Word::notKnown;
+    }
+    // A bag answered while a lost purchase still holds its place on the link may have been answered before the server
+    // carried the purchase out: it shows a purchase made, never one not made. The purchase's own reply, should it come,
+    // tells the rest, and until then it is not sent again (`NewSendHandler::lostPurchasesTold`).
+    const bool mayStillBeCarriedOut = answered && NewSendHandler::lostStandBefore(bagAskedAt_);
+    if (mayStillBeCarriedOut) {
+        if (word == Word::notMade) {
+            word = Word::notKnown;
+        }
+        if (word != Word::made) {
+            for (const uint16_t request : standing) {
+                ++lateWordOwed_[request];
+            }
+        }
     }
     if (sentBeforeBag_.empty()) {
         // Those still under way were sent after the bag was asked for, which the server answered before them: they
@@ -838,9 +877,9 @@ void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated, bool answer
     keepOnDisk();
     tell(word, lost.size(), priceUnseen || goodsUnseen);
     if (answered) {
-        // Told as promised, from a bag that the server answered after it had dealt with them: the same purchase asked
-        // again now is a purchase anew. A bag left unanswered says nothing of a purchase that may still be carried out.
-        NewSendHandler::lostPurchasesTold(bagAskedAt_);
+        // Told as promised, from a bag that the server answered after it: the same purchase asked again now is a
+        // purchase anew, unless it may still be carried out. A bag left unanswered says nothing of any.
+        NewSendHandler::lostPurchasesTold(bagAskedAt_, word == Word::made);
     }
 }
 

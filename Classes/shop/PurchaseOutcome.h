@@ -207,6 +207,11 @@ private:
     /// then never told that it went through, or that it did not, only where to look.
     bool lostPriceUnseen_ = false;
     bool lostGoodsUnseen_ = false;
+    /// The requests of those lost whose places still stood on their link as they were lost, oldest first: their replies
+    /// may still come.
+    std::vector<uint16_t> lostStanding_;
+    /// How many purchases of each request a bag could not tell, as their places stood: their late replies tell them.
+    std::map<uint16_t, size_t> lateWordOwed_;
     /// The bag asked for last: only its reply holds every purchase that was lost before it was asked.
     engine::Weak<NormalNetMsg> bag_;
     /// Where the order of sending stood as it was asked for: the purchases lost before it are told from it.

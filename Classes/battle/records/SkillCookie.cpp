@@ -430,8 +430,9 @@ void SkillCookie::onReceived(NormalNetMsg* message) {
 
 void SkillCookie::pointsStated(const NormalNetMsg& statement) {
     // A level-up under way has been counted by a statement made after it was sent; one that answers a request sent
-    // before it states the points that were before.
-    lvups_.statedAll(statement);
+    // before it states the points that were before. Made after, it is the server's figure whether or not the server
+    // had carried the level-up out, and it replaces the points shown: a point given back over it would be one too many.
+    lvups_.statedAll(statement, StatementShows::itsOwnFigure);
 }
 
 void SkillCookie::onUnanswered(NormalNetMsg* request) {
@@ -516,16 +517,26 @@ bool SkillCookie::bookRestated(NormalNetMsg& reply) {
 }
 
 void SkillCookie::skillsRestated(const NormalNetMsg& statement) {
-    runeChanges_.statedAll(statement);
+    // A book that shows the skill as it was may have been made before the server carried out a change still under way.
+    runeChanges_.statedAll(statement, [this](uint32_t id, const RuneChange& change) {
+        const RuneShown shown = runeShown(id);
+        return shown.icon == change.after.icon && shown.name == change.after.name ? StatementShows::theChange
+                                                                                  : StatementShows::noChange;
+    });
     bool levelsStated = true;
     for (const engine::Ref<SkillData>& skill : skillList_) {
         const uint32_t id = skill->getSkillId();
         if (const RuneChange* change = runeChanges_.underWay(id)) {
             updateRuneToState(id, change->runeId, change->state, false);
         }
-        // Asked before the level-up, it holds the level as it was: the level-up, which only a statement of the points
-        // ends, is shown again, and is still undone if it goes unanswered.
-        if (const LvupShown* shown = lvups_.underWay(id); shown && !lvups_.statesSince(id, statement)) {
+        // Asked before the level-up, or showing the level as it was before the level-up's reply came, it may hold the
+        // level as it was: the level-up, which only a statement of the points ends, is shown again, and is still undone
+        // if it goes unanswered.
+        const LvupShown* shown = lvups_.underWay(id);
+        const StatementShows level = shown && static_cast<uint16_t>(skill->getLv()) >= shown->levelAfter
+                                         ? StatementShows::theChange
+                                         : StatementShows::noChange;
+        if (shown && !lvups_.statesSince(id, statement, level)) {
             updateSkillDataToLv(id, shown->levelAfter);
             levelsStated = false;
         }
@@ -548,7 +559,7 @@ void SkillCookie::onReceivedSkillDetail(NetMsgSkillDetail& reply) {
 
 void SkillCookie::onReceivedSkillLvuped(NetMsgSkillLvup& reply) {
     // Granted or refused, the reply states the true level and points, which nothing is to undo.
-    lvups_.statedAll(reply);
+    lvups_.statedAll(reply, StatementShows::itsOwnFigure);
     pendingLevels_[reply.skillId] = reply.level;
     updateSkillDataToLv(reply.skillId, reply.level);
     if (reply.succeeded()) {

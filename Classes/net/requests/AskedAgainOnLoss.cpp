@@ -380,8 +380,9 @@ void AskedAgainOnLoss::tellOnceAllCame() {
         } else {
             warn(someCame ? kSomeUnanswered : kNoneAnswered);
         }
-        // The server answered what was asked after the purchases lost before, so it had dealt with them, and the player
-        // has heard what it held: the same may be asked again. Its silence alone proves nothing of the kind.
+        // The server answered what was asked after the purchases lost before, and the player has heard what it held:
+        // the same may be asked again, once it holds its place no more. One whose place stands may be carried out after
+        // what was answered of another type, and stays held back. Its silence alone proves nothing of the kind.
         if (!came_.empty() || !refused_.empty()) {
             NewSendHandler::lostPurchasesTold(askedAt_);
         }

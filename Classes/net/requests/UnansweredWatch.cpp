@@ -37,8 +37,8 @@ SendingMark SendingMark::ofLastSending() {
     return SendingMark(NewSendHandler::sendingMark() - 1);
 }
 
-bool SendingMark::isStatedBy(const NormalNetMsg& statement) const {
-    return NewSendHandler::answersSendingAfter(&statement, mark_);
+bool SendingMark::isStatedBy(const NormalNetMsg& statement, StatementShows shows) const {
+    return NewSendHandler::statesSince(&statement, mark_, shows);
 }
 
 AskAgainWhenLinked::AskAgainWhenLinked(Ask ask, TextId whereToLook, std::function<void()> givenUp)

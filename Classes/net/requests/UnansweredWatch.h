@@ -12,6 +12,7 @@
 #include "Classes/app/config/TextId.h"
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/NormalNetMsg.h"
+#include "Classes/net/StatementShows.h"
 #include "platform/engine/base/Ref.h"
 
 namespace velora {
@@ -170,8 +171,9 @@ class SendingMark {
 public:
     /// The sending made last: a request that has just been sent.
     static SendingMark ofLastSending();
-    /// While `statement` is delivered: whether it answers this sending or one made after it, or came unasked.
-    bool isStatedBy(const NormalNetMsg& statement) const;
+    /// While `statement` is delivered: whether it is the server's word since this sending, from what it `shows` of the
+    /// sending's change (`NewSendHandler::statesSince`).
+    bool isStatedBy(const NormalNetMsg& statement, StatementShows shows) const;
 
 private:
     explicit SendingMark(uint64_t mark) : mark_(mark) {}
@@ -185,8 +187,10 @@ private:
 /// is such a statement: its owner calls `stated` as it shows it, so that it holds whichever hears the reply first. A
 /// statement counts only when it answers the key's sending or one made after it, or came unasked: a reply to a request
 /// asked before the sending (a list asked just before a mark) says what the server held before it, and the key's
-/// sending stays under way. `restore` may check that what is shown is still what the sending showed, or that the key
-/// is still listed, before it puts anything back.
+/// sending stays under way. The owner says with each statement what it shows of the sending's change
+/// (`StatementShows`): one that shows the key as it was, read while the sending's reply has not come, may have been
+/// made before the server carried the sending out, and the sending stays under way as well. `restore` may check that
+/// what is shown is still what the sending showed, or that the key is still listed, before it puts anything back.
 template <typename Key, typename Shown>
 class RestoredOnFailure {
 public:
@@ -206,26 +210,35 @@ public:
         sent_.insert_or_assign(key, Sent{request, std::move(before), SendingMark::ofLastSending()});
         watch_.watch(request);
     }
-    /// `statement`, which is being delivered, carries the key's value. When it was asked after the key's sending, or
-    /// answers it, or came unasked, nothing is to be put back, and true says to show its value. Otherwise it says what
-    /// the server held before the sending, which stays under way: false says to go on showing what the sending showed.
-    [[nodiscard]] bool stated(const Key& key, const NormalNetMsg& statement) {
-        if (!statesSince(key, statement)) {
+    /// `statement`, which is being delivered, carries the key's value, which `shows` what the sending changed or not.
+    /// When it is the server's word since the key's sending, nothing is to be put back, and true says to show its
+    /// value. Otherwise it may say what the server held before the sending, which stays under way: false says to go on
+    /// showing what the sending showed.
+    [[nodiscard]] bool stated(const Key& key, const NormalNetMsg& statement, StatementShows shows) {
+        if (!statesSince(key, statement, shows)) {
             return false;
         }
         sent_.erase(key);
         return true;
     }
-    /// The same for every key: `statement` carries all their values, as a whole list does.
-    void statedAll(const NormalNetMsg& statement) {
-        std::erase_if(sent_, [&](const auto& entry) { return entry.second.mark.isStatedBy(statement); });
+    /// The same for every key: `statement` carries all their values, as a whole list does, and `shows` tells for each
+    /// key under way, from what its sending showed, what the statement shows of it.
+    using Judge = std::function<StatementShows(const Key& key, const Shown& sent)>;
+    void statedAll(const NormalNetMsg& statement, const Judge& shows) {
+        std::erase_if(sent_, [&](const auto& entry) {
+            return entry.second.mark.isStatedBy(statement, shows(entry.first, entry.second.before));
+        });
+    }
+    /// The same, where the statement shows every key alike.
+    void statedAll(const NormalNetMsg& statement, StatementShows shows) {
+        statedAll(statement, [shows](const Key&, const Shown&) { return shows; });
     }
     /// Whether `statement`, which is being delivered, is the server's word on the key since its sending, as `stated`
     /// judges it, without ending the sending: for a statement of one part of what the key showed. True when the key has
     /// no sending under way.
-    bool statesSince(const Key& key, const NormalNetMsg& statement) const {
+    bool statesSince(const Key& key, const NormalNetMsg& statement, StatementShows shows) const {
         const auto found = sent_.find(key);
-        return found == sent_.end() || found->second.mark.isStatedBy(statement);
+        return found == sent_.end() || found->second.mark.isStatedBy(statement, shows);
     }
     bool isUnderWay(const Key& key) const { return sent_.contains(key); }
     /// What `sent` was told for the key, while its sending is under way; null otherwise. An owner whose statement

@@ -201,9 +201,10 @@ TEST_F(SkillWindowTest, ABookAskedAgainAndNotGivenSaysTheSkillsAreNotKnownYet) {
     }
 }
 
-// A whole book that comes while a level-up waits holds the server's levels: when that level-up then goes unanswered,
-// neither the level that the book stated nor a point that it spent is undone, and a point that it did not spend comes
-// back.
+// A whole book that comes while a level-up waits and has the new level holds it: when that level-up then goes
+// unanswered, neither the level nor the point that it spent is undone. One with the old level may have been made
+// before the server made the level-up: the level-up is undone, level and point. Either way the book and the points
+// asked again then tell what the server holds.
 TEST_F(SkillWindowTest, ALevelUpLeftUnansweredUndoesNothingThatALaterBookStated) {
     struct Case {
         const char* book;
@@ -327,6 +328,25 @@ TEST_F(SkillWindowTest, ABookAskedAfterALevelUpHoldsTheLevelWhenTheLevelUpIsLost
     EXPECT_EQ(rig::player().getCurSkillPoint(), 2u);
 }
 
+// A book asked for after the level-up was sent, with the old level, answered before the level-up's reply, may have
+// been answered before the server made it, as its order across types is not known: the level-up stays shown, and is
+// undone, level and point, when it is lost.
+TEST_F(SkillWindowTest, ABookAskedAfterALevelUpWithTheOldLevelLeavesTheLevelUpShownUntilItEnds) {
+    openBook(3, 1);
+    tapAndWait("j1/jnq");
+    tap("jnsj");
+    NewSendHandler::sendNetMsg(new NetMsgSkillCookieData);
+    server.takeRequests();
+    server.reply(0x330B, book(1));
+    settle();
+    EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 2) << "the level-up shown while it is under way";
+    EXPECT_EQ(rig::player().getCurSkillPoint(), 2u);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);  // six minutes, in the dispatcher's own steps
+    settle();
+    EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 1);
+    EXPECT_EQ(rig::player().getCurSkillPoint(), 3u);
+}
+
 TEST_F(SkillWindowTest, TheThresholdCountsUsedPointsAndTheSelectedSkillTogglesItsPanel) {
     openBook(3, 0);
     tapAndWait("j1/jnq");
@@ -443,8 +463,9 @@ TEST_F(SkillWindowTest, AFullFrameOfRunesBuildsAScreenOfRowsAndTheRuneTappedFarD
 }
 
 // A whole book asked for before a rune change was sent holds the runes as they were: the change stays shown while it
-// is under way, and what its own reply or loss says holds. A book asked for after it holds the server's runes, which
-// a loss of the change then leaves as they are.
+// is under way, and what its own reply or loss says holds. A book asked for after it that has the change holds the
+// server's runes, which a loss of the change then leaves as they are; one that has not may have been answered before
+// the server made the change, which stays shown until its own end.
 TEST_F(SkillWindowTest, ABookAskedBeforeARuneChangeLeavesTheChangeShownUntilItEnds) {
     enum class End { granted, refused, lost };
     struct Case {
@@ -460,7 +481,11 @@ TEST_F(SkillWindowTest, ABookAskedBeforeARuneChangeLeavesTheChangeShownUntilItEn
              Case{"a book asked first, the change refused", true, false, false, End::refused, 1},
              Case{"a book asked first, the change lost", true, false, false, End::lost, 1},
              Case{"a book asked after, which has the change, the change lost", false, true, false, End::lost, 2},
-             Case{"a book asked after, which has not, the change granted", false, false, false, End::granted, 1},
+             // Answered before the change's reply, it may have been answered before the server made it, as its order
+             // across types is not known: the change stays shown, and its own end tells.
+             Case{"a book asked after, which has not, the change granted", false, false, false, End::granted, 2},
+             Case{"a book asked after, which has not, the change refused", false, false, false, End::refused, 1},
+             Case{"a book asked after, which has not, the change lost", false, false, false, End::lost, 1},
              Case{"the skills' list asked first, the change granted", true, false, true, End::granted, 2},
          }) {
         SCOPED_TRACE(each.what);
@@ -484,8 +509,7 @@ TEST_F(SkillWindowTest, ABookAskedBeforeARuneChangeLeavesTheChangeShownUntilItEn
         each.onlyTheList ? server.reply(0x3301, Wire().u16(1).u32(11).u16(1).u8(1).u16(1).u16(2).u16(2).u16(1))
                          : server.reply(0x330B, book(1, each.bookHasSun));
         settle();
-        const uint16_t shownByTheBook = each.bookAskedFirst || each.bookHasSun ? 2 : 1;
-        EXPECT_EQ(cache().getSkillDataById(11)->getRuneIcon(), shownByTheBook);
+        EXPECT_EQ(cache().getSkillDataById(11)->getRuneIcon(), 2) << "the change shown while it is under way";
         if (each.end == End::granted) {
             server.reply(0x3309, Wire());
         } else if (each.end == End::refused) {

@@ -376,8 +376,8 @@ TEST_F(AskedAgainOnLossTest, APaidRequestAnsweredAfterItsWaitRanOutIsToldWhether
 }
 
 // A paid entry whose wait ran out is not paid again while its word is to come: the fee box's button, tapped again,
-// says so and sends nothing. Once the stores asked again have come and the player has heard what the server holds, the
-// entry may be paid for again, and its reply is its own.
+// says so and sends nothing, also once the stores asked again have come while its place stands. Once its own late word
+// has come, the entry may be paid for again, and its reply is its own.
 TEST_F(AskedAgainOnLossTest, APaidRequestIsSentAgainOnceThePlayerHeardWhatTheServerHolds) {
     {
         const auto entry = engine::makeRef<UnderCityEnterNetMsg>(4, 1, 0);
@@ -394,6 +394,15 @@ TEST_F(AskedAgainOnLossTest, APaidRequestIsSentAgainOnceThePlayerHeardWhatTheSer
     server.expectNothing();
     answer({0x4323});
     EXPECT_EQ(warning(), kShownAsHeld);
+    pass(7);
+    // The stores came while the entry's place stood: the server may carry it out yet, so it stays held back until its
+    // own late word has come.
+    tap("but1");
+    settle();
+    EXPECT_EQ(warning(), "Not asked again: you will be told whether your purchase went through.");
+    server.expectNothing();
+    server.refuse(0x4305, "The dungeon is closed");
+    settle();
     pass(7);
 
     tap("but1");

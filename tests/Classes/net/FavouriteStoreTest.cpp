@@ -80,8 +80,13 @@ public:
         if (auto* list = message->as<FavouriteListNetMsg>(); list && list->succeeded()) {
             std::map<uint32_t, bool> listed;
             for (const auto& [id, marked] : list->marks) {
-                // A list asked before a mark under way says what the server held before it.
-                listed[id] = marking_.stated(id, *list) || !marks_.contains(id) ? marked : marks_.at(id);
+                // A list asked before a mark under way says what the server held before it; one that shows the mark
+                // as it was, while the mark's reply has not come, may have been answered before the mark was made.
+                const auto shown = marks_.find(id);
+                const StatementShows shows = shown != marks_.end() && shown->second == marked
+                                                 ? StatementShows::theChange
+                                                 : StatementShows::noChange;
+                listed[id] = shown == marks_.end() || marking_.stated(id, *list, shows) ? marked : shown->second;
             }
             marks_ = std::move(listed);
             tell();
@@ -165,7 +170,9 @@ TEST_F(FavouriteStoreTest, AWindowOpenedAgainWhileTheLastClosesShowsARefusalPutR
 }
 
 // A list is the server's word on a mark only when it was asked after the mark was sent: one asked before says what the
-// server held before it, and the mark stays shown and under way.
+// server held before it, and the mark stays shown and under way. One asked after and answered before the mark's reply
+// may have been answered before the server made the mark, as its order across types is not known: it ends the mark only
+// when it shows it made.
 TEST_F(FavouriteStoreTest, AListAskedBeforeAMarkLeavesTheMarkUnderWay) {
     const struct {
         bool listAskedFirst;
@@ -174,9 +181,11 @@ TEST_F(FavouriteStoreTest, AListAskedBeforeAMarkLeavesTheMarkUnderWay) {
         bool shownAtList;
         bool shownAtEnd;
     } cases[] = {
-        {true, false, true, true, false},  // the list asked first says unmarked; the refusal puts the mark back
-        {true, false, false, true, true},  // the list asked first says unmarked; the mark goes through
-        {false, true, true, true, true},   // the list after the mark holds it, and a late refusal changes nothing
+        {true, false, true, true, false},   // the list asked first says unmarked; the refusal puts the mark back
+        {true, false, false, true, true},   // the list asked first says unmarked; the mark goes through
+        {false, true, true, true, true},    // the list after the mark holds it, and a late refusal changes nothing
+        {false, false, true, true, false},  // the list after says unmarked before the mark's reply: the refusal tells
+        {false, false, false, true, true},  // the same, and the mark goes through
     };
     for (const auto& each : cases) {
         store.mark(7, false);  // back to unmarked, answered at once

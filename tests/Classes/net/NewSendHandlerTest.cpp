@@ -661,7 +661,7 @@ TEST_F(NewSendHandlerTest, AReplyPassedOnToTheSameQuestionCountsAsAnsweringTheOl
     Marker first, second, third;
     for (Marker* marker : {&first, &second, &third}) {
         marker->heard = [&](NormalNetMsg* message) {
-            after.push_back(NewSendHandler::answersSendingAfter(message, mark));
+            after.push_back(NewSendHandler::statesSince(message, mark, StatementShows::noChange));
         };
     }
     leaveAYoungerTakenToBeAnswered(server, first, new EchoNetMsg(0x7A01, 1), second, new EchoNetMsg(0x7A01, 1), 1);
@@ -683,6 +683,42 @@ TEST_F(NewSendHandlerTest, AReplyPassedOnToTheSameQuestionCountsAsAnsweringTheOl
     server.reply(0x7A01, Wire().u8(3));
     ASSERT_THAT(fourth.values, ElementsAre(3));
     EXPECT_THAT(after, ElementsAre(true));
+}
+
+// The server answers the requests of one type in the order asked, but its order across types is not known: a statement
+// of another type asked after a sending, and answered while the sending's reply has not come (in time or late), is the
+// server's word since the sending only when it shows the change made, or a figure of the server's own that replaces
+// what the sending showed. Once the sending's reply has come, it is in any case.
+TEST_F(NewSendHandlerTest, AStatementOfAnotherTypeBeforeASlowReplyCountsOnlyWhenItShowsTheChange) {
+    TopMessage::getInstance();
+    struct Judge : Waiter {
+        uint64_t mark = 0;
+        std::vector<std::vector<bool>> judged;
+        void onReceived(NormalNetMsg* message) override {
+            Waiter::onReceived(message);
+            judged.push_back({NewSendHandler::statesSince(message, mark, StatementShows::noChange),
+                              NewSendHandler::statesSince(message, mark, StatementShows::theChange),
+                              NewSendHandler::statesSince(message, mark, StatementShows::itsOwnFigure)});
+        }
+    };
+    Waiter slow;
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01), &slow, true, true);
+    Judge statements;
+    statements.mark = NewSendHandler::sendingMark() - 1;
+    const auto state = [&](uint8_t value) {
+        NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A03), &statements, true, true);
+        server.reply(0x7A03, Wire().u8(value));
+    };
+    state(1);
+    runOutWait();  // the slow one's wait runs out; its place stands
+    ASSERT_EQ(slow.unanswered, 1);
+    state(2);
+    server.reply(0x7A01, Wire().u8(9));  // its late reply
+    state(3);
+    ASSERT_THAT(statements.values, ElementsAre(1, 2, 3));
+    using Judged = std::vector<bool>;
+    EXPECT_THAT(statements.judged,
+                ElementsAre(Judged{false, true, true}, Judged{false, true, true}, Judged{true, true, true}));
 }
 
 // After a dropped request, a player who asks another question each time loses one reply per question, each told by

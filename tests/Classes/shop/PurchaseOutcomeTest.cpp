@@ -49,11 +49,15 @@ constexpr const char* kMade = "Your purchase went through: what you bought is in
 constexpr const char* kNoneMade = "Your purchases did not go through, and nothing was taken.";
 constexpr const char* kSomeMade = "Your purchases went through, at least one of them: see your bag.";
 constexpr const char* kNotKnown = "Whether your purchase went through is not known yet: see your bag and purse.";
+constexpr const char* kNoneKnown = "Whether your purchases went through is not known yet: see your bag and purse.";
 /// The colour of a success told, which a problem's red never is.
 constexpr uint32_t kGoodNews = 0xFFFF00;
 constexpr const char* kNotAnswered =
     "The server has not answered your purchase yet: you will be told whether it went through.";
 constexpr const char* kNotAskedAgain = "Not asked again: you will be told whether your purchase went through.";
+/// The purchase's own reply, come after its wait ran out, that tells what the bag could not.
+constexpr const char* kNotMadeLate = "The server has answered your purchase after all: it did not go through.";
+constexpr const char* kMadeLate = "The server has answered your purchase after all: it went through.";
 
 /// An offer of the mall: one purchase of it brings one item of its template for its price in diamonds.
 struct Offer {
@@ -195,6 +199,18 @@ protected:
         settle();
     }
 
+    /// The link ends while the purchases are under way, which loses their replies for good, and the game is entered on
+    /// the next, whose role record states the purse as it was.
+    void loseTheLink() {
+        reconnectUntilEntering();
+        server.reply(0x2007);
+        settle();
+        server.push(0x2101, rig::WireRole{.money = static_cast<uint32_t>(MainController::userData->getMoney()),
+                                          .diamonds = diamonds()}
+                                .wire());
+        settle();
+    }
+
     /// The player opens the bag, which is asked for and comes.
     void showBag() {
         NewSendHandler::sendNetMsg(new EquipBagPackNetMsg);
@@ -237,8 +253,10 @@ TEST_F(PurchaseOutcomeTest, APurchaseWhoseReplyWasLostIsToldAsTheServerThenHolds
         bool goods;
         const char* told;
     };
-    // Those of the link that stands first: their places stand until the link ends.
-    const Case cases[] = {{"no answer, nothing changed", false, 0, false, kNotMade},
+    // Those of the link that stands first: their places stand until the link ends, and a bag answered meanwhile may
+    // have been answered before the purchase was carried out, as the server's order across types is not known: it
+    // tells a purchase made, never one not made, and the purchase's own late reply tells the rest.
+    const Case cases[] = {{"no answer, nothing changed", false, 0, false, kNotKnown},
                           {"no answer, its price taken and its goods in the bag", false, 10, true, kMade},
                           {"no answer, as many diamonds gone but not its goods", false, 10, false, kNotKnown},
                           {"the link lost, nothing changed", true, 0, false, kNotMade},
@@ -271,8 +289,13 @@ TEST_F(PurchaseOutcomeTest, APurchaseWhoseReplyWasLostIsToldAsTheServerThenHolds
         // That it went through is good news, told as a success is; that it did not, or is not known, is a warning.
         EXPECT_EQ(warningColour() == kGoodNews, each.told == std::string{kMade});
         if (!each.linkLost) {
-            // Its place stands until the server answers: the late word ends it, so that the next case buys anew.
+            // Its place stands until the server answers: the late word ends it, so that the next case buys anew, and
+            // tells what the bag could not.
             each.spent != 0 && each.goods ? server.reply(0x4E07) : server.refuse(0x4E07, "Not enough diamonds");
+            settle();
+            if (each.told != std::string{kMade}) {
+                EXPECT_EQ(warning(), kNotMadeLate);
+            }
         }
         fade();
     }
@@ -312,8 +335,10 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
             server.reply(0x2501, rig::fullBag(40, 40, bag_));
         }
         bagComes();
-        EXPECT_EQ(warning(), kNotMade);
+        EXPECT_EQ(warning(), kNotKnown) << "its place stands: the bag may have been answered before it";
         server.refuse(0x4E07, "Not enough diamonds");  // late, which ends its place
+        settle();
+        EXPECT_EQ(warning(), kNotMadeLate);
         fade();
     }
 
@@ -340,12 +365,15 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
     server.reply(0x4E07);
     fade();
     showBag();
+    // Slow rather than lost: the bag may have been answered before it, and its own late word tells.
     buy(kElixir);
     rig::leaveUnanswered();
     settle();
     bagComes();
-    EXPECT_EQ(warning(), kNotMade);
+    EXPECT_EQ(warning(), kNotKnown);
     server.refuse(0x4E07, "Not enough diamonds");
+    settle();
+    EXPECT_EQ(warning(), kNotMadeLate) << "compared afresh";
     fade();
 
     // The same purchase tapped again while the first is unanswered is not sent: one purchase is weighed, not two.
@@ -380,7 +408,8 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
         bool oneMade;
         const char* told;
     };
-    for (const Case& each : {Case{"neither", false, kNoneMade}, Case{"one", true, kSomeMade}}) {
+    // Slow on a link that stands, the bag may have been answered before them: only their late words tell.
+    for (const Case& each : {Case{"neither", false, kNoneKnown}, Case{"one", true, kSomeMade}}) {
         SCOPED_TRACE(each.name);
         buy(kElixir);
         buy(kEther);
@@ -396,9 +425,13 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
         settle();
         EXPECT_EQ(warning(), each.told);
         EXPECT_EQ(warningColour() == kGoodNews, each.oneMade);
-        // The late words end both places, the elixir's first.
+        // The late words end both places, the elixir's first, and tell what the bag could not.
         each.oneMade ? server.reply(0x4E07) : server.refuse(0x4E07, "Not enough diamonds");
         server.refuse(0x4E07, "Not enough diamonds");
+        settle();
+        if (!each.oneMade) {
+            EXPECT_EQ(warning(), kNotMadeLate);
+        }
         fade();
     }
 
@@ -414,8 +447,10 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
         rig::leaveUnanswered();
         settle();
         bagComes();
-        EXPECT_EQ(warning(), looted ? kNotKnown : kNotMade);
+        EXPECT_EQ(warning(), kNotKnown);
         server.refuse(0x4E07, "Not enough diamonds");
+        settle();
+        EXPECT_EQ(warning(), kNotMadeLate);
         fade();
     }
 
@@ -427,44 +462,90 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
     EXPECT_EQ(warning(), "The server does not answer. Please try again.");
 }
 
+// The same purchases lost with the link, whose replies can come no more: the bag asked on the next link tells what the
+// purchase changed, compared afresh, as the server then holds it: that it did not go through when nothing changed, for
+// one or for two, and for an offer that the mall did not list only when nothing at all changed.
+TEST_F(PurchaseOutcomeTest, APurchaseLostWithTheLinkIsToldFromTheNextLinksBag) {
+    showBag();
+    buy(kElixir);
+    loseTheLink();
+    bagComes();
+    EXPECT_EQ(warning(), kNotMade) << "compared afresh";
+    fade();
+
+    buy(kElixir);
+    buy(kEther);
+    loseTheLink();
+    bagComes();
+    EXPECT_EQ(warning(), kNoneMade);
+    fade();
+
+    for (const bool looted : {false, true}) {
+        SCOPED_TRACE(looted ? "something came meanwhile" : "nothing changed");
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(9, 1), nullptr, true, true);
+        server.expect(0x4E06);
+        if (looted) {
+            give(kFang, true);
+        }
+        loseTheLink();
+        bagComes();
+        EXPECT_EQ(warning(), looted ? kNotKnown : kNotMade);
+        fade();
+    }
+}
+
 // What else changed while a purchase waited is told apart from it: loot of other goods and coins, and what another
 // purchase answered in time meanwhile bought and cost, neither of which makes the lost one seem carried out.
 TEST_F(PurchaseOutcomeTest, WhatElseChangedWhileAPurchaseWaitedIsSetAside) {
-    for (const bool otherAnswered : {false, true}) {
-        for (const Outcome& each : kEitherOutcome) {
-            SCOPED_TRACE(otherAnswered ? "another purchase answered meanwhile" : "loot meanwhile");
-            SCOPED_TRACE(each.name);
-            if (otherAnswered) {
-                buy(kEther);  // sent first, so that the first reply of the type is its own
-                buy(kElixir);
-                spend(kEther.price);
-                give(kEther.tempId, true);
-                server.reply(0x4E07);
-                settle();
-            } else {
-                buy(kElixir);
-                give(kFang, true, 3);
-                server.push(0x350C, Wire().u8(4).u32(50).u32(MainController::userData->getMoney() + 50).str(""));
-                settle();
+    // Lost with the link, the bag tells either outcome; slow on a link that stands, it may have been answered before
+    // the purchase was carried out, and tells it made, never not made: the purchase's own late word tells the rest.
+    for (const bool lost : {false, true}) {
+        for (const bool otherAnswered : {false, true}) {
+            for (const Outcome& each : kEitherOutcome) {
+                SCOPED_TRACE(lost ? "lost with the link" : "slow");
+                SCOPED_TRACE(otherAnswered ? "another purchase answered meanwhile" : "loot meanwhile");
+                SCOPED_TRACE(each.name);
+                if (otherAnswered) {
+                    buy(kEther);  // sent first, so that the first reply of the type is its own
+                    buy(kElixir);
+                    spend(kEther.price);
+                    give(kEther.tempId, true);
+                    server.reply(0x4E07);
+                    settle();
+                } else {
+                    buy(kElixir);
+                    give(kFang, true, 3);
+                    server.push(0x350C, Wire().u8(4).u32(50).u32(MainController::userData->getMoney() + 50).str(""));
+                    settle();
+                }
+                if (lost) {
+                    loseTheLink();
+                } else {
+                    rig::leaveUnanswered();
+                    settle();
+                }
+                if (each.made) {
+                    carryOut(kElixir);
+                }
+                bagComes();
+                EXPECT_EQ(warning(), each.made || lost ? each.told : kNotKnown);
+                if (!lost) {
+                    // The late reply ends the purchase's place, which the next case's answer would otherwise take.
+                    each.made ? server.reply(0x4E07) : server.refuse(0x4E07, "Not enough diamonds");
+                    settle();
+                    if (!each.made) {
+                        EXPECT_EQ(warning(), kNotMadeLate);
+                    }
+                }
+                fade();
             }
-            rig::leaveUnanswered();
-            settle();
-            if (each.made) {
-                carryOut(kElixir);
-            }
-            bagComes();
-            EXPECT_EQ(warning(), each.told);
-            // The server's late reply ends the purchase's place, which the next case's answer would otherwise take.
-            each.made ? server.reply(0x4E07) : server.refuse(0x4E07, "Not enough diamonds");
-            fade();
         }
     }
 
     // Loot of the very goods bought cannot be told apart from them.
     buy(kElixir);
     give(kElixir.tempId, true);
-    rig::leaveUnanswered();
-    settle();
+    loseTheLink();
     bagComes();
     EXPECT_EQ(warning(), kNotKnown);
 }
@@ -560,12 +641,34 @@ TEST_F(PurchaseOutcomeTest, EveryPlaceOfPurchaseIsToldOnlyWhatItsRowLetsBeSeen) 
         settle();
         each.happened();
         bagComes();
-        EXPECT_EQ(warning(), each.told);
+        // Its place stands: the bag, which may have been answered before it, tells it made, never not made; its own
+        // late refusal does. Lost with the link, below, the bag tells it not made.
+        const bool notMade = each.told == std::string{kNotMade};
+        EXPECT_EQ(warning(), notMade ? kNotKnown : each.told);
+        if (notMade) {
+            server.refuse(each.request + 1, "Not enough diamonds");
+            settle();
+            EXPECT_EQ(warning(), kNotMadeLate);
+        }
         fade();
         // Each case is a purchase of its own: the sending given up ages out, or the same purchase would not be sent
         // again while it may still be carried out.
         rig::leaveUnanswered(rig::Unanswered::agesOut);
         server.takeRequests();
+        fade();
+    }
+    // Lost with the link, a place that was seen unchanged everywhere it could change tells that it did not go through.
+    for (const Case& each : cases) {
+        if (each.told != std::string{kNotMade}) {
+            continue;
+        }
+        SCOPED_TRACE(std::string{each.name} + ", lost with the link");
+        each.send();
+        server.expect(each.request);
+        loseTheLink();
+        each.happened();
+        bagComes();
+        EXPECT_EQ(warning(), kNotMade);
         fade();
     }
 }
@@ -626,7 +729,20 @@ TEST_F(PurchaseOutcomeTest, APurchaseToldAfterItsReplyWasLostMayBeMadeAgain) {
         }
         server.reply(0x2501, rig::fullBag(40, 40, bag_));
         settle();
-        EXPECT_EQ(warning(), made ? kMade : kNotMade);
+        if (made) {
+            EXPECT_EQ(warning(), kMade);
+        } else {
+            // The bag may have been answered before the purchase, whose place stands: it is still held back, until
+            // its own late reply tells what became of it.
+            EXPECT_EQ(warning(), kNotKnown);
+            NewSendHandler::sendNetMsg(new ShopBuyNetMsg(kElixir.pack, 1), nullptr, true, true);
+            settle();
+            EXPECT_EQ(warning(), kNotAskedAgain);
+            server.expectNothing();
+            server.refuse(0x4E07, "Not enough diamonds");
+            settle();
+            EXPECT_EQ(warning(), kNotMadeLate);
+        }
         fade();
 
         buy(kElixir);
@@ -638,6 +754,32 @@ TEST_F(PurchaseOutcomeTest, APurchaseToldAfterItsReplyWasLostMayBeMadeAgain) {
         EXPECT_NE(warning(), kNotAnswered) << "its reply was taken for the first's";
         fade();
     }
+}
+
+// The server answers the requests of one type in the order asked, but its order across types is not known: on a link
+// that stands, the bag asked after a slow purchase may be answered before the purchase is carried out. The player is
+// told neither that it did not go through nor let to send it again, which could charge him twice; its own late reply
+// tells that it went through.
+TEST_F(PurchaseOutcomeTest, ABagAnsweredBeforeASlowPurchaseNeitherSaysItFailedNorSendsItTwice) {
+    showBag();
+    server.takeRequests();
+    buy(kElixir);
+    rig::leaveUnanswered();
+    settle();
+    EXPECT_EQ(warning(), kNotAnswered);
+    bagComes();  // before the purchase was carried out: nothing changed yet
+    EXPECT_EQ(warning(), kNotKnown);
+    NewSendHandler::sendNetMsg(new ShopBuyNetMsg(kElixir.pack, 1), nullptr, true, true);
+    settle();
+    EXPECT_EQ(warning(), kNotAskedAgain);
+    for (const rig::ClientFrame& frame : server.takeRequests()) {
+        EXPECT_NE(frame.type, 0x4E06) << "sent twice";
+    }
+    carryOut(kElixir);
+    server.reply(0x4E07);
+    settle();
+    EXPECT_EQ(warning(), kMadeLate);
+    EXPECT_EQ(warningColour(), kGoodNews);
 }
 
 // What the server has not answered since a purchase was lost does not free the purchase: a title chosen and lost with
@@ -899,10 +1041,9 @@ TEST_F(PurchaseOutcomeTest, AnUntoldFileThatCannotBeWrittenIsToldAsTheStorageFai
         buy(kElixir);
         EXPECT_EQ(warning(), "There is not enough free space. The game needs 1 MB.");
     }
-    rig::leaveUnanswered();
-    settle();
+    loseTheLink();
     bagComes();
-    EXPECT_EQ(warning(), kNotMade);
+    EXPECT_EQ(warning(), kNotMade) << "told all the same, from what the run holds";
 }
 
 // A purchase told whose file the disk will neither remove nor rewrite is not told again: the role's next login, in this
@@ -923,7 +1064,7 @@ TEST_F(PurchaseOutcomeTest, AnUntoldFileThatTheDiskKeepsIsNotToldTwice) {
                 GTEST_SKIP() << "no right to keep a folder unchanged here";
             }
             bagComes();
-            EXPECT_EQ(warning(), kNotMade);
+            EXPECT_EQ(warning(), kNotKnown);  // its place stands: a bag tells it made, never not made
             EXPECT_TRUE(held()) << "the disk kept it";
         }
         fade();
