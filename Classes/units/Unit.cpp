@@ -3,6 +3,7 @@
 #include "Classes/app/config/ConfigParameter.h"
 #include "Classes/battle/effects/BlinkSkill.h"
 #include "Classes/units/UnitListeners.h"
+#include "Classes/units/UnitSprite.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/sprites/Sprite.h"
@@ -74,9 +75,14 @@ void Unit::removeAllAimYou() {
 
 void Unit::aimAtSprite(uint64_t unitId) {
     Unit* target = addSpriteListener_ && unitId != 0 ? addSpriteListener_->getSpFromId(unitId) : nullptr;
-    if (target && target->isSprite()) {
+    if (target && target->isSprite() && !hasFallen(target)) {
         setAim(target);
     }
+}
+
+bool Unit::hasFallen(const Unit* unit) {
+    const auto* fighter = dynamic_cast<const UnitSprite*>(unit);
+    return fighter && fighter->getDead();
 }
 
 void Unit::leaveWorld() {

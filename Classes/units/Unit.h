@@ -130,8 +130,12 @@ protected:
 
     /// Takes itself off the map, through its world if it has one.
     void leaveWorld();
-    /// Aims at the unit with that id, if its world has one that fights.
+    /// Aims at the unit with that id, if its world has one that fights and he has not fallen.
     void aimAtSprite(uint64_t unitId);
+    /// A fighter who has fallen. His death let go of every aim on him, and the fight takes him up as nobody's aim
+    /// again, as a swing at him still queued or the enemy that a fight remembers would: the aim's frame would stand
+    /// over the corpse.
+    static bool hasFallen(const Unit* unit);
     void removeSelectEffect();
     /// Gives a unit without an avatar its picture, which is empty until `loadActor`.
     void createCellSprite();

@@ -73,6 +73,11 @@ bool UnitSprite::settleAim(int16_t camp) {
     const bool givesWay = getAim() && !foeAimed && !picked;
     if (aiEnemyId_ != 0 && (!getAim() || givesWay || (camp != kNoCamp && getAimId() != aiEnemyId_))) {
         Unit* enemy = findUnit(aiEnemyId_);
+        if (hasFallen(enemy)) {
+            // The fight looks for a living foe instead.
+            aiEnemyId_ = 0;
+            return false;
+        }
         if (enemy) {
             setAim(enemy);
             if (this == hero) {

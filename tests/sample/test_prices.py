@@ -100,6 +100,24 @@ class PriceTest(unittest.TestCase):
                     with self.subTest(area=area, offer=offer.what.name):
                         self.assertIn(offer.original, (0, offer.price))
 
+    def test_a_timed_offer_runs_for_minutes_from_the_players_first_sight_but_ends_soon_in_a_replay(self):
+        """A new player opening the mall meets a sale that he has time to take, not one that ends as he looks; the
+        quiet world of a replay runs the potion's out at once, so that a journey sees the offer end."""
+        limited = {index: offer for index, offer in enumerate(shop.OFFERS[shop.AREAS[2]]) if offer.seconds}
+        self.assertTrue(limited)
+        for quiet in (False, True):
+            realm.quiet = quiet
+            self.addCleanup(setattr, realm, "quiet", False)
+            self.player.role[shop.Mall].opened.clear()
+            for index, offer in limited.items():
+                with self.subTest(quiet=quiet, offer=offer.what.name):
+                    left = shop._seconds_left(self.player, self.player.role[shop.Mall], 300 + index, offer)
+                    if quiet and offer.rehearsed:
+                        self.assertLess(left, 10)
+                    else:
+                        self.assertGreaterEqual(left, 10 * 60)
+        self.assertTrue(any(offer.rehearsed for offer in limited.values()), "a journey watches one end")
+
     def test_a_mall_offers_detail_names_the_price_that_buying_it_takes(self):
         for area, offers in shop.OFFERS.items():
             for index, offer in enumerate(offers):

@@ -66,6 +66,11 @@ class Offer:
     """Pairs of a slot and the look shown there; slot 0 is the mount."""
     limit: int = 0
     seconds: int = 0
+    rehearsed: int = 0
+    """How long the sale runs in a replay's quiet world, where a journey watches it end, when that is not `seconds`."""
+
+    def runs_for(self):
+        return self.rehearsed if realm.quiet and self.rehearsed else self.seconds
 
 
 # A cell of the grid shows only the price before a discount, outside the limited offers, so a discount is given only
@@ -86,7 +91,7 @@ OFFERS = {
         Offer(ELIXIR, 20, 50, limit=3),
         Offer(ETHER, 10, 20, seconds=5400),
         Offer(FANG, 1, 10, limit=1),
-        Offer(POTION, 2, 5, seconds=4),
+        Offer(POTION, 2, 5, seconds=40 * 60, rehearsed=4),
     ],
     4: [Offer(ETHER, 8), Offer(FANG, 12)],
 }
@@ -118,7 +123,7 @@ def _left(mall, pack, offer):
 
 def _seconds_left(player, mall, pack, offer):
     started = mall.opened.setdefault(pack, time.time())
-    return max(offer.seconds - int(time.time() - started), 0)
+    return max(offer.runs_for() - int(time.time() - started), 0)
 
 
 def _offer_record(player, pack, offer):

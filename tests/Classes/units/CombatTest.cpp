@@ -193,6 +193,28 @@ TEST_F(CombatTest, AnAIAttackCastsWhatReachesFromWhereItStandsAndThenPauses) {
     EXPECT_EQ(caster->cast.size(), 2u) << "the aim is beyond three tiles, so it goes nearer first";
 }
 
+// A foe that falls lets go of everyone aiming at him; the next fighting step must not take him up again from the
+// enemy that the fight still remembers, or the hero's target frame would come back over a corpse ("0/2800").
+TEST_F(CombatTest, AFoeThatFellIsNotTakenUpAgainAsTheAim) {
+    User* hero = addHero();
+    goblin->setAICamp(21);
+    Monster* foe = addGoblin({140, 100});
+    foe->setAICamp(21);
+    hero->setAim(foe);
+    hero->setAIEnemyId(foe->getUnitId());
+    foe->toDeath();
+    foe->removeAllAimYou();
+    ASSERT_EQ(hero->getAim(), nullptr);
+
+    hero->aiAttackEnemy(UnitSprite::kNoCamp);
+    EXPECT_EQ(hero->getAim(), nullptr);
+    EXPECT_EQ(hero->getAIEnemyId(), 0u) << "so that the next search finds a living foe";
+
+    hero->setAIEnemyId(goblin->getUnitId());
+    hero->aiAttackEnemy(UnitSprite::kNoCamp);
+    EXPECT_EQ(hero->getAim(), goblin) << "a living foe is still taken up";
+}
+
 TEST_F(CombatTest, SearchesSkipTheDeadTheProtectedAndPlayersOnPeacefulMaps) {
     const auto stranger = [&](float x) {
         Monster* unit = addGoblin({x, 100});

@@ -129,6 +129,20 @@ TEST_F(MovementTest, AnAttackTakesItsAimAndMayKeepTheFacing) {
     EXPECT_FALSE(goblin->forceWait());
 }
 
+TEST_F(MovementTest, ASwingThatPlaysAfterItsTargetFellTakesNoAim) {
+    Monster* goblin = addGoblin();
+    Monster* fallen = addGoblin({0, 0});
+    fallen->toDeath();
+    ActPack attack = packet(ActPack::kAttack, {}, ActPack::kKeepDirection);
+    attack.skillId = kNormalAttackSkill;
+    attack.setAim(fallen->getUnitId());
+    goblin->getActList() = {attack};
+    goblin->actProcess();
+
+    EXPECT_EQ(goblin->getAim(), nullptr) << "its frame would stand over the corpse";
+    EXPECT_TRUE(goblin->isFireAction()) << "the swing itself still plays";
+}
+
 TEST_F(MovementTest, TheDeadDropTheirPackets) {
     Monster* goblin = addGoblin();
     goblin->toDeath();
