@@ -3288,6 +3288,8 @@ TEST_F(LineOnAQuestionTest, AFailureToldOverAQuestionLiesAcrossTheTopEdgeOfItsFr
             ASSERT_TRUE(frame);
             EXPECT_LT(placed.getMinY(), frame->getMaxY()) << "it stands above the frame";
             EXPECT_GT(placed.getMaxY(), frame->getMaxY()) << "it stands inside the frame or below it";
+            // Across the edge, not merely touching it: the middle of its height lies on the edge.
+            EXPECT_NEAR(placed.getMidY(), frame->getMaxY(), 1) << "it stands against the edge, not across it";
             EXPECT_NEAR(placed.getMidX(), frame->getMidX(), 1);
             EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"No answer came in time"))));
         }
