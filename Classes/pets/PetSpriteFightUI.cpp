@@ -119,13 +119,28 @@ void PetSpriteFightUI::visit() {
 void PetSpriteFightUI::showDetailCard(bool shown) {
     setShown(kDetailCard, shown);
     for (const auto& [index, view] : cardViews_) {
-        view->setVisible(!hiddenBehind(index));
+        showCardBody(*view, !edgeOnly(index));
     }
 }
 
-bool PetSpriteFightUI::hiddenBehind(int index) const {
+bool PetSpriteFightUI::edgeOnly(int index) const {
     return detailCard_ && detailCard_->isVisible() && index < selectedIndex_;
 }
+
+void PetSpriteFightUI::showCardBody(ui::UEPFileNode& view, bool shown) {
+    // The card stays drawn and takes its tap: only what it holds fades, by its own alpha, so that a fill, which
+    // shows and hides its parts by the card, leaves it faded, and the card's own fades still go through.
+    engine::Node* body = view.getUECanvas(kCardBody);
+    if (!body) {
+        return;
+    }
+    for (const engine::Ref<engine::Node>& part : body->getChildren()) {
+        if (auto* widget = dynamic_cast<vl::UICompoment*>(part.get())) {
+            widget->setAlpha(shown ? 1 : 0);
+        }
+    }
+}
+
 void PetSpriteFightUI::onReceived(NormalNetMsg* message) {
     if (message->getResponseType() == PetCardListMsg::kResponse) {
         fillListData(message);
@@ -297,7 +312,8 @@ ui::UEPFileNode* PetSpriteFightUI::bindView(int index, bool copy) {
         pets::manager().visiableNewImg(view, false);
     }
     ui::Descendants(view).setShown("zt", card->fighting != 0);
-    view->setVisible(!hiddenBehind(index));
+    showCardBody(*view, !edgeOnly(index));
+    view->setVisible(true);
     cardViews_[index] = view;
     return view;
 }

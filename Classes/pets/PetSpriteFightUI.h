@@ -95,11 +95,14 @@ private:
     void showWhileTheDetailComes(const PetCardListItem& card);
     /// Closes up the row of feed, skills and evolve over those that are hidden.
     void layActions();
-    /// Shows or hides the large card. At rest, with it shown, the views of the cards before the selected one are
-    /// hidden: their edges would stand out from under it at the row's start, with their texts cut and their marks
-    /// beside the large card as though they were its own.
+    /// Shows or hides the large card. At rest, with it shown, the cards before the selected one show only their
+    /// ground: the row's start leaves no more than the edge of the one before, where its texts would stand cut and its
+    /// marks beside the large card as though they were its own. That edge still shows a card there and takes a tap.
     void showDetailCard(bool shown);
-    bool hiddenBehind(int index) const;
+    /// Whether the row shows no more than the edge of the card at this position.
+    bool edgeOnly(int index) const;
+    /// Shows or fades the texts and marks on a card's ground.
+    static void showCardBody(ui::UEPFileNode& view, bool shown);
     void fileDetail(PetCardDetailNetMsg* detail);
     void onCardFlag(uint64_t cardId, uint8_t value, bool lock);
     void onPanelTouch(const std::string& name);

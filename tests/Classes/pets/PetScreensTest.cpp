@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -621,18 +622,42 @@ TEST_F(PetTest, TheActionsCloseUpOverAButtonThatTheCardDoesNotShow) {
     EXPECT_FLOAT_EQ(left("zjn4").getMinX(), third);
 }
 
-// At rest the large card covers the selected one, and the card before it in the row is not drawn in the strip that the
-// large card leaves at the row's edge, where its texts and marks would stand cut beside the large card; as the row
-// turns it shows again.
-TEST_F(PetTest, TheCardBeforeTheSelectedOneShowsOnlyWhileTheRowTurns) {
+/// The words that the player reads on a node and below it: those shown and not faded, by their own alpha or by any
+/// above.
+void wordsRead(engine::Node& node, bool faded, std::set<std::string>& words) {
+    if (!node.isVisible()) {
+        return;
+    }
+    if (const auto* widget = dynamic_cast<const vl::UICompoment*>(&node)) {
+        faded = faded || widget->getAlpha() == 0;
+    }
+    if (const std::optional<std::string> text = desktop::probe::textOf(&node); text && !text->empty() && !faded) {
+        words.insert(*text);
+    }
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        wordsRead(*child, faded, words);
+    }
+}
+
+std::set<std::string> wordsReadOn(ui::UEPFileNode* view) {
+    std::set<std::string> words;
+    wordsRead(*view, false, words);
+    return words;
+}
+
+// At rest the large card covers the selected one, and the row's start leaves only the edge of the card before it: that
+// edge shows its ground, and a tap on it turns the row back to that card, but no word or mark of it, which would stand
+// cut there beside the large card. As the row turns, the card shows whole again.
+TEST_F(PetTest, TheCardBeforeTheSelectedOneShowsItsEdgeWithoutItsWordsAndTakesATap) {
     PetSpriteFightUI* altar = openAltar({kEmber, kRime, kEgg});
     altar->changeSelectByIndex(2);
     pass(1);
     ASSERT_TRUE(sees("PetSpriteFightUI/1"));
     for (const int before : {0, 1}) {
-        EXPECT_FALSE(altar->getCardView(before)->isVisible()) << before;
+        SCOPED_TRACE(testing::Message() << "card " << before);
+        EXPECT_TRUE(altar->getCardView(before)->isVisible());
+        EXPECT_THAT(wordsReadOn(altar->getCardView(before)), testing::IsEmpty());
     }
-    EXPECT_TRUE(altar->getCardView(2)->isVisible());
 
     const engine::Point front = centre("PetSpriteFightUI/1");
     press(front);
@@ -640,15 +665,23 @@ TEST_F(PetTest, TheCardBeforeTheSelectedOneShowsOnlyWhileTheRowTurns) {
         moveTo(front + engine::Point(20.0f * static_cast<float>(step), 0));
     }
     EXPECT_FALSE(sees("PetSpriteFightUI/1"));
-    EXPECT_TRUE(altar->getCardView(1)->isVisible()) << "the card before does not come in as the row turns";
+    EXPECT_THAT(wordsReadOn(altar->getCardView(1)), testing::Contains("Rime")) << "as the row turns";
     for (int step = 5; step <= 8; ++step) {
         moveTo(front + engine::Point(20.0f * static_cast<float>(step), 0));
     }
     lift(front + engine::Point(160, 0));
     frames(45);
-    EXPECT_EQ(altar->getSelectedIndex(), 1);
-    EXPECT_FALSE(altar->getCardView(0)->isVisible());
-    EXPECT_TRUE(altar->getCardView(1)->isVisible());
+    ASSERT_EQ(altar->getSelectedIndex(), 1);
+    EXPECT_THAT(wordsReadOn(altar->getCardView(0)), testing::IsEmpty());
+    EXPECT_THAT(wordsReadOn(altar->getCardView(2)), testing::Contains("Egg"));
+
+    const engine::Rect row = screenBoxOf(*altar->getUEScrollPan("cwxk")->getUIScrollView());
+    const engine::Rect edge = drawnBox(*altar, 0).intersection(row);
+    ASSERT_GT(edge.size.width, 6) << "the row shows the edge of the card before";
+    tapAt({edge.getMidX(), edge.getMidY()});
+    frames(45);
+    EXPECT_EQ(altar->getSelectedIndex(), 0) << "a tap on the edge of the card before turns the row back to it";
+    EXPECT_EQ(text("PetSpriteFightUI/1/mz"), "Ember");
 }
 
 TEST_F(PetTest, TheSkillScreenAsksForEverySkillInOrderAndRaisesTheSelectedOne) {
