@@ -397,7 +397,7 @@ public:
     bool init(int rows) { return initSelf(rows); }
     std::string xml() override { return "sample/form.gui.xml"; }
     bool checkOneInput(vl::UICompoment* input) override {
-        return MyInputChecker::checkIsAccountOk(getRowText(input->getTag()));
+        return MyInputChecker::checkIsAccountOk(*this, getRowText(input->getTag()));
     }
 };
 
