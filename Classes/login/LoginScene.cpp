@@ -12,6 +12,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/login/account/HttpServiceController.h"
 #include "Classes/login/account/ResultParsers.h"
@@ -107,6 +108,8 @@ engine::Node* LoginScene::addPageLayer(int zOrder) {
     layer->setScaleY(-1);
     layer->setPosition(0, engine::Director::instance().getWinSize().height);
     addChild(layer, zOrder);
+    // The overlay's lines leave what the pages show, as they leave the game's windows.
+    holdsWindows(*layer);
     return layer;
 }
 

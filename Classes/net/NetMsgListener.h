@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Node;
+}
+
 namespace velora {
 
 class NetPackage;
@@ -21,6 +25,10 @@ public:
     /// Each time a request that expects a reply is sent with this as its listener, once it has left, and when this is
     /// added to the own listeners of one that waits for its reply.
     virtual void onAsked(NormalNetMsg* /*request*/) {}
+    /// The window, or a part of one, for which this listener asks now: the server's refusal of what it asks is that
+    /// window's warning, which goes with it. The listener itself where it is a node, as a window or its panel; a hub
+    /// or a cache that asks for a window names it; null for a question of no window's, as the world's.
+    virtual const engine::Node* askingNode() const;
 };
 
 /// Sees the packages of a type before any message reads them. A listener that is destroyed is unregistered.

@@ -11,6 +11,7 @@
 #include "Classes/net/SocketController.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/shop/PurchaseOutcome.h"
+#include "platform/engine/scene/Node.h"
 #include "velorasoft/core/net/NetMemNode.h"
 
 namespace velora {
@@ -30,9 +31,12 @@ public:
     SendingWait(uint64_t ticket, bool showFailure) : ticket(ticket), showFailure(showFailure) {}
 
     void overTimeResult(int) override { NewSendHandler::giveUp(ticket, NewSendHandler::Loss::waitRanOut); }
+    const engine::Node* asker() const override { return askedBy.get(); }
 
     uint64_t ticket;
     bool showFailure;
+    /// The window, or a part of one, that asked; null when no node did, as a data hub or the world.
+    engine::Weak<engine::Node> askedBy;
     /// The game's own question: its running out is not told.
     bool forItself = false;
     /// Seconds for which the overlay has not held this wait: something closed it before the reply came.
@@ -176,7 +180,11 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener,
         listener->onAsked(message);
     }
     if (TopMessage* overlay = TopMessage::existing(); overlay && wait) {
-        self->openWait(*overlay, *self->order_.sendings().back(), showFailure);
+        Sending& sent = *self->order_.sendings().back();
+        // Taken now: a hub or a cache names the window for which it asks while it asks.
+        sent.wait.reset(new SendingWait(sent.ticket, showFailure));
+        sent.wait->askedBy = listener ? const_cast<engine::Node*>(listener->askingNode()) : nullptr;
+        self->openWait(*overlay, sent, showFailure);
     }
 }
 

@@ -16,6 +16,14 @@ public:
     static LanternUI* create();
 };
 class LanternStore : public engine::Object {};
+class UIComponent : public engine::Node {};
+class LanternShelf : public ui::UIComponent {
+public:
+    void fill();
+};
+class WickList : public LanternShelf {
+    void warn(const std::string& text) const;
+};
 """
 
 _FILE = "Classes/lanterns/LanternUI.cpp"
@@ -60,6 +68,18 @@ void LanternStore::onReceived(NormalNetMsg* message) {
     warn(kStoreEmpty);
 }
 
+void LanternShelf::fill() {
+    warnAbout(*this, kShelfFull);
+}
+
+void LanternShelf::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    warn(kNoRoom);
+}
+
+void WickList::trim() {
+    warn(kTooShort);
+}
+
 }  // namespace velora
 """
 
@@ -68,14 +88,22 @@ class WindowWarningsTest(unittest.TestCase):
     def test_windows_are_the_classes_that_derive_from_the_base_however_far_down(self):
         self.assertEqual(window_warnings.windows_in_code([_HEADERS]), {"TwoGridWindow", "LanternUI"})
 
-    def test_a_plain_line_by_name_a_helper_outside_a_class_and_a_lock_told_without_the_window_are_found(self):
+    def test_panels_are_the_nodes_that_are_no_windows_and_have_no_warn_of_their_own(self):
         windows = window_warnings.windows_in_code([_HEADERS])
+        self.assertEqual(window_warnings.panels_in_code([_HEADERS], windows), {"UIComponent", "LanternShelf"})
+
+    def test_a_plain_line_by_name_a_panels_warn_a_helper_outside_a_class_and_a_lock_told_without_the_window_are_found(
+        self,
+    ):
+        windows = window_warnings.windows_in_code([_HEADERS])
+        panels = window_warnings.panels_in_code([_HEADERS], windows)
         self.assertEqual(
-            window_warnings.places_in_code(_LANTERNS, windows),
+            window_warnings.places_in_code(_LANTERNS, windows, panels),
             [
                 ("warnOfOil", window_warnings.PLAIN),
                 ("LanternUI::leave", window_warnings.PLAIN),
                 ("LanternUI::onTouchFromUEComp", window_warnings.UNASKED),
+                ("LanternShelf::onTouchFromUEComp", window_warnings.PLAIN),
             ],
         )
 
@@ -91,13 +119,14 @@ class WindowWarningsTest(unittest.TestCase):
             (_FILE, "warnOfOil"): "the oil is the town's",
             (_FILE, "LanternUI::leave"): "it tells why the lanterns went",
             (_FILE, "LanternUI::onTouchFromUEComp"): "the hanging is told over the street",
+            (_FILE, "LanternShelf::onTouchFromUEComp"): "the shelf is the street's",
         }
         status, said = tools_under_test.check_tree(window_warnings, files, named)
         self.assertEqual(status, 0, said)
 
         status, said = tools_under_test.check_tree(window_warnings, files, {})
         self.assertEqual(status, 1)
-        self.assertEqual(len([line for line in said if "LanternUI" in line or "warnOfOil" in line]), 3)
+        self.assertEqual(len([line for line in said if "Lantern" in line or "warnOfOil" in line]), 4)
 
         gone = {**named, (_FILE, "LanternUI::light"): "no longer raises one"}
         status, said = tools_under_test.check_tree(window_warnings, files, gone)

@@ -7,6 +7,7 @@
 #include "Classes/app/Session.h"
 #include "Classes/app/ShellNotifications.h"
 #include "Classes/battle/records/SkillCookie.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "Classes/world/navigation/WorldMapCookie.h"
@@ -23,22 +24,28 @@ LocalCookie::~LocalCookie() {
     NewSendHandler::getInstance()->removeNetMsgListener(this);
 }
 
-void LocalCookie::request(NormalNetMsg* message) {
-    offer(message, false);
+void LocalCookie::request(NormalNetMsg* message, const engine::Node* window) {
+    offer(message, window, false);
 }
 
 void LocalCookie::askFor(NormalNetMsg* message, NetMsgListener* window) {
     const engine::Ref<NormalNetMsg> asked(message);
-    offer(message, true);
+    offer(message, window ? window->askingNode() : nullptr, true);
     NewSendHandler::addNetMsgListener(asked.get(), window);
 }
 
-void LocalCookie::offer(NormalNetMsg* message, bool byWindow) {
-    // Set for this offer alone: what a cookie's answer sets off, and asks in turn, says for itself who waits.
+void LocalCookie::offer(NormalNetMsg* message, const engine::Node* window, bool byWindow) {
+    // Set for this offer alone: what a cookie's answer sets off, and asks in turn, says for itself who waits and asks.
     const bool before = std::exchange(windowAsks_, byWindow);
+    const engine::Node* askerBefore = std::exchange(asker_, window);
     const auto offered = engine::Ref<NormalNetMsg>::adopt(message);
     NotificationNetMsg::create(offered)->post();
     windowAsks_ = before;
+    asker_ = askerBefore;
+}
+
+void LocalCookie::warn(const std::string& text) const {
+    asker_ ? warnAbout(*asker_, text) : velora::warn(text);
 }
 
 void LocalCookie::send(NormalNetMsg& message, bool wait) {

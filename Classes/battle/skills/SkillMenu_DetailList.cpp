@@ -432,7 +432,7 @@ void SkillMenu_DetailList::onTouchFromUEComp(const std::string& name, vl::UIComp
     } else if (name == kSkillToggle) {
         select(skillOn(component));
     } else if (name == kLevelUp) {
-        SkillCookie::request(new NetMsgSkillLvup(selectedId_));
+        SkillCookie::request(new NetMsgSkillLvup(selectedId_), this);
     } else if (name == kNoLevelUp) {
         explainNoLevelUp();
     } else if (name == kResetButton) {

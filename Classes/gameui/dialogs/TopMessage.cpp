@@ -82,6 +82,16 @@ void writeLine(TextShow& line, const std::string& text, int color, vl::TextAncho
         vl::stringFormat("<a color=ff{0%s} size=22>{1%s}</a>", engine::format("%06x", color & 0xffffff), text), anchor);
 }
 
+/// The window that is or holds the node, which the player closes; null for a node of no window's, as the HUD.
+const MenuController* windowHolding(const engine::Node* node) {
+    for (const engine::Node* above = node; above; above = above->getParent()) {
+        if (const auto* window = dynamic_cast<const MenuController*>(above)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void warn(const std::string& text) {
@@ -94,13 +104,8 @@ void warn(const std::string& text) {
 
 void warnAbout(const engine::Node& window, const std::string& text) {
     // A panel or a control of a window is told of through the window that holds it, which the player closes.
-    const engine::Node* subject = &window;
-    for (const engine::Node* above = &window; above; above = above->getParent()) {
-        if (dynamic_cast<const MenuController*>(above)) {
-            subject = above;
-            break;
-        }
-    }
+    const engine::Node* holder = windowHolding(&window);
+    const engine::Node* subject = holder ? holder : &window;
     if (TopMessage* overlay = TopMessage::existing()) {
         overlay->setWarningAbout(*subject, text, kRed, kWarningFadeSeconds);
     } else {
@@ -212,7 +217,8 @@ void TopMessage::setNetWaiting(int type, bool showSpinner, bool showError, Waiti
     // Its time runs from now, not from when it comes to the front: a wait queued behind another that the server leaves
     // unanswered as well is not kept standing for the front one's time and then its own.
     const float seconds = timeOut > 0 ? timeOut : kDefaultTimeOut;
-    waits_.push_back({timeOut, type, listener, showError, showSpinner, false, true, clock_ + seconds, ++lastSerial_});
+    waits_.push_back({timeOut, type, listener, showError, showSpinner, false, true, clock_ + seconds, ++lastSerial_,
+                      listener ? const_cast<engine::Node*>(listener->asker()) : nullptr});
     if (waits_.size() == 1) {
         nextNetWaitting();
     }
@@ -247,7 +253,7 @@ void TopMessage::checkNetProtocal(NetPackage* package) {
     if (waits_.empty() || waits_.front().type != package->getType()) {
         return;
     }
-    if (waits_.front().showError && showFailure(package)) {
+    if (waits_.front().showError && showFailure(package, waits_.front().asker.get())) {
         // The server's word on the question in front stays on the line: a question that ran out before it, whose asker
         // was told, is not said over it. A purchase is, which must not be made again.
         runOutToTell_ = false;
@@ -255,11 +261,18 @@ void TopMessage::checkNetProtocal(NetPackage* package) {
     finishFrontWait();
 }
 
-bool TopMessage::showFailure(NetPackage* reply) {
+bool TopMessage::showFailure(NetPackage* reply, const engine::Node* asker) {
     if (reply->getResult() == 0 || reply->getRemaining() <= sizeof(uint16_t)) {
         return false;
     }
-    setWarning(reply->popString(), kRed, kWarningFadeSeconds);
+    const std::string reason = reply->popString();
+    // Whatever the window asked of, the server's word on it tells of what the window shows: over the town, once the
+    // window has closed, it would tell of nothing there. One that no window asked, or whose window is gone, stays.
+    if (const MenuController* window = windowHolding(asker)) {
+        setWarningAbout(*window, reason, kRed, kWarningFadeSeconds);
+    } else {
+        setWarning(reason, kRed, kWarningFadeSeconds);
+    }
     return true;
 }
 
@@ -371,11 +384,13 @@ void TopMessage::answerWaits(const WaitingListener* listener, NetPackage* reply)
     if (listener == nullptr || waits_.empty() || waits_.front().listener == listener) {
         return;
     }
-    const bool showError = std::ranges::any_of(
+    const auto shown = std::ranges::find_if(
         waits_, [&](const tDTWaittingInfo& wait) { return wait.listener == listener && wait.showError; });
+    const engine::Ref<engine::Node> asker(shown == waits_.end() ? nullptr : shown->asker.get());
+    const bool showError = shown != waits_.end();
     std::erase_if(waits_, [&](const tDTWaittingInfo& wait) { return wait.listener == listener; });
     if (showError) {
-        showFailure(reply);
+        showFailure(reply, asker.get());
     }
 }
 

@@ -82,8 +82,10 @@ public:
     /// Gives each of the two waits the other's place in the queue, each keeping its own time and the rest of its own: a
     /// reply that ends the wait in front then ends the one that it answers.
     void swapPlaces(const WaitingListener* first, const WaitingListener* second);
-    /// Shows the reason that a failed reply gives, as a failure that a wait shows it, and tells whether it had one.
-    bool showFailure(NetPackage* reply);
+    /// Shows the reason that a failed reply gives, as a failure that a wait shows it, and tells whether it had one. The
+    /// refusal of a window's question (`asker`, the window or a part of one that asked) is that window's warning, which
+    /// goes with it (`velora::warnAbout`); any other stays its time.
+    bool showFailure(NetPackage* reply, const engine::Node* asker = nullptr);
     /// The seconds before the running wait runs out, a moment if its time is up already; 0 when none runs.
     float frontSecondsLeft() const {
         constexpr double kMoment = 0.01;
@@ -159,6 +161,9 @@ private:
         double endsAt = 0;
         /// Tells it apart from another wait for the same type, which a listener told of its end may have set.
         uint64_t serial = 0;
+        /// The window, or a part of one, that asked (`WaitingListener::asker`), taken as the wait is set: the failure
+        /// of the reply is its warning. The listener may be gone by the time the reply is read.
+        engine::Weak<engine::Node> asker;
     };
 
     /// A text on a frame, which is made once and shown again and again.

@@ -4,6 +4,10 @@
 
 #include "platform/engine/base/Geometry.h"
 
+namespace engine {
+class Node;
+}
+
 namespace ui {
 class ActionEvent;
 class UIComponent;
@@ -36,6 +40,9 @@ class WaitingListener {
 public:
     virtual ~WaitingListener() = default;
     virtual void overTimeResult(int type) = 0;
+    /// The window, or a part of one, whose question the wait stands for: the server's refusal of it is that window's
+    /// own warning, which goes with it. Null for a question that no window asked, as the HUD's or the world's.
+    virtual const engine::Node* asker() const { return nullptr; }
 };
 
 }  // namespace velora

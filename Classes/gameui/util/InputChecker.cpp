@@ -22,33 +22,33 @@ constexpr Complaints kPhoneComplaints{12, 12, 12};
 
 /// A text of a wrong length names the least and the most that the check takes, so that each form tells its own.
 template <class Checker>
-bool passes(const std::string& text, const Complaints& complaints) {
+bool passes(const engine::Node& form, const std::string& text, const Complaints& complaints) {
     const InputCheck check = Checker::checkInput(text);
     if (check == kInputBadLength) {
-        warn(TextId{TextTable::Login, complaints.badLength}.format(static_cast<int>(Checker::kMin),
-                                                                   static_cast<int>(Checker::kMax)));
+        warnAbout(form, TextId{TextTable::Login, complaints.badLength}.format(static_cast<int>(Checker::kMin),
+                                                                              static_cast<int>(Checker::kMax)));
     } else if (check != kInputOk) {
-        warn(TextId{TextTable::Login, check == kInputEmpty ? complaints.empty : complaints.badCharacter});
+        warnAbout(form, TextId{TextTable::Login, check == kInputEmpty ? complaints.empty : complaints.badCharacter});
     }
     return check == kInputOk;
 }
 
 }  // namespace
 
-bool MyInputChecker::checkIsAccountOk(const std::string& text) {
-    return passes<NameChecker>(text, kAccountComplaints);
+bool MyInputChecker::checkIsAccountOk(const engine::Node& form, const std::string& text) {
+    return passes<NameChecker>(form, text, kAccountComplaints);
 }
 
-bool MyInputChecker::checkIsNewAccountOk(const std::string& text) {
-    return passes<NewNameChecker>(text, kAccountComplaints);
+bool MyInputChecker::checkIsNewAccountOk(const engine::Node& form, const std::string& text) {
+    return passes<NewNameChecker>(form, text, kAccountComplaints);
 }
 
-bool MyInputChecker::checkIsPasswordOk(const std::string& text) {
-    return passes<NameChecker>(text, kPasswordComplaints);
+bool MyInputChecker::checkIsPasswordOk(const engine::Node& form, const std::string& text) {
+    return passes<NameChecker>(form, text, kPasswordComplaints);
 }
 
-bool MyInputChecker::checkIsMobilePhoneOk(const std::string& text) {
-    return passes<PhoneChecker>(text, kPhoneComplaints);
+bool MyInputChecker::checkIsMobilePhoneOk(const engine::Node& form, const std::string& text) {
+    return passes<PhoneChecker>(form, text, kPhoneComplaints);
 }
 
 }  // namespace velora

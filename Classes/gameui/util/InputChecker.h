@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+namespace engine {
+class Node;
+}
+
 namespace velora {
 
 /// The classes of text that `InputChecker` accepts. They go by bytes, so letters are ASCII ones.
@@ -52,14 +56,15 @@ constexpr size_t kMinNameLength = 6;
 constexpr size_t kMaxNameLength = 13;
 constexpr size_t kMaxNewAccountLength = 11;
 
-/// The checks of the account forms, which warn the player of what is wrong.
+/// The checks of the account forms, which warn the player of what is wrong in the line of the form that checks
+/// (`velora::warnAbout`): it goes with the form, rather than stay over the page that the player goes on to.
 class MyInputChecker {
 public:
-    static bool checkIsAccountOk(const std::string& text);
+    static bool checkIsAccountOk(const engine::Node& form, const std::string& text);
     /// The name of an account to be made.
-    static bool checkIsNewAccountOk(const std::string& text);
-    static bool checkIsPasswordOk(const std::string& text);
-    static bool checkIsMobilePhoneOk(const std::string& text);
+    static bool checkIsNewAccountOk(const engine::Node& form, const std::string& text);
+    static bool checkIsPasswordOk(const engine::Node& form, const std::string& text);
+    static bool checkIsMobilePhoneOk(const engine::Node& form, const std::string& text);
 };
 
 }  // namespace velora

@@ -272,6 +272,26 @@ void addIcons(const std::vector<engine::Rect>& pictures, const std::vector<engin
     }
 }
 
+/// The layers of other scenes' windows (`holdsWindows`), as long as they live.
+std::vector<engine::Weak<engine::Node>>& otherWindowLayers() {
+    static std::vector<engine::Weak<engine::Node>> named;
+    return named;
+}
+
+/// The layers whose children are the windows, the one in front last: the game's menu, those of another scene, then the
+/// top layer of the questions. One may be null.
+std::vector<const engine::Node*> windowLayers() {
+    std::erase_if(otherWindowLayers(), [](const engine::Weak<engine::Node>& layer) { return !layer; });
+    std::vector<const engine::Node*> layers;
+    for (const engine::Weak<engine::Node>& layer : otherWindowLayers()) {
+        layers.push_back(layer.get());
+    }
+    std::ranges::stable_sort(layers, {}, &engine::Node::getZOrder);
+    layers.insert(layers.begin(), GameMenu::getGameMenu());
+    layers.push_back(TopLayer::existing());
+    return layers;
+}
+
 /// The question of the top layer that shows last, or else the window that shows last, or the question or the box with
 /// a shade of its own that it shows: the one that the player reads, whose texts lie over those of the windows behind.
 const engine::Node* windowInFront(const engine::Node* except) {
@@ -294,7 +314,11 @@ const engine::Node* windowInFront(const engine::Node* except) {
     if (const engine::Node* question = last(TopLayer::existing(), true)) {
         return question;
     }
-    const engine::Node* window = last(GameMenu::getGameMenu(), false);
+    const std::vector<const engine::Node*> layers = windowLayers();
+    const engine::Node* window = nullptr;
+    for (auto layer = layers.rbegin() + 1; layer != layers.rend() && !window; ++layer) {
+        window = last(*layer, false);
+    }
     const engine::Node* question = window ? lastQuestionIn(*window) : nullptr;
     return question ? question : window;
 }
@@ -378,8 +402,7 @@ void collectControlsBeneath(const engine::Node* except, std::vector<engine::Rect
 /// `pictures`, emptied first.
 void collectPicturesOfTheWindows(const engine::Node* except, std::vector<engine::Rect>& pictures) {
     pictures.clear();
-    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
-                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
+    for (const engine::Node* layer : windowLayers()) {
         if (layer && isShown(layer)) {
             collectPictures(*layer, pictures, except);
         }
@@ -420,8 +443,7 @@ void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
     }
     std::vector<engine::Rect>& behind = scratch().controls;
     behind.clear();
-    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
-                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
+    for (const engine::Node* layer : windowLayers()) {
         if (layer && isShown(layer)) {
             collectControls(
                 *layer, [&](const engine::Node& node) { return passes(node) || &node == front; }, true, behind);
@@ -431,8 +453,7 @@ void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
         return std::ranges::none_of(
             hiding, [&](const engine::Rect& picture) { return picture.containsPoint(control.center()); });
     });
-    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
-                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
+    for (const engine::Node* layer : windowLayers()) {
         if (layer && isShown(layer)) {
             collectTexts(*layer, except, front, hiding, taken.words, taken.icons);
         }
@@ -665,6 +686,11 @@ void keepTheClosesApart(engine::Node& box, const engine::Node& close, const engi
     const engine::Point from = box.convertToWorldSpace({0, 0});
     const engine::Point to = from + engine::Point(0, by);
     box.setPosition(box.getPosition() + (parent->convertToNodeSpace(to) - parent->convertToNodeSpace(from)));
+}
+
+void holdsWindows(engine::Node& layer) {
+    std::erase_if(otherWindowLayers(), [](const engine::Weak<engine::Node>& named) { return !named; });
+    otherWindowLayers().emplace_back(&layer);
 }
 
 void markAsHeading(engine::Node& picture) {

@@ -104,6 +104,11 @@ constexpr float kFingerWidth = 60;
 /// player who means to close the one in front does not close the one behind. Nothing moves where they stand apart.
 void keepTheClosesApart(engine::Node& box, const engine::Node& close, const engine::Node& other);
 
+/// Names a layer that holds windows outside the game's menu, as the login scene's pages: what they show is left as the
+/// game menu's windows are, and the one in front of them is read as the window in front. Forgotten once it is gone; of
+/// several, the one of the highest z-order lies in front.
+void holdsWindows(engine::Node& layer);
+
 /// Marks a picture that heads its window in letters of its own, as the name of the map that a world map shows: it is
 /// read as the window's texts are.
 void markAsHeading(engine::Node& picture);

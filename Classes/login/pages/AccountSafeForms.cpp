@@ -24,7 +24,7 @@ enum Row { kAccountRow = 0, kPasswordRow = 1, kNewPasswordRow = 2, kNumberRow = 
 /// The build's login type when accounts are kept by the HTTP service.
 constexpr int kHttpAccounts = 0;
 
-bool isFilled(const std::string& text) {
+bool isFilled(const engine::Node&, const std::string& text) {
     return !text.empty();
 }
 

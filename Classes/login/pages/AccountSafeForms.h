@@ -20,7 +20,8 @@ public:
 
 protected:
     /// Warns of what is wrong with a row's text.
-    using Check = bool (*)(const std::string& text);
+    /// Warns of what is wrong in the line of the form that it is given.
+    using Check = bool (*)(const engine::Node& form, const std::string& text);
 
     AccountSafeForm(const char* layout, HttpDataType request, std::vector<Check> checks)
         : layout_(layout), request_(request), checks_(std::move(checks)) {}
@@ -32,7 +33,7 @@ protected:
 
     std::string xml() override { return layout_; }
     bool checkOneInput(vl::UICompoment* input) override;
-    virtual bool checkRow(int row) const { return checks_[row](getRowText(row)); }
+    virtual bool checkRow(int row) const { return checks_[row](*this, getRowText(row)); }
     virtual void store(AccountSafeData& data) const = 0;
     /// False when the request could not be sent.
     virtual bool send(int appId, const AccountSafeData& data) const = 0;

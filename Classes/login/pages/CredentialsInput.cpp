@@ -67,11 +67,11 @@ void CredentialsInput::detachWithIME(vl::UICompoment* input) {
 }
 
 bool CredentialsInput::isUserNameValid() const {
-    return MyInputChecker::checkIsAccountOk(account_->getString());
+    return MyInputChecker::checkIsAccountOk(*this, account_->getString());
 }
 
 bool CredentialsInput::isPasswordValid() const {
-    return MyInputChecker::checkIsPasswordOk(password_->getString());
+    return MyInputChecker::checkIsPasswordOk(*this, password_->getString());
 }
 
 void CredentialsInput::setAccountData() const {
@@ -119,7 +119,7 @@ bool RegistInput::init() {
 }
 
 bool RegistInput::isUserNameValid() const {
-    return MyInputChecker::checkIsNewAccountOk(account_->getString());
+    return MyInputChecker::checkIsNewAccountOk(*this, account_->getString());
 }
 
 void RegistInput::detachWithIME(vl::UICompoment* input) {

@@ -362,6 +362,18 @@ TEST_F(SkillWindowTest, TheThresholdCountsUsedPointsAndTheSelectedSkillTogglesIt
     EXPECT_EQ(panel->getPositionX(), inside);
 }
 
+// The book's word that the points are too few is the skill window's: it goes when the window closes.
+TEST_F(SkillWindowTest, TooFewPointsGoesWithTheSkillWindow) {
+    openBook(3, 0);
+    tapAndWait("j1/jnq");
+    tap("jnsj");
+    pass(0.5f);
+    ASSERT_THAT(warning(), HasSubstr("too few skill points"));
+    closeEverything();
+    pass(0.5f);
+    EXPECT_EQ(warning(), "");
+}
+
 // A skill's description and a rune's name and description are the server's: the alphabet at 3,000 took 45 MB.
 TEST_F(SkillWindowTest, TheServersDescriptionsAndRuneNamesShowNoLargerThanAChatLineBesideTheBooksOwnStyle) {
     const std::string outsize = "<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>";

@@ -8,6 +8,7 @@
 #include "Classes/gameui/windows/Controller.h"
 #include "Classes/gameui/windows/DropDownListUI.h"
 #include "Classes/gameui/windows/SimpleInputUI.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Director.h"
@@ -31,6 +32,7 @@ public:
     using MenuController::fillList;
     using MenuController::growFromTouch;
     using MenuController::request;
+    using MenuController::requestAndLeave;
 
     static TestWindow* create(const char* layout = "sample/form.gui.xml") { return engine::create<TestWindow>(layout); }
     bool init(const char* layout) { return loadLayout(layout); }
@@ -397,7 +399,7 @@ public:
     bool init(int rows) { return initSelf(rows); }
     std::string xml() override { return "sample/form.gui.xml"; }
     bool checkOneInput(vl::UICompoment* input) override {
-        return MyInputChecker::checkIsAccountOk(getRowText(input->getTag()));
+        return MyInputChecker::checkIsAccountOk(*this, getRowText(input->getTag()));
     }
 };
 
@@ -474,6 +476,66 @@ TEST_F(WindowTest, AWindowsOwnWarningGoesWithItAndAnyOtherStays) {
         pass(0.5f);
         EXPECT_EQ(warning(), raised.goes ? "" : text);
     }
+}
+
+/// A part of a window that asks for itself, as a panel of pets or a page's list does.
+class AskingPanel : public engine::Node, public NetMsgListener {
+public:
+    void onReceived(NormalNetMsg*) override {}
+};
+
+// The server's refusal of what a window asked is the window's own warning, whoever of the window asked and however the
+// reply came; a refusal of what no window asked, or of what a window asked as it left, stays its time.
+TEST_F(WindowTest, TheServersRefusalOfAWindowsQuestionGoesWithTheWindowAndAnyOtherStays) {
+    struct Case {
+        const char* asker;
+        std::function<void(TestWindow&)> ask;
+        bool goes;
+    };
+    rig::Inbox hud;
+    const Case cases[] = {
+        {"the window", [](TestWindow& window) { window.request(new NormalNetMsg(0x7A00, 0x7A01)); }, true},
+        {"a panel of the window's",
+         [](TestWindow& window) {
+             auto* panel = engine::make<AskingPanel>();
+             window.addChild(panel);
+             NewSendHandler::sendNetMsg(new NormalNetMsg(0x7A00, 0x7A01), panel, true, true);
+         },
+         true},
+        {"a hub, for the window",
+         [](TestWindow& window) { NewSendHandler::sendNetMsg(new NormalNetMsg(0x7A00, 0x7A01), &window, true, true); },
+         true},
+        {"the HUD",
+         [&](TestWindow&) { NewSendHandler::sendNetMsg(new NormalNetMsg(0x7A00, 0x7A01), &hud, true, true); }, false},
+    };
+    for (const Case& asked : cases) {
+        SCOPED_TRACE(asked.asker);
+        const std::string reason = std::string("Your contribution is not enough: ") + asked.asker;
+        const engine::Weak<TestWindow> window(add(TestWindow::create()));
+        settle();
+        asked.ask(*window);
+        server.expect(0x7A00);
+        server.refuse(0x7A01, reason);
+        pass(0.5f);
+        ASSERT_EQ(warning(), reason);
+        window->setClosed();
+        pass(0.5f);
+        EXPECT_EQ(warning(), asked.goes ? "" : reason);
+        pass(8);
+    }
+}
+
+// Asked by a window that closes at once, or that closes on hearing the refusal, the reason tells why, and stays.
+TEST_F(WindowTest, TheRefusalOfAQuestionThatAWindowLeftOnStays) {
+    TestWindow* leaving = add(TestWindow::create());
+    settle();
+    leaving->requestAndLeave(new NormalNetMsg(0x7A00, 0x7A01));
+    leaving->setClosed();
+    server.expect(0x7A00);
+    settle();
+    server.refuse(0x7A01, "The shop is shut.");
+    pass(0.5f);
+    EXPECT_EQ(warning(), "The shop is shut.");
 }
 
 // A window that only hides, behind another or as a page does, takes its warning away too, and the next warning is as

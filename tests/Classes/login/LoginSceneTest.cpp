@@ -6,6 +6,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/pages/UI_SelectRoleList.h"
 #include "Classes/login/sdk/SpecialChannels.h"
@@ -193,6 +194,24 @@ TEST_F(LoginSceneTest, RegistrationChecksTheAgreementAndTheInputsAndAGuestGetsAn
     pass(0.5f);
     EXPECT_THAT(acceptLogin(), EndsWith("&password=rsa(abcdef)"));
     EXPECT_THAT(host().calls("saveScreenToAlbums"), testing::IsEmpty());
+}
+
+// A form's warning lies off the form's heading and fields, and goes with the form: over the page that the player goes
+// on to it would tell of nothing there. One of a form that closes with the tap that warned stays.
+TEST_F(LoginSceneTest, AFormsWarningLeavesWhatTheFormShowsAndGoesWithIt) {
+    constexpr const char* kTooShort = "An account name has 6 to 11 characters.";
+    start();
+    type("RegistInput/sr", "ab");
+    frames(2);
+    ASSERT_EQ(warning(), kTooShort);
+    const engine::Rect line = screenBoxOf(*node(std::string("\"") + kTooShort + "\""));
+    for (const char* part : {"RegistInput/\"New account\"", "RegistInput/sr", "RegistInput/close"}) {
+        EXPECT_FALSE(line.intersectsRect(screenBoxOf(*node(part)))) << part;
+    }
+    choose("RegistInput/close");
+    ASSERT_TRUE(sees("LoginInput"));
+    pass(0.5f);
+    EXPECT_EQ(warning(), "");
 }
 
 // Each field takes as many characters as its hint and its warning name, and no more: the name of a new account is
