@@ -15,6 +15,7 @@
 
 #include "desktop/host/StandIns.h"
 #include "platform/engine/services/Files.h"
+#include "tests/support/engine/Afresh.h"
 #include "tests/support/engine/Child.h"
 #include "tests/support/engine/Eventually.h"
 #include "tests/support/engine/OtherUser.h"
@@ -83,7 +84,6 @@ std::string resourcesZip(const rig::TempFolder& folder) {
 TEST(ChildTest, AChildForkedWhileAnotherThreadHoldsATablesLockFindsItFree) {
     const rig::TempFolder folder;
     const std::string zip = resourcesZip(folder);
-    const std::string resourcesBefore = files::getResourceDirectory();
     files::setResourceDirectory(zip);
     desktop::StandIns& host = desktop::StandIns::instance();
     host.set("rig/Held", "hold", [] {});
@@ -132,9 +132,6 @@ TEST(ChildTest, AChildForkedWhileAnotherThreadHoldsATablesLockFindsItFree) {
     }
     host.setObserver(nullptr);
     host.remove("rig/Held", "hold");
-    if (!resourcesBefore.empty()) {
-        files::setResourceDirectory(resourcesBefore);
-    }
     EXPECT_TRUE(inTheHost);
 }
 
@@ -158,6 +155,18 @@ TEST(ChildTest, AChildAndItsParentReadThePackageAtOnceAndEachReadsItsOwnEntriesW
     ASSERT_TRUE(child.started());
     EXPECT_EQ(misreadsOver(1500ms, 2), 0) << "in the parent";
     EXPECT_EQ(rig::exitCodeOf(child.wait()), 0) << "entries misread in the child";
+}
+
+// The package or folder that a test named for the resources, which goes with it, is not the next test's: the
+// put-back between tests leaves the resources where the program found them.
+TEST(ChildTest, TheResourcesThatATestNamedArePutBackAsTheProgramFoundThem) {
+    const std::string found = files::getResourceDirectory();
+    {
+        const rig::TempFolder folder;
+        files::setResourceDirectory(folder.path());
+    }
+    rig::startAfresh();
+    EXPECT_EQ(files::getResourceDirectory(), found);
 }
 
 }  // namespace
