@@ -25,6 +25,7 @@
 #include "Classes/shop/records/MallMessages.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Log.h"
+#include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/files/OwnRecords.h"
 
 namespace velora {
@@ -308,13 +309,37 @@ std::string untoldFileOf(const PlayedRole& role) {
                                  engine::format("purchases/outcomes-untold-%u.dat", role.role));
 }
 
-/// Where the earlier builds kept it: under the id of the server list's entry, which is not the game server and which
-/// entries of other zones share, and named by the hero's entity id in the map entered, which is not the role's id.
-std::string earlierUntoldFileOf(const PlayedRole& role) {
-    return own_files::playerPath(
-        static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getSvrID()), role.role,
-        engine::format("purchases/untold-%llu.dat",
-                       static_cast<unsigned long long>(MainController::userData->getUserId())));
+/// Whether a file's name is of the form that the earlier builds gave it: "untold-", an id, ".dat".
+bool isEarlierUntoldName(std::string_view name) {
+    constexpr std::string_view kStart = "untold-";
+    constexpr std::string_view kEnd = ".dat";
+    if (name.size() <= kStart.size() + kEnd.size() || !name.starts_with(kStart) || !name.ends_with(kEnd)) {
+        return false;
+    }
+    const std::string_view id = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
+    return std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Where the earlier builds kept it: in the role's folder under the id of the server list's entry, which is not the
+/// game server and which entries of other zones share, and named by the hero's entity id in the map entered, which is
+/// not the role's id and which the server may give anew at each login. The folder is the role's alone, so a file of
+/// that form in it is the role's whatever id it bears: those that it holds, by name.
+std::vector<std::string> earlierUntoldFilesOf(const PlayedRole& role) {
+    const std::string folder = own_files::playerPath(
+        static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getSvrID()), role.role, "purchases/");
+    const std::string full = own_files::pathOf(own_files::Place::Library, folder);
+    std::vector<std::string> names;
+    if (!full.empty()) {
+        vl::FileControl::searchAllFile(full, names);
+    }
+    std::vector<std::string> files;
+    for (const std::string& name : names) {
+        if (isEarlierUntoldName(name)) {
+            files.push_back(folder + name);
+        }
+    }
+    std::ranges::sort(files);
+    return files;
 }
 
 /// Whether a file that an earlier build kept under the id of the current server's entry can only have been made on the
@@ -520,16 +545,29 @@ void PurchaseOutcome::takeOverUntold() {
 }
 
 std::optional<PurchaseOutcome::Untold> PurchaseOutcome::takeOverEarlierFile() {
-    const std::string earlier = earlierUntoldFileOf(role_);
-    const auto read = readUntold(earlier);
-    if (!read.value && !read.found.isAbsent()) {
-        return std::nullopt;  // unreadable now: it stays, and is looked at again at the next start
+    // Each earlier login of the role that left purchases untold may have left a file under another id. Only the last
+    // of them is weighed: the figures that the others hold were taken before it, and what their purchases did cannot
+    // be told apart from what happened since.
+    const std::vector<std::string> files = earlierUntoldFilesOf(role_);
+    std::optional<Untold> last;
+    size_t untold = 0;
+    for (const std::string& earlier : files) {
+        const auto read = readUntold(earlier);
+        if (!read.value && !read.found.isAbsent()) {
+            return std::nullopt;  // unreadable now: they stay, and are looked at again at the next start
+        }
+        if (read.value && !read.value->lost.empty()) {
+            ++untold;
+            if (!last || read.value->since > last->since) {
+                last = *read.value;
+            }
+        }
     }
-    if (read.found.found == own_files::Found::Missing) {
-        return std::nullopt;
+    if (untold > 1) {
+        engine::log("Purchases left untold by an earlier build in %zu older files are dropped", untold - 1);
     }
     std::optional<Untold> taken;
-    if (read.value && !read.value->lost.empty()) {
+    if (last) {
         // The server list's entry of the earlier path names a server within its zone alone; a role of the same id on
         // another game server that shares it may have left the file. Told only where no other could have: a word to
         // the wrong role about a purchase that it never made is worse than none to this one.
@@ -538,15 +576,17 @@ std::optional<PurchaseOutcome::Untold> PurchaseOutcome::takeOverEarlierFile() {
                 "Purchases left untold by an earlier build under server %d are dropped: another game server "
                 "has that id",
                 accountData().getCurrentLoginServerInfo()->getSvrID());
-        } else if (writeFile(*read.value)) {
+        } else if (writeFile(*last)) {
             onDisk_ = true;
-            taken = *read.value;
+            taken = std::move(last);
         } else {
-            return std::nullopt;  // kept where it is until the role's own file can hold it
+            return std::nullopt;  // kept where they are until the role's own file can hold it
         }
     }
-    if (!own_files::remove(own_files::Place::Library, earlier) && !markToldInPlace(earlier)) {
-        engine::logWarning("Cannot remove %s", earlier.c_str());
+    for (const std::string& earlier : files) {
+        if (!own_files::remove(own_files::Place::Library, earlier) && !markToldInPlace(earlier)) {
+            engine::logWarning("Cannot remove %s", earlier.c_str());
+        }
     }
     return taken;
 }

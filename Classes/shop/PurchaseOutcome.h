@@ -160,8 +160,9 @@ private:
     /// As the game is entered: takes over what this role's last login left untold, in this run or, after a restart,
     /// from its file, and asks for the bag to tell it.
     void takeOverUntold();
-    /// What a file that an earlier build kept for the role holds, where it can only have been made on this game server:
-    /// moved to the role's file, which holds it before the earlier one goes. One that may be another's goes untold.
+    /// What a file that an earlier build kept for the role holds, whatever id it is named by, where it can only have
+    /// been made on this game server: moved to the role's file, which holds it before the earlier one goes. One that
+    /// may be another's goes untold, and so do those that an earlier one of several holds.
     std::optional<Untold> takeOverEarlierFile();
     /// What would be told if the login ended now: the purchases under way count as lost.
     std::optional<Untold> untoldNow() const;

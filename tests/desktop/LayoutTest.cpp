@@ -50,6 +50,7 @@
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Cover.h"
 #include "desktop/replay/Layout.h"
+#include "desktop/replay/layout/Frame.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/scene/Director.h"
@@ -1284,6 +1285,25 @@ TEST_F(LayoutInTheGameTest, AQuestionAskedInsideAWindowHidesItsListFromANotice) 
     (void)passUntil([] { return false; }, 0.05f);
     ASSERT_TRUE(velora::screenBoxOf(*node("ItemObtain/totalcontainers")).intersectsRect(list));
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"UIScrollViewExt\""))));
+}
+
+// A question that a window asks inside itself is a dialog of its own only while it holds the window up, as its shade
+// tells: one that lays none, or whose shade is gone, is read as a part of the window, which stays in play.
+TEST_F(LayoutInTheGameTest, AQuestionInsideAWindowIsADialogOfItsOwnOnlyUnderItsShade) {
+    velora::ItemDetail* detail = openPotionsDetail();
+    velora::PopUpUI* question = velora::PopUpUI::createPopUpUI("ok", "back", "Sell it?", nullptr);
+    question->createUI();
+    detail->addComponent(question);
+    settle();
+    const engine::Node* words = node("PopUpUI/\"Sell it?\"");
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(desktop::layout::windowOf(words), question);
+    for (const engine::Ref<engine::Node>& child : question->getChildren()) {
+        if (dynamic_cast<velora::WindowShade*>(child.get())) {
+            child->setVisible(false);
+        }
+    }
+    EXPECT_EQ(desktop::layout::windowOf(words), detail);
 }
 
 // Over the hero's bag with a page of items, whose cells, tabs and texts leave no place clear of the title's ribbon, the

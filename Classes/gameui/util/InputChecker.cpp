@@ -7,7 +7,7 @@ namespace {
 
 using NameChecker = InputChecker<CharacterCheckNumberAndLetter, kMinNameLength, kMaxNameLength>;
 using NewNameChecker = InputChecker<CharacterCheckNumberAndLetter, kMinNameLength, kMaxNewAccountLength>;
-using PhoneChecker = InputChecker<CharacterCheckNumberOnly, 6, 11>;
+using PhoneChecker = InputChecker<CharacterCheckNumberOnly, kMinPhoneLength, kMaxPhoneLength>;
 
 /// Entries of the login table.
 struct Complaints {

@@ -55,6 +55,9 @@ struct InputChecker {
 constexpr size_t kMinNameLength = 6;
 constexpr size_t kMaxNameLength = 13;
 constexpr size_t kMaxNewAccountLength = 11;
+/// The length in digits of a phone number, which the phone forms' hints name.
+constexpr size_t kMinPhoneLength = 6;
+constexpr size_t kMaxPhoneLength = 11;
 
 /// The checks of the account forms, which warn the player of what is wrong in the line of the form that checks
 /// (`velora::warnAbout`): it goes with the form, rather than stay over the page that the player goes on to.

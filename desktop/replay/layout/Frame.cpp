@@ -94,13 +94,23 @@ Place placeOf(const Node* node) {
     return Place::Other;
 }
 
+/// Whether the node has laid a shade under itself that shows: what lies behind it is not in play while it stands.
+bool laysAShade(const Node& node) {
+    return std::ranges::any_of(node.getChildren(), [](const engine::Ref<Node>& child) {
+        return child->isVisible() && dynamic_cast<const velora::WindowShade*>(child.get());
+    });
+}
+
 /// The innermost window, form or dialog that holds the node: one drawn over another hides what lies beneath.
 const Node* windowOf(const Node* node) {
     for (const Node* above = node; above && above->getParent(); above = above->getParent()) {
         const Node* parent = above->getParent();
-        // A question asked inside a window, as the one that an item's detail asks over itself, is a dialog of its own.
+        // A question asked inside a window that holds up the window until it is answered, as the one that an item's
+        // detail asks over itself, is a dialog of its own: its shade says so. One that lays none is a part of the
+        // window, which stays in play beside it.
+        const auto* question = dynamic_cast<const velora::PopUpUIBase*>(above);
         if ((dynamic_cast<const ui::VLFormBase*>(above) && !dynamic_cast<const velora::GameMenu*>(above)) ||
-            dynamic_cast<const velora::PopUpUIBase*>(above) || dynamic_cast<const velora::GameMenu*>(parent) ||
+            (question && laysAShade(*question)) || dynamic_cast<const velora::GameMenu*>(parent) ||
             dynamic_cast<const velora::TopLayer*>(parent)) {
             return above;
         }

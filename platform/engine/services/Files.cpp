@@ -1,9 +1,13 @@
 #include "platform/engine/services/Files.h"
 
+#include <fcntl.h>
 #include <minizip/unzip.h>
 #include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,10 +24,88 @@ using Bytes = std::vector<uint8_t>;
 constexpr std::string_view kPackageFolder = "assets/";
 constexpr int kWritableCount = 3;
 
+/// The package's file as the zip reader sees it: a descriptor read at a position of the reader's own, never through
+/// the descriptor's offset. A forked child shares that offset with its parent, so that a seek and a read in one
+/// could move the other's between its own seek and read, and each would read the other's bytes.
+struct PackageFile {
+    int descriptor = -1;
+    uint64_t at = 0;
+    int error = 0;
+
+    static voidpf open(voidpf, const void* path, int mode) {
+        if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ) {
+            return nullptr;  // a package is only ever read
+        }
+        const int descriptor = ::open(static_cast<const char*>(path), O_RDONLY | O_CLOEXEC);
+        return descriptor < 0 ? nullptr : new PackageFile{descriptor};
+    }
+
+    static uLong read(voidpf, voidpf stream, void* into, uLong size) {
+        auto& file = *static_cast<PackageFile*>(stream);
+        uLong done = 0;
+        while (done < size) {
+            const ssize_t count = ::pread(file.descriptor, static_cast<char*>(into) + done, size - done,
+                                          static_cast<off_t>(file.at + done));
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                file.error = count < 0 ? errno : 0;
+                break;
+            }
+            done += static_cast<uLong>(count);
+        }
+        file.at += done;
+        return done;
+    }
+
+    static uLong write(voidpf, voidpf, const void*, uLong) { return 0; }
+
+    static ZPOS64_T tell(voidpf, voidpf stream) { return static_cast<PackageFile*>(stream)->at; }
+
+    static long seek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+        auto& file = *static_cast<PackageFile*>(stream);
+        switch (origin) {
+            case ZLIB_FILEFUNC_SEEK_SET:
+                file.at = offset;
+                return 0;
+            case ZLIB_FILEFUNC_SEEK_CUR:
+                file.at += offset;
+                return 0;
+            case ZLIB_FILEFUNC_SEEK_END: {
+                struct stat status{};
+                if (::fstat(file.descriptor, &status) != 0) {
+                    file.error = errno;
+                    return -1;
+                }
+                file.at = static_cast<uint64_t>(status.st_size) + offset;
+                return 0;
+            }
+            default:
+                return -1;
+        }
+    }
+
+    static int close(voidpf, voidpf stream) {
+        auto* file = static_cast<PackageFile*>(stream);
+        const int closed = ::close(file->descriptor);
+        delete file;
+        return closed;
+    }
+
+    static int testError(voidpf, voidpf stream) { return static_cast<PackageFile*>(stream)->error; }
+};
+
+unzFile openPackage(const std::string& path) {
+    zlib_filefunc64_def functions{&PackageFile::open, &PackageFile::read,  &PackageFile::write,     &PackageFile::tell,
+                                  &PackageFile::seek, &PackageFile::close, &PackageFile::testError, nullptr};
+    return unzOpen2_64(path.c_str(), &functions);
+}
+
 /// An application package, indexed once since it holds thousands of files.
 class Package {
 public:
-    explicit Package(const std::string& path) : zip_(unzOpen64(path.c_str()), unzClose) {
+    explicit Package(const std::string& path) : zip_(openPackage(path), unzClose) {
         for (int status = unzGoToFirstFile(zip_.get()); status == UNZ_OK; status = unzGoToNextFile(zip_.get())) {
             std::array<char, 1024> name{};
             unzGetCurrentFileInfo64(zip_.get(), nullptr, name.data(), name.size() - 1, nullptr, 0, nullptr, 0);

@@ -8,9 +8,11 @@
 #include "Classes/gameui/windows/Controller.h"
 #include "Classes/gameui/windows/DropDownListUI.h"
 #include "Classes/gameui/windows/SimpleInputUI.h"
+#include "Classes/login/pages/AccountSafeForms.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "desktop/host/StandIns.h"
+#include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
@@ -430,6 +432,28 @@ TEST(InputCheckerTest, JudgesCharactersBeforeLength) {
         {"abcdeé", kInputBadCharacter}};
     for (const auto& [input, verdict] : cases) {
         EXPECT_EQ(Name::checkInput(input), verdict) << input;
+    }
+}
+
+// The forms that ask for a phone number say in their hint how many digits it has, and the phone check takes just those
+// lengths: the hint is the sample's, the lengths the game's.
+TEST_F(WindowTest, ThePhoneFormsHintNamesTheLengthsThatThePhoneCheckTakes) {
+    const std::string hint = engine::format("%zu to %zu digits", kMinPhoneLength, kMaxPhoneLength);
+    const std::pair<std::function<engine::Node*()>, const char*> forms[] = {
+        {[] { return BindMobileCode::create(); }, "BindMobileCode/nei3"},
+        {[] { return DeBindMobileCode::create(); }, "DeBindMobileCode/nei3"},
+        {[] { return FetchPassword::create(); }, "FetchPassword/nei1"},
+    };
+    for (const auto& [create, field] : forms) {
+        engine::Node* form = open(create());
+        ASSERT_NE(form, nullptr) << field;
+        EXPECT_EQ(text(field), hint);
+        form->removeFromParent();
+    }
+    const std::pair<size_t, bool> lengths[] = {
+        {kMinPhoneLength - 1, false}, {kMinPhoneLength, true}, {kMaxPhoneLength, true}, {kMaxPhoneLength + 1, false}};
+    for (const auto& [length, taken] : lengths) {
+        EXPECT_EQ(MyInputChecker::checkIsMobilePhoneOk(*layer, std::string(length, '5')), taken) << length << " digits";
     }
 }
 

@@ -95,10 +95,11 @@ std::string untoldFile() {
                                      "purchases/outcomes-untold-" + std::to_string(rig::kHeroRoleId) + ".dat");
 }
 
-/// Where the earlier builds kept it: under the id of the server list's entry, which entries of other zones share.
-std::string earlierUntoldFile() {
+/// Where the earlier builds kept it: under the id of the server list's entry, which entries of other zones share, and
+/// named by the entity id that the server gave the hero in the login that wrote it.
+std::string earlierUntoldFile(uint64_t heroId = rig::kHeroId) {
     return vl::own_files::playerPath(static_cast<uint32_t>(accountData().getCurrentLoginServerInfo()->getSvrID()),
-                                     rig::kHeroRoleId, "purchases/untold-" + std::to_string(rig::kHeroId) + ".dat");
+                                     rig::kHeroRoleId, "purchases/untold-" + std::to_string(heroId) + ".dat");
 }
 
 /// The hero's game server, as two entries of the server list name it (a merged server); another game server under the
@@ -895,17 +896,28 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostOnOneServerIsToldOnlyToItsRoleOnThatSer
 }
 
 // A file that an earlier build kept, under the id of the server list's entry alone, is told after the restart when
-// only the hero's game server has that id; where another game server of the list has it too, the file may be another
-// role's: it goes untold, with a word in the log.
+// only the hero's game server has that id, whatever entity id the server gave the hero in the login that wrote it;
+// where another game server of the list has it too, the file may be another role's: it goes untold, with a word in the
+// log.
 TEST_F(PurchaseOutcomeTest, AnUntoldFileOfTheEarlierPlaceIsToldOnlyWhereItsServerIsKnown) {
     DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
-    for (const bool known : {true, false}) {
-        SCOPED_TRACE(known ? "known" : "shared by another game server");
+    struct Case {
+        const char* what;
+        bool known;
+        uint64_t heroIdThen;
+    };
+    const Case cases[] = {
+        {"known", true, rig::kHeroId},
+        {"known, written when the hero had another entity id", true, rig::kHeroId + 1000},
+        {"shared by another game server", false, rig::kHeroId},
+    };
+    for (const auto& [what, known, heroIdThen] : cases) {
+        SCOPED_TRACE(what);
         logInAgain({}, {.diamonds = diamonds()}, [] { rig::chooseServer(kHeroServer); });
         fade();
         buy(kElixir);
         const std::string file = untoldFile();
-        const std::string earlier = earlierUntoldFile();
+        const std::string earlier = earlierUntoldFile(heroIdThen);
         const vl::own_files::ReadResult atTheKill =
             vl::own_files::read(vl::own_files::Place::Library, file, engine::files::Access::OwnerOnly);
         ASSERT_TRUE(atTheKill.ok());

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -14,6 +15,7 @@
 
 #include "desktop/host/StandIns.h"
 #include "platform/engine/services/Files.h"
+#include "tests/support/engine/Afresh.h"
 #include "tests/support/engine/Child.h"
 #include "tests/support/engine/Eventually.h"
 #include "tests/support/engine/OtherUser.h"
@@ -82,7 +84,6 @@ std::string resourcesZip(const rig::TempFolder& folder) {
 TEST(ChildTest, AChildForkedWhileAnotherThreadHoldsATablesLockFindsItFree) {
     const rig::TempFolder folder;
     const std::string zip = resourcesZip(folder);
-    const std::string resourcesBefore = files::getResourceDirectory();
     files::setResourceDirectory(zip);
     desktop::StandIns& host = desktop::StandIns::instance();
     host.set("rig/Held", "hold", [] {});
@@ -105,8 +106,6 @@ TEST(ChildTest, AChildForkedWhileAnotherThreadHoldsATablesLockFindsItFree) {
          [&] { return files::getResourceDirectory() == zip ? 0 : 1; }},
         {"a package", [&] { (void)files::loadBundled("large.bin"); },
          [&] {
-             // After the parent's reader has stopped: the package's file is shared with it.
-             std::this_thread::sleep_for(200ms);
              const auto bytes = files::loadBundled("small/7.txt");
              return bytes && bytes->size() == 1 && (*bytes)[0] == 'S' ? 0 : 1;
          }},
@@ -133,10 +132,41 @@ TEST(ChildTest, AChildForkedWhileAnotherThreadHoldsATablesLockFindsItFree) {
     }
     host.setObserver(nullptr);
     host.remove("rig/Held", "hold");
-    if (!resourcesBefore.empty()) {
-        files::setResourceDirectory(resourcesBefore);
-    }
     EXPECT_TRUE(inTheHost);
+}
+
+// A child reads the package while its parent does: each reads its own entries whole, since neither moves where the
+// other reads in the file that they share.
+TEST(ChildTest, AChildAndItsParentReadThePackageAtOnceAndEachReadsItsOwnEntriesWhole) {
+    const rig::TempFolder folder;
+    files::setResourceDirectory(resourcesZip(folder));
+    // Entries read one after another over the package, for a while: how many came back other than they were written.
+    const auto misreadsOver = [](std::chrono::milliseconds span, int first) {
+        int misread = 0;
+        const auto end = std::chrono::steady_clock::now() + span;
+        for (int entry = first; std::chrono::steady_clock::now() < end; entry = (entry + 7) % 20000) {
+            const auto bytes = files::loadBundled("small/" + std::to_string(entry) + ".txt");
+            misread += bytes && bytes->size() == 1 && (*bytes)[0] == 'S' ? 0 : 1;
+        }
+        return misread;
+    };
+    rig::Child child("a child reading the package beside its parent",
+                     [&] { return std::min(misreadsOver(1500ms, 1), 100); });
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(misreadsOver(1500ms, 2), 0) << "in the parent";
+    EXPECT_EQ(rig::exitCodeOf(child.wait()), 0) << "entries misread in the child";
+}
+
+// The package or folder that a test named for the resources, which goes with it, is not the next test's: the
+// put-back between tests leaves the resources where the program found them.
+TEST(ChildTest, TheResourcesThatATestNamedArePutBackAsTheProgramFoundThem) {
+    const std::string found = files::getResourceDirectory();
+    {
+        const rig::TempFolder folder;
+        files::setResourceDirectory(folder.path());
+    }
+    rig::startAfresh();
+    EXPECT_EQ(files::getResourceDirectory(), found);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/engine/render/TextureCache.h"
 #include "platform/engine/scene/Application.h"
 #include "platform/engine/services/Audio.h"
+#include "platform/engine/services/Files.h"
 #include "platform/engine/sprites/SpriteFrameCache.h"
 #include "platform/engine/text/NativeFontCache.h"
 #include "tests/support/engine/Afresh.h"
@@ -37,6 +38,9 @@ void setVariable(const char* name, const std::optional<std::string>& value) {
     }
 }
 
+// Where the program found its resources, before any test named a package or a folder of its own, which goes with it.
+const std::string kStartResources = engine::files::getResourceDirectory();
+
 // The sound driver and device that the program was started with; a test may name others that do not exist.
 const std::optional<std::string> kStartAudioDriver = variable("SDL_AUDIODRIVER");
 const std::optional<std::string> kStartAudioDevice = variable("AUDIODEV");
@@ -57,6 +61,10 @@ void putBackTheEngine() {
     engine::Object::countLive(true);
     engine::Application::setTargetPlatform(kStartPlatform);
     engine::resourceHooks() = keptHooks();
+    // A test's package or resource folder is removed with it: the next test would find the resources gone.
+    if (engine::files::getResourceDirectory() != kStartResources) {
+        engine::files::setResourceDirectory(kStartResources);
+    }
     // The sound device closed, to be looked for again, when a sound is next wanted, where the program would look.
     engine::audio::end();
     setVariable("SDL_AUDIODRIVER", kStartAudioDriver);
