@@ -270,7 +270,7 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
         }
     }
     // A window's shade lies between what was drawn before it and the window that laid it.
-    if (!namesOnly_ && dynamic_cast<const velora::WindowShade*>(node)) {
+    if (const auto* shade = dynamic_cast<const velora::WindowShade*>(node); !namesOnly_ && shade && shade->lies()) {
         shades_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, false});
     }
     // A picture that heads a window, as a map's name drawn in letters of its own, is read as its title is.
