@@ -96,9 +96,7 @@ Place placeOf(const Node* node) {
 
 /// Whether the node has laid a shade under itself that shows: what lies behind it is not in play while it stands.
 bool laysAShade(const Node& node) {
-    return std::ranges::any_of(node.getChildren(), [](const engine::Ref<Node>& child) {
-        return child->isVisible() && dynamic_cast<const velora::WindowShade*>(child.get());
-    });
+    return velora::WindowShade::lyingUnder(node) != nullptr;
 }
 
 /// The innermost window, form or dialog that holds the node: one drawn over another hides what lies beneath.
