@@ -40,7 +40,8 @@ bool LegionFortress::init(uint64_t openerId) {
     if (!loadLayout(kLayout)) {
         return false;
     }
-    setEnabled("root", false);
+    // Its root takes the touches beside the rows: the window stands alone over nearly the whole screen, opened from the
+    // guild's NPC, and a tap on its empty body must not walk the hero under it or reach the HUD's tracker beside it.
     openerId_ = openerId;
     rows_ = std::make_unique<guild::RowList>(getSurface(), kPane, kRow);
     schedule(&LegionFortress::updateTime, kTickSeconds);

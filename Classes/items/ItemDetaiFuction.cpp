@@ -226,10 +226,7 @@ void ItemDetaiFuction::show(engine::Node* window) {
     }
     // What the detail's buttons open over it, a count to choose or a question, takes every touch until it is answered:
     // its shade tells the player that the detail, and the bag or store beside which it may stand, wait for it.
-    const auto& children = window->getChildren();
-    if (std::ranges::none_of(children, [](const engine::Ref<engine::Node>& child) {
-            return dynamic_cast<const WindowShade*>(child.get()) != nullptr;
-        })) {
+    if (!WindowShade::lyingUnder(*window)) {
         WindowShade::layUnder(*window);
     }
     popup_->addComponent(window);

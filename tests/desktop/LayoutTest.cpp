@@ -64,6 +64,7 @@
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/CutShort.h"
 #include "ui/components/UEPCanvas.h"
+#include "ui/components/UEPComponents.h"
 #include "ui/controls/UIComponent.h"
 #include "ui/controls/UIContainer.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -3355,6 +3356,86 @@ TEST_F(LineOnAQuestionTest, TheLineLeavesTheFiguresThatTheHeroFightsBesideHimAnd
             << figure.size.height << ", hero " << him.origin.x << "," << him.origin.y << " " << him.size.width << "x"
             << him.size.height << ", line " << velora::screenBoxOf(*canvas).origin.x << ","
             << velora::screenBoxOf(*canvas).origin.y;
+    }
+}
+
+/// The HUD's words beside a window's edge: the HUD lies under every window, in play beside one that leaves it its
+/// touches and out of play beside one that takes them all, which only that window's shade tells the player.
+class HudUnderAWindowTest : public LayoutInTheGameTest {
+protected:
+    /// A window in front whose frame reaches from `left` to the screen's right edge; `takesEveryTouch` as a modal
+    /// window's layout does.
+    void openInFront(bool takesEveryTouch) {
+        front = open(ui::UESurfaceNode::create());
+        auto* root = engine::make<ui::UEPRoot>();
+        root->setEnable(true);
+        front->adapUERoot(root, ui::UEEditDecode::getInstance());
+        front->setTouchEnable(takesEveryTouch);
+        frame = partOver(front, engine::make<vl_uiedit::UEComponent>(), engine::Director::instance().getScreenRect());
+        frame->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_BLACK, vl::COLOR_BLACK));
+    }
+    void frameFrom(float left) {
+        const engine::Rect screen = engine::Director::instance().getScreenRect();
+        const engine::Point corner = front->convertToNodeSpace({left, screen.getMinY()});
+        const engine::Point far = front->convertToNodeSpace({screen.getMaxX(), screen.getMaxY()});
+        frame->setPosition({std::min(corner.x, far.x), std::min(corner.y, far.y)});
+        frame->setContentSize({std::abs(far.x - corner.x), std::abs(far.y - corner.y)});
+        settle();
+    }
+
+    ui::UESurfaceNode* front = nullptr;
+    vl_uiedit::UEComponent* frame = nullptr;
+};
+
+// A word of the HUD that the edge of a window taking every touch cuts, as the tracker's line "[Main] A New Face" left
+// as its last letters beside the Map, reads as live and takes no tap: it is named, but not where the window hides it
+// whole or leaves it whole, nor beside a window that leaves the HUD its touches, where the word is the player's still.
+TEST_F(HudUnderAWindowTest, AWordOfTheHudThatAWindowsEdgeCutsIsNamed) {
+    const engine::Label* word =
+        textAt(gameScene().getMainUI(), "Ranks", engine::Director::instance().getScreenRect().center());
+    const auto cut = AllOf(HasSubstr("\"Ranks\" of the HUD"), HasSubstr("is cut by the edge of"));
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "a window that takes every touch" : "a window that leaves the HUD its touches");
+        openInFront(modal);
+        settle();
+        const engine::Rect letters = velora::screenBoxOf(*word);
+        struct Case {
+            const char* what;
+            float left;
+            bool named;
+        };
+        for (const Case& each : {Case{"the word left whole", letters.getMaxX() + 10, false},
+                                 Case{"the word hidden whole", letters.getMinX() - 10, false},
+                                 Case{"its edge across the word", letters.getMidX(), true}}) {
+            SCOPED_TRACE(each.what);
+            frameFrom(each.left);
+            EXPECT_EQ(each.named && modal, testing::Value(layoutFaults(), Contains(cut)));
+        }
+        front->removeFromParent();
+    }
+}
+
+// Under a window that takes every touch the shade that it lays for its layout says that the HUD and the window behind
+// are out of play, and their cut words are not named; the same shade lies nowhere beside a window that leaves what is
+// behind its touches, where a word of the window behind that its edge cuts is named still.
+TEST_F(HudUnderAWindowTest, TheShadeOfAWindowThatTakesEveryTouchTellsWhatIsBehindIsOutOfPlay) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const engine::Label* ofTheHud = textAt(gameScene().getMainUI(), "Ranks", screen.center());
+    ui::UESurfaceNode* behind = open(ui::UESurfaceNode::create());
+    const engine::Label* ofAWindow = textAt(behind, "Stamina", {screen.getMidX(), screen.getMidY() - 60});
+    const auto hudCut = AllOf(HasSubstr("\"Ranks\" of the HUD"), HasSubstr("is cut by the edge of"));
+    const auto windowCut = AllOf(HasSubstr("\"Stamina\""), HasSubstr("is cut by the edge of"));
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "a window that takes every touch" : "a window that leaves what is behind its touches");
+        openInFront(modal);
+        settle();
+        velora::WindowShade::layUnderWhileModal(*front);
+        ASSERT_NEAR(velora::screenBoxOf(*ofTheHud).getMidX(), velora::screenBoxOf(*ofAWindow).getMidX(), 20);
+        frameFrom(velora::screenBoxOf(*ofTheHud).getMidX());
+        EXPECT_EQ(modal, velora::WindowShade::lyingUnder(*front) != nullptr);
+        EXPECT_THAT(layoutFaults(), Not(Contains(hudCut)));
+        EXPECT_EQ(!modal, testing::Value(layoutFaults(), Contains(windowCut)));
+        front->removeFromParent();
     }
 }
 

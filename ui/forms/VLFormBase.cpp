@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/engine/base/KeepAlive.h"
 #include "ui/forms/UIAppear.h"
@@ -53,8 +54,15 @@ void VLFormBase::addComponent(engine::Node* node, int zOrder, int tag, bool hide
 }
 
 void VLFormBase::clearChild() {
-    for (size_t index = getChildren().size(); index-- > 1;) {
+    // The form's own layout came first of what it draws in front of its backdrop, and what lies under it all, such as
+    // its shade, is its own too: the pages that it has added go. Whether the children are sorted yet or not, the first
+    // of those in front is the layout.
+    bool layoutKept = false;
+    for (size_t index = 0; index < getChildren().size(); ++index) {
         engine::Node* child = getChildren()[index];
+        if (child->getZOrder() < 0 || !std::exchange(layoutKept, true)) {
+            continue;
+        }
         if (auto* deferring = dynamic_cast<vl::VLBaseNode*>(child)) {
             deferring->safeRemoveFromParent(true);
         } else {

@@ -29,7 +29,8 @@ public:
     /// Adds a child, and lets the tutorial know. The short form keeps the node's z order and tag.
     void addComponent(engine::Node* node, bool hidesOthers = false);
     void addComponent(engine::Node* node, int zOrder, int tag, bool hidesOthers);
-    /// All but the first child go at the next tick.
+    /// The pages that the form has added go at the next tick: all but its layout, the first of its children in front,
+    /// and what lies under them, as its shade.
     void clearChild();
     /// Of all that is below the node.
     static void unscheduleAllChildSelectors(const engine::Node* node);

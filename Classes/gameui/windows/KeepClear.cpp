@@ -156,9 +156,7 @@ bool passesOver(const engine::Node& node, const engine::Node* except) {
 /// Whether the node lays a shade under itself, as a window opened in front of the one that it belongs to does, as the
 /// fee box of a dungeon's entry over the dungeon's detail: it is a window in front.
 bool laysAShade(const engine::Node& node) {
-    return std::ranges::any_of(node.getChildren(), [](const engine::Ref<engine::Node>& child) {
-        return child->isVisible() && dynamic_cast<const WindowShade*>(child.get());
-    });
+    return WindowShade::lyingUnder(node) != nullptr;
 }
 
 /// A question, or a window that lays a shade under itself, that shows among the node's descendants, the one drawn

@@ -6,6 +6,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/net/NewSendHandler.h"
 #include "platform/engine/base/KeepAlive.h"
 #include "platform/engine/base/Log.h"
@@ -68,6 +69,10 @@ bool MenuController::loadLayout(const std::string& path) {
     surface->setTouchListener(this);
     addChild(surface);
     setContentSize(surface->getContentSize());
+    // A layout that takes every touch holds the HUD and the windows behind out of play: the shade, under the window
+    // and not in its layout, which clips to its frame, tells the player so, rather than leave parts of them beside the
+    // window's edges that look live and take no tap.
+    WindowShade::layUnderWhileModal(*this);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/quests/tasks/TaskMenu_MainUIPop.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "ui/Layout.h"
@@ -84,6 +85,11 @@ void TaskMenu_MainUIPop::onUpdateTaskDetail(const std::vector<TaskDetail*>& deta
         description->resetBounds();
     }
     getSurface()->setVisible(true);
+    // It leaves the HUD its touches, so it stands where it cuts none of the HUD's words and buttons, as the top icons'
+    // captions and the tracker's arrows, moving from the middle as little as it can.
+    if (vl::UICompoment* box = getSurface()->getMainRoot()) {
+        moveClearOf(*getSurface(), *box, whatTheScreenShows(this));
+    }
     growFrom({kTrackerX, ui::UEEditDecode::getRealUsedScreenSize().height / 2});
 }
 

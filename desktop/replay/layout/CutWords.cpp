@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "desktop/probe/Probe.h"
+#include "desktop/replay/Cover.h"
 
 namespace desktop::layout {
 
@@ -58,6 +59,13 @@ Point middleOfWhatShows(const Rect& ink, const Rect& area) {
     return std::ranges::max(sides, {}, [](const Rect& side) { return side.size.width * side.size.height; }).center();
 }
 
+/// Whether a touch at that point of the HUD's `part` goes to the window in front instead, as on a window that takes
+/// every touch: the HUD is out of play there, which only a shade tells the player.
+bool holdsBack(const Node& window, const Node& part, Point point) {
+    const Node* taker = coverAt(&part, point);
+    return taker && (taker == &window || isWithin(taker, &window));
+}
+
 std::string nameOfWindow(const Node* window) {
     return "\"" + probe::nameOrClassOf(const_cast<Node*>(window)) + "\"";
 }
@@ -66,31 +74,38 @@ std::string nameOfWindow(const Node* window) {
 
 /// A word of a window behind that the edge of a window in front cuts, part of it shown and part hidden, reads as other
 /// words, as "Stamina" read as "Stam" beside a window laid over the dungeons' book. A word that the window in front
-/// hides whole, or leaves whole, is not cut, and nor is one under a shade that the window in front lays under itself,
-/// which tells the player that the window behind is not in play. A window placed beside the one it was opened from, as
-/// an item's detail beside the bag's cells, lays no shade, since that window stays in play: a word of it that the
-/// detail's edge cuts is named as any other. A window that grows or shrinks as it opens or closes is judged once it
+/// hides whole, or leaves whole, is not cut, and nor is one under a shade, which tells the player that what the word
+/// belongs to is not in play. A window placed beside the one it was opened from, as an item's detail beside the bag's
+/// cells, lays no shade, since that window stays in play: a word of it that the detail's edge cuts is named as any
+/// other. The HUD lies under every window and is judged as a window behind where the window in front takes the touches
+/// on what shows of the word, as the Map does beside the tracker's lines: they read as live and take no tap, unless the
+/// Map's shade says that the HUD is out of play. A window that grows or shrinks as it opens or closes is judged once it
 /// rests.
 void Check::compareTheWordsCutByAWindowInFront() {
     for (const Shown& text : shown_) {
-        if (text.overlay || !text.window || (text.place != Place::Window && text.place != Place::Top) ||
-            isGrowing(*text.node)) {
+        const bool ofTheHud = text.place == Place::Hud;
+        if (text.overlay || (!text.window && !ofTheHud) ||
+            (text.place != Place::Window && text.place != Place::Top && !ofTheHud) || isGrowing(*text.node)) {
             continue;
         }
         for (const std::vector<Cover>* pictures : {&covers_, &pictures_}) {
             for (const Cover& cover : *pictures) {
                 if (cover.overlay || !cover.window || cover.order <= text.order || cover.window == text.window ||
-                    isWithin(text.window, cover.window) ||
+                    (text.window && isWithin(text.window, cover.window)) ||
                     (cover.place != Place::Window && cover.place != Place::Top) || isNotice(cover.node) ||
                     isGrowing(*cover.node) || !cutsAWord(text, cover.area) ||
-                    isHidden(text, middleOfWhatShows(text.ink, cover.area))) {
+                    isHidden(text, middleOfWhatShows(text.ink, cover.area)) ||
+                    (ofTheHud && !holdsBack(*cover.window, *text.node, middleOfWhatShows(text.ink, cover.area)))) {
                     continue;
                 }
+                // A shade drawn over the word, under the window whose edge cuts it or under one in front of both,
+                // tells the player that what the word belongs to is out of play.
                 const bool shaded = std::ranges::any_of(shades_, [&](const Cover& shade) {
-                    return shade.order > text.order && shade.order < cover.order && overlaps(shade.area, text.ink);
+                    return shade.order > text.order && overlaps(shade.area, text.ink);
                 });
                 if (!shaded) {
-                    fault("\"" + text.text + "\" of " + nameOfWindow(text.window) + " is cut by the edge of " +
+                    fault("\"" + text.text + "\" of " +
+                          (ofTheHud ? std::string("the HUD") : nameOfWindow(text.window)) + " is cut by the edge of " +
                           nameOfWindow(cover.window) + " in front of it");
                 }
             }

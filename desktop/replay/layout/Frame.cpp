@@ -96,9 +96,7 @@ Place placeOf(const Node* node) {
 
 /// Whether the node has laid a shade under itself that shows: what lies behind it is not in play while it stands.
 bool laysAShade(const Node& node) {
-    return std::ranges::any_of(node.getChildren(), [](const engine::Ref<Node>& child) {
-        return child->isVisible() && dynamic_cast<const velora::WindowShade*>(child.get());
-    });
+    return velora::WindowShade::lyingUnder(node) != nullptr;
 }
 
 /// The innermost window, form or dialog that holds the node: one drawn over another hides what lies beneath.
@@ -270,7 +268,7 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
         }
     }
     // A window's shade lies between what was drawn before it and the window that laid it.
-    if (!namesOnly_ && dynamic_cast<const velora::WindowShade*>(node)) {
+    if (const auto* shade = dynamic_cast<const velora::WindowShade*>(node); !namesOnly_ && shade && shade->lies()) {
         shades_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, false});
     }
     // A picture that heads a window, as a map's name drawn in letters of its own, is read as its title is.

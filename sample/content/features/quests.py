@@ -37,13 +37,15 @@ def tracker():
 
 @layout("renwu/ui_renwu_tanchu.gui.xml")
 def dialog():
+    # The pop-up leaves the HUD its touches: small enough to stand between the tracker, the top icons and the skill pad
+    # of a field at 960 x 640, the tightest screen, cutting none of them.
     return window(
         "Task",
         heading("", "rwmc"),
-        panel("", scroll("liebiao1", canvas("miaoshu1", w=450, h=40)), h=170),
+        panel("", scroll("liebiao1", canvas("miaoshu1", w=440, h=40)), h=140),
         row(text("Reward"), amounts("jl5", "jl8"), slot("jl1"), slot("jl2")),
         buttons(button("js", look="primary", w=160)),
-        w=540,
+        w=510,
     )
 
 

@@ -8,6 +8,7 @@
 #include "Classes/gameui/windows/Controller.h"
 #include "Classes/gameui/windows/DropDownListUI.h"
 #include "Classes/gameui/windows/SimpleInputUI.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/login/pages/AccountSafeForms.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/NormalNetMsg.h"
@@ -106,6 +107,60 @@ TEST_F(WindowTest, GrowsFromTheTouchWithItsSoundAndTakesNoTouchUntilItIsOpen) {
     settle();
     tapAt(button);
     EXPECT_THAT(window->touched, ElementsAre("b1"));
+}
+
+/// The shades that lie under the window and all that it holds.
+int lyingShades(const engine::Node& node) {
+    int count = 0;
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        const auto* shade = dynamic_cast<const WindowShade*>(child.get());
+        count += (shade && shade->isVisible() && shade->lies() ? 1 : 0) + lyingShades(*child);
+    }
+    return count;
+}
+
+// A window whose layout takes every touch dims the whole screen beside it with one shade, under the window rather than
+// in its layout, which clips to the frame: also while it holds a page, after its frame has changed its pages, before
+// or after it was drawn, and when it lays a shade of its own. One that leaves what is behind its touches lays none.
+TEST_F(WindowTest, AWindowThatTakesEveryTouchDimsTheScreenOnceAlsoWhenItChangesItsPages) {
+    layer->addChild(LayerColorScreen::create({255, 255, 255, 255}), -1);
+    TestWindow* window = add(TestWindow::create());
+    settle();
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const Point beside{screen.getMinX() + 4, screen.getMidY()};
+    ASSERT_TRUE(window->getSurface()->takesTouchesBesideItsComponents());
+    ASSERT_LT(screen.getMinX() + 4, window->getSurface()->getUENode("b1")->convertToWorldSpace({}).x);
+    EXPECT_EQ(lyingShades(*window), 1);
+    const uint32_t dimmed = pixel(beside);
+    EXPECT_LT(dimmed & 0xFF, 0xC0) << "the white beside the window shows through the shade";
+
+    for (const bool drawnFirst : {false, true}) {
+        SCOPED_TRACE(drawnFirst ? "the page drawn before it goes" : "the page gone before a frame");
+        const engine::Ref<TestWindow> page = TestWindow::create();
+        window->addComponent(page.get());
+        if (drawnFirst) {
+            settle();
+            EXPECT_EQ(lyingShades(*window), 1) << "the frame shades for its page";
+        }
+        window->clearChild();
+        settle();
+        EXPECT_EQ(page->getParent(), nullptr);
+        ASSERT_NE(window->getSurface(), nullptr);
+        EXPECT_EQ(window->getSurface()->getParent(), window);
+        EXPECT_EQ(lyingShades(*window), 1);
+        EXPECT_EQ(pixel(beside), dimmed);
+    }
+
+    window->getSurface()->setTouchEnable(false);
+    settle();
+    EXPECT_EQ(lyingShades(*window), 0) << "what is behind is in play";
+    EXPECT_EQ(pixel(beside), 0xFFFFFFu);
+    window->getSurface()->setTouchEnable(true);
+
+    WindowShade::layUnder(*window);
+    settle();
+    EXPECT_EQ(lyingShades(*window), 1) << "its own shade in place of the one laid for its layout";
+    EXPECT_EQ(pixel(beside), dimmed);
 }
 
 TEST_F(WindowTest, ClosesOnceWhenItHasShrunk) {

@@ -1,6 +1,9 @@
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/guild/LegionFortress.h"
 #include "Classes/player/records/UserData.h"
+#include "platform/engine/input/TouchDispatcher.h"
+#include "platform/engine/scene/Director.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/Layout.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -61,6 +64,17 @@ protected:
         return window;
     }
 };
+
+// The window stands alone over nearly the whole screen: a tap on its empty body below the rows is its own, not the
+// world's or the HUD's beside it, and its shade tells the player that they are out of play.
+TEST_F(GuildFortressTest, TheWindowTakesTheTouchesBesideItsRowsAndShadesWhatLiesBehind) {
+    LegionFortress* window = openFortresses({fort(0, 0)});
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const engine::Node* taker = engine::TouchDispatcher::instance().takerAt({screen.getMidX(), screen.getMinY() + 60});
+    ASSERT_NE(taker, nullptr);
+    EXPECT_TRUE(taker == window || window->findChildRecursion(taker));
+    EXPECT_NE(WindowShade::lyingUnder(*window), nullptr);
+}
 
 TEST_F(GuildFortressTest, EachStatusShowsItsLineButtonsAndExperience) {
     openFortresses({fort(0, 0), fort(1, 1, 40), fort(2, 2, 0, 0, "Held by the council"), fort(0, 3, 8, 30000),
