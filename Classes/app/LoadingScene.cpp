@@ -28,6 +28,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/sprites/SpriteFrameCache.h"
 #include "platform/engine/text/Label.h"
+#include "ui/decoder/ScreenCover.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/core/math/Math.h"
@@ -199,12 +200,13 @@ void LoadingScene::addPictures() {
         if (!picture) {
             continue;
         }
-        picture->setScale(screen.height / picture->getContentSize().height);
-        if (isBackground) {
-            picture->setScaleX(screen.width / picture->getContentSize().width);
-        }
-        picture->setPosition(middle);
         addChild(picture, kPictureDepth);
+        if (isBackground) {
+            ui::coverScreen(*picture);
+        } else {
+            picture->setScale(screen.height / picture->getContentSize().height);
+            picture->setPosition(middle);
+        }
     }
 }
 
