@@ -62,6 +62,8 @@ constexpr double kLoadingFrameSeconds = 0.01;
 /// In megabytes. With no more than this, a map keeps only the tiles on screen.
 constexpr int kSmallBudget = 160;
 constexpr int kPictureCount = 6;
+/// The opening's land, which lies under the whole screen.
+constexpr const char* kOpeningBackdrop = "land";
 constexpr TextId kFirstHint{TextTable::Login, 28};
 constexpr int kHintCount = 13;
 constexpr uint16_t kChannelWithoutOpening = 1684;
@@ -307,6 +309,9 @@ void LoadingScene::loadingFinish() {
 void LoadingScene::loadCCBI() {
     clearAllFrames_ = true;
     SceneBuilderBaseLayer* opening = createAnimation("guo.ccbi");
+    if (engine::Node* land = opening->getNodeByKey(kOpeningBackdrop)) {
+        ui::coverScreen(*land);
+    }
     if (!opening->m_pAnimationManager) {
         ccbNodeCallback();
         return;
