@@ -28,6 +28,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/sprites/SpriteFrameCache.h"
 #include "platform/engine/text/Label.h"
+#include "ui/decoder/ScreenCover.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/core/math/Math.h"
@@ -61,6 +62,8 @@ constexpr double kLoadingFrameSeconds = 0.01;
 /// In megabytes. With no more than this, a map keeps only the tiles on screen.
 constexpr int kSmallBudget = 160;
 constexpr int kPictureCount = 6;
+/// The opening's land, which lies under the whole screen.
+constexpr const char* kOpeningBackdrop = "land";
 constexpr TextId kFirstHint{TextTable::Login, 28};
 constexpr int kHintCount = 13;
 constexpr uint16_t kChannelWithoutOpening = 1684;
@@ -199,12 +202,13 @@ void LoadingScene::addPictures() {
         if (!picture) {
             continue;
         }
-        picture->setScale(screen.height / picture->getContentSize().height);
-        if (isBackground) {
-            picture->setScaleX(screen.width / picture->getContentSize().width);
-        }
-        picture->setPosition(middle);
         addChild(picture, kPictureDepth);
+        if (isBackground) {
+            ui::coverScreen(*picture);
+        } else {
+            picture->setScale(screen.height / picture->getContentSize().height);
+            picture->setPosition(middle);
+        }
     }
 }
 
@@ -305,6 +309,9 @@ void LoadingScene::loadingFinish() {
 void LoadingScene::loadCCBI() {
     clearAllFrames_ = true;
     SceneBuilderBaseLayer* opening = createAnimation("guo.ccbi");
+    if (engine::Node* land = opening->getNodeByKey(kOpeningBackdrop)) {
+        ui::coverScreen(*land);
+    }
     if (!opening->m_pAnimationManager) {
         ccbNodeCallback();
         return;

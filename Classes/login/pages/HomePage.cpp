@@ -18,6 +18,7 @@
 #include "platform/engine/sprites/SpriteFrameCache.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
+#include "ui/decoder/ScreenCover.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 #include "velorasoft/ui/UITextureCache.h"
 
@@ -28,6 +29,8 @@ namespace act = engine::act;
 
 constexpr const char* kLayout = "denglu/ui_denglu.gui.xml";
 constexpr const char* kOpening = "login.ccbi";
+/// The opening's painting, which lies under the whole screen.
+constexpr const char* kBackdrop = "dusk";
 constexpr const char* kAccountLabel = "tx1";
 constexpr const char* kServerLabel = "tx2";
 constexpr const char* kStartHint = "tsdj";
@@ -94,6 +97,9 @@ bool HomePage::init() {
     engine::log("before create dl1.png,(%d)", static_cast<int>(vl::PlatformHelper::getSelfMemory() >> 20));
 
     opening_ = addBuiltScene(kOpening);
+    if (engine::Node* backdrop = opening_->getNodeByKey(kBackdrop)) {
+        ui::coverScreen(*backdrop);
+    }
     if (!loadLayout(kLayout)) {
         return false;
     }

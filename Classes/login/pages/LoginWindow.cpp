@@ -6,6 +6,7 @@
 #include "platform/engine/base/KeepAlive.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
+#include "ui/decoder/ScreenCover.h"
 #include "ui/resources/UIResourcesManage.h"
 
 namespace velora {
@@ -64,12 +65,10 @@ void RolePage::addBackground() {
     if (!picture) {
         return;
     }
-    const engine::Size screen = UEEditDecode::getRealUsedScreenSize();
-    picture->setScaleX(screen.width / picture->getContentSize().width);
-    picture->setScaleY(-screen.height / picture->getContentSize().height);
-    picture->setAnchorPoint({0.5f, 0.5f});
-    picture->setPosition(engine::Point(screen.width / 2, screen.height / 2) - UEEditDecode::getRealOffetPoint());
+    // The page's layer is flipped: the picture is flipped back, and covers the screen as a background does.
+    picture->setScaleY(-1);
     addChild(picture);
+    ui::coverScreen(*picture);
 }
 
 void RolePage::showFigure(const std::string& prefix, int figure) const {

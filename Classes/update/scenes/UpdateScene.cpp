@@ -14,6 +14,7 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/text/Label.h"
 #include "platform/java/Java.h"
+#include "ui/decoder/ScreenCover.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/core/device/PlatformHelper.h"
@@ -121,8 +122,7 @@ bool UpdateScene::init() {
 void UpdateScene::addBackground() {
     const engine::Size screen = getContentSize();
     if (engine::Sprite* picture = addUpright(this, ui::UIResourcesManage::create(kBackground), screen.center())) {
-        picture->setScaleX(screen.width / picture->getContentSize().width);
-        picture->setScaleY(-screen.height / picture->getContentSize().height);
+        ui::coverScreen(*picture);
     }
 }
 

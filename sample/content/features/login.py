@@ -66,7 +66,7 @@ particle_file(
 
 builder.scene(
     "login",
-    builder.sprite(id="dusk", image=dusk(), position=builder.CENTRE),
+    builder.sprite(member="dusk", image=dusk(), position=builder.CENTRE),
     builder.particles(file="res://ccb/embers.plist", position=("50%", 60)),
     builder.sprite(id="logo", image=logo(), position=("50%", "100%-40")),
     builder.sequence(

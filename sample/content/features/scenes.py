@@ -28,7 +28,7 @@ builder.scene(
 builder.scene(
     "guo",
     builder.color(color="#000000", size=("100%", "100%")),
-    builder.sprite(id="land", image=backdrop("badlands", brightness=0.7), position=builder.CENTRE),
+    builder.sprite(member="land", image=backdrop("badlands", brightness=0.7), position=builder.CENTRE),
     builder.sprite(id="words", image=draw.lettering("The road leads to Emberwatch", 44), position=builder.CENTRE),
     builder.sequence(
         "opening",

@@ -1,0 +1,65 @@
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/sprites/Sprite.h"
+#include "tests/ui/LayoutTest.h"
+#include "ui/decoder/ScreenCover.h"
+#include "ui/resources/UIResourcesManage.h"
+
+namespace {
+
+using ScreenCoverTest = rig::LayoutTest;
+
+TEST(ScreenCover, TheScaleCoversBothSidesAlike) {
+    EXPECT_FLOAT_EQ(ui::coverScale({30, 20}, {960, 640}), 32);
+    // Wider than the picture: the width decides, and the picture reaches past the top and bottom.
+    EXPECT_FLOAT_EQ(ui::coverScale({30, 20}, {1422, 640}), 1422.f / 30);
+    // Taller: the height decides.
+    EXPECT_FLOAT_EQ(ui::coverScale({30, 20}, {960, 1280}), 64);
+    EXPECT_FLOAT_EQ(ui::coverScale({0, 20}, {960, 640}), 0);
+}
+
+/// Whether every pixel along the four edges of the screen is the picture's.
+void expectEdgesCovered(const desktop::Screenshot& shot, const std::string& size) {
+    int bare = 0;
+    for (int x = 0; x < shot.width; x += 3) {
+        bare += (shot.at(x, 0) != rig::kRed) + (shot.at(x, shot.height - 1) != rig::kRed);
+    }
+    for (int y = 0; y < shot.height; y += 3) {
+        bare += (shot.at(0, y) != rig::kRed) + (shot.at(shot.width - 1, y) != rig::kRed);
+    }
+    EXPECT_EQ(bare, 0) << "bare pixels at the edges of " << size;
+}
+
+TEST_F(ScreenCoverTest, ABackdropCoversEveryScreenKeepingItsAspectAndItsAnimation) {
+    writePicture("backdrop.png", 30, 20, [](int, int) { return 0xFF000000u | rig::kRed; });
+    engine::Sprite* picture = ui::UIResourcesManage::create("ui_edit/res/backdrop.png");
+    ASSERT_TRUE(picture);
+    add(picture);
+    picture->setScale(1.05f);  // as an animation that breathes it larger
+    ui::coverScreen(*picture);
+
+    // The page that holds it may be moved by its own following of the screen after the window took its size, as one
+    // that keeps its forms by the left edge.
+    const struct {
+        int width, height;
+        float pageShift;
+    } screens[] = {{960, 640, 0},  {2400, 1080, 0}, {2400, 1080, -231}, {1280, 720, 0},
+                   {800, 480, 60}, {640, 960, 0},   {960, 640, 0}};
+    for (const auto& [width, height, pageShift] : screens) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(pageShift);
+        resizeWindow(width, height);
+        layer->setPositionX(pageShift);
+        frames();
+        expectEdgesCovered(screenshot(), size);
+        const engine::Rect box = picture->nodeToWorldTransform().apply(engine::Rect({}, picture->getContentSize()));
+        const engine::Rect seen = engine::Director::instance().getScreenRect();
+        EXPECT_NEAR(box.size.width / box.size.height, 1.5f, 0.01f) << size;
+        EXPECT_NEAR(box.getMidX(), seen.getMidX(), 0.5f) << size;
+        EXPECT_NEAR(box.getMidY(), seen.getMidY(), 0.5f) << size;
+        // No larger than covering needs, but for the picture's own scale.
+        EXPECT_NEAR(std::min(box.size.width / seen.size.width, box.size.height / seen.size.height), 1.05f, 0.01f)
+            << size;
+    }
+    EXPECT_FLOAT_EQ(picture->getScaleX(), 1.05f);
+}
+
+}  // namespace

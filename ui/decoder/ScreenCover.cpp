@@ -1,0 +1,69 @@
+#include "ui/decoder/ScreenCover.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/base/KeepAlive.h"
+#include "platform/engine/scene/Node.h"
+#include "ui/decoder/ScreenFollow.h"
+
+namespace ui {
+namespace {
+
+/// Scales and centres the holder so that its picture covers the screen seen now, in the holder's parent's units: the
+/// parent may be scaled or flipped, as a layout's root is.
+void cover(engine::Node& holder, const engine::Node& picture) {
+    const engine::Node* parent = holder.getParent();
+    if (!parent) {
+        return;
+    }
+    const engine::Rect screen = seenScreen();
+    const engine::Point low = parent->convertToNodeSpace({screen.getMinX(), screen.getMinY()});
+    const engine::Point high = parent->convertToNodeSpace({screen.getMaxX(), screen.getMaxY()});
+    const engine::Size seen(std::abs(high.x - low.x), std::abs(high.y - low.y));
+    holder.setScale(coverScale(picture.getContentSize(), seen));
+    holder.setPosition((low.x + high.x) / 2, (low.y + high.y) / 2);
+}
+
+/// Lays its picture over the screen again before each frame that it draws: whatever has moved since, the window's size
+/// or a window above that follows the screen on its own, as a page that keeps its forms by an edge, it covers the
+/// screen that the frame shows.
+class CoverHolder : public engine::Node {
+public:
+    void visit() override {
+        if (!getChildren().empty()) {
+            cover(*this, *getChildren().front());
+        }
+        Node::visit();
+    }
+};
+
+}  // namespace
+
+float coverScale(engine::Size picture, engine::Size screen) {
+    if (picture.width <= 0 || picture.height <= 0) {
+        return 0;
+    }
+    return std::max(screen.width / picture.width, screen.height / picture.height);
+}
+
+engine::Node* coverScreen(engine::Node& picture) {
+    engine::Node* parent = picture.getParent();
+    if (!parent) {
+        return nullptr;
+    }
+    engine::Node* holder = engine::create<CoverHolder>();
+    {
+        // Moved without clean-up: the picture's animations go on in the holder.
+        const engine::KeepAlive alive(&picture);
+        parent->addChild(holder, picture.getZOrder(), picture.getTag());
+        picture.removeFromParent(false);
+        holder->addChild(&picture);
+    }
+    picture.setAnchorPoint({0.5f, 0.5f});
+    picture.setPosition(0, 0);
+    cover(*holder, picture);
+    return holder;
+}
+
+}  // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace ui {
+
+/// The one scale, alike along both axes, at which a picture of `picture`'s size covers `screen` whole: the larger of
+/// the two ratios, so that the picture reaches past one pair of edges and leaves neither pair bare. 0 for an empty
+/// picture.
+float coverScale(engine::Size picture, engine::Size screen);
+
+/// Lays `picture`, already added to its parent, over the whole screen that is seen, as a background: centred on the
+/// screen and scaled, keeping its aspect, until it covers the screen, cut where it reaches past an edge; and again in
+/// each frame that draws it, after whatever moved it or the screen, as a new size of the window. It is laid inside a
+/// plain holder that takes its place among its parent's children, so that a scale or a place of its own, as an
+/// animation that breathes it larger, plays on over the cover. Returns the holder.
+engine::Node* coverScreen(engine::Node& picture);
+
+}  // namespace ui
