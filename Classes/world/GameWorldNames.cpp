@@ -266,6 +266,10 @@ bool liftClear(engine::Node& holder, size_t order, std::span<const engine::Rect>
 constexpr size_t kLineOver = 1;
 constexpr size_t kLineUnder = 2;
 
+/// How many lines further than the first over or under a name that keeps its place before them the hero's lines may
+/// move to stand clear of it.
+constexpr int kFartherLines = 3;
+
 /// Where the hero's lines are weighed, as they move clear of a name that keeps its place before them.
 struct HeroLinesRoom {
     /// What they may not lie on where they move: the others' pictures and what the HUD, the windows and the banner
@@ -289,13 +293,17 @@ struct HeroLinesRoom {
 /// just over his own or the aimed duellist's beside it, move, all together, to a line of their own clear of it, half a
 /// line apart, rather than hide: the player reads his own name as he reads the other's, which stays where it is. Just
 /// under it, they move down to the line below it, as over his head as they can stand; beside it or lying on it, they
-/// move up over it first, lest they lie across his head, and down below it where that is not clear. They move no more
-/// than a line and that gap, which keeps them by his head, and only where they then lie on nothing of `others`, of
-/// `hud` nor of the banner's fading words, read as one with none of `names`, are whole on the screen and are covered by
-/// no figure in front of him, as his lines give way to one where they stand: where a figure covers the line over the
-/// name, they try the line below it. Where neither line will do, or while his tip stands in his name's place, they stay
-/// and give way as before.
-void moveHeroLinesClear(User& hero, std::span<const engine::Rect> lines, HeroLinesRoom& room) {
+/// move up over it first, lest they lie across his head, and down below it where that is not clear. At first they move
+/// no more than a line and that gap, which keeps them by his head, and only where they then lie on nothing of `others`,
+/// of `hud` nor of the banner's fading words, read as one with none of `names`, are whole on the screen and are covered
+/// by no figure in front of him, as his lines give way to one where they stand: where a figure covers the line over the
+/// name, they try the line below it. Where neither line will do, as beside Captain Hale, whose badge stands over his
+/// name and whose figure in front covers the line below, they try a line further over, then further under, up to
+/// `kFartherLines` lines away, which still reads as his: the player's own name is what he needs most. Only where none
+/// of those will do either do they stay where they are, and this says so (false), so that the names that they run into
+/// give way to them instead. It is true where they need not move, where they moved, and while his tip stands in his
+/// name's place.
+bool moveHeroLinesClear(User& hero, std::span<const engine::Rect> lines, HeroLinesRoom& room) {
     // At most one line of each tag, held without allocating: this runs in every frame.
     constexpr std::array kTags{int{Unit::kNameTag}, int{Unit::kTitleTag}, int{Unit::kLegionTag}};
     std::array<engine::Node*, kTags.size()> held{};
@@ -307,7 +315,7 @@ void moveHeroLinesClear(User& hero, std::span<const engine::Rect> lines, HeroLin
     }
     const std::span<engine::Node* const> nodes(held.data(), count);
     if (lines.empty() || nodes.size() != lines.size()) {
-        return;
+        return true;
     }
     // Where the lines that hold letters lie: a title that the hero has not has none.
     engine::Rect inked;
@@ -315,7 +323,7 @@ void moveHeroLinesClear(User& hero, std::span<const engine::Rect> lines, HeroLin
         decorations::widen(inked, line);
     }
     if (!hasArea(inked)) {
-        return;
+        return true;
     }
     const float top = inked.getMaxY();
     const float bottom = inked.getMinY();
@@ -343,13 +351,14 @@ void moveHeroLinesClear(User& hero, std::span<const engine::Rect> lines, HeroLin
         }
     }
     if (!runsInto) {
-        return;
+        return true;
     }
     // Across a line as tall as the tallest of them, and that gap, and a point for the rounding of where letters lie.
     const float most = tallest + apartMost + kLiftGap + 1;
     std::array<engine::Rect, kTags.size()> moved{};
+    float farthest = most;
     const auto clearAt = [&](float by) {
-        if (by == 0 || std::abs(by) > most) {
+        if (by == 0 || std::abs(by) > farthest) {
             return false;
         }
         for (size_t each = 0; each < lines.size(); ++each) {
@@ -378,14 +387,26 @@ void moveHeroLinesClear(User& hero, std::span<const engine::Rect> lines, HeroLin
     } else if (standsAt(-down, kLineUnder)) {
         by = -down;
     }
+    // Then a line further away each time, over first, as over his head as they can stand.
+    farthest = std::max(up, down) + most * kFartherLines;
+    for (int farther = 1; by == 0 && farther <= kFartherLines; ++farther) {
+        const float over = std::max(up, 0.F) + most * static_cast<float>(farther);
+        const float under = down + most * static_cast<float>(farther - (down > most ? 1 : 0));
+        if (standsAt(over, kLineOver)) {
+            by = over;
+        } else if (standsAt(-under, kLineUnder)) {
+            by = -under;
+        }
+    }
     if (by == 0) {
-        return;
+        return false;
     }
     const engine::Point shift = hero.convertToNodeSpace(engine::Point(0, by)) - hero.convertToNodeSpace({});
     for (engine::Node* node : nodes) {
         room.lifted.push_back({node, node->getPosition(), node->getPosition() + shift});
         node->setPosition(node->getPosition() + shift);
     }
+    return true;
 }
 
 /// Where the texts over two units or portals would lie on each other, or stand so near side by side that they read as
@@ -437,6 +458,39 @@ void giveWay(std::span<WorldTexts> groups, std::span<const engine::Rect> inks, s
             hideTexts(*group.holder, hidden, false);
         } else {
             pictures.insert(pictures.end(), besides.begin(), besides.end());
+        }
+    }
+}
+
+/// Where the hero's lines found no place clear of the names that keep their place before his, those names give way to
+/// his lines instead, with what stands with them: the player must always be able to tell which figure is his, and the
+/// frame of the unit that he aims at names that one too. Their lines and pictures leave `others`, where the first
+/// `namesShown` are the names that show.
+void namesGiveWayToTheHero(std::span<const WorldTexts> groups, std::span<const engine::Rect> inks,
+                           std::span<const engine::Rect> heroLines, std::vector<engine::Rect>& others,
+                           size_t& namesShown, std::vector<engine::Weak<engine::Node>>& hidden) {
+    for (const WorldTexts& group : groups) {
+        const std::span<const engine::Rect> lines = inks.subspan(group.first, group.count);
+        // Only those that show: one that gave way already is no longer in the way.
+        const auto shows = [&](const engine::Rect& line) {
+            const std::span<const engine::Rect> names = std::span(others).first(namesShown);
+            return std::ranges::find(names, line) != names.end();
+        };
+        const bool inTheWay = std::ranges::any_of(lines, [&](const engine::Rect& line) {
+            return shows(line) && std::ranges::any_of(heroLines, [&](const engine::Rect& hero) {
+                       return decorations::namesRunTogether(line, hero) || decorations::textsMeet(line, hero);
+                   });
+        });
+        if (!inTheWay) {
+            continue;
+        }
+        hideTexts(*group.holder, hidden);
+        const std::span<const engine::Rect> theirs = inks.subspan(group.first, group.count + group.besides);
+        for (size_t each = others.size(); each-- > 0;) {
+            if (std::ranges::find(theirs, others[each]) != theirs.end()) {
+                others.erase(others.begin() + static_cast<std::ptrdiff_t>(each));
+                namesShown -= each < namesShown ? 1 : 0;
+            }
         }
     }
 }
@@ -543,7 +597,7 @@ void GameWorld::placeNames(const engine::Rect& screen, float bannerShown, size_t
         std::ranges::stable_partition(room.groups, [](const WorldTexts& group) { return group.standing > kAnyFigure; });
     const std::span<WorldTexts> groups(room.groups);
     giveWay(groups.first(groups.size() - lesser.size()), room.inks, room.others, room.pictures, hiddenUnderTheHud_);
-    const size_t namesShown = room.others.size();
+    size_t namesShown = room.others.size();
     room.others.insert(room.others.end(), room.pictures.begin(), room.pictures.end());
     // The hero gives way to them all, the names beside his that would read as one with them too, each of his lines to
     // the screen's edge that cuts it, and to what a window or dialog draws over it, as the others' names do: the
@@ -569,7 +623,10 @@ void GameWorld::placeNames(const engine::Rect& screen, float bannerShown, size_t
                             gathering.heroOrder,
                             seconds,
                             liftedBesideTheHero_};
-        moveHeroLinesClear(*user, room.heroTexts, lines);
+        if (!moveHeroLinesClear(*user, room.heroTexts, lines)) {
+            namesGiveWayToTheHero(groups.first(groups.size() - lesser.size()), room.inks, room.heroTexts, room.others,
+                                  namesShown, hiddenUnderTheHud_);
+        }
     }
     user->keepHeadTextsClearOf(room.others, std::span(room.others).first(namesShown));
     // His lines that the banner's words lie on come back as the words go, as the others' names do.

@@ -47,6 +47,7 @@ void Check::compare() {
     compareTheBarsWithWhatTheyHold();
     compareWithTheFigures();
     compareTheWorldsNames();
+    compareTheHerosName();
     compareTheBanner();
     compareTheNoticeBanner();
     compareWithTheirOwnPictures();

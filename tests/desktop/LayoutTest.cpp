@@ -3439,4 +3439,48 @@ TEST_F(HudUnderAWindowTest, TheShadeOfAWindowThatTakesEveryTouchTellsWhatIsBehin
     }
 }
 
+// The hero's own name must show: the player tells his figure from the others' by it. One hidden where another's name
+// lies on its place, as beside Captain Hale, is named with the name that it gave way to; one that shows, or that is
+// hidden with nobody beside him, is not named by this rule.
+class HerosNameShownTest : public LayoutInTheGameTest {};
+
+TEST_F(HerosNameShownTest, TheHerosNameHiddenWhereAnothersNameLiesIsNamed) {
+    constexpr uint64_t kElder = rig::entity(0, 1);
+    spawn({.id = kElder, .tile = {15, 26}, .name = "Elder Maren"});
+    engine::Node* name = hero().getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    (void)passUntil([] { return false; }, 0.2f);
+    const engine::Point own = name->getPosition();
+    const std::string fault = "the hero's name \"" + hero().getUnitName() + "\" is not shown";
+    struct Case {
+        const char* what;
+        bool beside;
+        bool shown;
+        bool named;
+    };
+    for (const Case test :
+         {Case{"hidden, her name on its place", true, false, true}, Case{"shown, clear of hers", true, true, false},
+          Case{"hidden, nobody beside him", false, false, false}}) {
+        SCOPED_TRACE(test.what);
+        // Close behind the hero, her name on her head lies where his does on his.
+        world().getSpFromId(kElder)->setPosition(test.beside ? hero().getPosition() + engine::Point(6, 6)
+                                                             : rig::Tile{30, 20}.centre());
+        (void)passUntil([] { return false; }, 0.5f);
+        ASSERT_TRUE(name->isVisible());
+        if (!test.shown) {
+            // As the world left it before: at its own place, given way.
+            name->setPosition(own);
+            name->setVisible(false);
+        }
+        const auto faults = layoutFaults();
+        if (test.named) {
+            EXPECT_THAT(faults, Contains(AllOf(HasSubstr(fault), HasSubstr("\"Elder Maren\""))));
+        } else {
+            EXPECT_THAT(faults, Not(Contains(HasSubstr(fault))));
+        }
+        name->setVisible(true);
+        (void)passUntil([] { return false; }, 0.2f);
+    }
+}
+
 }  // namespace desktop

@@ -163,6 +163,7 @@ private:
     void compareTheBarsWithWhatTheyHold();
     void compareWithTheFigures();
     void compareTheWorldsNames();
+    void compareTheHerosName();
     void compareTheBanner();
     void compareTheNoticeBanner();
     void compareWithTheirOwnPictures();

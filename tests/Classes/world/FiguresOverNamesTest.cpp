@@ -251,13 +251,15 @@ protected:
         return icon;
     }
 
-    /// The hero's name `his` where it moved down to the line under another's, `othersInk`: hidden where one of the
-    /// HUD's pictures lies on that line, else shown with its top under `top`, its letters clear of the other's. Where
-    /// it stands when it shows, for the case's own checks; nothing when it is hidden, or hidden where it should show.
+    /// The hero's name `his` where it moved down to the line under another's, `othersInk`: shown with its top under
+    /// `top`, its letters clear of the other's. Where one of the HUD's pictures lies on that line it still shows, on a
+    /// line further away, which the case with no such picture alone places. Where it stands on the line under the
+    /// other's, for the case's own checks; nothing where the picture keeps it from there, or where it is hidden.
     static std::optional<engine::Rect> expectMovedUnder(const engine::Node& his, const engine::Rect& othersInk,
                                                         float top, bool pictureBelow) {
         if (pictureBelow) {
-            EXPECT_FALSE(his.isVisible());
+            EXPECT_TRUE(his.isVisible()) << "the hero's name is hidden";
+            EXPECT_FALSE(decorations::namesRunTogether(decorations::inkOnScreen(his), othersInk));
             return std::nullopt;
         }
         const engine::Rect now = decorations::inkOnScreen(his);
@@ -2002,7 +2004,7 @@ TEST_F(FiguresOverNamesTest, ANameBesideTheHeroThatFindsNoClearLineAboveHisGives
 
 // The smith's name just over the hero's would read as his title, and keeps its place: the hero's lines move down to a
 // line of their own below it, no more than a line, so that the player still reads his own name, and stand over his head
-// again once the smith has gone. Where one of the HUD's pictures lies on that line, his name gives way as before.
+// again once the smith has gone. Where one of the HUD's pictures lies on that line, his name still shows, further away.
 TEST_F(FiguresOverNamesTest, TheHerosNameJustUnderAnNpcsMovesDownToALineOfItsOwn) {
     auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     ASSERT_NE(smith, nullptr);
@@ -2134,8 +2136,8 @@ TEST_F(FiguresOverNamesTest, ANameMovedUpBesideTheHeroGivesWayToAFigureInFrontOf
 // So do the hero's own lines where they move clear of a name that stays: the smith's beside him keeps its place and his
 // moves up over it, and a stranger in front of him whose figure stands over that line, though not over his name where
 // it stood, keeps it from there once he has stood so for a moment. His name then tries the line below the smith's, and
-// hides only where one of the HUD's pictures lies on that line too; once the stranger has gone, it shows over the
-// smith's again.
+// where one of the HUD's pictures lies on that line too, a line further away, but still shows; once the stranger has
+// gone, it shows over the smith's again.
 TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysGivesWayToAFigureInFrontOfItThere) {
     auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
     Unit* stranger = spawn({.id = kStranger, .tile = {40, 10}, .name = ""});
@@ -2239,6 +2241,60 @@ TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysLiesOnNoneOfT
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_TRUE(his->isVisible());
     EXPECT_NEAR(decorations::inkOnScreen(*his).getMinY(), above.getMinY(), 0.5f);
+}
+
+// The hero's own name always shows, as beside Captain Hale by the way to the meadow, whose badge stands over the line
+// above the hero's name and whose figure covers the line below: where neither of the lines next to the name that keeps
+// its place will do, his name moves a line further over, or further under, and where none of those will do either, the
+// other's name gives way to his, with what stands with it.
+TEST_F(FiguresOverNamesTest, TheHerosNameThatFindsNeitherLineNextToANameThatStaysStillShows) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    const auto [middle, his, ink] = standTheHeroInTheMiddle();
+    const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
+    ASSERT_TRUE(his && smiths);
+    const float smithWidth = decorations::inkOnScreen(*smiths).size.width;
+    struct Case {
+        const char* what;
+        /// How many lines, each way, the HUD's pictures take over and under the two names.
+        float linesTaken;
+        bool smithGivesWay;
+    };
+    for (const Case test : {Case{"the next line each way taken: a line further", 1.5f, false},
+                            Case{"every line near taken: the smith's name gives way", 12, true}}) {
+        SCOPED_TRACE(test.what);
+        const float high = ink.size.height * test.linesTaken;
+        engine::Sprite* over = hudPictureOver({ink.getMinX() - 40, ink.getMaxY() + 2, ink.size.width + 120, high});
+        engine::Sprite* under =
+            hudPictureOver({ink.getMinX() - 40, ink.getMinY() - 2 - high, ink.size.width + 120, high});
+        ASSERT_TRUE(over && under);
+        // The smith's name on the last 8 points of his, on his line.
+        standNameAt(smith, middle + Point(ink.size.width / 2 - 8 + smithWidth / 2, 0));
+        (void)passUntil([] { return false; }, 0.2f);
+        const engine::Rect smithsInk = decorations::inkOnScreen(*smiths);
+        ASSERT_NEAR(smithsInk.getMidY(), ink.getMidY(), 0.5f);
+        ASSERT_TRUE(his->isVisible()) << "the hero's name is hidden";
+        const engine::Rect now = decorations::inkOnScreen(*his);
+        for (const engine::Sprite* picture : {over, under}) {
+            EXPECT_FALSE(decorations::textsMeet(now, decorations::boxOnScreen(*picture)));
+        }
+        EXPECT_NEAR(now.getMinX(), ink.getMinX(), 0.5f);
+        EXPECT_EQ(smiths->isVisible(), !test.smithGivesWay);
+        if (test.smithGivesWay) {
+            EXPECT_NEAR(now.getMinY(), ink.getMinY(), 0.5f);
+        } else {
+            EXPECT_FALSE(decorations::namesRunTogether(now, smithsInk));
+            EXPECT_GT(std::abs(now.getMinY() - ink.getMinY()), high);
+        }
+        over->removeFromParent();
+        under->removeFromParent();
+        // Alone again, each stands where it stood.
+        place(smith, Tile{10, 14}.centre());
+        (void)passUntil([] { return false; }, 0.2f);
+        EXPECT_TRUE(his->isVisible());
+        EXPECT_TRUE(smiths->isVisible());
+        EXPECT_NEAR(decorations::inkOnScreen(*his).getMinY(), ink.getMinY(), 0.5f);
+    }
 }
 
 }  // namespace
