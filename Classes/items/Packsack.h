@@ -125,6 +125,8 @@ public:
     void trimPacksack();
     void reqTrimCoolTime();
     void onReceived(NormalNetMsg* message) override;
+    /// The layout of the window that shows the grid: the server's refusal of what the grid asks goes with it.
+    const engine::Node* askingNode() const override;
 
 protected:
     virtual void scrollViewInit(vl::UIScrollView* view);

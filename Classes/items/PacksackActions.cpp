@@ -382,6 +382,10 @@ void Packsack::reqTrimCoolTime() {
     NewSendHandler::sendNetMsg(new TrimRemainTimeNetMsg, this);
 }
 
+const engine::Node* Packsack::askingNode() const {
+    return surface_.get();
+}
+
 void Packsack::onReceived(NormalNetMsg* message) {
     if (!message->succeeded() || !pack_) {
         return;

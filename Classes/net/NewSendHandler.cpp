@@ -168,7 +168,8 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message) {
     }
 }
 
-void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener, bool wait, bool showFailure) {
+void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener, bool wait, bool showFailure,
+                                const engine::Node* asker) {
     NewSendHandler* self = getInstance();
     if (!self->send(message)) {
         return;
@@ -183,7 +184,10 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener,
         Sending& sent = *self->order_.sendings().back();
         // Taken now: a hub or a cache names the window for which it asks while it asks.
         sent.wait.reset(new SendingWait(sent.ticket, showFailure));
-        sent.wait->askedBy = listener ? const_cast<engine::Node*>(listener->askingNode()) : nullptr;
+        if (asker == nullptr && listener != nullptr) {
+            asker = listener->askingNode();
+        }
+        sent.wait->askedBy = const_cast<engine::Node*>(asker);
         self->openWait(*overlay, sent, showFailure);
     }
 }

@@ -11,6 +11,10 @@
 #include "Classes/net/SendingOrder.h"
 #include "Classes/net/StatementShows.h"
 
+namespace engine {
+class Node;
+}
+
 namespace velora {
 
 class TopMessage;
@@ -45,9 +49,10 @@ public:
     /// one that expects no reply is. Another purchase is sent.
     static void sendNetMsg(NormalNetMsg* message);
     /// `listener` replaces the message's own listeners. With `wait`, a spinner covers the screen until the reply, and
-    /// `showFailure` lets it show the text of a failed one.
-    static void sendNetMsg(NormalNetMsg* message, NetMsgListener* listener, bool wait = false,
-                           bool showFailure = false);
+    /// `showFailure` lets it show the text of a failed one, as the warning of the window that asked: `asker`, or else
+    /// the listener's `askingNode`, for a window that asks with no listener or with one that is not its own.
+    static void sendNetMsg(NormalNetMsg* message, NetMsgListener* listener, bool wait = false, bool showFailure = false,
+                           const engine::Node* asker = nullptr);
     /// The same for a message that the caller keeps; it can be sent again and again.
     template <typename Message, typename... Options>
     static void sendNetMsg(const engine::Ref<Message>& message, Options... options) {

@@ -4,8 +4,13 @@
 
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/strengthen/StrengthenShared.h"
+#include "ui/decoder/UESurfaceNode.h"
 
 namespace velora {
+
+const engine::Node* StrengthenFun::askingNode() const {
+    return surface_;
+}
 
 void StrengthenFun::itemSelect(ItemDataAndItemDetail* entry, uint64_t roleId, Pack* worn) {
     if (!visible_ || !entry || !worn || (shown_ && entry_ && item().uId == entry->getPropItem()->uId)) {

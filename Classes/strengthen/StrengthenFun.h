@@ -25,6 +25,8 @@ public:
     virtual void setVisible(bool visible) = 0;
     bool isVisible() const { return visible_; }
     virtual void onTouched(vl_uiedit::UEComponent* component) = 0;
+    /// The smithy's layout that the panel draws on: the server's refusal of what the panel asks goes with the smithy.
+    const engine::Node* askingNode() const override;
 
     /// Shows a piece, unless it is shown already. What is missing for that is asked for first.
     void itemSelect(ItemDataAndItemDetail* entry, uint64_t roleId, Pack* worn);

@@ -315,7 +315,7 @@ void StrengthenRefine::refineOnce() {
     }
     shown_ = false;
     refining_ = entry_;
-    streng::request(streng::about<StrengRefineEntryNetMsg>(target()), nullptr);
+    streng::request(streng::about<StrengRefineEntryNetMsg>(target()), nullptr, surface_);
     if (const auto* cost = static_cast<const StrengCostMaterial*>(group->getUserData())) {
         StrengthenCommon::calcCost(*cost, bagCopy_, nullptr);
         money_ -= cost->money;

@@ -98,8 +98,8 @@ bool thawBag() {
     return bag && bag->takeMissedChange();
 }
 
-void request(NormalNetMsg* message, NetMsgListener* listener) {
-    NewSendHandler::sendNetMsg(message, listener, true, true);
+void request(NormalNetMsg* message, NetMsgListener* listener, const engine::Node* asker) {
+    NewSendHandler::sendNetMsg(message, listener, true, true, asker);
 }
 
 StrengRequestComPart partOf(uint64_t roleId, const ItemDataAndItemDetail& entry) {

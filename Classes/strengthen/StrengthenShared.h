@@ -85,7 +85,8 @@ bool thawBag();
 // Requests
 
 /// With the spinner, and the text of a failure.
-void request(NormalNetMsg* message, NetMsgListener* listener);
+/// `asker`, where the listener is none of the smithy's, names the node of the smithy that asks.
+void request(NormalNetMsg* message, NetMsgListener* listener, const engine::Node* asker = nullptr);
 StrengRequestComPart partOf(uint64_t roleId, const ItemDataAndItemDetail& entry);
 /// A new request about one piece of equipment.
 template <class Message, class... Extra>

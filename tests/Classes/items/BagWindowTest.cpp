@@ -210,6 +210,24 @@ TEST_F(BagWindowTest, AnItemDroppedOnTheWornSideIsPutOnAndOnItsOwnSideStays) {
     server.expect(0x2802, Wire().u16(1).u64(70));
 }
 
+// Refused while the bag shows, the put-on's reason is the bag's own line, which goes as the bag closes.
+TEST_F(BagWindowTest, AnItemPutOnRefusedWhileTheBagShowsHasItsRefusalGoWithTheBag) {
+    const Packsack& grid = openBag();
+    const ItemShow* cell = grid.getItemShowWithUiPos(1);
+    press(cell->convertToWorldSpace(cell->getContentSize().center()));
+    frames(90);
+    moveTo(centre("xnk"));
+    lift(centre("xnk"));
+    settle();
+    server.expect(0x2802, Wire().u16(1).u64(70));
+    server.refuse(0x2803, "Too low a level");
+    settle();
+    EXPECT_EQ(warning(), "Too low a level");
+    node<RoleBag>("RoleBag")->setClosedNoAppear();
+    settle();
+    EXPECT_EQ(warning(), "");
+}
+
 // Putting an item on is the player's question: a bag closed before its reply still has its refusal told.
 TEST_F(BagWindowTest, AnItemPutOnFromABagClosedBeforeTheReplyHasItsRefusalTold) {
     const Packsack& grid = openBag();

@@ -76,6 +76,21 @@ TEST_F(RefineTest, AFailureKeepsTheLevelAndMakesTheDetailStale) {
     server.expect(0x2808);
 }
 
+// The server's refusal of what a tab asked is the smithy's own line, though the tab hears no reply: over the town it
+// would tell of nothing.
+TEST_F(RefineTest, TheServersRefusalOfARefineGoesWithTheSmithy) {
+    openSmithy(Tab::kRefineTab, {sword}, plenty);
+    answerTable();
+    tap("jinghuabtn");
+    server.expect(0x2B44);
+    server.refuse(0x2B45, "Not enough gold");
+    pass(0.5f);
+    EXPECT_EQ(warning(), "Not enough gold");
+    tap("close");
+    settle();
+    EXPECT_EQ(warning(), "");
+}
+
 TEST_F(RefineTest, TheButtonsCarryTheirStateAndThePriceForWhateverLooksAtThem) {
     openSmithy(Tab::kRefineTab, {sword}, plenty);
     answerTable();
@@ -509,6 +524,20 @@ TEST_F(EvolveTest, TheLevelComesBeforeMaterialsAndTheFirstShortMaterialIsOffered
     EXPECT_EQ(node("nk3/an1")->getTag(), 25);
     tap("fh1");
     EXPECT_TRUE(wasOffered("1302:501"));
+}
+
+// The evolve tab hears its reply itself; its refusal is the smithy's line as well.
+TEST_F(EvolveTest, TheServersRefusalOfAnEvolveGoesWithTheSmithy) {
+    openSmithy(Tab::kEvolveTab, {sword}, {stack(0, kStone, 5), stack(1, kDust, 1)});
+    answerBoth();
+    tap("fh1");
+    server.expect(0x2B48, named(sword));
+    server.refuse(0x2B49, "Not enough gold");
+    pass(0.5f);
+    EXPECT_EQ(warning(), "Not enough gold");
+    tap("close");
+    settle();
+    EXPECT_EQ(warning(), "");
 }
 
 TEST_F(EvolveTest, TheButtonRestsUntilTheBurstWhichMayFindTheWindowGone) {
