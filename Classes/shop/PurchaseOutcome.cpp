@@ -547,9 +547,11 @@ void PurchaseOutcome::takeOverUntold() {
 std::optional<PurchaseOutcome::Untold> PurchaseOutcome::takeOverEarlierFile() {
     // Each earlier login of the role that left purchases untold may have left a file under another id. Only the last
     // of them is weighed: the figures that the others hold were taken before it, and what their purchases did cannot
-    // be told apart from what happened since.
+    // be told apart from what happened since. A file of the first form holds no sending time, and is read as counted
+    // from now: the builds that wrote it came before any that wrote one, so it is older than every file that has one.
     const std::vector<std::string> files = earlierUntoldFilesOf(role_);
     std::optional<Untold> last;
+    std::pair<bool, int64_t> lastWritten{};
     size_t untold = 0;
     for (const std::string& earlier : files) {
         const auto read = readUntold(earlier);
@@ -558,8 +560,11 @@ std::optional<PurchaseOutcome::Untold> PurchaseOutcome::takeOverEarlierFile() {
         }
         if (read.value && !read.value->lost.empty()) {
             ++untold;
-            if (!last || read.value->since > last->since) {
+            const bool timed = static_cast<uint8_t>(read.found.bytes.front()) != kFirstUntoldVersion;
+            const std::pair<bool, int64_t> written{timed, timed ? read.value->since : 0};
+            if (!last || written > lastWritten) {
                 last = *read.value;
+                lastWritten = written;
             }
         }
     }

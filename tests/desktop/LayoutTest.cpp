@@ -565,6 +565,15 @@ protected:
     /// The detail of a potion, with its Use button.
     velora::ItemDetail* openPotionsDetail() { return openPowerItemsDetail("Potion", &usedButton); }
 
+    /// The question "Sell it?" that a detail asks inside itself before a sale, as it stands once asked.
+    velora::PopUpUI* askInside(velora::ItemDetail& detail) {
+        velora::PopUpUI* question = velora::PopUpUI::createPopUpUI("ok", "back", "Sell it?", nullptr);
+        question->createUI();
+        detail.addComponent(question);
+        settle();
+        return question;
+    }
+
     /// The detail of a power item of that name, with the buttons that `source` gives it.
     velora::ItemDetail* openPowerItemsDetail(const std::string& name, velora::ItemDetailFunctionSource* source) {
         auto detail = engine::makeRef<velora::PropItemDetailCommonData>();
@@ -1266,11 +1275,7 @@ TEST_F(LayoutInTheGameTest, ANoticeLeavesTheRibbonOfAWindowsTitleAndOneOnItsEndI
 // notice of loot that lies on the question's empty part lies on none of the window's list beneath it, which the
 // question hides, as a dialog of its own would.
 TEST_F(LayoutInTheGameTest, AQuestionAskedInsideAWindowHidesItsListFromANotice) {
-    velora::ItemDetail* detail = openPotionsDetail();
-    velora::PopUpUI* question = velora::PopUpUI::createPopUpUI("ok", "back", "Sell it?", nullptr);
-    question->createUI();
-    detail->addComponent(question);
-    settle();
+    askInside(*openPotionsDetail());
     const engine::Rect list = velora::screenBoxOf(*node("ItemDetail/UIScrollViewExt"));
 
     velora::ItemObtain* loot = open(velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 2, "Iron Scrap", 3, 0));
@@ -1292,10 +1297,7 @@ TEST_F(LayoutInTheGameTest, AQuestionAskedInsideAWindowHidesItsListFromANotice) 
 // tells: one that lays none, or whose shade is gone, is read as a part of the window, which stays in play.
 TEST_F(LayoutInTheGameTest, AQuestionInsideAWindowIsADialogOfItsOwnOnlyUnderItsShade) {
     velora::ItemDetail* detail = openPotionsDetail();
-    velora::PopUpUI* question = velora::PopUpUI::createPopUpUI("ok", "back", "Sell it?", nullptr);
-    question->createUI();
-    detail->addComponent(question);
-    settle();
+    velora::PopUpUI* question = askInside(*detail);
     const engine::Node* words = node("PopUpUI/\"Sell it?\"");
     ASSERT_NE(words, nullptr);
     EXPECT_EQ(desktop::layout::windowOf(words), question);

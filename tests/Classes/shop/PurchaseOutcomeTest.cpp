@@ -956,6 +956,68 @@ TEST_F(PurchaseOutcomeTest, AnUntoldFileOfTheEarlierPlaceIsToldOnlyWhereItsServe
     }
 }
 
+// Earlier builds named the file by the entity id of each login, so that a role may have left several: the one written
+// last is told, whose purse and bag were taken after what the others' purchases did, and all of them go. A file of the
+// first form, which holds no sending time, came from a build before any that wrote one: it is the older.
+TEST_F(PurchaseOutcomeTest, OfSeveralUntoldFilesOfTheEarlierPlaceTheLastWrittenIsTold) {
+    DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
+    constexpr size_t kSendingTime = 8;  // the field that the first form did not have, after the version
+    constexpr size_t kDiamondsBefore = 1 + kSendingTime + 8;  // after the version, the sending time and the money
+    // A figure of the file, as it stands there: eight bytes, the low first.
+    const auto change = [](std::string& bytes, size_t at, int64_t by) {
+        uint64_t figure = 0;
+        for (size_t byte = 0; byte < 8; ++byte) {
+            figure |= uint64_t{static_cast<uint8_t>(bytes[at + byte])} << (8 * byte);
+        }
+        figure += static_cast<uint64_t>(by);
+        for (size_t byte = 0; byte < 8; ++byte) {
+            bytes[at + byte] = static_cast<char>(figure >> (8 * byte));
+        }
+    };
+    // The file that a login before the last one left: its purse was taken before the last login's purchases.
+    const auto older = [&](std::string bytes, bool firstForm) {
+        change(bytes, kDiamondsBefore, 50);
+        if (firstForm) {
+            return '\x01' + bytes.substr(1 + kSendingTime);
+        }
+        change(bytes, 1, -600);  // sent ten minutes before the last
+        return bytes;
+    };
+    for (const bool firstForm : {true, false}) {
+        SCOPED_TRACE(firstForm ? "the older of the first form" : "both with a sending time");
+        logInAgain({}, {.diamonds = diamonds()}, [] { rig::chooseServer(kHeroServer); });
+        fade();
+        buy(kElixir);
+        const std::string file = untoldFile();
+        const vl::own_files::ReadResult atTheKill =
+            vl::own_files::read(vl::own_files::Place::Library, file, engine::files::Access::OwnerOnly);
+        ASSERT_TRUE(atTheKill.ok());
+        const std::pair<std::string, std::string> earlier[] = {
+            {earlierUntoldFile(rig::kHeroId), older(atTheKill.bytes, firstForm)},
+            {earlierUntoldFile(rig::kHeroId + 1000), atTheKill.bytes},
+        };
+        const std::string said = rig::loggedBy([&] {
+            logInAgain({}, {.diamonds = diamonds()}, [&] {
+                RunSession::drop(RunStore::untoldPurchases);
+                EXPECT_TRUE(vl::own_files::remove(vl::own_files::Place::Library, file));
+                for (const auto& [path, bytes] : earlier) {
+                    EXPECT_TRUE(vl::own_files::write(vl::own_files::Place::Library, path, bytes,
+                                                     engine::files::Access::OwnerOnly)
+                                    .ok());
+                }
+                rig::chooseServer(kHeroServer);
+                rig::listServers({kHeroServer, kHeroServerMerged});
+            });
+        });
+        EXPECT_EQ(warning(), kNotMade) << "told from the older file";
+        EXPECT_NE(said.find("in 1 older files are dropped"), std::string::npos) << "no word in the log";
+        for (const auto& [path, bytes] : earlier) {
+            EXPECT_FALSE(vl::own_files::read(vl::own_files::Place::Library, path).ok()) << path << " is left";
+        }
+        fade();
+    }
+}
+
 // The game ended, or was killed, between the purchase and the next login: of what the run kept, only the data folder
 // is left, and the role's first login after the restart tells what became of it, once, and to that role alone. Killed
 // while the purchase still waited, the game had not yet given up its reply: the purchase under way counts as lost.
