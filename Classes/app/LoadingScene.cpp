@@ -204,7 +204,8 @@ void LoadingScene::addPictures() {
         }
         addChild(picture, kPictureDepth);
         if (isBackground) {
-            ui::coverScreen(*picture);
+            // Stretched to the screen, as the loading pictures always were.
+            ui::coverScreen(*picture, ui::Fit::Stretch);
         } else {
             picture->setScale(screen.height / picture->getContentSize().height);
             picture->setPosition(middle);
@@ -310,7 +311,7 @@ void LoadingScene::loadCCBI() {
     clearAllFrames_ = true;
     SceneBuilderBaseLayer* opening = createAnimation("guo.ccbi");
     if (engine::Node* land = opening->getNodeByKey(kOpeningBackdrop)) {
-        ui::coverScreen(*land);
+        ui::coverScreen(*land, ui::Fit::KeepAspect);
     }
     if (!opening->m_pAnimationManager) {
         ccbNodeCallback();

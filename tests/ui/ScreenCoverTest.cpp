@@ -35,7 +35,7 @@ TEST_F(ScreenCoverTest, ABackdropCoversEveryScreenKeepingItsAspectAndItsAnimatio
     ASSERT_TRUE(picture);
     add(picture);
     picture->setScale(1.05f);  // as an animation that breathes it larger
-    ui::coverScreen(*picture);
+    ui::coverScreen(*picture, ui::Fit::KeepAspect);
 
     // The page that holds it may be moved by its own following of the screen after the window took its size, as one
     // that keeps its forms by the left edge.
@@ -60,6 +60,35 @@ TEST_F(ScreenCoverTest, ABackdropCoversEveryScreenKeepingItsAspectAndItsAnimatio
             << size;
     }
     EXPECT_FLOAT_EQ(picture->getScaleX(), 1.05f);
+}
+
+TEST_F(ScreenCoverTest, AStretchedBackdropTakesTheScreensShapeAtEverySize) {
+    writePicture("stretched.png", 30, 20, [](int, int) { return 0xFF000000u | rig::kRed; });
+    engine::Sprite* picture = ui::UIResourcesManage::create("ui_edit/res/stretched.png");
+    ASSERT_TRUE(picture);
+    add(picture);
+    picture->setScaleY(-1);  // flipped back on a flipped page
+    ui::coverScreen(*picture, ui::Fit::Stretch);
+
+    const struct {
+        int width, height;
+        float pageShift;
+    } screens[] = {{960, 640, 0}, {2400, 1080, -231}, {800, 480, 60}, {640, 960, 0}};
+    for (const auto& [width, height, pageShift] : screens) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(pageShift);
+        resizeWindow(width, height);
+        layer->setPositionX(pageShift);
+        frames();
+        expectEdgesCovered(screenshot(), size);
+        // Its edges are the screen's: nothing of the picture is cut.
+        const engine::Rect box = picture->nodeToWorldTransform().apply(engine::Rect({}, picture->getContentSize()));
+        const engine::Rect seen = engine::Director::instance().getScreenRect();
+        EXPECT_NEAR(box.getMinX(), seen.getMinX(), 0.5f) << size;
+        EXPECT_NEAR(box.getMaxX(), seen.getMaxX(), 0.5f) << size;
+        EXPECT_NEAR(box.getMinY(), seen.getMinY(), 0.5f) << size;
+        EXPECT_NEAR(box.getMaxY(), seen.getMaxY(), 0.5f) << size;
+    }
+    EXPECT_FLOAT_EQ(picture->getScaleY(), -1);
 }
 
 }  // namespace

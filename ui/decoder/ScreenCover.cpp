@@ -12,7 +12,7 @@ namespace {
 
 /// Scales and centres the holder so that its picture covers the screen seen now, in the holder's parent's units: the
 /// parent may be scaled or flipped, as a layout's root is.
-void cover(engine::Node& holder, const engine::Node& picture) {
+void cover(engine::Node& holder, const engine::Node& picture, Fit fit) {
     const engine::Node* parent = holder.getParent();
     if (!parent) {
         return;
@@ -21,7 +21,13 @@ void cover(engine::Node& holder, const engine::Node& picture) {
     const engine::Point low = parent->convertToNodeSpace({screen.getMinX(), screen.getMinY()});
     const engine::Point high = parent->convertToNodeSpace({screen.getMaxX(), screen.getMaxY()});
     const engine::Size seen(std::abs(high.x - low.x), std::abs(high.y - low.y));
-    holder.setScale(coverScale(picture.getContentSize(), seen));
+    const engine::Size size = picture.getContentSize();
+    if (fit == Fit::Stretch && size.width > 0 && size.height > 0) {
+        holder.setScaleX(seen.width / size.width);
+        holder.setScaleY(seen.height / size.height);
+    } else {
+        holder.setScale(coverScale(size, seen));
+    }
     holder.setPosition((low.x + high.x) / 2, (low.y + high.y) / 2);
 }
 
@@ -30,9 +36,11 @@ void cover(engine::Node& holder, const engine::Node& picture) {
 /// screen that the frame shows.
 class CoverHolder : public engine::Node {
 public:
+    Fit fit = Fit::KeepAspect;
+
     void visit() override {
         if (!getChildren().empty()) {
-            cover(*this, *getChildren().front());
+            cover(*this, *getChildren().front(), fit);
         }
         Node::visit();
     }
@@ -47,12 +55,13 @@ float coverScale(engine::Size picture, engine::Size screen) {
     return std::max(screen.width / picture.width, screen.height / picture.height);
 }
 
-engine::Node* coverScreen(engine::Node& picture) {
+engine::Node* coverScreen(engine::Node& picture, Fit fit) {
     engine::Node* parent = picture.getParent();
     if (!parent) {
         return nullptr;
     }
-    engine::Node* holder = engine::create<CoverHolder>();
+    auto* holder = engine::create<CoverHolder>();
+    holder->fit = fit;
     {
         // Moved without clean-up: the picture's animations go on in the holder.
         const engine::KeepAlive alive(&picture);
@@ -62,7 +71,7 @@ engine::Node* coverScreen(engine::Node& picture) {
     }
     picture.setAnchorPoint({0.5f, 0.5f});
     picture.setPosition(0, 0);
-    cover(*holder, picture);
+    cover(*holder, picture, fit);
     return holder;
 }
 

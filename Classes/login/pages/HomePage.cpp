@@ -98,7 +98,7 @@ bool HomePage::init() {
 
     opening_ = addBuiltScene(kOpening);
     if (engine::Node* backdrop = opening_->getNodeByKey(kBackdrop)) {
-        ui::coverScreen(*backdrop);
+        ui::coverScreen(*backdrop, ui::Fit::KeepAspect);
     }
     if (!loadLayout(kLayout)) {
         return false;

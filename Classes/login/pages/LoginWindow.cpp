@@ -65,10 +65,10 @@ void RolePage::addBackground() {
     if (!picture) {
         return;
     }
-    // The page's layer is flipped: the picture is flipped back, and covers the screen as a background does.
+    // The page's layer is flipped: the picture is flipped back, and stretched to the screen's shape.
     picture->setScaleY(-1);
     addChild(picture);
-    ui::coverScreen(*picture);
+    ui::coverScreen(*picture, ui::Fit::Stretch);
 }
 
 void RolePage::showFigure(const std::string& prefix, int figure) const {

@@ -122,7 +122,7 @@ bool UpdateScene::init() {
 void UpdateScene::addBackground() {
     const engine::Size screen = getContentSize();
     if (engine::Sprite* picture = addUpright(this, ui::UIResourcesManage::create(kBackground), screen.center())) {
-        ui::coverScreen(*picture);
+        ui::coverScreen(*picture, ui::Fit::Stretch);
     }
 }
 
