@@ -331,10 +331,17 @@ bool NewSendHandler::mayStillAnswer(const Sending& request) {
             request.state == SendingState::givenUp);
 }
 
+bool NewSendHandler::isUntoldLostPurchase(const Sending& request, uint64_t mark) {
+    return request.ticket < mark && request.purchase != 0 && request.toldUnanswered && !request.outcomeTold &&
+           !request.lateWordOwed;
+}
+
 void NewSendHandler::lostPurchasesTold(uint64_t mark, bool shownCarriedOut) {
     for (const auto& request : getInstance()->order_.sendings()) {
+        // One whose word is owed was told before this, and what was shown carried out now is another purchase.
+        const bool told = shownCarriedOut && !request->lateWordOwed;
         if (request->ticket < mark && request->purchase != 0 && request->toldUnanswered &&
-            (shownCarriedOut || !mayStillAnswer(*request))) {
+            (told || !mayStillAnswer(*request))) {
             request->outcomeTold = true;
         }
     }
@@ -342,8 +349,16 @@ void NewSendHandler::lostPurchasesTold(uint64_t mark, bool shownCarriedOut) {
 
 bool NewSendHandler::lostStandBefore(uint64_t mark) {
     return std::ranges::any_of(getInstance()->order_.sendings(), [&](const auto& request) {
-        return request->ticket < mark && request->toldUnanswered && mayStillAnswer(*request);
+        return isUntoldLostPurchase(*request, mark) && mayStillAnswer(*request);
     });
+}
+
+void NewSendHandler::owesLateWord(uint64_t mark) {
+    for (const auto& request : getInstance()->order_.sendings()) {
+        if (isUntoldLostPurchase(*request, mark) && mayStillAnswer(*request)) {
+            request->lateWordOwed = true;
+        }
+    }
 }
 
 uint64_t NewSendHandler::sendingMark() {
@@ -445,6 +460,7 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
     // The player was told that the server's word on this purchase is to come: this is it, whether or not whoever asked
     // is still there, or still holds its message (one that it kept, and let go as it closed).
     const uint16_t lateWord = request && request->toldUnanswered && taken.ownListenersHear ? request->purchase : 0;
+    const bool lateWordOwed = lateWord != 0 && request->lateWordOwed;
     if (request && request->message == nullptr) {
         // The reply of a sending whose message is gone: it answers nobody under way, as a stale one does.
         request.reset();
@@ -459,7 +475,7 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         const uint64_t answered = request->answersTicket != 0 ? request->answersTicket : request->ticket;
         self->listeners_.deliver(request->message, package, request->listeners(), answered);
         if (lateWord != 0) {
-            PurchaseOutcome::answeredLate(lateWord, package->getResult() == 0);
+            PurchaseOutcome::answeredLate(lateWord, package->getResult() == 0, lateWordOwed);
         }
         if (TopMessage* overlay = TopMessage::existing()) {
             const bool waitTells = request->wait && overlay->holds(request->wait.get());
@@ -477,7 +493,7 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         self->keepWaiting(type, nullptr);
         self->processNetMsg(checkNTType(type), package);
         if (lateWord != 0) {
-            PurchaseOutcome::answeredLate(lateWord, package->getResult() == 0);
+            PurchaseOutcome::answeredLate(lateWord, package->getResult() == 0, lateWordOwed);
         }
     }
 }

@@ -168,10 +168,16 @@ public:
     /// sent from now on, rather than held back as one that the server may still carry out. One whose place still
     /// stands stays held back until the server answers it, unless the player was told that it went through
     /// (`shownCarriedOut`): the server has carried it out, and will not again.
+    /// A purchase whose late word is owed (`owesLateWord`) is not freed by a later one shown carried out.
     static void lostPurchasesTold(uint64_t mark, bool shownCarriedOut = false);
-    /// Whether a sending made before `mark` whose listeners were told that no reply comes (its wait ran out) still
-    /// holds its place: what was answered of what was asked after it says nothing of what the server made of it.
+    /// Whether a purchase sent before `mark` whose listeners were told that no reply comes (its wait ran out), and of
+    /// which the player has been told nothing since, still holds its place: what was answered of what was asked after
+    /// it says nothing of what the server made of it.
     static bool lostStandBefore(uint64_t mark);
+    /// The player has been told that what the server answered after `mark` does not tell what became of the purchases
+    /// sent before it whose places still stand (`lostStandBefore`): each one's own late reply is to tell him, and it
+    /// is held back until then.
+    static void owesLateWord(uint64_t mark);
     /// While a message is delivered: whether it is the server's word since the sending at `mark`, from what it shows of
     /// that sending's change. It is not when it answers a request asked before the sending: it states what the server
     /// held before. Otherwise it is (it answers the sending, one made after, or came unasked), unless it shows the key
@@ -195,6 +201,8 @@ private:
     /// Whether the sending holds its place on the link that stands, its reply not come nor taken to have come: the
     /// server may carry it out yet, whatever it has answered since of another type. The one judge of that.
     static bool mayStillAnswer(const Sending& request);
+    /// A purchase sent before `mark`, told unanswered, of which the player has been told nothing since.
+    static bool isUntoldLostPurchase(const Sending& request, uint64_t mark);
 
     /// Whether the message now waits for a reply. A purchase asked again while the same one stands unanswered is not
     /// sent.

@@ -75,6 +75,10 @@ struct Sending {
     /// A purchase told unanswered, and then told from what the server held after it (`NewSendHandler::
     /// lostPurchasesTold`): the same purchase asked again is sent, and takes its place.
     bool outcomeTold = false;
+    /// A purchase told unanswered whose place still stood as the player was told that what the server answered after
+    /// it could not tell what became of it (`NewSendHandler::owesLateWord`): its own late reply tells him, and until
+    /// then nothing answered of another type frees it.
+    bool lateWordOwed = false;
     std::unique_ptr<SendingWait, SendingWaitDeleter> wait;
 
     engine::ListenerList<NetMsgListener*>& listeners() const;

@@ -717,25 +717,13 @@ void PurchaseOutcome::expect(const NormalNetMsg& purchase, PurchasePlace place, 
     }
 }
 
-void PurchaseOutcome::answeredLate(uint16_t request, bool wentThrough) {
+void PurchaseOutcome::answeredLate(uint16_t request, bool wentThrough, bool owed) {
     if (!LoginSession::isOpen()) {
         return;
     }
     if (std::ranges::find(kPlaces, request, &PlaceOfPurchase::request) != std::end(kPlaces)) {
         // One of the places of purchase, told from the bag asked again, unless that came while its place still stood.
-        auto* self = LoginSession::existing<PurchaseOutcome>(LoginStore::purchaseOutcome);
-        if (self == nullptr) {
-            return;
-        }
-        // The server answers a type in order: this is the reply of the oldest of its type whose place stood.
-        if (const auto standing = std::ranges::find(self->lostStanding_, request);
-            standing != self->lostStanding_.end()) {
-            self->lostStanding_.erase(standing);
-        }
-        if (const auto owed = self->lateWordOwed_.find(request); owed != self->lateWordOwed_.end()) {
-            if (--owed->second == 0) {
-                self->lateWordOwed_.erase(owed);
-            }
+        if (owed) {
             wentThrough ? tellGoodNews(kWentThroughLate) : warn(kNotThroughLate);
         }
         return;
@@ -836,9 +824,6 @@ void PurchaseOutcome::onUnanswered(NormalNetMsg* purchase) {
     lostPriceUnseen_ = lostPriceUnseen_ || priceUnseenAt(found->second.place);
     lostGoodsUnseen_ = lostGoodsUnseen_ || goodsUnseenAt(found->second.place);
     lost_.push_back(std::move(found->second.effect));
-    if (!NewSendHandler::isDroppedForReconnect(purchase) && !NewSendHandler::isAgedOut(purchase)) {
-        lostStanding_.push_back(purchase->getRequestType());
-    }
     sentBeforeBag_.erase(purchase);
     underWay_.erase(found);
     keepOnDisk();
@@ -879,7 +864,6 @@ void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated, bool answer
         return;
     }
     const Effects lost = std::exchange(lost_, {});
-    const std::vector<uint16_t> standing = std::exchange(lostStanding_, {});
     const bool priceUnseen = std::exchange(lostPriceUnseen_, false);
     const bool goodsUnseen = std::exchange(lostGoodsUnseen_, false);
     const Holdings now = holdings();
@@ -896,15 +880,11 @@ void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated, bool answer
     // carried the purchase out: it shows a purchase made, never one not made. The purchase's own reply, should it come,
     // tells the rest, and until then it is not sent again (`NewSendHandler::lostPurchasesTold`).
     const bool mayStillBeCarriedOut = answered && NewSendHandler::lostStandBefore(bagAskedAt_);
-    if (mayStillBeCarriedOut) {
-        if (word == Word::notMade) {
-            word = Word::notKnown;
-        }
-        if (word != Word::made) {
-            for (const uint16_t request : standing) {
-                ++lateWordOwed_[request];
-            }
-        }
+    if (mayStillBeCarriedOut && word == Word::notMade) {
+        word = Word::notKnown;
+    }
+    if (mayStillBeCarriedOut && word != Word::made) {
+        NewSendHandler::owesLateWord(bagAskedAt_);
     }
     if (sentBeforeBag_.empty()) {
         // Those still under way were sent after the bag was asked for, which the server answered before them: they

@@ -134,9 +134,10 @@ public:
     /// From the dispatcher, for the late reply of a purchase (`NormalNetMsg::isPurchase`) whose wait ran out, whoever
     /// asked and whether or not it is still there: the player, told that he would hear whether it went through, is
     /// told so. One of the places of purchase is told from the bag asked again, which its reply cannot tell apart from
-    /// the others; one of the requests that the door of losses asks again for (`AskedAgainOnLoss`) with that door's
-    /// line, once the stores that it asks have come, or at once when none is under way.
-    static void answeredLate(uint16_t request, bool wentThrough);
+    /// the others, unless that bag could not tell it as its place still stood (`owed`,
+    /// `NewSendHandler::owesLateWord`); one of the requests that the door of losses asks again for (`AskedAgainOnLoss`)
+    /// with that door's line, once the stores that it asks have come, or at once when none is under way.
+    static void answeredLate(uint16_t request, bool wentThrough, bool owed);
 
     /// A purchase has been sent: the first of those under way holds what the player had before any of them.
     void onAsked(NormalNetMsg* purchase) override;
@@ -208,11 +209,6 @@ private:
     /// then never told that it went through, or that it did not, only where to look.
     bool lostPriceUnseen_ = false;
     bool lostGoodsUnseen_ = false;
-    /// The requests of those lost whose places still stood on their link as they were lost, oldest first: their replies
-    /// may still come.
-    std::vector<uint16_t> lostStanding_;
-    /// How many purchases of each request a bag could not tell, as their places stood: their late replies tell them.
-    std::map<uint16_t, size_t> lateWordOwed_;
     /// The bag asked for last: only its reply holds every purchase that was lost before it was asked.
     engine::Weak<NormalNetMsg> bag_;
     /// Where the order of sending stood as it was asked for: the purchases lost before it are told from it.

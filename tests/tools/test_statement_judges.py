@@ -10,6 +10,8 @@ _STORE = """
 class LanternStore {
     // RestoredOnFailure<uint32_t, bool> commented_{...} is no owner
     RestoredOnFailure<uint32_t, bool> lit_{[this](uint32_t id, bool before) { restore(id, before); }};
+    RestoredOnFailure<uint32_t, bool> trimmed_;
+    SendingMark fueledAt_ = SendingMark::ofLastSending();
 };
 """
 
@@ -35,7 +37,7 @@ class RestoredOnFailure {
 
 _HEAD = "# Requests\n\n## Who judges the server's word since a sending\n\n| Owner | What |\n|---|---|\n"
 _ROWS = (
-    "| `lit_` (`Classes/lanterns/LanternStore.h`) | a list that shows the lantern lit |\n"
+    "| `lit_`, `trimmed_`, `fueledAt_` (`Classes/lanterns/LanternStore.h`) | a list that shows the lantern lit |\n"
     "| `OilClaims` (`Classes/lanterns/LanternHud.cpp`) | none |\n"
     "| `sendingMark`, `lostStandBefore` (`Classes/lanterns/LanternOutcome.cpp`) | made, never not made |\n"
 )
@@ -55,7 +57,7 @@ class StatementJudgesTest(unittest.TestCase):
     def test_every_owner_with_its_row_passes(self):
         status, said = tools_under_test.check_tree(statement_judges, _tree())
         self.assertEqual(status, 0, said)
-        self.assertEqual(said, ["4 owners; without a row: 0; rows without an owner: 0"])
+        self.assertEqual(said, ["6 owners; without a row: 0; rows without an owner: 0"])
 
     def test_an_owner_without_a_row_and_a_row_without_an_owner_fail(self):
         cases = {
@@ -63,6 +65,8 @@ class StatementJudgesTest(unittest.TestCase):
                 _ROWS.replace("`lit_`", "`unlit_`"),
                 ["lit_ in", "a row of docs/unanswered.md names unlit_ in"],
             ),
+            "a member built in the constructor": (_ROWS.replace("`trimmed_`, ", ""), ["trimmed_ in"]),
+            "a mark held": (_ROWS.replace("`fueledAt_` ", "").replace(", (", " ("), ["fueledAt_ in"]),
             "a name of the type": (
                 _ROWS.replace("| `OilClaims` (`Classes/lanterns/LanternHud.cpp`) | none |\n", ""),
                 ["OilClaims in"],

@@ -163,6 +163,33 @@ protected:
         server.expect(0x4E06);
     }
 
+    /// An offer that the mall has not listed, whose goods are not known; `looted`: loot comes into the bag meanwhile.
+    void buyUnlisted(bool looted) {
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(9, 1), nullptr, true, true);
+        server.expect(0x4E06);
+        if (looted) {
+            give(kFang, true);
+        }
+    }
+
+    /// Sent, and its wait runs out while its place stands on the link.
+    void buySlowly(const Offer& offer) {
+        buy(offer);
+        rig::leaveUnanswered();
+        settle();
+    }
+
+    /// The same purchase tapped again while the server may still carry the first out: the player is told why, and it
+    /// is not sent twice.
+    void expectHeldBack(const Offer& offer) {
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(offer.pack, 1), nullptr, true, true);
+        settle();
+        EXPECT_EQ(warning(), kNotAskedAgain);
+        for (const rig::ClientFrame& frame : server.takeRequests()) {
+            EXPECT_NE(frame.type, 0x4E06) << "sent twice";
+        }
+    }
+
     /// The server takes diamonds, and pushes the purse.
     void spend(uint32_t spent) {
         server.push(0x350C, Wire().u8(2).u32(-int64_t{spent}).u32(diamonds() - spent).str(""));
@@ -440,11 +467,7 @@ TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
     // tell.
     for (const bool looted : {false, true}) {
         SCOPED_TRACE(looted ? "something came meanwhile" : "nothing changed");
-        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(9, 1), nullptr, true, true);
-        server.expect(0x4E06);
-        if (looted) {
-            give(kFang, true);
-        }
+        buyUnlisted(looted);
         rig::leaveUnanswered();
         settle();
         bagComes();
@@ -483,11 +506,7 @@ TEST_F(PurchaseOutcomeTest, APurchaseLostWithTheLinkIsToldFromTheNextLinksBag) {
 
     for (const bool looted : {false, true}) {
         SCOPED_TRACE(looted ? "something came meanwhile" : "nothing changed");
-        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(9, 1), nullptr, true, true);
-        server.expect(0x4E06);
-        if (looted) {
-            give(kFang, true);
-        }
+        buyUnlisted(looted);
         loseTheLink();
         bagComes();
         EXPECT_EQ(warning(), looted ? kNotKnown : kNotMade);
@@ -770,17 +789,50 @@ TEST_F(PurchaseOutcomeTest, ABagAnsweredBeforeASlowPurchaseNeitherSaysItFailedNo
     EXPECT_EQ(warning(), kNotAnswered);
     bagComes();  // before the purchase was carried out: nothing changed yet
     EXPECT_EQ(warning(), kNotKnown);
-    NewSendHandler::sendNetMsg(new ShopBuyNetMsg(kElixir.pack, 1), nullptr, true, true);
-    settle();
-    EXPECT_EQ(warning(), kNotAskedAgain);
-    for (const rig::ClientFrame& frame : server.takeRequests()) {
-        EXPECT_NE(frame.type, 0x4E06) << "sent twice";
-    }
+    expectHeldBack(kElixir);
     carryOut(kElixir);
     server.reply(0x4E07);
     settle();
     EXPECT_EQ(warning(), kMadeLate);
     EXPECT_EQ(warningColour(), kGoodNews);
+}
+
+// The word that a bag could not give belongs to the purchase whose place stood: a later purchase told made from the
+// next bag does not free the one still held back, which is not sent twice, and its own late reply still tells it; one
+// lost with its link after the bag owes no word, and the next purchase's late reply tells nothing that its bag does.
+TEST_F(PurchaseOutcomeTest, TheWordABagCouldNotGiveIsOwedByThatPurchaseAlone) {
+    buySlowly(kElixir);
+    bagComes();
+    EXPECT_EQ(warning(), kNotKnown);
+    fade();
+    buySlowly(kEther);
+    carryOut(kEther);
+    bagComes();
+    EXPECT_EQ(warning(), kMade);
+    fade();
+    expectHeldBack(kElixir);                       // it may still be carried out
+    server.refuse(0x4E07, "Not enough diamonds");  // the elixir's
+    settle();
+    EXPECT_EQ(warning(), kNotMadeLate);
+    server.reply(0x4E07);  // the ether's, which its bag told
+    settle();
+    EXPECT_NE(warning(), kMadeLate);
+    fade();
+
+    buySlowly(kElixir);
+    bagComes();
+    EXPECT_EQ(warning(), kNotKnown);
+    fade();
+    loseTheLink();  // its reply can come no more
+    bagComes();     // the bag that the way in asks for
+    fade();
+    buySlowly(kElixir);
+    carryOut(kElixir);
+    server.reply(0x4E07);
+    settle();
+    EXPECT_NE(warning(), kMadeLate) << "the word owed was the first's, lost with its link";
+    bagComes();
+    EXPECT_EQ(warning(), kMade);
 }
 
 // What the server has not answered since a purchase was lost does not free the purchase: a title chosen and lost with
