@@ -106,6 +106,7 @@ int TouchDispatcher::nextTouchId() const {
 void TouchDispatcher::reset() {
     handlers_.clear();
     touchesByFinger_.clear();
+    probe_ = nullptr;
     dispatching_ = true;
 }
 
