@@ -277,15 +277,22 @@ std::vector<engine::Weak<engine::Node>>& otherWindowLayers() {
 }
 
 /// The layers whose children are the windows, the one in front last: the game's menu, those of another scene, then the
-/// top layer of the questions. One may be null.
-std::vector<const engine::Node*> windowLayers() {
+/// top layer of the questions. One may be null. The list is kept from one call to the next, so that a notice that
+/// reads the screen in every frame allocates nothing for it: it holds until the next call, and no caller asks again
+/// while it walks the list.
+const std::vector<const engine::Node*>& windowLayers() {
     std::erase_if(otherWindowLayers(), [](const engine::Weak<engine::Node>& layer) { return !layer; });
-    std::vector<const engine::Node*> layers;
+    static std::vector<const engine::Node*> layers;
+    layers.clear();
+    layers.push_back(GameMenu::getGameMenu());
     for (const engine::Weak<engine::Node>& layer : otherWindowLayers()) {
-        layers.push_back(layer.get());
+        // In order of their z, those of one z as they were named: a few, sorted in place.
+        auto at = layers.end();
+        while (at - 1 != layers.begin() && (*(at - 1))->getZOrder() > layer->getZOrder()) {
+            --at;
+        }
+        layers.insert(at, layer.get());
     }
-    std::ranges::stable_sort(layers, {}, &engine::Node::getZOrder);
-    layers.insert(layers.begin(), GameMenu::getGameMenu());
     layers.push_back(TopLayer::existing());
     return layers;
 }
@@ -312,7 +319,7 @@ const engine::Node* windowInFront(const engine::Node* except) {
     if (const engine::Node* question = last(TopLayer::existing(), true)) {
         return question;
     }
-    const std::vector<const engine::Node*> layers = windowLayers();
+    const std::vector<const engine::Node*>& layers = windowLayers();
     const engine::Node* window = nullptr;
     for (auto layer = layers.rbegin() + 1; layer != layers.rend() && !window; ++layer) {
         window = last(*layer, false);

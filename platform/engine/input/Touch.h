@@ -33,6 +33,11 @@ public:
     Point getLocalPointPrevious(const Object* target) const;
 
     void moveTo(Point viewLocation) { previous_ = std::exchange(location_, viewLocation); }
+    /// As a finger that lands anew at `viewLocation`.
+    void startAt(int id, Point viewLocation) {
+        id_ = id;
+        location_ = previous_ = viewLocation;
+    }
 
 private:
     int id_;

@@ -69,15 +69,21 @@ Node* TouchDispatcher::takerAt(Point point, bool* byADelegate) const {
     if (!dispatching_) {
         return nullptr;
     }
-    const Ref<Touch> touch = makeRef<Touch>(nextTouchId(), Director::instance().convertToUI(point));
+    // Only asked, never delivered: nobody holds the touch past this call, so one kept for asking serves every call and
+    // asking allocates nothing (a window's shade asks in every frame whether the window takes the touches beside it).
+    if (!probe_) {
+        probe_ = makeRef<Touch>(0, Point{});
+    }
+    const Touch& touch = *probe_;
+    probe_->startAt(nextTouchId(), Director::instance().convertToUI(point));
     bool refused = false;
-    if (Node* node = TouchRouter::instance().takerOf(*touch, &refused)) {
+    if (Node* node = TouchRouter::instance().takerOf(touch, &refused)) {
         return node;
     }
     if (refused) {
         return nullptr;
     }
-    const Handler* handler = claimerOf(*touch);
+    const Handler* handler = claimerOf(touch);
     if (byADelegate) {
         *byADelegate = handler != nullptr;
     }
@@ -100,6 +106,7 @@ int TouchDispatcher::nextTouchId() const {
 void TouchDispatcher::reset() {
     handlers_.clear();
     touchesByFinger_.clear();
+    probe_ = nullptr;
     dispatching_ = true;
 }
 

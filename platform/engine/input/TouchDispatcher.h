@@ -62,6 +62,8 @@ private:
 
     ListenerList<Handler> handlers_;
     std::map<int, Ref<Touch>> touchesByFinger_;
+    /// The touch that `takerAt` asks with.
+    mutable Ref<Touch> probe_;
     bool dispatching_ = true;
 };
 

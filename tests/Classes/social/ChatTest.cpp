@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "Classes/app/MainController.h"
@@ -6,6 +7,7 @@
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/chat/TouchChat.h"
@@ -428,7 +430,12 @@ TEST_F(ChatTest, LinksActOnTheirOwnersOnly) {
           std::string("goto@0@1"), std::string("fb@1@2")}) {
         room().textLink(idle, {});
     }
-    EXPECT_EQ(room().getChildrenCount(), 1);
+    // Nothing opened beside the room's own layout (its shade, when it lies, is no window of a link's).
+    EXPECT_EQ(std::ranges::count_if(room().getChildren(),
+                                    [](const engine::Ref<engine::Node>& child) {
+                                        return dynamic_cast<const WindowShade*>(child.get()) == nullptr;
+                                    }),
+              1);
 
     room().textLink("name=r=5|r=900|ser=1|", {});
     settle();
