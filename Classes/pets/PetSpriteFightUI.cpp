@@ -474,30 +474,26 @@ void PetSpriteFightUI::changeSelectByIndex(unsigned index) {
     if (ui::UIScrollViewExt* scroll = scrollView_) {
         scroll->setPageIndex(view, false);
     }
-    const bool first = selectedIndex_ == -1;
-    takeSelection(index, *view);
-    if (first) {
-        showDetailCard(true);
-        changeDetail();
-    } else {
-        fadeSelectedView(&PetSpriteFightUI::changeDetailFadeInEnd);
-    }
-}
-
-void PetSpriteFightUI::takeSelection(unsigned index, ui::UEPFileNode& view) {
-    if (auto* placeholder = view.getChildByTag<engine::Sprite>(kPlaceholderTag)) {
+    if (auto* placeholder = view->getChildByTag<engine::Sprite>(kPlaceholderTag)) {
         placeholder->setVisible(false);
     }
     PetCardListItem* card = list_->getCard(index);
     pets::manager().fillCard(detailCard_, card, true, 0, true);
-    selectedIndex_ = static_cast<int>(index);
+    const bool first = selectedIndex_ == -1;
+    selectedIndex_ = position;
     // The panel and its buttons go with the large card at once: from here on they tell of this card and act on it,
-    // not on the one before, while the row turns to it, while it fades in and while its detail is asked.
+    // not on the one before, while it fades in and while its detail is asked.
     selectedCardId_ = card->cardId;
     if (PetCardDetailNetMsg* cached = cachedDetail()) {
         fillDetailData(cached);
     } else {
         showWhileTheDetailComes(*card);
+    }
+    if (first) {
+        showDetailCard(true);
+        changeDetail();
+    } else {
+        fadeSelectedView(&PetSpriteFightUI::changeDetailFadeInEnd);
     }
 }
 
@@ -590,16 +586,8 @@ void PetSpriteFightUI::onTouchFromUEComp(ui::UESurfaceNode*, vl_uiedit::UECompon
         return;
     }
     const int page = scroll->setPageIndex(view, true);
-    if (page < 0 || page == selectedIndex_ || !list_ || !detailCard_) {
-        return;
-    }
-    startFadeOutAnim(view);
-    // The card tapped is the selected one from the tap on, not only once the row rests on it: a tap on Feed while
-    // the row still turns feeds this card. Its large card fades in when the row rests (which selects the page it
-    // rests on, so a swipe that takes the row elsewhere still wins), and its detail is asked for now.
-    if (ui::UEPFileNode* target = bindView(page, true)) {
-        takeSelection(static_cast<unsigned>(page), *target);
-        changeDetail();
+    if (page >= 0 && page != selectedIndex_) {
+        startFadeOutAnim(view);
     }
 }
 

@@ -80,8 +80,6 @@ private:
     /// Where the view of the card at a list position stands in the carousel.
     engine::Point placeOf(int index) const;
     void startFadeOutAnim(ui::UEPFileNode* view);
-    /// Makes the card at `index` the selected one: the large card, the panel and its buttons tell of it and act on it.
-    void takeSelection(unsigned index, ui::UEPFileNode& view);
     void changeDetail();
     void fadeSelectedView(void (PetSpriteFightUI::*then)());
     /// Shows the detail card again, fading it in, with every view at full opacity.

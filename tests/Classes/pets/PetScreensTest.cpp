@@ -648,26 +648,6 @@ std::set<std::string> wordsReadOn(ui::UEPFileNode* view) {
 // At rest the large card covers the selected one, and the row's start leaves only the edge of the card before it: that
 // edge shows its ground, and a tap on it turns the row back to that card, but no word or mark of it, which would stand
 // cut there beside the large card. As the row turns, the card shows whole again.
-// A tap on another card selects it as the row starts to turn to it: Feed tapped before the row rests feeds that card,
-// not the one before; and a swipe that takes the row elsewhere still selects the card it rests on.
-TEST_F(PetTest, ATapOnAnotherCardSelectsItBeforeTheRowRestsAndFeedActsOnIt) {
-    PetSpriteFightUI* altar = openAltar({kEmber, kRime, kEgg});
-    ASSERT_EQ(altar->getSelectedIndex(), 0);
-    const engine::Rect row = screenBoxOf(*altar->getUEScrollPan("cwxk")->getUIScrollView());
-    const engine::Rect rime = drawnBox(*altar, 1).intersection(row);
-    ASSERT_GT(rime.size.width, 6);
-    tapAt({rime.getMidX(), rime.getMidY()});
-    frames(2);
-    EXPECT_EQ(altar->getSelectedIndex(), 1);
-    EXPECT_EQ(altar->getSelectedCardId(), 2u);
-    EXPECT_EQ(text("PetSpriteFightUI/rolelevel1"), "8");
-    ASSERT_TRUE(sees("PetSpriteFightUI/zjn2"));
-    tap("PetSpriteFightUI/zjn2");
-    frames(1);
-    ASSERT_TRUE(sees("PetSpritePreviewUI/ksxz"));
-    EXPECT_EQ(text("PetSpritePreviewUI/mz"), "Rime") << "the Feed window is for the card tapped";
-}
-
 TEST_F(PetTest, TheCardBeforeTheSelectedOneShowsItsEdgeWithoutItsWordsAndTakesATap) {
     PetSpriteFightUI* altar = openAltar({kEmber, kRime, kEgg});
     altar->changeSelectByIndex(2);
