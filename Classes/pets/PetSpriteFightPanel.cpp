@@ -24,6 +24,9 @@ constexpr const char* kLock = "xsd1";
 constexpr const char* kUnlock = "xsd2";
 /// Feed, skills and evolve, in the order of their row.
 constexpr const char* kActions[] = {"zjn2", "zjn3", "zjn4"};
+/// What stays in its place but takes no touch while the panel acts on no card: the toggles, and the question on the
+/// element, which answers by the card's level.
+constexpr const char* kHeldControls[] = {kFight, kAltar, "zjn6"};
 constexpr const char* kLockAction = "lock";
 constexpr const char* kCallBackAction = "yes";
 constexpr int kBonusTag = 4095;
@@ -50,8 +53,24 @@ PetCardDetailNetMsg* PetSpriteFightUI::cachedDetail() const {
 }
 
 void PetSpriteFightUI::showLockButtons(bool shown, bool locked) const {
+    // Only beside the large card: the one shown while it is hidden would lock the card before as the row turns.
+    shown = shown && largeCardShown();
     setShown(kLock, shown && !locked);
     setShown(kUnlock, shown && locked);
+}
+
+bool PetSpriteFightUI::largeCardShown() const {
+    return detailCard_ && detailCard_->isVisible();
+}
+
+void PetSpriteFightUI::holdActions() {
+    for (const char* action : kActions) {
+        setShown(action, false);
+    }
+    setShown("zjn7", false);
+    for (const char* control : kHeldControls) {
+        setEnabled(control, false);
+    }
 }
 
 void PetSpriteFightUI::fillDetailData(NormalNetMsg* message) {
@@ -78,8 +97,8 @@ void PetSpriteFightUI::fillDetailData(NormalNetMsg* message) {
     setShown("zjn2", detail.upgradeState == 1);
     setShown("zjn7", detail.evolveState != PetCardDetailInfo::kCanEvolve);
     setShown("zjn4", true);
-    for (const char* toggle : {kFight, kAltar}) {
-        setEnabled(toggle, true);
+    for (const char* control : kHeldControls) {
+        setEnabled(control, true);
     }
 
     engine::Node* bonusArea = getUENode("kxwz_cas");
@@ -113,6 +132,9 @@ void PetSpriteFightUI::fillDetailData(NormalNetMsg* message) {
     }
     if (ui::UEPFileNode* view = viewAt(selectedIndex_)) {
         pets::manager().visiableNewImg(view, false);
+    }
+    if (!largeCardShown()) {
+        holdActions();  // the row turns: the card shown comes back beside its large card, and acts then
     }
 }
 
@@ -148,15 +170,16 @@ void PetSpriteFightUI::showWhileTheDetailComes(const PetCardListItem& card) {
     if (auto* bonus = bonusArea ? bonusArea->getChildByTag<TextShow>(kBonusTag) : nullptr) {
         bonus->clearText();
     }
-    for (const char* action : kActions) {
-        setShown(action, false);
-    }
-    setShown("zjn7", false);
     setChecked(kAltar, card.onAltar == 1);
     setChecked(kFight, card.fighting == 1);
-    for (const char* toggle : {kFight, kAltar}) {
-        setEnabled(toggle, false);
+    holdActions();
+}
+
+void PetSpriteFightUI::resumeActions() {
+    if (PetCardDetailNetMsg* cached = cachedDetail()) {
+        fillDetailData(cached);
     }
+    updateLockButton();
 }
 
 void PetSpriteFightUI::layActions() {

@@ -118,6 +118,12 @@ void PetSpriteFightUI::visit() {
 
 void PetSpriteFightUI::showDetailCard(bool shown) {
     setShown(kDetailCard, shown);
+    if (!shown) {
+        // The row turns, or the card it rests on fades in: until the large card is back, the panel acts on no card,
+        // as Feed tapped then would feed the card before.
+        holdActions();
+        showLockButtons(false, false);
+    }
     for (const auto& [index, view] : cardViews_) {
         showCardBody(*view, !edgeOnly(index));
     }
@@ -415,7 +421,6 @@ void PetSpriteFightUI::scrollViewMoveStart(vl::UIScrollView*) {
     scrolling_ = true;
     if (selectedIndex_ >= 0) {
         showDetailCard(false);
-        showLockButtons(false, false);
         if (ui::UEPFileNode* view = viewAt(selectedIndex_)) {
             view->setVisible(true);
         }
@@ -426,7 +431,6 @@ void PetSpriteFightUI::scrollViewMoving(vl::UIScrollView*) {
     loadListUICard(1);
     if (scrolling_) {
         showDetailCard(false);
-        showLockButtons(false, false);
     }
 }
 
@@ -443,12 +447,11 @@ void PetSpriteFightUI::scrollViewMoveComplete(vl::UIScrollView* view) {
 
 void PetSpriteFightUI::scrollViewMoveNull(vl::UIScrollView*) {
     showDetailCard(true);
-    updateLockButton();
+    resumeActions();
 }
 
 void PetSpriteFightUI::startFadeOutAnim(ui::UEPFileNode*) {
     showDetailCard(false);
-    showLockButtons(false, false);
     if (detailCard_) {
         detailCard_->stopAllActions();
     }
@@ -525,7 +528,7 @@ void PetSpriteFightUI::fadeDetailIn() {
 
 void PetSpriteFightUI::CompleteFadeInEnd() {
     fadeDetailIn();
-    updateLockButton();
+    resumeActions();
 }
 
 void PetSpriteFightUI::changeDetailFadeInEnd() {

@@ -93,6 +93,14 @@ private:
     void showListedFigures(const PetCardInfo& card);
     /// The panel of a card whose detail is not here yet.
     void showWhileTheDetailComes(const PetCardListItem& card);
+    /// Nothing in the panel acts on a card: feed, skills and evolve hide, and the toggles and the element's question
+    /// take no touch. So it stands while a card's detail comes and while the row turns, its large card hidden; the
+    /// detail, drawn beside the large card, gives them back.
+    void holdActions();
+    /// The panel acts again on the selected card, now beside its large card: at once when its detail is here, else
+    /// once it comes.
+    void resumeActions();
+    bool largeCardShown() const;
     /// Closes up the row of feed, skills and evolve over those that are hidden.
     void layActions();
     /// Shows or hides the large card. At rest, with it shown, the cards before the selected one show only their

@@ -684,6 +684,52 @@ TEST_F(PetTest, TheCardBeforeTheSelectedOneShowsItsEdgeWithoutItsWordsAndTakesAT
     EXPECT_EQ(text("PetSpriteFightUI/1/mz"), "Ember");
 }
 
+// A tap on another card turns the row to it, and the card is selected where the row rests. Until then nothing in the
+// panel acts: Feed, Skills and Evolve are hidden and the lock button with the large card, also when the detail of the
+// card before comes in the turn, so a tap where they stood opens nothing for the card before. At rest they come back
+// beside the large card, for the card tapped.
+TEST_F(PetTest, NothingInThePanelActsWhileTheRowTurnsToAnotherCard) {
+    PetSpriteFightUI* altar = openAltar({kEmber, kRime, kEgg});
+    ASSERT_EQ(altar->getSelectedIndex(), 0);
+    const engine::Point feed = centre("PetSpriteFightUI/zjn2");
+    const engine::Point lock = centre("PetSpriteFightUI/xsd1");
+    const engine::Point fight = centre("PetSpriteFightUI/zjn1");
+    pets().lookDetail(kEmber.id, altar, false);  // its detail asked again, as for a new card
+    server.expect(0x6602, Wire().u64(kEmber.id));
+
+    const engine::Rect row = screenBoxOf(*altar->getUEScrollPan("cwxk")->getUIScrollView());
+    const engine::Rect rime = drawnBox(*altar, 1).intersection(row);
+    ASSERT_GT(rime.size.width, 6);
+    tapAt({rime.getMidX(), rime.getMidY()});
+    frames(1);
+    PetCardWire grown = kEmber;
+    grown.level = 13;
+    server.reply(0x6603, rig::petDetail(grown).u8(0));
+    frames(1);
+    ASSERT_EQ(altar->getSelectedIndex(), 0) << "the row still turns";
+    ASSERT_EQ(text("PetSpriteFightUI/rolelevel1"), "13") << "the detail came in the turn";
+    EXPECT_FALSE(sees("PetSpriteFightUI/1"));
+    for (const char* control : {"zjn2", "zjn3", "zjn4", "xsd1", "xsd2"}) {
+        EXPECT_FALSE(sees(std::string("PetSpriteFightUI/") + control)) << control;
+    }
+    tapAt(feed);
+    tapAt(lock);
+    tapAt(fight);
+    frames(1);
+    EXPECT_FALSE(sees("PetSpritePreviewUI")) << "Feed opened a window for the card before";
+    EXPECT_FALSE(sees("PopUpUI")) << "the lock asked of the card before";
+    server.expectNothing();  // nor was it called back from the fight
+
+    frames(45);
+    ASSERT_EQ(altar->getSelectedIndex(), 1);
+    EXPECT_TRUE(sees("PetSpriteFightUI/1"));
+    EXPECT_TRUE(sees("PetSpriteFightUI/xsd1"));
+    tap("PetSpriteFightUI/zjn2");
+    frames(1);
+    ASSERT_TRUE(sees("PetSpritePreviewUI/ksxz"));
+    EXPECT_EQ(text("PetSpritePreviewUI/mz"), "Rime");
+}
+
 TEST_F(PetTest, TheSkillScreenAsksForEverySkillInOrderAndRaisesTheSelectedOne) {
     const Wire skills = Wire().u8(3).u32(61).u16(18).u8(0).u8(2).u32(62).u16(8).u8(0).u8(0).u32(63).u16(4).u8(1).u8(1);
     const auto detail = rig::decode<PetCardDetailNetMsg>(rig::petDetail(kEmber).add(skills), 1);
