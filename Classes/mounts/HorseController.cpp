@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/app/Session.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/mounts/HorseDeblockingDetail.h"
 #include "Classes/mounts/HorseDeblockingStrenghen.h"
@@ -17,15 +18,31 @@ HorseMessage::~HorseMessage() {
     NewSendHandler::removeNetMsgListener(this);
 }
 
-void HorseMessage::sendHorseData(NormalNetMsg* message, bool wait, NetMsgListener* asker) {
-    if (asker == nullptr) {
-        NewSendHandler::sendNetMsg(message, this, wait, true);
+void HorseMessage::sendHorseData(NormalNetMsg* message, bool wait, const engine::Node* window, NetMsgListener* waiter) {
+    std::erase_if(asked_, [](const Asked& asked) { return asked.message.get() == nullptr; });
+    asked_.push_back({message, const_cast<engine::Node*>(window), wait && TopMessage::existing() != nullptr});
+    if (waiter == nullptr) {
+        NewSendHandler::sendNetMsg(message, this, wait, true, window);
         return;
     }
     // The window's question: its wait ends when the window closes. The hub still stores the reply when it comes,
     // hearing it by its id.
     NewSendHandler::addNetMsgListener(message->getResponseType(), this);
-    NewSendHandler::sendNetMsg(message, asker, wait, true);
+    NewSendHandler::sendNetMsg(message, waiter, wait, true, window);
+}
+
+HorseMessage::Asked HorseMessage::takeAsked(const NormalNetMsg* message) {
+    const auto found = std::ranges::find_if(asked_, [&](const Asked& asked) { return asked.message.get() == message; });
+    if (found == asked_.end()) {
+        return {};
+    }
+    Asked asked = *found;
+    asked_.erase(found);
+    return asked;
+}
+
+void HorseMessage::onUnanswered(NormalNetMsg* request) {
+    takeAsked(request);
 }
 
 bool HorseMessage::isLockAtt(int pos) const {
@@ -33,9 +50,13 @@ bool HorseMessage::isLockAtt(int pos) const {
 }
 
 void HorseMessage::onReceived(NormalNetMsg* message) {
+    const Asked asked = takeAsked(message);
     if (!message->succeeded()) {
-        if (!message->getWarningText().empty()) {
-            warn(message->getWarningText());
+        // What the spinner covered, the overlay tells as the warning of the screen that asked; a reply that the hub
+        // did not ask for is told to whoever asked it.
+        if (const std::string& reason = message->getWarningText();
+            asked.message.get() != nullptr && !asked.waited && !reason.empty()) {
+            asked.window ? warnAbout(*asked.window, reason) : warn(reason);
         }
         return;
     }
@@ -54,7 +75,7 @@ void HorseMessage::onReceived(NormalNetMsg* message) {
     } else if (message->as<HorseChangeSkinNetMsg>() || message->as<HorseChangeNetMsg>()) {
         auto* again = new HorseDataNetMsg;
         again->setIsNeedPlaySound(true);
-        sendHorseData(again, true);
+        sendHorseData(again, true, asked.window);
     } else if (auto* trained = message->as<HorseTrainedUiNetMsg>()) {
         store.setTraUiData(trained->getHorseTrainedAtt());
         if (main) {
@@ -77,14 +98,14 @@ void HorseMessage::onReceived(NormalNetMsg* message) {
             screen->updateUI();
         }
     } else if (message->as<HorseDeblockingReqHandleNetMsg>()) {
-        sendHorseData(new HorseDeblockingDetailHandleNetMsg, true);
+        sendHorseData(new HorseDeblockingDetailHandleNetMsg, true, asked.window);
     } else if (auto* reroll = message->as<HorseXiLianUIHandleNetMsg>()) {
         store.setHorseXiLianInfo(reroll->getHorseXiLianInfo());
         if (HorseDeblockingStrenghen* window = controller.getHorseDeblockingStrenghen()) {
             window->updateUI();
         }
     } else if (message->as<HorseXiLianReqHandleNetMsg>()) {
-        sendHorseData(new HorseXiLianUIHandleNetMsg, true);
+        sendHorseData(new HorseXiLianUIHandleNetMsg, true, asked.window);
     }
 }
 

@@ -7,6 +7,10 @@
 #include "Classes/net/NetMsgListener.h"
 #include "platform/engine/base/Ref.h"
 
+namespace engine {
+class Node;
+}
+
 namespace velora {
 
 class HorseData;
@@ -24,10 +28,12 @@ public:
     ~HorseMessage() override;
 
     void onReceived(NormalNetMsg* message) override;
-    /// Takes a `new` message; with `wait` the spinner covers the wait. A failure is shown. A window that asks it while
-    /// it opens names itself as `asker`: it then waits for the reply as for a request of its own, and the wait goes
-    /// with the window, while the hub still stores the reply.
-    void sendHorseData(NormalNetMsg* message, bool wait, NetMsgListener* asker = nullptr);
+    void onUnanswered(NormalNetMsg* request) override;
+    /// Takes a `new` message; with `wait` the spinner covers the wait. A failure is shown as the warning of `window`,
+    /// the mount screen that asks, which goes with it; null only for what the game asks of itself, whose refusal
+    /// stays its time. A window that asks it while it opens names itself as `waiter` too: it then waits for the reply
+    /// as for a request of its own, and the wait goes with the window, while the hub still stores the reply.
+    void sendHorseData(NormalNetMsg* message, bool wait, const engine::Node* window, NetMsgListener* waiter = nullptr);
 
     uint32_t getHorseId() const { return horseId_; }
     void setHorseId(uint32_t horseId) { horseId_ = horseId; }
@@ -39,8 +45,19 @@ public:
     void setTraUpdateAtt(NormalNetMsg* message);
 
 private:
+    /// A request that the hub sent, and the screen for which it asked.
+    struct Asked {
+        engine::Weak<NormalNetMsg> message;
+        engine::Weak<engine::Node> window;
+        /// Sent with the spinner, whose overlay shows its refusal itself.
+        bool waited = false;
+    };
+    /// Forgets the request, and gives what it asked; an empty one for a reply that the hub did not ask for.
+    Asked takeAsked(const NormalNetMsg* message);
+
     uint32_t horseId_ = 0;
     std::vector<uint32_t> locks_;
+    std::vector<Asked> asked_;
 };
 
 /// The mount feature's one instance, from the mount menu's opening to its closing: it owns the data store and the

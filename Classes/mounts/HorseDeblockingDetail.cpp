@@ -51,8 +51,9 @@ HorseData& store() {
     return *HorseController::getInstance()->getHorseData();
 }
 
-void send(NormalNetMsg* message) {
-    HorseController::getInstance()->getHorseMsg()->sendHorseData(message, true);
+/// `window` is the mount screen that asks.
+void send(NormalNetMsg* message, const engine::Node* window) {
+    HorseController::getInstance()->getHorseMsg()->sendHorseData(message, true, window);
 }
 
 std::string slotName(const char* prefix, uint32_t pos) {
@@ -112,7 +113,7 @@ bool HorseDeblockingDetail::init() {
     }
     HorseController& controller = *HorseController::getInstance();
     controller.getHorseMsg()->setHorseId(static_cast<uint32_t>(store().findHorseIdByAttPos(position_)));
-    controller.getHorseMsg()->sendHorseData(new HorseDeblockingDetailHandleNetMsg, true, this);
+    controller.getHorseMsg()->sendHorseData(new HorseDeblockingDetailHandleNetMsg, true, this, this);
     return true;
 }
 
@@ -214,8 +215,9 @@ void HorseDeblockingDetail::onTouchFromUEComp(const std::string& name, vl::UICom
     HorseController& controller = *HorseController::getInstance();
     if (name == "close") {
         controller.setHorseDeblockingDetailNULL();
-        send(new HorseDataNetMsg);
-        send(new HorseDeblockingHandleNetMsg);
+        // Fresh data for the seals' screen beneath, which asks for them as this one closes.
+        send(new HorseDataNetMsg, controller.getDeblockingUI());
+        send(new HorseDeblockingHandleNetMsg, controller.getDeblockingUI());
         setClosed();
     } else if (name == "xilianbtn2") {
         if (HorseDeblockingStrenghen* reroll = controller.createHorseDeblockingStrenghen();
@@ -223,7 +225,7 @@ void HorseDeblockingDetail::onTouchFromUEComp(const std::string& name, vl::UICom
             addComponent(reroll);
         }
     } else if (name == "jinghuabtn2") {
-        send(new HorseDeblockingReqHandleNetMsg);
+        send(new HorseDeblockingReqHandleNetMsg, this);
         if (missing_.itemId != 0) {
             showItemSource(kCallerScreen, missing_.itemId, missing_.iconId, missing_.quality);
         }
@@ -246,7 +248,7 @@ void HorseDeblockingDetail::itemAction(ui::UIComponent*, ui::ActionEvent* event)
 
 void HorseDeblockingDetail::onDestorySurface(ui::UESurfaceNode* surface) {
     if (isLayout(surface, {kShopLayout})) {
-        send(new HorseDeblockingDetailHandleNetMsg);
+        send(new HorseDeblockingDetailHandleNetMsg, this);
     }
 }
 

@@ -74,7 +74,7 @@ bool HorseDeblockingStrenghen::init() {
         setChecked(lockName(pos), false);
     }
     hub().clearLockPosVec();
-    hub().sendHorseData(new HorseXiLianUIHandleNetMsg, true, this);
+    hub().sendHorseData(new HorseXiLianUIHandleNetMsg, true, this, this);
     growFromTouch();
     return true;
 }
@@ -123,7 +123,7 @@ void HorseDeblockingStrenghen::lockAtt(int pos) {
         setChecked(lockName(static_cast<int>(lock)), true);
     }
     hub().setLockPosVec(locks_);
-    hub().sendHorseData(new HorseXiLianUIHandleNetMsg, true);
+    hub().sendHorseData(new HorseXiLianUIHandleNetMsg, true, this);
 }
 
 void HorseDeblockingStrenghen::deletaQueueByPos(int pos) {
@@ -138,7 +138,7 @@ bool HorseDeblockingStrenghen::hasGoldAtt() const {
 }
 
 void HorseDeblockingStrenghen::reroll() {
-    hub().sendHorseData(new HorseXiLianReqHandleNetMsg, true);
+    hub().sendHorseData(new HorseXiLianReqHandleNetMsg, true, this);
     if (missing_.itemId != 0) {
         showItemSource(kTag, missing_.itemId, missing_.iconId, missing_.quality);
     }
@@ -153,7 +153,7 @@ void HorseDeblockingStrenghen::messageAction(ui::UIComponent*, ui::ActionEvent* 
 void HorseDeblockingStrenghen::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (name == "close") {
         HorseController::getInstance()->setHorseDeblockingStrengthenNULL();
-        hub().sendHorseData(new HorseDeblockingDetailHandleNetMsg, true);
+        hub().sendHorseData(new HorseDeblockingDetailHandleNetMsg, true, this);
         setClosed();
     } else if (name == "xlan") {
         if (hasGoldAtt()) {
@@ -179,7 +179,7 @@ void HorseDeblockingStrenghen::itemAction(ui::UIComponent*, ui::ActionEvent* eve
 
 void HorseDeblockingStrenghen::onDestorySurface(ui::UESurfaceNode* surface) {
     if (isLayout(surface, {kShopLayout})) {
-        hub().sendHorseData(new HorseXiLianUIHandleNetMsg, true);
+        hub().sendHorseData(new HorseXiLianUIHandleNetMsg, true, this);
     }
 }
 

@@ -175,7 +175,7 @@ void HorseList::onTouchFromUEComp(const std::string& name, vl::UICompoment* comp
         if (skin.isOwned()) {
             auto* change = new HorseChangeSkinNetMsg;
             change->setSkinId(static_cast<int32_t>(skin.skinId));
-            HorseController::getInstance()->getHorseMsg()->sendHorseData(change, true);
+            HorseController::getInstance()->getHorseMsg()->sendHorseData(change, true, this);
             chosen_.ask(index, change);
         } else if (HorseUI* main = HorseController::getInstance()->getHorseUI()) {
             main->changeHorse(static_cast<int>(skin.avatarId), static_cast<int>(skin.riderOffset), skin.effectId, true,

@@ -46,7 +46,7 @@ bool HorseStandPage::loadPage(const std::string& layout) {
 }
 
 void HorseStandPage::send(NormalNetMsg* message) {
-    HorseController::getInstance()->getHorseMsg()->sendHorseData(message, true);
+    HorseController::getInstance()->getHorseMsg()->sendHorseData(message, true, this);
 }
 
 void HorseStandPage::updateUiData() {

@@ -44,8 +44,8 @@ protected:
     explicit HorseStandPage(Names names) : names_(names) {}
     /// Loads the layout, whose outer parts let touches through, sets up the stand, and follows the badge counters.
     bool loadPage(const std::string& layout);
-    /// Sends a `new` request through the hub, with the spinner.
-    static void send(NormalNetMsg* message);
+    /// Sends a `new` request through the hub, with the spinner; its refusal is this page's warning.
+    void send(NormalNetMsg* message);
 
     RoleShow* getRoleShow() const { return roleShow_; }
     engine::Node* getStand() const { return stand_; }

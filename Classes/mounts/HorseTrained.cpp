@@ -279,13 +279,14 @@ void HorseTrained::onExit() {
 
 void HorseTrained::send(uint8_t kind, bool wait) {
     changed_ = true;
-    HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseTrainedNetMsg(kind), wait);
+    HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseTrainedNetMsg(kind), wait, this);
 }
 
 void HorseTrained::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (name == "close") {
         if (changed_) {
-            HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, true);
+            HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, true,
+                                                                         HorseController::getInstance()->getHorseUI());
         }
         setClosed();
     } else if (name == "fh1") {

@@ -41,7 +41,7 @@ HorseData& store() {
 void HorseUI::train(uint8_t kind) {
     networkWait_ = true;
     scheduleOnce(&HorseUI::resetNetWait, kNetworkWaitSeconds);
-    HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseTrainedNetMsg(kind), false);
+    HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseTrainedNetMsg(kind), false, this);
 }
 
 void HorseUI::confirmHighTraining() {
@@ -52,7 +52,7 @@ void HorseUI::confirmHighTraining() {
 void HorseUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (actionName(event) == kUseDiamonds) {
         HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseTrainedNetMsg(HorseTrainedNetMsg::kHigh),
-                                                                     true);
+                                                                     true, this);
     }
 }
 

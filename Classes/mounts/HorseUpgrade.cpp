@@ -9,6 +9,7 @@
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/mounts/HorseController.h"
 #include "Classes/mounts/HorseKit.h"
+#include "Classes/mounts/HorseUI.h"
 #include "Classes/mounts/records/HorseMessages.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/RoleShow.h"
@@ -249,7 +250,8 @@ void HorseUpgrade::updatePreviewUIFromData(HorsePreviewInfoNetMsg* reply) {
 void HorseUpgrade::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (name == "close") {
         if (dataChanged_) {
-            HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, true);
+            HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, true,
+                                                                         HorseController::getInstance()->getHorseUI());
         }
         setClosed();
     } else if (name == "knmz2") {

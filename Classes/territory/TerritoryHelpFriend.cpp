@@ -150,7 +150,7 @@ void TerritoryHelpFriend::sendHelp(const Help& help) {
     if (!hub_) {
         return;
     }
-    hub_->sendMessage(new NetMsgTEHelpFriend(NetMsgTEHelpFriend::kGive, help.roleId));
+    hub_->sendMessage(new NetMsgTEHelpFriend(NetMsgTEHelpFriend::kGive, help.roleId), this);
     if (helpCount_ < helpMax_) {
         ++helpCount_;
         drawCounter();

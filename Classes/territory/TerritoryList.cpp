@@ -62,10 +62,11 @@ std::string duration(uint32_t seconds) {
     return UtilExt::secondToString(vl::clampTo<int>(seconds), kTimeUnitSecond, kTimeLanguageChinese, kTimeUnitDay);
 }
 
+/// `window` is the manor's screen that asks.
 template <class Message, class... Args>
-void sendThroughHub(Args... args) {
+void sendThroughHub(const engine::Node* window, Args... args) {
     if (TerritoryUI* manor = TerritoryUI::getInstance()) {
-        manor->getTerrMsg()->sendMessage(new Message(args...));
+        manor->getTerrMsg()->sendMessage(new Message(args...), window);
     }
 }
 
@@ -78,14 +79,16 @@ TerritoryList::~TerritoryList() = default;
 TerritoryList* TerritoryList::create() {
     auto* list = engine::create<TerritoryList>();
     if (TerritoryUI* manor = TerritoryUI::getInstance(); list && manor) {
-        manor->getTerrMsg()->sendMessage(new TerritoryListNetMsg, list);
+        manor->getTerrMsg()->sendMessage(new TerritoryListNetMsg, list, list);
         manor->setTerrList(list);
     }
     return list;
 }
 
 void TerritoryList::sendRequest() {
-    sendThroughHub<TerritoryListNetMsg>();
+    if (TerritoryUI* manor = TerritoryUI::getInstance()) {
+        sendThroughHub<TerritoryListNetMsg>(manor->getTerrList());
+    }
 }
 
 bool TerritoryList::init() {
@@ -266,9 +269,9 @@ void TerritoryList::onTouchFromUEComp(const std::string& name, vl::UICompoment* 
     } else if (name == kFinishButton) {
         offerToFinish(position);
     } else if (name == kUpgradeButton) {
-        sendThroughHub<TerritoryUpNetMsg>(building->type, TerritoryUpNetMsg::kUpgrade);
+        sendThroughHub<TerritoryUpNetMsg>(this, building->type, TerritoryUpNetMsg::kUpgrade);
     } else if (name == kOpenButton) {
-        sendThroughHub<TerritoryOpenNetMsg>(building->type, 0);
+        sendThroughHub<TerritoryOpenNetMsg>(this, building->type, 0);
     } else if (name == kIcon) {
         previewProfit(*building);
     }
@@ -287,7 +290,7 @@ void TerritoryList::offerToFinish(int position) {
 
 void TerritoryList::finishChosenUpgrade() {
     if (const Building* building = buildingAt(chosenPosition_)) {
-        sendThroughHub<TerritoryUpNetMsg>(building->type, TerritoryUpNetMsg::kFinishNow);
+        sendThroughHub<TerritoryUpNetMsg>(this, building->type, TerritoryUpNetMsg::kFinishNow);
     }
 }
 
@@ -295,7 +298,7 @@ void TerritoryList::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (actionName(event) == kFinishAction) {
         finishChosenUpgrade();
     } else if (actionName(event) == "open") {
-        sendThroughHub<TerritoryOpenNetMsg>(static_cast<uint8_t>(event->action->getTag()), 0);
+        sendThroughHub<TerritoryOpenNetMsg>(this, static_cast<uint8_t>(event->action->getTag()), 0);
     }
 }
 

@@ -23,23 +23,23 @@ TerritoryMessage::TerritoryMessage(TerritoryUI& screen) : screen_(screen) {
     NewSendHandler::listenTo<TerriToryLevelUpNetMsg>(this);
 }
 
-void TerritoryMessage::sendMessage(NormalNetMsg* message, NetMsgListener* asker, bool wait) {
+void TerritoryMessage::sendMessage(NormalNetMsg* message, const engine::Node* window, NetMsgListener* waiter,
+                                   bool wait) {
     const engine::Ref<NormalNetMsg> asked(message);
-    NewSendHandler::sendNetMsg(message, this, wait, true);
-    if (asker != nullptr) {
-        NewSendHandler::addNetMsgListener(message, asker);
+    NewSendHandler::sendNetMsg(message, this, wait, true, window);
+    if (waiter != nullptr) {
+        NewSendHandler::addNetMsgListener(message, waiter);
     }
 }
 
 void TerritoryMessage::onReceived(NormalNetMsg* message) {
     // A refused manor or building list is not drawn either: it carries nothing, and drawn it would take from the
-    // screens the plots, helps and buildings that they hold, and that their buttons act on.
+    // screens the plots, helps and buildings that they hold, and that their buttons act on. The overlay tells a
+    // refusal, as the warning of the screen that asked.
     if (message->succeeded()) {
         message->dispatchTo(this, &TerritoryMessage::onManor, &TerritoryMessage::onBuildings,
                             &TerritoryMessage::onUpgraded, &TerritoryMessage::onOpened, &TerritoryMessage::onFriends,
                             &TerritoryMessage::onHelped, &TerritoryMessage::onLevelUp);
-    } else if (message->as<TerritoryUpNetMsg>() || message->as<TerritoryOpenNetMsg>()) {
-        warn(message->getWarningText());
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "Classes/net/NetMsgListener.h"
 
+namespace engine {
+class Node;
+}
+
 namespace velora {
 
 class NetMsgTEHelpFriend;
@@ -19,9 +23,12 @@ class TerritoryMessage : public NetMsgListener {
 public:
     explicit TerritoryMessage(TerritoryUI& screen);
 
-    /// Takes a `new` message. The spinner covers the wait, unless there is none, and shows a refusal. A window that
-    /// asks it while it opens names itself as `asker`: it then waits for the reply as for a request of its own.
-    void sendMessage(NormalNetMsg* message, NetMsgListener* asker = nullptr, bool wait = true);
+    /// Takes a `new` message. The spinner covers the wait, unless there is none, and shows a refusal as the warning of
+    /// `window`, the manor's screen that asks, which goes with it; null only for what the game asks of itself. A
+    /// window that asks it while it opens names itself as `waiter` too: it then waits for the reply as for a request
+    /// of its own.
+    void sendMessage(NormalNetMsg* message, const engine::Node* window, NetMsgListener* waiter = nullptr,
+                     bool wait = true);
     void onReceived(NormalNetMsg* message) override;
 
 private:

@@ -113,23 +113,23 @@ bool TerritoryUI::init() {
 }
 
 void TerritoryUI::sendRequest() {
-    hub_.sendMessage(new TerritoryUiNetMsg, this);
+    hub_.sendMessage(new TerritoryUiNetMsg, this, this);
 }
 
 std::vector<NormalNetMsg*> TerritoryUI::askAgainAfterLoss() {
     // Without waits of their own: one lost again is asked again by the door on the next link.
     auto* manor = new TerritoryUiNetMsg;
-    hub_.sendMessage(manor, this, false);
+    hub_.sendMessage(manor, this, this, false);
     std::vector<NormalNetMsg*> asked{manor};
     if (TerritoryList* list = getTerrList()) {
         auto* buildings = new TerritoryListNetMsg;
-        hub_.sendMessage(buildings, list, false);
+        hub_.sendMessage(buildings, list, list, false);
         asked.push_back(buildings);
     }
     // The friends' panel counts a help and marks its friend as it sends it: the list says whether the server gave it.
     if (getChildByTag<TerritoryHelpFriend>(kHelpPanelTag) != nullptr) {
         auto* friends = new NetMsgTEHelpFriendList;
-        hub_.sendMessage(friends, nullptr, false);
+        hub_.sendMessage(friends, nullptr, nullptr, false);
         asked.push_back(friends);
     }
     return asked;
@@ -316,7 +316,7 @@ void TerritoryUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* to
     } else if (auto* button = dynamic_cast<vl_uiedit::UEComponent*>(touched); button && isPartButton) {
         addChildUi(button->getEditUserTag());
     } else if (name == kHelpFriendsButton) {
-        hub_.sendMessage(new NetMsgTEHelpFriendList);
+        hub_.sendMessage(new NetMsgTEHelpFriendList, this);
     } else if (name == kUnusedButton) {
         warn(kNotOpenYet);
     } else if (const size_t entry = touched->getTag(); name == kHelpEntry && entry < terrData_.acceptHelps.size()) {
@@ -339,7 +339,7 @@ void TerritoryUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
 }
 
 void TerritoryUI::takeHelp(uint32_t roleId) {
-    hub_.sendMessage(new NetMsgTEHelpFriend(NetMsgTEHelpFriend::kTake, roleId));
+    hub_.sendMessage(new NetMsgTEHelpFriend(NetMsgTEHelpFriend::kTake, roleId), this);
 }
 
 void TerritoryUI::openHelpFriendList(NetMsgTEHelpFriendList* list) {

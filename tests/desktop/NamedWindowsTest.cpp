@@ -442,8 +442,8 @@ protected:
         server.reply(0x281A, rig::Wire().u16(1).u16(sword.part).add(sword.detail()));
         // He rides a beetle and owns a frost beetle, as the mounts' window asks as it opens.
         velora::HorseMessage& mounts = *velora::HorseController::getInstance()->getHorseMsg();
-        mounts.sendHorseData(new velora::HorseDataNetMsg, false);
-        mounts.sendHorseData(new velora::HorseTrainedUiNetMsg, false);
+        mounts.sendHorseData(new velora::HorseDataNetMsg, false, nullptr);
+        mounts.sendHorseData(new velora::HorseTrainedUiNetMsg, false, nullptr);
         server.reply(0x6002, rig::mounts::mountData({rig::mounts::skin(1, "Beetle", 2, true, true),
                                                      rig::mounts::skin(3, "Frost Beetle", 4, false, true)}));
         server.reply(0x6006, rig::mounts::trained({22, 24, 20, 26}, 30));

@@ -133,7 +133,7 @@ void UI_CreateRole::createRole() {
         .gender = figure.gender,
         .randomName = name == proposedName_,
     });
-    NewSendHandler::sendNetMsg(message, nullptr, true, true);
+    NewSendHandler::sendNetMsg(message, nullptr, true, true, this);
     if (Sdk_harlo* overseas = ThirdSdkMgr::instance()->getHarloSDK()) {
         overseas->partyTrackStatistics(Sdk_harlo::kRoleCreated);
     }

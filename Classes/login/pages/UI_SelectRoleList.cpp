@@ -144,7 +144,7 @@ void UI_SelectRoleList::onTouchFromUEComp(const std::string& name, vl::UICompome
 }
 
 void UI_SelectRoleList::askToDelete() {
-    addChild(DeleteRoleInput::create(selected_), kSceneZ);
+    addChild(DeleteRoleInput::create(selected_, *this), kSceneZ);
 }
 
 void UI_SelectRoleList::enterGame() {
@@ -154,15 +154,16 @@ void UI_SelectRoleList::enterGame() {
     }
 }
 
-DeleteRoleInput* DeleteRoleInput::create(size_t roleIndex) {
+DeleteRoleInput* DeleteRoleInput::create(size_t roleIndex, const engine::Node& page) {
     const std::vector<UserRoleInfo>& roles = accountData().getRoles();
     if (roleIndex >= roles.size()) {
         return nullptr;
     }
-    return engine::initialised(new DeleteRoleInput(roles[roleIndex]), &DeleteRoleInput::initSelf, 1);
+    return engine::initialised(new DeleteRoleInput(roles[roleIndex], page), &DeleteRoleInput::initSelf, 1);
 }
 
-DeleteRoleInput::DeleteRoleInput(UserRoleInfo role) : role_(std::move(role)) {
+DeleteRoleInput::DeleteRoleInput(UserRoleInfo role, const engine::Node& page)
+    : role_(std::move(role)), page_(const_cast<engine::Node*>(&page)) {
     keyboardType_ = kFullKeyboard;
 }
 
@@ -183,7 +184,8 @@ bool DeleteRoleInput::checkOneInput(vl::UICompoment*) {
 bool DeleteRoleInput::ok() {
     if (SimpleInputUI::ok() && values_.front() == role_.name) {
         const int server = accountData().getCurrentLoginServerInfo()->getLogicSvrID();
-        NewSendHandler::sendNetMsg(new NetMsgDeleteRole(server, role_.id), nullptr, true, true);
+        // The role list asks: its refusal goes with the list, which the new list replaces.
+        NewSendHandler::sendNetMsg(new NetMsgDeleteRole(server, role_.id), nullptr, true, true, page_.get());
     } else {
         warn(kWrongName);
     }

@@ -45,10 +45,10 @@ private:
 /// Deletes a role once the player has typed its name.
 class DeleteRoleInput : public SimpleInputUI {
 public:
-    /// Null if the account has no role at that place of its list.
-    static DeleteRoleInput* create(size_t roleIndex);
+    /// Null if the account has no role at that place of its list. `page` is the role list that asks.
+    static DeleteRoleInput* create(size_t roleIndex, const engine::Node& page);
 
-    explicit DeleteRoleInput(UserRoleInfo role);
+    DeleteRoleInput(UserRoleInfo role, const engine::Node& page);
 
     bool initSelf(int rows) override;
     /// Always false: the form stays until the new role list replaces its page.
@@ -61,6 +61,7 @@ protected:
 
 private:
     UserRoleInfo role_;
+    engine::Weak<engine::Node> page_;
     bool raised_ = false;
 };
 

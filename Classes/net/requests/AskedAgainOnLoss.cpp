@@ -287,7 +287,7 @@ void AskedAgainOnLoss::ask(HeldStore store, std::vector<NormalNetMsg*>& sent) {
             // The mounts are asked for whenever the feature opens; while it is open, its hub stores them.
             if (HorseController::hasInstance()) {
                 auto* mounts = new HorseDataNetMsg;
-                HorseController::getInstance()->getHorseMsg()->sendHorseData(mounts, false);
+                HorseController::getInstance()->getHorseMsg()->sendHorseData(mounts, false, nullptr);
                 awaitOwn(mounts, store, sent);
             }
             break;

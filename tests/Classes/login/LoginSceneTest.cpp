@@ -775,6 +775,36 @@ TEST_F(LoginSceneTest, ARoleNeedsANameOfAtMostSixCharactersAndTheArrowsWrap) {
     server.expect(0x2000, Wire().u32(11).str("ann").str("Eliana").u8(11).u8(1).zeros(14));
 }
 
+// Making or deleting a role is the role page's question: the server's refusal is the page's line, which goes with it.
+TEST_F(LoginSceneTest, TheServersRefusalOfARoleDeletedGoesWithTheRoleList) {
+    openRoles(Wire().u16(2).add(role(7, 1, 0, "Bo")).add(role(9, 11, 1, "Isa")));
+    choose("aqzx");
+    type("sr0", "Bo");
+    choose("b1");
+    server.expect(0x2004, Wire().u32(7).u32(11));
+    server.refuse(0x2005, "Bo leads a guild");
+    settle();
+    EXPECT_EQ(warning(), "Bo leads a guild");
+    node<LoginWindow>("UI_SelectRoleList")->setClosedNoAppear();
+    settle();
+    EXPECT_EQ(warning(), "");
+}
+
+TEST_F(LoginSceneTest, TheServersRefusalOfARoleMadeGoesWithTheCreationPage) {
+    openRoles(Wire().u16(0));
+    server.expect(0xD050);
+    server.refuse(0xD051, "No names left");
+    type("sr", "Eliana");
+    choose("b1");
+    server.expect(0x2000);
+    server.refuse(0x2001, "That name is taken");
+    settle();
+    EXPECT_EQ(warning(), "That name is taken");
+    node<LoginWindow>("UI_CreateRole")->setClosedNoAppear();
+    settle();
+    EXPECT_EQ(warning(), "");
+}
+
 // The proposed name is something the player can do without: the page stays when it does not come.
 TEST_F(LoginSceneTest, ARoleIsMadeWithATypedNameWhenNoNameIsProposed) {
     openRoles(Wire().u16(0));

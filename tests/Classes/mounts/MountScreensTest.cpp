@@ -130,6 +130,37 @@ TEST_F(MountScreensTest, TrainingLocksTouchesForHalfASecondAndACriticalGainForTw
     EXPECT_EQ(page->getHorseSkinId(), 3u);
 }
 
+// The hub asks for the screens: a refusal of what a screen asked is that screen's line, which goes as it closes,
+// whether the spinner covered the question (a change of mount from the list) or not (a training from the page).
+TEST_F(MountScreensTest, TheServersRefusalOfWhatAScreenAskedGoesWithThatScreen) {
+    HorseUI* page = openPage();
+    tap("fh1");
+    server.expect(0x6007, Wire().u8(2));
+    server.refuse(0x6008, "Not enough silver");
+    settle();
+    EXPECT_EQ(warning(), "Not enough silver");
+
+    HorseList* list = open(HorseList::create());
+    tap("HorseList/nk[2]");
+    server.expect(0x6003, Wire().u32(3));
+    server.refuse(0x6004, "Not while riding");
+    settle();
+    EXPECT_EQ(warning(), "Not while riding");
+    list->setClosedNoAppear();
+    settle();
+    EXPECT_EQ(warning(), "");
+
+    pass(0.6f);
+    tap("fh1");
+    server.expect(0x6007, Wire().u8(2));
+    server.refuse(0x6008, "Not enough silver");
+    settle();
+    EXPECT_EQ(warning(), "Not enough silver");
+    page->setClosedNoAppear();
+    settle();
+    EXPECT_EQ(warning(), "");
+}
+
 TEST_F(MountScreensTest, TheBadgeAddsTheRiderAndSealCounters) {
     openPage();
     EXPECT_FALSE(sees("xbt1"));
@@ -366,7 +397,7 @@ TEST_F(MountScreensTest, AFullListOnThePageBuildsAScreenOfEntriesAndTheSelection
 
     // Data again with no mount in use, after the list was scrolled away: the page comes back to the one selected.
     scrollTo(10);
-    HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, true);
+    HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, true, nullptr);
     server.expect(0x6001);
     server.reply(0x6002, skinsWith(-1));
     server.expect(0x6005);
@@ -402,7 +433,7 @@ TEST_F(MountScreensTest, AShorterListSelectsItsFirstMountAndAnEmptyOneLeavesNoSe
         settle();
     };
     const auto again = [&](const Wire& data) {
-        HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, true);
+        HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, true, nullptr);
         reply(data);
     };
     const auto toggle = [&](int index) {

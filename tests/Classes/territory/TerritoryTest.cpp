@@ -238,6 +238,20 @@ TEST_F(TerritoryTest, AHelpWhoseReplyWasLostShowsTheFriendsAsTheServerHoldsThem)
     EXPECT_EQ(text("TerritoryHelpFriend/7[0]"), (territoryText(1100) + 1).text());
 }
 
+// The manor's hub asks for its screens: the server's refusal of a help is the manor's line, which goes as it closes.
+TEST_F(TerritoryTest, TheServersRefusalOfAHelpGoesWithTheManor) {
+    openManor(60);
+    openFriends(3, 5);
+    tap("TerritoryHelpFriend/an[0]");
+    server.expect(0x6325, Wire().u8(1).u32(11));
+    server.refuse(0x6326, "Ann was helped today");
+    settle();
+    EXPECT_EQ(warning(), "Ann was helped today");
+    node<TerritoryUI>("TerritoryUI")->setClosedNoAppear();
+    settle();
+    EXPECT_EQ(warning(), "");
+}
+
 TEST_F(TerritoryTest, AHelpWithNoneLeftStillGoesOutButLeavesTheCountAndTheRow) {
     openManor(60);
     openFriends(5, 5);
