@@ -126,6 +126,39 @@ private:
     uint64_t unitId_ = 0;
 };
 
+/// A replay's word to the mall of the sample server's quiet world, which the game itself never sends: the player's
+/// timed sale of the item of that name ends that many seconds from now, so that a journey watches a sale end without
+/// the server's sales being short for it. The reply is the seconds left, as the mall's list tells them from then on,
+/// or why the server would not.
+class SaleEndWordNetMsg : public velora::NormalNetMsg {
+public:
+    static constexpr uint16_t kRequest = 0xF003;
+    static constexpr uint16_t kResponse = 0xF004;
+
+    SaleEndWordNetMsg(std::string name, uint32_t seconds)
+        : NormalNetMsg(kRequest, kResponse), name_(std::move(name)), seconds_(seconds) {}
+
+    void write(velora::NetPackage* package) override {
+        package->pushString(name_);
+        package->pushU32(seconds_);
+    }
+    void read(velora::NetPackage* package) override { secondsLeft_ = package->popU32(); }
+    void unhappyResult(velora::NetPackage* package) override { setWarningText(package->popString()); }
+
+    uint32_t getSecondsLeft() const { return secondsLeft_; }
+
+private:
+    std::string name_;
+    uint32_t seconds_;
+    uint32_t secondsLeft_ = 0;
+};
+
+/// A name as a replay writes a text, in double quotes where it holds a space, or bare.
+std::string unquoted(const std::string& word) {
+    const bool quoted = word.size() >= 2 && word.starts_with('"') && word.ends_with('"');
+    return quoted ? word.substr(1, word.size() - 2) : word;
+}
+
 /// Where a tap lands on the ground at that point of the map; nothing while no map is shown.
 std::optional<Point> groundAt(Point mapPoint) {
     // The unit that takes taps on the open map reads a touch in its own space, which is the map's.
@@ -464,24 +497,48 @@ void Replay::size(const Step& step) {
 
 void Replay::server(const Step& step) {
     // The launcher names the sample server that it started. A replay may freeze it and let it go on, as a server that
-    // stops answering and starts again, and in its quiet world it may bring a stroller out and walk him, through the
-    // game's own connection to it.
+    // stops answering and starts again, and in its quiet world it may bring a stroller out and walk him, and end a
+    // timed sale of the mall, through the game's own connection to it.
     const char* named = std::getenv("VELORA_SAMPLE_SERVER");
     const int pid = named ? std::atoi(named) : 0;
     const std::string& what = word(step, 0);
     static const std::map<std::string, StrollerWordNetMsg::What> kWords = {{"bring", StrollerWordNetMsg::kBring},
                                                                            {"walk", StrollerWordNetMsg::kWalk}};
     const auto stroll = kWords.find(what);
-    if (what != "freeze" && what != "thaw" && stroll == kWords.end()) {
-        throw Failure("the server can be frozen and thawed, and bring and walk a stroller");
+    if (what != "freeze" && what != "thaw" && what != "end" && stroll == kWords.end()) {
+        throw Failure("the server can be frozen and thawed, bring and walk a stroller, and end a sale");
     }
     if (pid <= 0) {
         throw Failure("no sample server was started for this run");
     }
     if (stroll != kWords.end()) {
         strollerWord(stroll->second, word(step, 1), word(step, 2));
+    } else if (what == "end") {
+        saleEndWord(unquoted(word(step, 1)), word(step, 2));
     } else if (kill(pid, what == "freeze" ? SIGSTOP : SIGCONT) != 0) {
         throw Failure("the sample server cannot be reached");
+    }
+}
+
+void Replay::askTheServer(velora::NormalNetMsg& request) {
+    // The server hears a replay's word only from a game that has entered the world: before, it would leave it
+    // unanswered.
+    if (!velora::GameWorld::current()) {
+        throw Failure("the game has not entered the world, where the server hears a replay's word");
+    }
+    velora::NewSendHandler::sendNetMsg(&request);
+    // Game time waits for the answer as it waits for any server, so that what the frames before it began, as a walk,
+    // has not run on while the server answered.
+    const auto deadline = RealClock::now() + std::chrono::seconds(patienceSeconds_);
+    while (!request.isComplete()) {
+        if (RealClock::now() > deadline) {
+            throw Failure("the sample server did not answer");
+        }
+        std::this_thread::sleep_for(kFrameDuration);
+        runFrame();
+    }
+    if (!request.succeeded()) {
+        throw Failure("the sample server would not: " + request.getWarningText());
     }
 }
 
@@ -490,30 +547,25 @@ void Replay::strollerWord(uint8_t what, const std::string& name, const std::stri
     if (!mapPoint || mapPoint->x < 0 || mapPoint->y < 0 || mapPoint->x > UINT16_MAX || mapPoint->y > UINT16_MAX) {
         throw Failure(place + " is not a point of the map such as map:560,712");
     }
-    // The server hears the word only from a game that has entered the world: before, it would leave it unanswered.
-    if (!velora::GameWorld::current()) {
-        throw Failure("the game has not entered the world, where the server hears of the townsfolk");
-    }
     const engine::Ref<StrollerWordNetMsg> request(
         new StrollerWordNetMsg(static_cast<StrollerWordNetMsg::What>(what), name, *mapPoint));
-    velora::NewSendHandler::sendNetMsg(request.get());
-    // Game time waits for the answer as it waits for any server, so that the walk that the frames before it began has
-    // not run on while the server answered.
-    const auto deadline = RealClock::now() + std::chrono::seconds(patienceSeconds_);
-    while (!request->isComplete()) {
-        if (RealClock::now() > deadline) {
-            throw Failure("the sample server did not answer");
-        }
-        std::this_thread::sleep_for(kFrameDuration);
-        runFrame();
-    }
-    if (!request->succeeded()) {
-        throw Failure("the sample server would not: " + request->getWarningText());
-    }
+    askTheServer(*request);
     // The frames that told the game of him came before the answer, on the same connection.
     const velora::GameWorld* world = velora::GameWorld::current();
     if (!world || !world->getSpFromId(request->getUnitId())) {
         throw Failure("the game has no " + name + " in view");
+    }
+}
+
+void Replay::saleEndWord(const std::string& name, const std::string& seconds) {
+    if (seconds.empty() || seconds.size() > 9 || seconds.find_first_not_of("0123456789") != seconds.npos) {
+        throw Failure(seconds + " is not a number of seconds");
+    }
+    const engine::Ref<SaleEndWordNetMsg> request(
+        new SaleEndWordNetMsg(name, static_cast<uint32_t>(std::stoul(seconds))));
+    askTheServer(*request);
+    if (request->getSecondsLeft() != std::stoul(seconds)) {
+        throw Failure("the sale of " + name + " ends in " + std::to_string(request->getSecondsLeft()) + " s");
     }
 }
 

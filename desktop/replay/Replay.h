@@ -13,6 +13,10 @@
 #include "platform/engine/base/Geometry.h"
 #include "platform/engine/input/Touch.h"
 
+namespace velora {
+class NormalNetMsg;
+}
+
 namespace desktop {
 
 class Window;
@@ -63,10 +67,16 @@ private:
     void size(const Step& step);
     /// `freeze` or `thaw`: the sample server that the launcher started stops answering, or goes on. `bring NAME
     /// map:X,Y` and `walk NAME map:X,Y`: in its quiet world, a stroller comes out at that point of the town, or walks
-    /// to it.
+    /// to it. `end NAME SECONDS`: there, the player's timed sale of that item in the mall ends that many seconds from
+    /// now.
     void server(const Step& step);
+    /// Sends a replay's word to the sample server on the game's connection, and waits for its answer, which must be a
+    /// yes.
+    void askTheServer(velora::NormalNetMsg& request);
     /// Sends the word, and waits for the server's answer and for the stroller in view.
     void strollerWord(uint8_t what, const std::string& name, const std::string& place);
+    /// Sends the word, and waits for the server's answer that the sale ends then.
+    void saleEndWord(const std::string& name, const std::string& seconds);
     void screenshot(const Step& step);
     /// Fails where a text leaves its box or the screen, lies on another, or wraps onto a line that begins with a space.
     void layout(const Step& step);

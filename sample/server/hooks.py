@@ -1,5 +1,6 @@
 """How a feature module offers its services: decorators that fill the tables below."""
 
+import functools
 import re
 from collections import defaultdict
 from typing import Callable, NamedTuple
@@ -52,7 +53,24 @@ def _claim(table, key, value):
     table[key] = value
 
 
-def handles(*request_ids, reply=None, before_entry=False, query=False, unanswered=False, refused=None):
+REPLAYS_WORDS = set()
+"""The requests that only a replay sends, on the game's own connection, to set the scene of a quiet world: the game
+itself never does (`handles(replays_word=True)`)."""
+
+
+def _in_a_quiet_world(function):
+    @functools.wraps(function)
+    def heard(player, request):
+        if not realm.quiet:
+            raise Refused("The sample server takes a replay's word only in a quiet world.")
+        return function(player, request)
+
+    return heard
+
+
+def handles(
+    *request_ids, reply=None, before_entry=False, query=False, unanswered=False, refused=None, replays_word=False
+):
     """Serves requests: `function(player, request)`. What it returns, or the refusal that it raises, goes out under
     `reply`, which is the request's id + 1 unless given. Returning None sends nothing. The reply to a `query`, which
     asks for nothing to change, goes out even when the world cannot be written: what its handler noted on the way (a
@@ -61,12 +79,16 @@ def handles(*request_ids, reply=None, before_entry=False, query=False, unanswere
     answer to a dialog that a world script opened: its handler returns nothing, and its refusal, a world that cannot
     be written included, goes out as a `TIP`, the one message that the game shows whatever it waits for. Where the
     game reads a failed reply as more than its words, `refused(words)` gives the body of every refusal of it, however
-    it came about (see `refusal`)."""
+    it came about (see `refusal`). A `replays_word` is refused outside a quiet world, for it sets a replay's scene
+    (`REPLAYS_WORDS`)."""
 
     def register(function):
+        serving = _in_a_quiet_world(function) if replays_word else function
         for request_id in request_ids:
             answer = TIP if unanswered else reply or request_id + 1
-            _claim(handlers, request_id, Handler(function, answer, before_entry, query, unanswered))
+            _claim(handlers, request_id, Handler(serving, answer, before_entry, query, unanswered))
+            if replays_word:
+                REPLAYS_WORDS.add(request_id)
             if refused:
                 _claim(refusals, answer, refused)
         return function

@@ -476,14 +476,20 @@ TEST_F(ProgramTest, UntilWaitsForALuaConditionThatTheGameMakesTrue) {
     EXPECT_THAT(output(), HasSubstr("main.replay:1: until done ==: the condition does not compile"));
 }
 
-// A word to the townsfolk goes to the server only from a game in the world, where the server hears it, and only for a
-// point of the map; the step says which, rather than that the server did not answer once its patience ran out.
-TEST_F(ProgramTest, AStrollerIsAskedForOnlyInTheWorldAndAtAPointOfTheMap) {
+// A replay's word to the server goes only from a game in the world, where the server hears it, and only whole: a point
+// of the map for the townsfolk, a number of seconds for a sale; the step says which, rather than that the server did
+// not answer once its patience ran out.
+TEST_F(ProgramTest, AWordToTheServerIsSentOnlyInTheWorldAndWhole) {
     const std::pair<const char*, const char*> steps[] = {
         {"server bring Ann map:560,712", "the game has not entered the world"},
         {"server walk Ann map:70000,712", "map:70000,712 is not a point of the map"},
         {"server walk Ann 560,712", "560,712 is not a point of the map"},
-        {"server stroll Ann map:560,712", "the server can be frozen and thawed, and bring and walk a stroller"},
+        {"server end \"Health Potion\" 5", "the game has not entered the world"},
+        {"server end \"Health Potion\" soon", "soon is not a number of seconds"},
+        {"server end \"Health Potion\" -5", "-5 is not a number of seconds"},
+        {"server end \"Health Potion\"", "something is missing after the command"},
+        {"server stroll Ann map:560,712",
+         "the server can be frozen and thawed, bring and walk a stroller, and end a sale"},
     };
     for (const auto& [step, failure] : steps) {
         EXPECT_EQ(play(std::string("patience 1\n") + step + "\n", "", "VELORA_SAMPLE_SERVER=1 "), 1) << step;

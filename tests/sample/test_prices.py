@@ -9,9 +9,9 @@ from sample.server.features.maps import open_stage
 from sample.server.player import Player
 from sample.server.realm import Role, realm
 from sample.server.stage import Hero, Npc
-from sample.server.wire import Wire
+from sample.server.wire import Request, Wire
 from sample.world import TOWN
-from in_game import Writer, request
+from in_game import Writer, answer_at, request
 
 
 def _string(data, at):
@@ -100,23 +100,93 @@ class PriceTest(unittest.TestCase):
                     with self.subTest(area=area, offer=offer.what.name):
                         self.assertIn(offer.original, (0, offer.price))
 
-    def test_a_timed_offer_runs_for_minutes_from_the_players_first_sight_but_ends_soon_in_a_replay(self):
-        """A new player opening the mall meets a sale that he has time to take, not one that ends as he looks; the
-        quiet world of a replay runs the potion's out at once, so that a journey sees the offer end."""
-        limited = {index: offer for index, offer in enumerate(shop.OFFERS[shop.AREAS[2]]) if offer.seconds}
-        self.assertTrue(limited)
+    def sales(self, at):
+        """The seconds left of each timed sale of the limited area, by the item's name, as the mall's list tells them
+        to the game at that moment of the server's clock."""
+        result, reply = answer_at(self, 0x4E02, Wire().u16(shop.AREAS[2]), at)
+        self.assertEqual(result, 0, reply)
+        listed, left = Request.of(0x4E03, reply), {}
+        listed.u16()
+        for _ in range(listed.u16()):
+            listed.u32(), listed.u16()
+            name = listed.str()
+            listed.bytes(1 + 4 + 4 + 1 + 1 + 2 + 4 + 2 + 4 + 4)
+            timed, seconds = listed.u8(), listed.u32()
+            listed.u32(), listed.u32()
+            if timed:
+                left[name] = seconds
+        self.assertEqual(listed.left, 0)
+        return left
+
+    def buy_at(self, name, at):
+        """The result and words of buying one of the limited area's offer of that item."""
+        index = next(index for index, offer in enumerate(shop.OFFERS[shop.AREAS[2]]) if offer.what.name == name)
+        result, reply = answer_at(self, 0x4E06, Wire().u16(shop.AREAS[2] * 100 + index, 1), at)
+        return result, Request.of(0x4E07, reply).str() if result else ""
+
+    def end_sale(self, name, seconds, at):
+        """What the replay's step `server end NAME SECONDS` sends, and the server's result and reply."""
+        return answer_at(self, shop.SALE_ENDS, Wire().str(name).u32(seconds), at)
+
+    def test_a_timed_sale_runs_its_whole_time_from_the_players_first_sight_in_a_replays_quiet_world_too(self):
+        """A player opening the mall meets a sale that he has time to take, and a replay's world, which is quiet, sells
+        him the same: only the replay's word shortens it."""
+        self.addCleanup(setattr, realm, "quiet", realm.quiet)
+        first = 1_800_000_000
         for quiet in (False, True):
             realm.quiet = quiet
-            self.addCleanup(setattr, realm, "quiet", False)
             self.player.role[shop.Mall].opened.clear()
-            for index, offer in limited.items():
-                with self.subTest(quiet=quiet, offer=offer.what.name):
-                    left = shop._seconds_left(self.player, self.player.role[shop.Mall], 300 + index, offer)
-                    if quiet and offer.rehearsed:
-                        self.assertLess(left, 10)
-                    else:
-                        self.assertGreaterEqual(left, 10 * 60)
-        self.assertTrue(any(offer.rehearsed for offer in limited.values()), "a journey watches one end")
+            with self.subTest(quiet=quiet):
+                self.assertEqual(self.sales(first), {"Ether": 90 * 60, "Health Potion": 40 * 60})
+                # Seen again later, the sale runs from the first sight, not from this one.
+                self.assertEqual(self.sales(first + 40 * 60 - 1)["Health Potion"], 1)
+                self.assertEqual(self.buy_at("Health Potion", first + 40 * 60 - 1), (0, ""))
+                self.assertEqual(self.sales(first + 40 * 60), {"Ether": 50 * 60, "Health Potion": 0})
+                self.assertEqual(self.buy_at("Health Potion", first + 40 * 60), (1, "That offer has ended."))
+
+    def test_the_replays_word_ends_the_players_sale_of_an_item_that_many_seconds_from_then(self):
+        self.addCleanup(setattr, realm, "quiet", realm.quiet)
+        realm.quiet = True
+        first = 1_800_000_000
+        cases = [
+            # Seen before the word, or first seen by the word itself; at once, or later.
+            ("seen", True, 5),
+            ("unseen", False, 5),
+            ("at once", True, 0),
+            ("its whole time", True, 40 * 60),
+        ]
+        for case, seen, seconds in cases:
+            with self.subTest(case):
+                self.player.role[shop.Mall].opened.clear()
+                if seen:
+                    self.sales(first)
+                word = first + 60
+                self.assertEqual(self.end_sale("Health Potion", seconds, word), (0, Wire().u32(seconds).data))
+                self.assertEqual(self.sales(word), {"Ether": 90 * 60 - 60 * seen, "Health Potion": seconds})
+                if seconds:
+                    self.assertEqual(self.sales(word + seconds - 1)["Health Potion"], 1)
+                    self.assertEqual(self.buy_at("Health Potion", word + seconds - 1), (0, ""))
+                self.assertEqual(self.sales(word + seconds)["Health Potion"], 0)
+                self.assertEqual(self.buy_at("Health Potion", word + seconds), (1, "That offer has ended."))
+
+    def test_a_word_to_end_a_sale_that_cannot_be_done_is_refused_with_the_reason_and_leaves_the_sale(self):
+        self.addCleanup(setattr, realm, "quiet", realm.quiet)
+        first = 1_800_000_000
+        cases = [
+            ("a live world", False, "Health Potion", 5, "only in a quiet world"),
+            ("an offer that is not timed", True, "Elixir", 5, "no timed sale of Elixir"),
+            ("nothing of that name", True, "Potion", 5, "no timed sale of Potion"),
+            ("longer than the sale", True, "Health Potion", 40 * 60 + 1, "runs for 2400 s, not 2401"),
+        ]
+        for case, quiet, name, seconds, refusal in cases:
+            with self.subTest(case):
+                realm.quiet = quiet
+                self.player.role[shop.Mall].opened.clear()
+                self.sales(first)
+                result, reply = self.end_sale(name, seconds, first + 60)
+                self.assertEqual(result, 1)
+                self.assertIn(refusal, Request.of(shop.SALE_ENDS + 1, reply).str())
+                self.assertEqual(self.sales(first + 60), {"Ether": 89 * 60, "Health Potion": 39 * 60})
 
     def test_a_mall_offers_detail_names_the_price_that_buying_it_takes(self):
         for area, offers in shop.OFFERS.items():

@@ -1,14 +1,9 @@
 """The townsfolk who stroll about the sample's town, and the replay's word that brings them out in a quiet world."""
 
-import importlib
-import importlib.machinery
-import importlib.util
 import math
-import pkgutil
 import unittest
-from pathlib import Path
 
-from sample.server import features, hooks
+from sample.server import hooks
 from sample.server.features import strollers
 from sample.server.features.friends import ANN
 from sample.server.features.maps import open_stage
@@ -36,18 +31,6 @@ def word(what, name, x, y):
     handler = hooks.handlers[strollers.WORD]
     body = handler.function(None, Request.of(strollers.WORD, Wire().u8(what).str(name).u16(x, y)))
     return bytes(body.data)
-
-
-_ROOT = Path(__file__).resolve().parents[2]
-
-
-def message_classes():
-    """(name, request id, reply id, file) of each message class of the game's code and the host's, as the check of the
-    message ids finds them."""
-    loader = importlib.machinery.SourceFileLoader("message_ids", str(_ROOT / "tools" / "message-ids"))
-    tool = importlib.util.module_from_spec(importlib.util.spec_from_loader("message_ids", loader))
-    loader.exec_module(tool)
-    return [message for folder in tool.FOLDERS for message in tool.message_classes(_ROOT / folder)]
 
 
 class StrollersTest(unittest.TestCase):
@@ -145,24 +128,6 @@ class StrollersTest(unittest.TestCase):
                 with self.assertRaisesRegex(Refused, refusal):
                     word(*asked)
                 self.assertEqual(sorted(hero.name for hero in strollers.strollers()), out)
-
-    def test_the_word_and_its_answer_are_ids_of_the_replays_message_alone_in_the_game_and_on_the_server(self):
-        for module in pkgutil.iter_modules(features.__path__):
-            importlib.import_module(f"{features.__name__}.{module.name}")
-        answer = hooks.handlers[strollers.WORD].reply
-        ours = {strollers.WORD, answer}
-        # The replay sends it with the game's dispatcher, which hands a reply to the request pending under its id.
-        game = message_classes()
-        self.assertGreater(len(game), 500)
-        self.assertEqual(
-            [(name, request, reply) for name, request, reply, _ in game if {request, reply} & ours],
-            [("StrollerWordNetMsg", strollers.WORD, answer)],
-        )
-        # No other request of the server's is answered under either.
-        self.assertEqual(
-            [request for request, handler in hooks.handlers.items() if {request, handler.reply} & ours],
-            [strollers.WORD],
-        )
 
 
 if __name__ == "__main__":

@@ -66,11 +66,7 @@ class Offer:
     """Pairs of a slot and the look shown there; slot 0 is the mount."""
     limit: int = 0
     seconds: int = 0
-    rehearsed: int = 0
-    """How long the sale runs in a replay's quiet world, where a journey watches it end, when that is not `seconds`."""
-
-    def runs_for(self):
-        return self.rehearsed if realm.quiet and self.rehearsed else self.seconds
+    """How long a timed sale runs from the player's first sight of it."""
 
 
 # A cell of the grid shows only the price before a discount, outside the limited offers, so a discount is given only
@@ -91,7 +87,7 @@ OFFERS = {
         Offer(ELIXIR, 20, 50, limit=3),
         Offer(ETHER, 10, 20, seconds=5400),
         Offer(FANG, 1, 10, limit=1),
-        Offer(POTION, 2, 5, seconds=40 * 60, rehearsed=4),
+        Offer(POTION, 2, 5, seconds=40 * 60),
     ],
     4: [Offer(ETHER, 8), Offer(FANG, 12)],
 }
@@ -102,7 +98,15 @@ class Mall:
     bought: dict[U16, int] = field(default_factory=dict)
     """How many of each limited offer the role has bought, by pack id."""
     opened: dict[U16, MOMENT] = field(default_factory=dict)
-    """When the role first saw each timed offer."""
+    """When each timed sale began for the role: his first sight of it, or as long before now as makes it end when a
+    replay's word asked (`SALE_ENDS`)."""
+
+
+SALE_ENDS = 0xF003
+"""A replay's word to the mall of a quiet world, which the game itself never sends: the name of the item of a timed
+offer, and u32 seconds, which may be 0 but no more than the sale's length; the player's sale of it ends that many
+seconds from now, so that a journey watches a sale end. The reply is the u32 seconds left, as the mall's list tells
+them from then on."""
 
 
 def _pack_id(area, index):
@@ -123,7 +127,27 @@ def _left(mall, pack, offer):
 
 def _seconds_left(player, mall, pack, offer):
     started = mall.opened.setdefault(pack, time.time())
-    return max(offer.runs_for() - int(time.time() - started), 0)
+    return max(offer.seconds - int(time.time() - started), 0)
+
+
+@handles(SALE_ENDS, replays_word=True)
+def end_a_sale(player, request):
+    name, seconds = request.str(), request.u32()
+    timed = [
+        (_pack_id(area, index), offer)
+        for area, offers in OFFERS.items()
+        for index, offer in enumerate(offers)
+        if offer.seconds and offer.what.name == name
+    ]
+    if not timed:
+        raise Refused(f"The mall has no timed sale of {name}.")
+    shortest = min(offer.seconds for _, offer in timed)
+    if seconds > shortest:
+        raise Refused(f"The sale of {name} runs for {shortest} s, not {seconds}.")
+    mall = player.role[Mall]
+    for pack, offer in timed:
+        mall.opened[pack] = time.time() - (offer.seconds - seconds)
+    return Wire().u32(min(_seconds_left(player, mall, pack, offer) for pack, offer in timed))
 
 
 def _offer_record(player, pack, offer):

@@ -64,11 +64,9 @@ def stroll():
         hero.walk_to(next_stop(hero), WALK_SPEED)
 
 
-@handles(WORD)
+@handles(WORD, replays_word=True)
 def on_the_replays_word(_player, request):
     what, name, position = known(request.u8(), (BRING, WALK)), request.str(), (request.u16(), request.u16())
-    if not realm.quiet:
-        raise Refused("The townsfolk take a replay's word only in a quiet world.")
     role = next((role for role in TOWNSFOLK if role.name == name), None)
     if role is None:
         raise Refused(f"Nobody called {name} strolls about the town.")
