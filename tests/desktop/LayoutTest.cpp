@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -1473,6 +1474,19 @@ TEST_F(LayoutInTheGameTest, ANoticeLeavesAControlOfAWindowBehindOnlyWhereTheFron
     EXPECT_FALSE(velora::placeClearOf(box, velora::whatTheWindowsShow(nullptr)).clear);
 }
 
+/// Three places of a window's edge against a word: beside it, the word left whole; past it, the word hidden whole;
+/// across its middle, the one that cuts it.
+struct EdgeAgainstAWord {
+    const char* what;
+    float left;
+    bool named;
+};
+std::array<EdgeAgainstAWord, 3> edgesAgainst(const engine::Rect& letters) {
+    return {{{"the word left whole", letters.getMaxX() + 10, false},
+             {"the word hidden whole", letters.getMinX() - 10, false},
+             {"its edge across the word", letters.getMidX(), true}}};
+}
+
 // A word of a window behind that the edge of a window in front cuts reads as other words, "Stamina" as "Stam": it is
 // named, but not where the window in front hides it whole or leaves it whole, nor under the shade that the window in
 // front lays under itself, which tells the player that the window behind is not in play.
@@ -1486,14 +1500,7 @@ TEST_F(LayoutInTheGameTest, AWordOfAWindowBehindThatAWindowInFrontCutsIsNamedBut
     settle();
     const engine::Rect letters = velora::screenBoxOf(*word);
     const auto cut = AllOf(HasSubstr("\"Stamina\""), HasSubstr("is cut by the edge of"));
-    struct Case {
-        const char* what;
-        float left;
-        bool named;
-    };
-    for (const Case& each : {Case{"the word left whole", letters.getMaxX() + 10, false},
-                             Case{"the word hidden whole", letters.getMinX() - 10, false},
-                             Case{"its edge across the word", letters.getMidX(), true}}) {
+    for (const EdgeAgainstAWord& each : edgesAgainst(letters)) {
         SCOPED_TRACE(each.what);
         // The front window's frame from `left` to the screen's right edge.
         const engine::Point corner = front->convertToNodeSpace({each.left, screen.getMinY()});
@@ -3401,14 +3408,7 @@ TEST_F(HudUnderAWindowTest, AWordOfTheHudThatAWindowsEdgeCutsIsNamed) {
         openInFront(modal);
         settle();
         const engine::Rect letters = velora::screenBoxOf(*word);
-        struct Case {
-            const char* what;
-            float left;
-            bool named;
-        };
-        for (const Case& each : {Case{"the word left whole", letters.getMaxX() + 10, false},
-                                 Case{"the word hidden whole", letters.getMinX() - 10, false},
-                                 Case{"its edge across the word", letters.getMidX(), true}}) {
+        for (const EdgeAgainstAWord& each : edgesAgainst(letters)) {
             SCOPED_TRACE(each.what);
             frameFrom(each.left);
             EXPECT_EQ(each.named && modal, testing::Value(layoutFaults(), Contains(cut)));

@@ -1,3 +1,6 @@
+#include <functional>
+#include <initializer_list>
+
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "tests/ui/LayoutTest.h"
@@ -5,8 +8,6 @@
 #include "ui/resources/UIResourcesManage.h"
 
 namespace {
-
-using ScreenCoverTest = rig::LayoutTest;
 
 TEST(ScreenCover, TheScaleCoversBothSidesAlike) {
     EXPECT_FLOAT_EQ(ui::coverScale({30, 20}, {960, 640}), 32);
@@ -29,6 +30,33 @@ void expectEdgesCovered(const desktop::Screenshot& shot, const std::string& size
     EXPECT_EQ(bare, 0) << "bare pixels at the edges of " << size;
 }
 
+/// A screen that the window takes, and how far its page then moves itself, as one that keeps its forms by the left
+/// edge.
+struct Screen {
+    int width, height;
+    float pageShift;
+};
+
+class ScreenCoverTest : public rig::LayoutTest {
+protected:
+    /// Takes each of `screens` in turn, moves the page as it would, and checks that the edges are covered and what
+    /// `check` asks of the picture's box on the screen there.
+    void atEachScreen(
+        std::initializer_list<Screen> screens, const engine::Node& picture,
+        const std::function<void(const engine::Rect& box, const engine::Rect& seen, const std::string& size)>& check) {
+        for (const auto& [width, height, pageShift] : screens) {
+            const std::string size =
+                std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(pageShift);
+            resizeWindow(width, height);
+            layer->setPositionX(pageShift);
+            frames();
+            expectEdgesCovered(screenshot(), size);
+            check(picture.nodeToWorldTransform().apply(engine::Rect({}, picture.getContentSize())),
+                  engine::Director::instance().getScreenRect(), size);
+        }
+    }
+};
+
 TEST_F(ScreenCoverTest, ABackdropCoversEveryScreenKeepingItsAspectAndItsAnimation) {
     writePicture("backdrop.png", 30, 20, [](int, int) { return 0xFF000000u | rig::kRed; });
     engine::Sprite* picture = ui::UIResourcesManage::create("ui_edit/res/backdrop.png");
@@ -39,26 +67,22 @@ TEST_F(ScreenCoverTest, ABackdropCoversEveryScreenKeepingItsAspectAndItsAnimatio
 
     // The page that holds it may be moved by its own following of the screen after the window took its size, as one
     // that keeps its forms by the left edge.
-    const struct {
-        int width, height;
-        float pageShift;
-    } screens[] = {{960, 640, 0},  {2400, 1080, 0}, {2400, 1080, -231}, {1280, 720, 0},
-                   {800, 480, 60}, {640, 960, 0},   {960, 640, 0}};
-    for (const auto& [width, height, pageShift] : screens) {
-        const std::string size = std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(pageShift);
-        resizeWindow(width, height);
-        layer->setPositionX(pageShift);
-        frames();
-        expectEdgesCovered(screenshot(), size);
-        const engine::Rect box = picture->nodeToWorldTransform().apply(engine::Rect({}, picture->getContentSize()));
-        const engine::Rect seen = engine::Director::instance().getScreenRect();
-        EXPECT_NEAR(box.size.width / box.size.height, 1.5f, 0.01f) << size;
-        EXPECT_NEAR(box.getMidX(), seen.getMidX(), 0.5f) << size;
-        EXPECT_NEAR(box.getMidY(), seen.getMidY(), 0.5f) << size;
-        // No larger than covering needs, but for the picture's own scale.
-        EXPECT_NEAR(std::min(box.size.width / seen.size.width, box.size.height / seen.size.height), 1.05f, 0.01f)
-            << size;
-    }
+    atEachScreen(
+        {{960, 640, 0},
+         {2400, 1080, 0},
+         {2400, 1080, -231},
+         {1280, 720, 0},
+         {800, 480, 60},
+         {640, 960, 0},
+         {960, 640, 0}},
+        *picture, [](const engine::Rect& box, const engine::Rect& seen, const std::string& size) {
+            EXPECT_NEAR(box.size.width / box.size.height, 1.5f, 0.01f) << size;
+            EXPECT_NEAR(box.getMidX(), seen.getMidX(), 0.5f) << size;
+            EXPECT_NEAR(box.getMidY(), seen.getMidY(), 0.5f) << size;
+            // No larger than covering needs, but for the picture's own scale.
+            EXPECT_NEAR(std::min(box.size.width / seen.size.width, box.size.height / seen.size.height), 1.05f, 0.01f)
+                << size;
+        });
     EXPECT_FLOAT_EQ(picture->getScaleX(), 1.05f);
 }
 
@@ -70,24 +94,14 @@ TEST_F(ScreenCoverTest, AStretchedBackdropTakesTheScreensShapeAtEverySize) {
     picture->setScaleY(-1);  // flipped back on a flipped page
     ui::coverScreen(*picture, ui::Fit::Stretch);
 
-    const struct {
-        int width, height;
-        float pageShift;
-    } screens[] = {{960, 640, 0}, {2400, 1080, -231}, {800, 480, 60}, {640, 960, 0}};
-    for (const auto& [width, height, pageShift] : screens) {
-        const std::string size = std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(pageShift);
-        resizeWindow(width, height);
-        layer->setPositionX(pageShift);
-        frames();
-        expectEdgesCovered(screenshot(), size);
-        // Its edges are the screen's: nothing of the picture is cut.
-        const engine::Rect box = picture->nodeToWorldTransform().apply(engine::Rect({}, picture->getContentSize()));
-        const engine::Rect seen = engine::Director::instance().getScreenRect();
-        EXPECT_NEAR(box.getMinX(), seen.getMinX(), 0.5f) << size;
-        EXPECT_NEAR(box.getMaxX(), seen.getMaxX(), 0.5f) << size;
-        EXPECT_NEAR(box.getMinY(), seen.getMinY(), 0.5f) << size;
-        EXPECT_NEAR(box.getMaxY(), seen.getMaxY(), 0.5f) << size;
-    }
+    // Its edges are the screen's: nothing of the picture is cut.
+    atEachScreen({{960, 640, 0}, {2400, 1080, -231}, {800, 480, 60}, {640, 960, 0}}, *picture,
+                 [](const engine::Rect& box, const engine::Rect& seen, const std::string& size) {
+                     EXPECT_NEAR(box.getMinX(), seen.getMinX(), 0.5f) << size;
+                     EXPECT_NEAR(box.getMaxX(), seen.getMaxX(), 0.5f) << size;
+                     EXPECT_NEAR(box.getMinY(), seen.getMinY(), 0.5f) << size;
+                     EXPECT_NEAR(box.getMaxY(), seen.getMaxY(), 0.5f) << size;
+                 });
     EXPECT_FLOAT_EQ(picture->getScaleY(), -1);
 }
 

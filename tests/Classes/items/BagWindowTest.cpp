@@ -38,6 +38,18 @@ protected:
         rig::player().setEquipFashionPack(packOf(Type::WornFashion, 5, {}));
     }
 
+    /// Drags the bag's first item onto the hero, as the player puts it on, and sees the put-on asked.
+    void putTheFirstItemOn() {
+        const Packsack& grid = openBag();
+        const ItemShow* cell = grid.getItemShowWithUiPos(1);
+        press(cell->convertToWorldSpace(cell->getContentSize().center()));
+        frames(90);
+        moveTo(centre("xnk"));
+        lift(centre("xnk"));
+        settle();
+        server.expect(0x2802, Wire().u16(1).u64(70));
+    }
+
     Packsack& openBag() {
         open(RoleBag::create());
         server.expect(0x2513);
@@ -212,14 +224,7 @@ TEST_F(BagWindowTest, AnItemDroppedOnTheWornSideIsPutOnAndOnItsOwnSideStays) {
 
 // Refused while the bag shows, the put-on's reason is the bag's own line, which goes as the bag closes.
 TEST_F(BagWindowTest, AnItemPutOnRefusedWhileTheBagShowsHasItsRefusalGoWithTheBag) {
-    const Packsack& grid = openBag();
-    const ItemShow* cell = grid.getItemShowWithUiPos(1);
-    press(cell->convertToWorldSpace(cell->getContentSize().center()));
-    frames(90);
-    moveTo(centre("xnk"));
-    lift(centre("xnk"));
-    settle();
-    server.expect(0x2802, Wire().u16(1).u64(70));
+    putTheFirstItemOn();
     server.refuse(0x2803, "Too low a level");
     settle();
     EXPECT_EQ(warning(), "Too low a level");
@@ -230,14 +235,7 @@ TEST_F(BagWindowTest, AnItemPutOnRefusedWhileTheBagShowsHasItsRefusalGoWithTheBa
 
 // Putting an item on is the player's question: a bag closed before its reply still has its refusal told.
 TEST_F(BagWindowTest, AnItemPutOnFromABagClosedBeforeTheReplyHasItsRefusalTold) {
-    const Packsack& grid = openBag();
-    const ItemShow* cell = grid.getItemShowWithUiPos(1);
-    press(cell->convertToWorldSpace(cell->getContentSize().center()));
-    frames(90);
-    moveTo(centre("xnk"));
-    lift(centre("xnk"));
-    settle();
-    server.expect(0x2802, Wire().u16(1).u64(70));
+    putTheFirstItemOn();
     node<RoleBag>("RoleBag")->setClosedNoAppear();
     settle();
     server.takeRequests();

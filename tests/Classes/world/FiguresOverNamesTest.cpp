@@ -104,6 +104,23 @@ protected:
         return {middle, his, his ? decorations::inkOnScreen(*his) : engine::Rect()};
     }
 
+    /// The smith at his stall, spawned before the hero is stood in the middle, and the names of both.
+    struct SmithAndHero {
+        Npc* smith = nullptr;
+        Point middle;
+        const engine::Node* his = nullptr;
+        engine::Rect ink;
+        const engine::Node* smiths = nullptr;
+    };
+    SmithAndHero standTheHeroInTheMiddleBesideTheSmith() {
+        auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+        if (!smith) {
+            return {};
+        }
+        const auto [middle, his, ink] = standTheHeroInTheMiddle();
+        return {smith, middle, his, ink, smith->getChildByTag(Unit::kNameTag)};
+    }
+
     /// Stands the stranger just in front of `unit`, drawn after it, and floats his figure, his feet where they are, so
     /// that the middle of its foot lies at `foot` on the screen; his figure, null where he shows none.
     engine::Node* floatInFront(Unit* stranger, const Unit& unit, Point foot) {
@@ -2006,11 +2023,8 @@ TEST_F(FiguresOverNamesTest, ANameBesideTheHeroThatFindsNoClearLineAboveHisGives
 // line of their own below it, no more than a line, so that the player still reads his own name, and stand over his head
 // again once the smith has gone. Where one of the HUD's pictures lies on that line, his name still shows, further away.
 TEST_F(FiguresOverNamesTest, TheHerosNameJustUnderAnNpcsMovesDownToALineOfItsOwn) {
-    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
-    ASSERT_NE(smith, nullptr);
-    const auto [middle, his, ink] = standTheHeroInTheMiddle();
-    const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
-    ASSERT_TRUE(his && smiths);
+    const auto [smith, middle, his, ink, smiths] = standTheHeroInTheMiddleBesideTheSmith();
+    ASSERT_TRUE(smith && his && smiths);
     const float smithsHeight = decorations::inkOnScreen(*smiths).size.height;
     const Point justOver = middle + Point(ink.size.width / 4, ink.size.height / 2 + 3 + smithsHeight / 2);
     engine::Sprite* icon = nullptr;
@@ -2197,11 +2211,8 @@ TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysGivesWayToAFi
 // line below the smith's while the words stand, and stays there as they fade, rather than lie on them, each drawn only
 // as bright as the other has gone.
 TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysLiesOnNoneOfTheBannersWords) {
-    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
-    ASSERT_NE(smith, nullptr);
-    const auto [middle, his, ink] = standTheHeroInTheMiddle();
-    const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
-    ASSERT_TRUE(his && smiths);
+    const auto [smith, middle, his, ink, smiths] = standTheHeroInTheMiddleBesideTheSmith();
+    ASSERT_TRUE(smith && his && smiths);
     const float smithWidth = decorations::inkOnScreen(*smiths).size.width;
     standNameAt(smith, middle + Point(ink.size.width / 2 - 8 + smithWidth / 2, 0));
     (void)passUntil([] { return false; }, 0.2f);
@@ -2248,11 +2259,8 @@ TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysLiesOnNoneOfT
 // its place will do, his name moves a line further over, or further under, and where none of those will do either, the
 // other's name gives way to his, with what stands with it.
 TEST_F(FiguresOverNamesTest, TheHerosNameThatFindsNeitherLineNextToANameThatStaysStillShows) {
-    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
-    ASSERT_NE(smith, nullptr);
-    const auto [middle, his, ink] = standTheHeroInTheMiddle();
-    const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
-    ASSERT_TRUE(his && smiths);
+    const auto [smith, middle, his, ink, smiths] = standTheHeroInTheMiddleBesideTheSmith();
+    ASSERT_TRUE(smith && his && smiths);
     const float smithWidth = decorations::inkOnScreen(*smiths).size.width;
     struct Case {
         const char* what;
