@@ -240,10 +240,11 @@ builder.scene(
 
 
 def altar_panel():
+    # The element's name over the word on its strength: each has the room between the picture and the question, which
+    # the longest name, "Lightning", would not find beside that word in the panel's width.
     element = row(
         canvas("sxkk", image("sx", w=32, h=32), w=32, h=32),
-        label("sxz", w=56),
-        label("sxz1", w=90, hidden=True),
+        column(label("sxz"), label("sxz1", size=SMALL, hidden=True), gap=0, grows=WIDE),
         button("zjn6", "?", w=34),
     )
     level = row(stat("Level", "rolelevel1"), button("zjn0", "?", w=40))

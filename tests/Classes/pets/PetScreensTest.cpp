@@ -18,6 +18,7 @@
 #include "Classes/pets/PetSpriteSkillUI.h"
 #include "Classes/pets/PetSpriteTakeUI.h"
 #include "Classes/pets/records/PetCardMessages.h"
+#include "desktop/replay/Layout.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
@@ -582,6 +583,28 @@ TEST_F(PetTest, ACardWhoseDetailIsSlowShowsWhatItsListTellsAndNothingActsOnTheCa
     EXPECT_TRUE(sees("PetSpriteFightUI/zjn7"));
     tap("PetSpriteFightUI/zjn1");
     server.expect(0x6606, Wire().u64(2).u8(1));
+}
+
+// Every element's name, with either word on its strength or with none, fits its box in the panel at every size of
+// screen, as the layout check reads it.
+TEST_F(PetTest, EveryElementsNameAndItsStrengthFitThePanelAtEverySize) {
+    PetSpriteFightUI* altar = openAltar({kEmber});
+    for (const auto [width, height] : {std::pair(960, 640), {800, 480}, {1280, 720}, {2400, 1080}}) {
+        resizeWindow(width, height);
+        for (uint8_t element = 1; element <= 5; ++element) {
+            for (const uint8_t modifier : {100, 103, 98}) {
+                SCOPED_TRACE(testing::Message() << width << " x " << height << ", element " << int(element)
+                                                << ", modifier " << int(modifier) - 100);
+                PetCardWire card = kEmber;
+                card.element = element;
+                card.modifier = modifier;
+                altar->fillDetailData(rig::decode<PetCardDetailNetMsg>(rig::petDetail(card).u8(0), 1));
+                frames(2);
+                ASSERT_EQ(text("PetSpriteFightUI/sxz"), pets().getElementText(element));
+                EXPECT_THAT(desktop::seenIn(*altar).faults, testing::IsEmpty());
+            }
+        }
+    }
 }
 
 // Feed, skills and evolve stand side by side from the row's start whichever of them the card shows: a card without
