@@ -81,14 +81,14 @@ std::vector<Node*> collect(const std::vector<Node*>& roots, const std::function<
 }
 
 std::vector<Node*> match(const std::vector<Node*>& roots, std::string_view word) {
-    const bool quoted = word.size() >= 2 && word.starts_with('"') && word.ends_with('"');
-    const std::string_view wanted = quoted ? word.substr(1, word.size() - 2) : word;
-    auto found = collect(roots, [&](Node* node) { return quoted ? textOf(node) == wanted : nameOf(node) == wanted; });
+    const std::optional<std::string_view> text = quoted(word);
+    const std::string_view wanted = text.value_or(word);
+    auto found = collect(roots, [&](Node* node) { return text ? textOf(node) == wanted : nameOf(node) == wanted; });
     if (!found.empty()) {
         return found;
     }
     return collect(roots, [&](Node* node) {
-        return quoted ? textOf(node).value_or("").find(wanted) != std::string::npos : classOf(node) == wanted;
+        return text ? textOf(node).value_or("").find(wanted) != std::string::npos : classOf(node) == wanted;
     });
 }
 
@@ -103,6 +103,13 @@ std::vector<Node*> matchIndexed(const std::vector<Node*>& roots, std::string_vie
 }
 
 }  // namespace
+
+std::optional<std::string_view> quoted(std::string_view word) {
+    if (word.size() < 2 || !word.starts_with('"') || !word.ends_with('"')) {
+        return std::nullopt;
+    }
+    return word.substr(1, word.size() - 2);
+}
 
 void addNamer(std::function<std::string(Node*)> namer) {
     namers().push_back(std::move(namer));

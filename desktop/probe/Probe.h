@@ -26,6 +26,10 @@ namespace desktop::probe {
 /// host may add one, as the game's item cells do.
 void addNamer(std::function<std::string(engine::Node*)> namer);
 
+/// The words of a text as a target or a replay's step writes it, in double quotes, without them; nothing for a word
+/// that is not quoted, such as a name.
+std::optional<std::string_view> quoted(std::string_view word);
+
 /// The matches of the target, in drawing order.
 std::vector<engine::Node*> findAll(std::string_view target);
 /// Null when nothing matches.

@@ -153,12 +153,6 @@ private:
     uint32_t secondsLeft_ = 0;
 };
 
-/// A name as a replay writes a text, in double quotes where it holds a space, or bare.
-std::string unquoted(const std::string& word) {
-    const bool quoted = word.size() >= 2 && word.starts_with('"') && word.ends_with('"');
-    return quoted ? word.substr(1, word.size() - 2) : word;
-}
-
 /// Where a tap lands on the ground at that point of the map; nothing while no map is shown.
 std::optional<Point> groundAt(Point mapPoint) {
     // The unit that takes taps on the open map reads a touch in its own space, which is the map's.
@@ -514,7 +508,9 @@ void Replay::server(const Step& step) {
     if (stroll != kWords.end()) {
         strollerWord(stroll->second, word(step, 1), word(step, 2));
     } else if (what == "end") {
-        saleEndWord(unquoted(word(step, 1)), word(step, 2));
+        // A name as a replay writes a text, in double quotes where it holds a space, or bare.
+        const std::string& name = word(step, 1);
+        saleEndWord(std::string(probe::quoted(name).value_or(name)), word(step, 2));
     } else if (kill(pid, what == "freeze" ? SIGSTOP : SIGCONT) != 0) {
         throw Failure("the sample server cannot be reached");
     }
