@@ -817,6 +817,20 @@ TEST_F(LoginSceneTest, ARoleIsMadeWithATypedNameWhenNoNameIsProposed) {
     server.expect(0x2000);
 }
 
+// The phone form's warning tells of a number that is wrong: it goes once the number typed is right.
+TEST_F(LoginSceneTest, ThePhoneFormsWarningGoesOnceTheNumberTypedIsRight) {
+    saveLogin();
+    start();
+    choose("aqzx");
+    choose("hdo/b2");
+    type("sr0", "annette");
+    type("sr1", "secret1x");
+    type("sr2", "55");
+    EXPECT_EQ(warning(), "That is not a phone number.");
+    type("sr2", "51234");
+    EXPECT_EQ(warning(), "");
+}
+
 TEST_F(LoginSceneTest, ThePasswordIsChangedAndAPhoneBoundFromTheSecurityPanel) {
     saveLogin();
     start();
