@@ -817,6 +817,48 @@ TEST_F(LoginSceneTest, ARoleIsMadeWithATypedNameWhenNoNameIsProposed) {
     server.expect(0x2000);
 }
 
+// The account service's refusal is the line of the form or page that asked, and goes with it; its word that the
+// password has changed stays as the form that asked closes.
+TEST_F(LoginSceneTest, TheServicesRefusalGoesWithTheFormThatAskedAndItsWordOfAChangeStays) {
+    saveLogin();
+    start();
+    choose("aqzx");
+    choose("hdo/b1");
+    type("sr0", "annette");
+    type("sr1", "secret1");
+    type("sr2", "secret2");
+    choose("ModifyPassword/b1");
+    answer(3, "<status>2</status><message>Wrong password</message>");
+    EXPECT_EQ(warning(), "Wrong password");
+    ASSERT_TRUE(sees("ModifyPassword"));
+    choose("ModifyPassword/close");
+    settle();
+    EXPECT_EQ(warning(), "");
+
+    choose("hdo/b1");
+    type("sr0", "annette");
+    type("sr1", "secret1");
+    type("sr2", "secret2");
+    choose("ModifyPassword/b1");
+    answer(3, "<status>1</status><message>Your password has been changed.</message>");
+    settle();
+    EXPECT_FALSE(sees("ModifyPassword"));
+    EXPECT_EQ(warning(), "Your password has been changed.");
+}
+
+// A new account refused: the box stays with the line, which goes as the box closes.
+TEST_F(LoginSceneTest, TheServicesRefusalOfANewAccountGoesWithItsBox) {
+    start();
+    type("RegistInput/sr", "annette");
+    type("RegistInput/sr1", "secret1");
+    choose("RegistInput/b2");
+    answer(1, "<status>2</status><message>That account exists</message>");
+    EXPECT_EQ(warning(), "That account exists");
+    node<LoginWindow>("RegistInput")->setClosedNoAppear();
+    settle();
+    EXPECT_EQ(warning(), "");
+}
+
 // The phone form's warning tells of a number that is wrong: it goes once the number typed is right.
 TEST_F(LoginSceneTest, ThePhoneFormsWarningGoesOnceTheNumberTypedIsRight) {
     saveLogin();
