@@ -28,6 +28,9 @@ bool passes(const engine::Node& form, const std::string& text, const Complaints&
     const InputCheck check = Checker::checkInput(text);
     const std::string badLength = TextId{TextTable::Login, complaints.badLength}.format(
         static_cast<int>(Checker::kMin), static_cast<int>(Checker::kMax));
+    if (check != kInputOk && MyInputChecker::isQuiet()) {
+        return false;
+    }
     if (check == kInputBadLength) {
         warnAbout(form, badLength);
     } else if (check != kInputOk) {

@@ -13,6 +13,7 @@
 #include "Classes/update/cache/MyResourceManager.h"
 #include "desktop/probe/Probe.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "tests/Classes/login/AccountServiceTest.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/game/LetterSizes.h"
@@ -823,24 +824,22 @@ TEST_F(LoginSceneTest, TheServicesRefusalGoesWithTheFormThatAskedAndItsWordOfACh
     saveLogin();
     start();
     choose("aqzx");
-    choose("hdo/b1");
-    type("sr0", "annette");
-    type("sr1", "secret1");
-    type("sr2", "secret2");
-    choose("ModifyPassword/b1");
-    answer(3, "<status>2</status><message>Wrong password</message>");
+    const auto askForTheChange = [&](const std::string& answered) {
+        choose("hdo/b1");
+        type("sr0", "annette");
+        type("sr1", "secret1");
+        type("sr2", "secret2");
+        choose("ModifyPassword/b1");
+        answer(3, answered);
+    };
+    askForTheChange("<status>2</status><message>Wrong password</message>");
     EXPECT_EQ(warning(), "Wrong password");
     ASSERT_TRUE(sees("ModifyPassword"));
     choose("ModifyPassword/close");
     settle();
     EXPECT_EQ(warning(), "");
 
-    choose("hdo/b1");
-    type("sr0", "annette");
-    type("sr1", "secret1");
-    type("sr2", "secret2");
-    choose("ModifyPassword/b1");
-    answer(3, "<status>1</status><message>Your password has been changed.</message>");
+    askForTheChange("<status>1</status><message>Your password has been changed.</message>");
     settle();
     EXPECT_FALSE(sees("ModifyPassword"));
     EXPECT_EQ(warning(), "Your password has been changed.");
@@ -867,10 +866,14 @@ TEST_F(LoginSceneTest, ThePhoneFormsWarningGoesOnceTheNumberTypedIsRight) {
     choose("hdo/b2");
     type("sr0", "annette");
     type("sr1", "secret1x");
-    type("sr2", "55");
+    tap("sr2");
     EXPECT_EQ(warning(), "That is not a phone number.");
-    type("sr2", "51234");
-    EXPECT_EQ(warning(), "");
+    engine::host::insertText("55");
+    pass(0.1f);
+    EXPECT_EQ(warning(), "That is not a phone number.") << "a number still too short is not yet right";
+    engine::host::insertText("51234");
+    pass(0.1f);
+    EXPECT_EQ(warning(), "") << "the number typed is right before the keyboard goes";
 }
 
 TEST_F(LoginSceneTest, ThePasswordIsChangedAndAPhoneBoundFromTheSecurityPanel) {
