@@ -206,6 +206,10 @@ uint64_t ItemDetaiFuction::heroId() {
     return User::getInstance() ? User::getInstance()->getUnitId() : 0;
 }
 
+const engine::Node* ItemDetaiFuction::askingNode() const {
+    return popup_.get();
+}
+
 void ItemDetaiFuction::request(NormalNetMsg* message) {
     NewSendHandler::sendNetMsg(message, this, true, true);
 }

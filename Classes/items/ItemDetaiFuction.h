@@ -94,6 +94,8 @@ public:
     void detachWithIME(vl::UICompoment* field) override;
 
     void onReceived(NormalNetMsg* message) override;
+    /// The detail that owns it: the server's refusal of what a button asked goes with the detail.
+    const engine::Node* askingNode() const override;
 
 private:
     static constexpr const char* kUsePanel = "wupin/ui_shiyong.gui.xml";

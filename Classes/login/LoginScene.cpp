@@ -113,6 +113,24 @@ engine::Node* LoginScene::addPageLayer(int zOrder) {
     return layer;
 }
 
+const engine::Node* LoginScene::pageInFront() const {
+    const auto lastWindowIn = [](const engine::Node* holder) -> const engine::Node* {
+        if (holder == nullptr) {
+            return nullptr;
+        }
+        const auto& children = holder->getChildren();
+        const auto shown = std::find_if(children.rbegin(), children.rend(), [](const auto& child) {
+            return child->isVisible() && dynamic_cast<const MenuController*>(child.get()) != nullptr;
+        });
+        return shown == children.rend() ? nullptr : shown->get();
+    };
+    const engine::Node* page = lastWindowIn(showsABoxInFront() ? frontLayer_ : backLayer_);
+    for (const engine::Node* form = lastWindowIn(page); form != nullptr; form = lastWindowIn(form)) {
+        page = form;
+    }
+    return page;
+}
+
 bool LoginScene::showsABoxInFront() const {
     return frontLayer_ &&
            std::ranges::any_of(frontLayer_->getChildren(), [](const auto& box) { return box->isVisible(); });

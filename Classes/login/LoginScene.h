@@ -28,6 +28,8 @@ public:
     ~LoginScene() override;
 
     LoginProcessListenerBase* get() override { return listener_.get(); }
+    /// The box in front, else the page behind, or the form that either shows over itself.
+    const engine::Node* pageInFront() const override;
     /// The page comes in the next tick, and so never inside the touch or the reply that asked for it.
     void openUI(int kind);
     /// Whether a box, such as that of a new account, stands in front of the page behind it.

@@ -133,6 +133,47 @@ class WindowWarningsTest(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertTrue(any("LanternUI::light" in line and "raises no plain warning" in line for line in said))
 
+    def test_a_request_shown_refused_whose_listener_is_no_node_and_that_names_no_window_is_found(self):
+        hub = """
+void LanternHub::send(NormalNetMsg* message, bool wait) {
+    NewSendHandler::sendNetMsg(message, this, wait, true);
+}
+void LanternHub::sendFor(NormalNetMsg* message, const engine::Node* window) {
+    NewSendHandler::sendNetMsg(message, this, true, true, window);
+}
+void LanternHub::sendQuietly(NormalNetMsg* message) {
+    NewSendHandler::sendNetMsg(message, this, true, false);
+}
+void LanternBook::send(NormalNetMsg* message) {
+    NewSendHandler::sendNetMsg(message, this, true, true);
+}
+void LanternUI::light() {
+    NewSendHandler::sendNetMsg(new LanternLightNetMsg(id_), this, true, true);
+}
+void LanternUI::hang() {
+    NewSendHandler::sendNetMsg(new LanternHangNetMsg(id_), nullptr, true, true);
+}
+void LanternShelf::fill(NetMsgListener* listener) {
+    NewSendHandler::sendNetMsg(new LanternFillNetMsg, listener, true, true);
+}
+"""
+        headers = (
+            _HEADERS
+            + "class VLFormBase : public engine::Node {};\n"
+            + "class LanternBook : public NetMsgListener {\n    const engine::Node* askingNode() const override;\n};\n"
+        )
+        nodes = window_warnings._derived(window_warnings._class_tree([headers])[0], window_warnings.NODE)
+        naming = window_warnings.naming_classes([headers])
+        self.assertEqual(
+            window_warnings.nameless_in_code(hub, nodes, naming),
+            [("LanternHub::send", window_warnings.NAMELESS), ("LanternUI::hang", window_warnings.NAMELESS)],
+        )
+
+        files = {"Classes/lanterns/LanternUI.h": headers, "Classes/lanterns/LanternHub.cpp": hub}
+        status, said = tools_under_test.check_tree(window_warnings, files, {})
+        self.assertEqual(status, 1)
+        self.assertEqual(len([line for line in said if "names no window" in line]), 2, said)
+
     def test_the_game_passes(self):
         tools_under_test.assert_the_game_passes(self, window_warnings)
 

@@ -1,5 +1,6 @@
 #include "Classes/gameui/util/InputChecker.h"
 
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/dialogs/Warning.h"
 
 namespace velora {
@@ -21,14 +22,24 @@ constexpr Complaints kPasswordComplaints{4, 5, 6};
 constexpr Complaints kPhoneComplaints{12, 12, 12};
 
 /// A text of a wrong length names the least and the most that the check takes, so that each form tells its own.
+/// A text that has become right takes away the line that told it was wrong: it no longer is.
 template <class Checker>
 bool passes(const engine::Node& form, const std::string& text, const Complaints& complaints) {
     const InputCheck check = Checker::checkInput(text);
+    const std::string badLength = TextId{TextTable::Login, complaints.badLength}.format(
+        static_cast<int>(Checker::kMin), static_cast<int>(Checker::kMax));
+    if (check != kInputOk && MyInputChecker::isQuiet()) {
+        return false;
+    }
     if (check == kInputBadLength) {
-        warnAbout(form, TextId{TextTable::Login, complaints.badLength}.format(static_cast<int>(Checker::kMin),
-                                                                              static_cast<int>(Checker::kMax)));
+        warnAbout(form, badLength);
     } else if (check != kInputOk) {
         warnAbout(form, TextId{TextTable::Login, check == kInputEmpty ? complaints.empty : complaints.badCharacter});
+    } else if (TopMessage* overlay = TopMessage::existing()) {
+        for (const std::string& complaint : {TextId{TextTable::Login, complaints.empty}.text(), badLength,
+                                             TextId{TextTable::Login, complaints.badCharacter}.text()}) {
+            overlay->withdrawWarning(complaint);
+        }
     }
     return check == kInputOk;
 }

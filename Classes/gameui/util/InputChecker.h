@@ -68,6 +68,20 @@ public:
     static bool checkIsNewAccountOk(const engine::Node& form, const std::string& text);
     static bool checkIsPasswordOk(const engine::Node& form, const std::string& text);
     static bool checkIsMobilePhoneOk(const engine::Node& form, const std::string& text);
+
+    /// While one lives, the checks warn of nothing wrong: they only take away the complaint about a text that has
+    /// become right, as a form does while its text is typed.
+    class Quietly {
+    public:
+        Quietly() { ++quiet_; }
+        ~Quietly() { --quiet_; }
+        Quietly(const Quietly&) = delete;
+        Quietly& operator=(const Quietly&) = delete;
+    };
+    static bool isQuiet() { return quiet_ > 0; }
+
+private:
+    static inline int quiet_ = 0;
 };
 
 }  // namespace velora

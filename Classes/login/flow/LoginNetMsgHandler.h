@@ -48,6 +48,8 @@ private:
     void setNetWaiting(uint16_t type);
     void sendNormalNetMsg(NormalNetMsg* message);
     void packageError(const std::string& text);
+    /// The page or form that asked what the service answers now.
+    const engine::Node* pageInFront() const;
     void failLogin();
 
     void onServerSelected(NetMsgSelectServer& reply);

@@ -19,21 +19,30 @@ constexpr int kOwnLoginType = 0;
 constexpr TextId kUnreadReply{TextTable::LoadingRes, 16};
 constexpr TextId kNotSent{TextTable::Login, 26};
 
-/// The service's reason for a failed step, or, when the reply gave none, that it could not be had.
-void warnOfFailure(const std::string& message) {
-    warn(message.empty() ? kUnreadReply.text() : message);
+/// The service's refusal of what `page` asked, the page or form in front, is that page's line, which goes with it: it
+/// tells of nothing on the page that the player goes on to. None of these refusals changes the page.
+void warnOfRefusal(const std::string& text, const engine::Node* page) {
+    page ? warnAbout(*page, text) : warn(text);
 }
 
-void showMessageOf(const HttpResponsetPacket* packet) {
-    warn(ServiceReply(packet).text("message"));
+/// The service's reason for a failed step, or, when the reply gave none, that it could not be had.
+void warnOfFailure(const std::string& message, const engine::Node* page) {
+    warnOfRefusal(message.empty() ? kUnreadReply.text() : message, page);
+}
+
+/// The service's word on what `page` asked. A success stays its time: it closes the form that asked, as "Your password
+/// has been changed.", or opens the next, in the tick after the reply, and the line tells of what is done.
+void showMessageOf(const HttpResponsetPacket* packet, const engine::Node* page) {
+    const ServiceReply reply(packet);
+    reply.succeeded() ? warn(reply.text("message")) : warnOfRefusal(reply.text("message"), page);
 }
 
 /// The service has sent a code to the player's phone.
-void askForCode(const HttpResponsetPacket* packet, LoginPage form) {
+void askForCode(const HttpResponsetPacket* packet, LoginPage form, const engine::Node* page) {
     if (ServiceReply(packet).succeeded()) {
         NotificationOpenLoginUI::create(form)->post();
     }
-    showMessageOf(packet);
+    showMessageOf(packet, page);
 }
 
 }  // namespace
@@ -60,7 +69,7 @@ void LoginNetMsgHandler::reqRegsiter() {
                                                             build.getPlatform(), vl::PlatformHelper::getDeviceUUID())) {
         setNetWaiting(kHttpRegister);
     } else {
-        warn(kNotSent);
+        warnOfRefusal(kNotSent.text(), pageInFront());
     }
 }
 
@@ -70,6 +79,10 @@ void LoginNetMsgHandler::reqFastRegist() {
     HttpServiceController::getInstance()->fastRegister(build.getAppid(), build.getChannelId(), kOwnLoginType,
                                                        build.getPlatform(), vl::PlatformHelper::getDeviceUUID(),
                                                        build.getUpdateVer());
+}
+
+const engine::Node* LoginNetMsgHandler::pageInFront() const {
+    return getter_ ? getter_->pageInFront() : nullptr;
 }
 
 void LoginNetMsgHandler::onReceiveHTTP(const HttpResponsetPacket* packet) {
@@ -91,7 +104,7 @@ void LoginNetMsgHandler::onReceiveHTTP(const HttpResponsetPacket* packet) {
 }
 
 void LoginNetMsgHandler::packageError(const std::string& text) {
-    warnOfFailure(text);
+    warnOfFailure(text, pageInFront());
     tell(&LoginProcessListenerBase::onFastLoginFailed);
 }
 
@@ -113,7 +126,7 @@ void LoginNetMsgHandler::parseLoginResult(const HttpResponsetPacket* packet) {
 
 void LoginNetMsgHandler::parseRegistPacket(const HttpResponsetPacket* packet) {
     if (std::string message; !RegisterResultParserFactory::create()->parse(packet, message)) {
-        warnOfFailure(message);
+        warnOfFailure(message, pageInFront());
         return;
     }
     accountData().saveToLocal(LastLoginSavedData::kCredentials);
@@ -148,27 +161,27 @@ void LoginNetMsgHandler::parseModifyPswd(const HttpResponsetPacket* packet) {
         }
         NotificationCloseLoginUI::create(kModifyPasswordPage)->post();
     }
-    showMessageOf(packet);
+    showMessageOf(packet, pageInFront());
 }
 
 void LoginNetMsgHandler::parseFetchPswd(const HttpResponsetPacket* packet) {
-    showMessageOf(packet);
+    showMessageOf(packet, pageInFront());
 }
 
 void LoginNetMsgHandler::parseBindMobileCode(const HttpResponsetPacket* packet) {
-    askForCode(packet, kBindCodePage);
+    askForCode(packet, kBindCodePage, pageInFront());
 }
 
 void LoginNetMsgHandler::parseBindMobileConfirm(const HttpResponsetPacket* packet) {
-    showMessageOf(packet);
+    showMessageOf(packet, pageInFront());
 }
 
 void LoginNetMsgHandler::parseDeBindMobileCode(const HttpResponsetPacket* packet) {
-    askForCode(packet, kUnbindCodePage);
+    askForCode(packet, kUnbindCodePage, pageInFront());
 }
 
 void LoginNetMsgHandler::parseDeBindMobileConfirm(const HttpResponsetPacket* packet) {
-    showMessageOf(packet);
+    showMessageOf(packet, pageInFront());
 }
 
 }  // namespace velora

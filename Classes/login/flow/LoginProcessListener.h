@@ -5,6 +5,10 @@
 
 #include "Classes/login/sdk/SdkBridges.h"
 
+namespace engine {
+class Node;
+}
+
 namespace velora {
 
 /// Decides what happens at each point of the login road. The pages and the protocol handler tell it what has happened,
@@ -62,6 +66,8 @@ public:
     virtual ~LoginProcessListenerGetter() = default;
     /// May be null.
     virtual LoginProcessListenerBase* get() = 0;
+    /// The page or form that the player works in now, which asked what is being answered; null where none shows.
+    virtual const engine::Node* pageInFront() const { return nullptr; }
 };
 
 /// Calls an operation of the current listener, if there is one.

@@ -34,6 +34,25 @@ HttpServiceController& service() {
 
 }  // namespace
 
+bool AccountSafeForm::initSelf(int rows) {
+    if (!SimpleInputUI::initSelf(rows)) {
+        return false;
+    }
+    typed_.assign(static_cast<size_t>(rowCount()), "");
+    schedule(&AccountSafeForm::followTyping);
+    return true;
+}
+
+void AccountSafeForm::followTyping() {
+    for (int row = 0; row < rowCount(); ++row) {
+        if (std::string text = getRowText(row); text != typed_[static_cast<size_t>(row)]) {
+            typed_[static_cast<size_t>(row)] = std::move(text);
+            const MyInputChecker::Quietly quietly;
+            checks_[static_cast<size_t>(row)](*this, typed_[static_cast<size_t>(row)]);
+        }
+    }
+}
+
 bool AccountSafeForm::checkOneInput(vl::UICompoment* input) {
     const int row = input->getTag();
     return row >= 0 && row < rowCount() && checkRow(row);

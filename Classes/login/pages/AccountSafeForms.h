@@ -16,6 +16,7 @@ struct AccountSafeData;
 /// A form that checks its rows, keeps them in the account safe data and sends one request to the account service.
 class AccountSafeForm : public SimpleInputUI {
 public:
+    bool initSelf(int rows) override;
     bool ok() override;
 
 protected:
@@ -41,7 +42,10 @@ protected:
 
 private:
     int rowCount() const { return static_cast<int>(checks_.size()); }
+    /// As a row's text is typed, a complaint about it goes once it is right; nothing new is said while it is not.
+    void followTyping();
 
+    std::vector<std::string> typed_;
     const char* layout_;
     HttpDataType request_;
     std::vector<Check> checks_;

@@ -127,7 +127,7 @@ void ShopMainUI::showVipLvInfo(int level) {
 
 void ShopMainUI::buyTryOn() {
     if (tryOn_ && tryOn_->getTotalNum() >= 1) {
-        NewSendHandler::sendNetMsg(new ShopBuyTryOnNetMsg(tryOn_->getTotalId()), nullptr, true, true);
+        NewSendHandler::sendNetMsg(new ShopBuyTryOnNetMsg(tryOn_->getTotalId()), nullptr, true, true, this);
     }
 }
 

@@ -408,6 +408,19 @@ TEST_F(ItemDetailTest, OnlyAValuableItemIsAskedAboutAndFashionGoesSingly) {
     server.expect(0x6805, Wire().u16(3).u64(70).u16(1));
 }
 
+// The detail's buttons ask for the detail: a refused put-on is the detail's line, which goes as it closes.
+TEST_F(ItemDetailTest, TheServersRefusalOfAButtonsRequestGoesWithTheDetail) {
+    ItemDetail* shown = openDetail({{"but1", kItemBtnEquip}});
+    tap("but1");
+    server.expect(0x2802);
+    server.refuse(0x2803, "Too low a level");
+    settle();
+    EXPECT_EQ(warning(), "Too low a level");
+    shown->setClosedNoAppear();
+    settle();
+    EXPECT_EQ(warning(), "");
+}
+
 TEST_F(ItemDetailTest, TheQuantityToUseStaysWithinTheStack) {
     openDetail({{"but1", kItemBtnUse}, {"but7", kItemBtnUseAll}});
     EXPECT_FALSE(sees("but7"));

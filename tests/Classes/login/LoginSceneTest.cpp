@@ -13,6 +13,7 @@
 #include "Classes/update/cache/MyResourceManager.h"
 #include "desktop/probe/Probe.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "tests/Classes/login/AccountServiceTest.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/game/LetterSizes.h"
@@ -815,6 +816,64 @@ TEST_F(LoginSceneTest, ARoleIsMadeWithATypedNameWhenNoNameIsProposed) {
     type("sr", "Eliana");
     choose("b1");
     server.expect(0x2000);
+}
+
+// The account service's refusal is the line of the form or page that asked, and goes with it; its word that the
+// password has changed stays as the form that asked closes.
+TEST_F(LoginSceneTest, TheServicesRefusalGoesWithTheFormThatAskedAndItsWordOfAChangeStays) {
+    saveLogin();
+    start();
+    choose("aqzx");
+    const auto askForTheChange = [&](const std::string& answered) {
+        choose("hdo/b1");
+        type("sr0", "annette");
+        type("sr1", "secret1");
+        type("sr2", "secret2");
+        choose("ModifyPassword/b1");
+        answer(3, answered);
+    };
+    askForTheChange("<status>2</status><message>Wrong password</message>");
+    EXPECT_EQ(warning(), "Wrong password");
+    ASSERT_TRUE(sees("ModifyPassword"));
+    choose("ModifyPassword/close");
+    settle();
+    EXPECT_EQ(warning(), "");
+
+    askForTheChange("<status>1</status><message>Your password has been changed.</message>");
+    settle();
+    EXPECT_FALSE(sees("ModifyPassword"));
+    EXPECT_EQ(warning(), "Your password has been changed.");
+}
+
+// A new account refused: the box stays with the line, which goes as the box closes.
+TEST_F(LoginSceneTest, TheServicesRefusalOfANewAccountGoesWithItsBox) {
+    start();
+    type("RegistInput/sr", "annette");
+    type("RegistInput/sr1", "secret1");
+    choose("RegistInput/b2");
+    answer(1, "<status>2</status><message>That account exists</message>");
+    EXPECT_EQ(warning(), "That account exists");
+    node<LoginWindow>("RegistInput")->setClosedNoAppear();
+    settle();
+    EXPECT_EQ(warning(), "");
+}
+
+// The phone form's warning tells of a number that is wrong: it goes once the number typed is right.
+TEST_F(LoginSceneTest, ThePhoneFormsWarningGoesOnceTheNumberTypedIsRight) {
+    saveLogin();
+    start();
+    choose("aqzx");
+    choose("hdo/b2");
+    type("sr0", "annette");
+    type("sr1", "secret1x");
+    tap("sr2");
+    EXPECT_EQ(warning(), "That is not a phone number.");
+    engine::host::insertText("55");
+    pass(0.1f);
+    EXPECT_EQ(warning(), "That is not a phone number.") << "a number still too short is not yet right";
+    engine::host::insertText("51234");
+    pass(0.1f);
+    EXPECT_EQ(warning(), "") << "the number typed is right before the keyboard goes";
 }
 
 TEST_F(LoginSceneTest, ThePasswordIsChangedAndAPhoneBoundFromTheSecurityPanel) {

@@ -760,6 +760,22 @@ TEST_F(MallTest, TheConfirmationForAllTriedOnOffersCentresAShortRowAndBreaksAfte
     }
 }
 
+// Buying what is tried on is the mall's question: its refusal is the mall's line, which goes as the mall closes.
+TEST_F(MallTest, TheServersRefusalOfWhatIsTriedOnGoesWithTheMall) {
+    ShopMainUI* mall = openMall({});
+    mall->tryOn(nullptr, offer(1, {{4, 1}}, 10).get());
+    mall->buyTryOnQuery();
+    settle();
+    tap("PopUpUI/but1");
+    server.expect(0x4E0A, Wire().u16(1).u16(1));
+    server.refuse(0x4E0B, "Not enough diamonds");
+    settle();
+    EXPECT_EQ(warning(), "Not enough diamonds");
+    mall->setClosedNoAppear();
+    settle();
+    EXPECT_EQ(warning(), "");
+}
+
 TEST_F(MallTest, BuyingWhatIsTriedOnAsksOnlyForTheHighestVipLevelWhenThePlayerLacksIt) {
     ShopMainUI* mall = openMall({});
     mall->tryOn(nullptr, offer(1, {{3, 1}}, 10, 0).get());
