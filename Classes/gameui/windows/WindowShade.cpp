@@ -30,14 +30,15 @@ WindowShade* WindowShade::layUnder(engine::Node& window, uint8_t alpha, int zOrd
 
 namespace {
 
-/// The shades in the scene, in no order: each asks whether another lies in front of it.
+/// The shades in the scene, in no order: each asks whether another lies in front of it. Never freed, since a shade
+/// may leave the scene as the process ends, after the static objects have gone.
 std::vector<WindowShade*>& shadesInTheScene() {
-    static std::vector<WindowShade*> shades = [] {
-        std::vector<WindowShade*> some;
-        some.reserve(16);
+    static auto* const shades = [] {
+        auto* some = new std::vector<WindowShade*>;
+        some->reserve(16);
         return some;
     }();
-    return shades;
+    return *shades;
 }
 
 /// The screen in the window's space; false while the window is shrunk to nothing, as on the frame in which it starts
