@@ -67,6 +67,8 @@ public:
     void autoBlockTouch(bool block) { autoBlock_ = block; }
     void autoRemoveBlockTouch(bool remove) { autoRemoveBlock_ = remove; }
 
+    /// How long the closing run takes.
+    float removeSeconds() const { return removeTime_; }
     /// They end with the listener's `appearDone` and `uiRemoved`.
     virtual void runAppearAnimation();
     virtual void runRemoveAnimation();

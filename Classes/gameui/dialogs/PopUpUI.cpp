@@ -193,6 +193,7 @@ void PopUpUI::doClose() {
         return;
     }
     if (appear_) {
+        WindowShade::fadeAsItCloses(*this, appear_->removeSeconds());
         appear_->runRemoveAnimation();
     } else {
         uiRemoved(nullptr);

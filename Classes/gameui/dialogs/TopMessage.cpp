@@ -14,6 +14,7 @@
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/Log.h"
@@ -156,6 +157,9 @@ TopMessage::TopMessage() : thisSize_(UEEditDecode::getRealUsedScreenSize()) {
     spinnerCover_->setPosition(UEEditDecode::getRealZeroPositon());
     spinnerCover_->setVisible(false);
     addChild(spinnerCover_);
+    // The wait dims the screen with the windows' shade, which it lays over them all: one shade at a time, so that a
+    // window's own under the spinner does not make the screen darker still.
+    WindowShade::layUnder(*spinnerCover_);
 
     spinnerLayer_ = SceneBuilderBaseLayer::create();
     spinnerLayer_->loadFile(kSpinnerFile, thisSize_);

@@ -97,6 +97,10 @@ void MenuController::setClosed() {
     if (std::exchange(leaving_, true)) {
         return;
     }
+    if (appear_) {
+        // Asked while the window still takes the touches, by which its shade lies.
+        WindowShade::fadeAsItCloses(*this, appear_->removeSeconds());
+    }
     setEnableChildren(false);
     if (appear_) {
         appear_->runRemoveAnimation();

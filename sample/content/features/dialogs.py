@@ -95,12 +95,10 @@ SPINNER = draw.layers(
     draw.glow(72, "black"),
     draw.masked(draw.ring(56, 6, GOLD), draw.gradient(56, "white", "black", "black").convert("L")),
 )
-# While the game waits for the server the whole screen dims and the ring turns in a panel of its own under a word, so that nobody takes it for a ring on the ground under the hero, whom the camera keeps at the centre.
+# While the game waits for the server the whole screen dims (the game lays the shade) and the ring turns in a panel of its own under a word, so that nobody takes it for a ring on the ground under the hero, whom the camera keeps at the centre.
 WAIT_PANEL = draw.faded(draw.fill(draw.box_mask((220, 150), 12), "#0c0806"), 0.9)
 builder.scene(
     "loading",
-    # A shade wide enough for any screen the host opens.
-    builder.sprite(image=draw.blank((16, 16), (0, 0, 0, 120)), position=builder.CENTRE, scale=(256, 256)),
     builder.sprite(image=WAIT_PANEL, position=builder.CENTRE),
     builder.sprite(id="ring", image=SPINNER, position=("50%", "50%-18")),
     builder.label(text="Please wait", fontSize=22, color=GOLD, position=("50%", "50%+46")),

@@ -33,6 +33,7 @@ public:
     using MenuController::appearWith;
     using MenuController::confirm;
     using MenuController::fillList;
+    using MenuController::growFrom;
     using MenuController::growFromTouch;
     using MenuController::request;
     using MenuController::requestAndLeave;
@@ -161,6 +162,112 @@ TEST_F(WindowTest, AWindowThatTakesEveryTouchDimsTheScreenOnceAlsoWhenItChangesI
     settle();
     EXPECT_EQ(lyingShades(*window), 1) << "its own shade in place of the one laid for its layout";
     EXPECT_EQ(pixel(beside), dimmed);
+}
+
+/// A point at the screen's left edge, beside any window and the spinner's panel.
+Point besideTheWindows() {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    return {screen.getMinX() + 4, screen.getMidY()};
+}
+
+const WindowShade* shadeOf(const engine::Node& window) {
+    for (const engine::Ref<engine::Node>& child : window.getChildren()) {
+        if (const auto* shade = dynamic_cast<const WindowShade*>(child.get())) {
+            return shade;
+        }
+    }
+    return nullptr;
+}
+
+// While the player waits for the server the spinner dims the screen over the window that asked, whether the window's
+// shade is the one of its layout or one that it laid itself: once, as the window alone did, not twice as dark.
+TEST_F(WindowTest, TheSpinnerOverAShadedWindowDimsTheScreenOnce) {
+    layer->addChild(LayerColorScreen::create({255, 255, 255, 255}), -1);
+    for (const bool laidItself : {false, true}) {
+        SCOPED_TRACE(laidItself ? "a shade it laid itself" : "the shade of its layout");
+        TestWindow* window = add(TestWindow::create());
+        if (laidItself) {
+            WindowShade::layUnder(*window);
+        }
+        settle();
+        const uint32_t once = pixel(besideTheWindows());
+        ASSERT_LT(once & 0xFF, 0xC0);
+
+        window->request(new NormalNetMsg(0x7A00, 0x7A01));
+        server.expect(0x7A00);
+        ASSERT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
+        EXPECT_EQ(pixel(besideTheWindows()), once) << "one shade, the spinner's";
+        const WindowShade* own = shadeOf(*window);
+        ASSERT_NE(own, nullptr);
+        EXPECT_FALSE(own->lies()) << "the spinner's lies in front of it";
+
+        server.reply(0x7A01, rig::Wire());
+        settle();
+        EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+        EXPECT_EQ(pixel(besideTheWindows()), once) << "the window's own again";
+        EXPECT_TRUE(own->lies());
+        window->removeFromParent();
+    }
+}
+
+// A window that grows out of a point stands at scale 0 on its first frame, when nothing of it is drawn, its shade
+// neither: the shade says that it lies exactly on the frames on which the screen is dimmed.
+TEST_F(WindowTest, AShadeLiesExactlyOnTheFramesOnWhichItIsDrawnAsItsWindowGrows) {
+    layer->addChild(LayerColorScreen::create({255, 255, 255, 255}), -1);
+    TestWindow* window = add(TestWindow::create());
+    WindowShade::layUnder(*window);
+    window->growFrom({480, 320});
+    const WindowShade* shade = shadeOf(*window);
+    ASSERT_NE(shade, nullptr);
+    ASSERT_EQ(window->getScale(), 0);
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        const bool dimmed = pixel(besideTheWindows()) != 0xFFFFFFu;
+        EXPECT_EQ(shade->lies(), dimmed) << "at scale " << window->getScale();
+        EXPECT_EQ(WindowShade::lyingUnder(*window) != nullptr, dimmed);
+        pass(0.05f);
+    }
+    settle();
+    EXPECT_TRUE(shade->lies());
+    EXPECT_NE(pixel(besideTheWindows()), 0xFFFFFFu);
+}
+
+// A window that shrinks closed keeps its shade while it is seen, fading with it, rather than leave the screen undimmed
+// behind a window still there; over a window behind that takes every touch, whose shade lies once it has gone, it
+// stays whole, and the screen never lightens between the two.
+TEST_F(WindowTest, AClosingWindowsShadeFadesWithItAndStaysWholeOverTheShadeOfOneBehind) {
+    layer->addChild(LayerColorScreen::create({255, 255, 255, 255}), -1);
+    for (const bool oneBehind : {false, true}) {
+        SCOPED_TRACE(oneBehind ? "over a window behind" : "over the world");
+        engine::Weak<TestWindow> behind;
+        if (oneBehind) {
+            behind = add(TestWindow::create());
+        }
+        const engine::Weak<TestWindow> window = add(TestWindow::create());
+        window->growFrom({480, 320});
+        settle();
+        const uint32_t dimmed = pixel(besideTheWindows());
+        ASSERT_LT(dimmed & 0xFF, 0xC0);
+
+        window->setClosed();
+        pass(0.1f);
+        ASSERT_TRUE(window) << "still shrinking";
+        const uint32_t shrinking = pixel(besideTheWindows());
+        if (oneBehind) {
+            EXPECT_EQ(shrinking, dimmed);
+        } else {
+            EXPECT_GT(shrinking & 0xFF, dimmed & 0xFF) << "it fades";
+            EXPECT_LT(shrinking & 0xFF, 0xF0) << "it is still there";
+        }
+        pass(0.1f);
+        EXPECT_GE(pixel(besideTheWindows()) & 0xFF, shrinking & 0xFF);
+        settle();
+        EXPECT_FALSE(window);
+        EXPECT_EQ(pixel(besideTheWindows()), oneBehind ? dimmed : 0xFFFFFFu);
+        if (behind) {
+            behind->removeFromParent();
+        }
+    }
 }
 
 TEST_F(WindowTest, ClosesOnceWhenItHasShrunk) {
