@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/GameMenu.h"
@@ -81,13 +83,7 @@ TEST_F(NpcGreetingTest, TheSheetCutsNoneOfTheHudsControls) {
         }
         return boxes;
     };
-    for (const auto& [width, height] :
-         {std::pair{1280, 720}, std::pair{960, 640}, std::pair{800, 480}, std::pair{2400, 1080}}) {
-        SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
-        engine::host::surfaceResized(width, height);
-        frames(2);
-        const size_t before = hudControls().size();
-        ASSERT_NE(greetingOf(kShop, "Well met. What brings you to me?"), nullptr);
+    const auto expectNoneCut = [&] {
         ASSERT_TRUE(sees("NpcMenu/TapButtonClose"));
         const engine::Rect sheet = velora::screenBoxOf(*node("NpcMenu/TapButtonClose")->getParent());
         for (const engine::Rect& control : hudControls()) {
@@ -101,11 +97,33 @@ TEST_F(NpcGreetingTest, TheSheetCutsNoneOfTheHudsControls) {
                 << "a control of the HUD at " << control.getMinX() << ", " << control.getMinY() << " ("
                 << control.size.width << " x " << control.size.height << ") shows in part beside the sheet";
         }
+    };
+    const auto closeTheWords = [&] {
         tap("TapButtonClose");
         settle();
         EXPECT_FALSE(sees("NpcMenu"));
+    };
+    std::map<int, size_t> shownAt;
+    for (const auto& [width, height] :
+         {std::pair{1280, 720}, std::pair{960, 640}, std::pair{800, 480}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        const size_t before = shownAt[width] = hudControls().size();
+        ASSERT_NE(greetingOf(kShop, "Well met. What brings you to me?"), nullptr);
+        expectNoneCut();
+        closeTheWords();
         EXPECT_EQ(hudControls().size(), before) << "the HUD's controls that the sheet would cut come back";
     }
+
+    // A new size of the screen while the words stand: the sheet and the HUD move, and it judges again.
+    SCOPED_TRACE("from 2400 x 1080 to 960 x 640 while the words stand");
+    ASSERT_NE(greetingOf(kShop, "Well met. What brings you to me?"), nullptr);
+    engine::host::surfaceResized(960, 640);
+    frames(2);
+    expectNoneCut();
+    closeTheWords();
+    EXPECT_EQ(hudControls().size(), shownAt[960]) << "none stays hidden";
 }
 
 }  // namespace
