@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "Classes/battle/controls/TouchWheel.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/support/game/WorldTest.h"
 #include "velorasoft/core/text/StringFormat.h"
@@ -63,6 +69,61 @@ TEST_F(NpcGreetingTest, AnNpcsWordsFillTheRoomThatTheirSheetLeavesThem) {
     EXPECT_LT(left + static_cast<float>(text->getLineWidth()), entry->boundingBox().getMinX())
         << "the words run under the entry's button";
     EXPECT_GT(left + static_cast<float>(text->getLineWidth()), entry->boundingBox().getMinX() * 0.6f);
+}
+
+// The sheet of an NPC's words, at the foot of the screen, meets the joystick and the skill pad differently at each size
+// of the screen: each of the HUD's controls stands clear of it, whole, or lies under it whole, and none shows a part of
+// itself above or beside the sheet's edge, as the top of a skill's button beside the close cross did. Those that it
+// would cut come back as the words close.
+TEST_F(NpcGreetingTest, TheSheetCutsNoneOfTheHudsControls) {
+    const auto hudControls = [] {
+        std::vector<engine::Rect> boxes = velora::controlsBeneath(velora::GameMenu::getGameMenu());
+        if (const velora::TouchWheel* wheel = velora::MainUI::current()->getTouchWheel(); wheel->isVisible()) {
+            boxes.push_back(velora::screenBoxOf(*wheel->getPlayerHelpNode("")));
+        }
+        return boxes;
+    };
+    const auto expectNoneCut = [&] {
+        ASSERT_TRUE(sees("NpcMenu/TapButtonClose"));
+        const engine::Rect sheet = velora::screenBoxOf(*node("NpcMenu/TapButtonClose")->getParent());
+        for (const engine::Rect& control : hudControls()) {
+            // A box's corner past the sheet's edge by the slack of its round picture cuts nothing.
+            constexpr float kSlack = 8;
+            const engine::Rect under = control.intersection(sheet);
+            const bool apart = under.size.width <= kSlack || under.size.height <= kSlack;
+            const bool covered =
+                under.size.width >= control.size.width - kSlack && under.size.height >= control.size.height - kSlack;
+            EXPECT_TRUE(apart || covered)
+                << "a control of the HUD at " << control.getMinX() << ", " << control.getMinY() << " ("
+                << control.size.width << " x " << control.size.height << ") shows in part beside the sheet";
+        }
+    };
+    const auto closeTheWords = [&] {
+        tap("TapButtonClose");
+        settle();
+        EXPECT_FALSE(sees("NpcMenu"));
+    };
+    std::map<int, size_t> shownAt;
+    for (const auto& [width, height] :
+         {std::pair{1280, 720}, std::pair{960, 640}, std::pair{800, 480}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(vl::stringFormat("{0%d} x {1%d}", width, height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        const size_t before = shownAt[width] = hudControls().size();
+        ASSERT_NE(greetingOf(kShop, "Well met. What brings you to me?"), nullptr);
+        expectNoneCut();
+        closeTheWords();
+        EXPECT_EQ(hudControls().size(), before) << "the HUD's controls that the sheet would cut come back";
+    }
+
+    // A new size of the screen while the words stand: the sheet and the HUD move, and it judges again.
+    SCOPED_TRACE("from 2400 x 1080 to 960 x 640 while the words stand");
+    ASSERT_NE(greetingOf(kShop, "Well met. What brings you to me?"), nullptr);
+    engine::host::surfaceResized(960, 640);
+    frames(2);
+    expectNoneCut();
+    closeTheWords();
+    EXPECT_EQ(hudControls().size(), shownAt[960]) << "none stays hidden";
 }
 
 }  // namespace

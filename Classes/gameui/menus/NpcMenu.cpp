@@ -7,11 +7,13 @@
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/guild/LegionFortress.h"
 #include "Classes/guild/LegionShopUI.h"
@@ -23,6 +25,8 @@
 #include "Classes/units/kinds/Npc.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/input/Touch.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/services/NotificationCenter.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
 #include "ui/components/SeeThroughSprite.h"
@@ -47,6 +51,7 @@ constexpr const char* kSlotLabel = "slotLabel";
 constexpr size_t kSlotCount = 3;
 constexpr float kGreetingMargin = 16;
 constexpr int kFirstSlotTag = 3;
+constexpr const char* kJudgeTheCuts = "judgeTheCuts";
 
 /// Bit 0 of an NPC's flag is function 3.
 enum Function : int8_t {
@@ -354,6 +359,9 @@ void NpcMenu::close() {
         return;
     }
     playSound(kSlide);
+    resized_.reset();
+    unschedule(kJudgeTheCuts);
+    giveTheHudBack();
     scene_->m_pAnimationManager->setCompletionCallback([this] { ccbNodeCallback(true); });
     if (!scene_->m_pAnimationManager->runSequence("close")) {
         ccbNodeCallback(true);
@@ -363,7 +371,93 @@ void NpcMenu::close() {
 void NpcMenu::ccbNodeCallback(bool closed) {
     animating_ = closed;
     scene_->m_pAnimationManager->setCompletionCallback(nullptr);
-    closed ? setClosed() : setIsWaitInit(false);
+    if (closed) {
+        setClosed();
+        return;
+    }
+    setIsWaitInit(false);
+    holdBackTheHudThatItCuts();
+    // The HUD and the sheet both follow a new size of the screen as it is told; the sheet judges once both stand.
+    resized_ = engine::NotificationCenter::instance().subscribe(engine::kEventScreenResized, [this](engine::Object*) {
+        scheduleOnce(kJudgeTheCuts, 0, [this] { holdBackTheHudThatItCuts(); });
+    });
+}
+
+namespace {
+
+/// The controls of the HUD that show, at and below the node, as the notices count them: whatever takes a touch at its
+/// middle by its own hit test, but a frame that holds such controls. Tells whether the node is or holds one.
+bool collectShownControls(engine::Node& node, std::vector<engine::Node*>& controls) {
+    if (!node.isVisible()) {
+        return false;
+    }
+    bool holdsControls = false;
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        holdsControls = collectShownControls(*child, controls) || holdsControls;
+    }
+    if (holdsControls || !takesTouchAtItsMiddle(node)) {
+        return holdsControls;
+    }
+    controls.push_back(&node);
+    return true;
+}
+
+/// Whether what `cover` draws lies on a part of the box and leaves another part in view: points spread evenly over it,
+/// enough to tell a graze from a cut.
+bool cutsInPart(const engine::Node& cover, const engine::Rect& box) {
+    constexpr int kAcross = 8;
+    bool covered = false;
+    bool shown = false;
+    for (int column = 0; column < kAcross; ++column) {
+        for (int row = 0; row < kAcross; ++row) {
+            const engine::Point point{box.getMinX() + box.size.width * (static_cast<float>(column) + 0.5f) / kAcross,
+                                      box.getMinY() + box.size.height * (static_cast<float>(row) + 0.5f) / kAcross};
+            (ui::drawsAt(cover, point) ? covered : shown) = true;
+        }
+    }
+    return covered && shown;
+}
+
+}  // namespace
+
+void NpcMenu::holdBackTheHudThatItCuts() {
+    giveTheHudBack();
+    MainUI* hud = MainUI::current();
+    if (!hud || !scene_ || isLeaving()) {
+        return;
+    }
+    // A button of the skill pad that showed its top above the sheet's edge was half a button to tap, beside the close
+    // cross; the sheet covers it whole instead, and a touch there only ends the talk.
+    std::vector<engine::Node*> controls;
+    collectShownControls(*hud, controls);
+    for (engine::Node* control : controls) {
+        if (cutsInPart(*scene_, screenBoxOf(boxOfControl(*control)))) {
+            control->setVisible(false);
+            heldBack_.emplace_back(control);
+        }
+    }
+    // The joystick takes its touches through the world rather than by a hit test of its own: its ring is what shows.
+    if (TouchWheel* wheel = hud->getTouchWheel(); wheel && wheel->isVisible()) {
+        if (const engine::Node* ring = wheel->getPlayerHelpNode(""); ring && cutsInPart(*scene_, screenBoxOf(*ring))) {
+            wheel->setVisible(false);
+            heldBack_.emplace_back(wheel);
+        }
+    }
+}
+
+void NpcMenu::giveTheHudBack() {
+    for (const engine::Weak<engine::Node>& control : heldBack_) {
+        if (control) {
+            control->setVisible(true);
+        }
+    }
+    heldBack_.clear();
+}
+
+void NpcMenu::onExit() {
+    resized_.reset();
+    giveTheHudBack();
+    MenuController::onExit();
 }
 
 }  // namespace velora

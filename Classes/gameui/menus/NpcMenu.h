@@ -1,10 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "Classes/gameui/hud/GivesWayToTheHud.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/world/navigation/NpcMessages.h"
+#include "platform/engine/services/NotificationCenter.h"
 
 namespace velora {
 
@@ -40,6 +42,7 @@ public:
     /// theirs, and the menu closes as its close button closes it; elsewhere beside it the tap only closes it.
     engine::Node* takerOf(const engine::Touch& touch) const override;
     engine::Node* on_touchBegan(engine::Touch* touch) override;
+    void onExit() override;
 
 private:
     /// Whether no other window is shown in its layer.
@@ -54,6 +57,10 @@ private:
     void buttonCallback(engine::Object* sender);
     void close();
     void ccbNodeCallback(bool closed);
+    /// Hides, while the words stand, each control of the HUD that their sheet covers in part, and shows again those
+    /// that it hid before, as after a change of the screen's size.
+    void holdBackTheHudThatItCuts();
+    void giveTheHudBack();
 
     uint64_t npcUnitId_ = 0;
     std::string npcName_;
@@ -64,6 +71,9 @@ private:
     std::deque<NpcMenuItem> entries_;
     SceneBuilderBaseLayer* scene_ = nullptr;
     bool animating_ = false;
+    /// The HUD's controls that the sheet would cut, hidden while it stands.
+    std::vector<engine::Weak<engine::Node>> heldBack_;
+    engine::Subscription resized_;
 };
 
 }  // namespace velora

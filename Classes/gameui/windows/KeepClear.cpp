@@ -177,17 +177,6 @@ const engine::Node* lastQuestionIn(const engine::Node& node) {
     return nullptr;
 }
 
-/// Whether the node takes a touch at its middle by its own hit test.
-bool takesTouchAtItsMiddle(const engine::Node& node) {
-    const auto* widget = dynamic_cast<const vl::UICompoment*>(&node);
-    if (!widget || !hasArea(node)) {
-        return false;
-    }
-    const engine::Point view = engine::Director::instance().convertToUI(screenBoxOf(node).center());
-    const vl::Point2D local = widget->screenToLocal(view);
-    return widget->takesTouch({view, view, local, local});
-}
-
 /// Gathers the controls at and below the node but for those that `passes` lets by, with all below them: whatever takes
 /// a touch at its middle, but a frame that holds such controls, as a window's backdrop. Of the parts of the windows
 /// (`windows`), a list that the player drags is a control with all that it shows, as well as what it holds, and the
@@ -343,6 +332,16 @@ size_t countCovered(const engine::Rect& box, const std::vector<engine::Rect>& ta
 }
 
 }  // namespace
+
+bool takesTouchAtItsMiddle(const engine::Node& node) {
+    const auto* widget = dynamic_cast<const vl::UICompoment*>(&node);
+    if (!widget || !hasArea(node)) {
+        return false;
+    }
+    const engine::Point view = engine::Director::instance().convertToUI(screenBoxOf(node).center());
+    const vl::Point2D local = widget->screenToLocal(view);
+    return widget->takesTouch({view, view, local, local});
+}
 
 const engine::Node* plateOf(const engine::Node& text) {
     // Up through what holds the text alone, as the label's component, to the first that draws a picture: a control

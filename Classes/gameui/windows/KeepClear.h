@@ -75,6 +75,9 @@ std::optional<engine::Rect> onTheEdgeOfTheQuestion(const engine::Node* except, c
 /// a panel's button or a bag's cell, but a frame that holds such controls, as a window's backdrop.
 std::vector<engine::Rect> controlsBeneath(const engine::Node* except);
 
+/// Whether the node takes a touch at its middle by its own hit test: what counts as a control above.
+bool takesTouchAtItsMiddle(const engine::Node& node);
+
 /// The node whose box is a control's on the screen: the frame that a text input is inset in, alone, which the player
 /// sees as the box where he writes, and any other control itself.
 const engine::Node& boxOfControl(const engine::Node& control);

@@ -18,9 +18,11 @@
 #include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/text/TextShowParse.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/login/LoginScene.h"
@@ -143,6 +145,30 @@ TEST_F(ScenesTest, TheBackKeyDoesNotGiveUpTheGameThatTheServerDoesNotAnswer) {
     EXPECT_EQ(count("PopUpUI"), 1u);
     tap(kOk);
     server.expectConnection();
+}
+
+// The question of a lost link takes every touch, the HUD's too, so it lays the one shade, under itself and over the
+// whole screen: the window that was open behind it is dimmed with the rest, and the HUD, which that window's shade
+// dimmed already, stays dimmed once, neither left bright nor dimmed twice.
+TEST_F(ScenesTest, TheLostLinksQuestionDimsTheWholeScreenOnceOverAnOpenWindow) {
+    const auto sum = [](uint32_t colour) { return (colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF); };
+    const engine::Point portrait = screenBoxOf(*node("TouchHeroIcon/nk2")).center();
+    const uint32_t bright = pixel(portrait);
+
+    open(NpcMenu::createNpcMenu(rig::entity(0, 6), 0, "Snik"));
+    server.reply(0x3607, Wire().str("Well met.").u16(0));
+    settle();
+    ASSERT_TRUE(sees("NpcMenu/TapButtonClose"));
+    const engine::Point sheet = screenBoxOf(*node("NpcMenu/TapButtonClose")).center() - engine::Point{60, 0};
+    const uint32_t hudUnderTheWindow = pixel(portrait);
+    const uint32_t window = pixel(sheet);
+    ASSERT_LT(sum(hudUnderTheWindow), sum(bright)) << "the words take every touch and dim the HUD";
+
+    controller().getSocketController()->setCloseResult(1);
+    settle();
+    ASSERT_TRUE(sees("\"does not answer\""));
+    EXPECT_EQ(pixel(portrait), hudUnderTheWindow) << "the HUD is dimmed once under the question";
+    EXPECT_LT(sum(pixel(sheet)), sum(window)) << "the window behind the question is dimmed with the rest";
 }
 
 TEST_F(ScenesTest, EachKindOfLossHasItsText) {
