@@ -7,6 +7,7 @@
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/player/records/UserData.h"
@@ -100,6 +101,10 @@ bool ArenaResultUI::init() {
         return true;
     }
     getSurface()->setTouchEnable(false);
+    // Its frame cannot stand clear of the HUD on a small or a wide screen, where the HUD's buttons stand out from
+    // under its edges: it takes the touches beside itself and lays its shade, so that no half of a button is left to
+    // tap.
+    holdTheHudBack(*this);
     setEnabled("totalcontainers", false);
     setEnabled("t3", false);
     setShown("bcd", false);

@@ -4,6 +4,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/player/records/UserData.h"
 #include "ui/Layout.h"
 #include "ui/lists/RecycledRows.h"
@@ -59,6 +60,10 @@ bool ArenaUI::init() {
         return false;
     }
     getSurface()->setTouchEnable(false);
+    // Its frame cannot stand clear of the HUD on a small or a wide screen, where the HUD's buttons stand out from
+    // under its edges: it takes the touches beside itself and lays its shade, so that no half of a button is left to
+    // tap.
+    holdTheHudBack(*this);
     for (const char* canvas : {kBody, "nk", "nk3"}) {
         setEnabled(canvas, false);
     }

@@ -24,6 +24,7 @@
 #include "Classes/units/UnitListeners.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/world/GameWorld.h"
+#include "platform/engine/input/Touch.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
@@ -951,6 +952,28 @@ bool moveClearOf(engine::Node& node, const engine::Node& shown, const Kept& take
         node.setPosition(node.getPosition() + (parent->convertToNodeSpace(moved) - parent->convertToNodeSpace(from)));
     }
     return placed.clear;
+}
+
+namespace {
+
+/// Lies under all that a window draws and takes every first touch that none of its parts takes.
+class TakesTheTouchesBeside : public engine::Node {
+public:
+    Node* takerOf(const engine::Touch& touch) const override {
+        return isVisible() && touch.getID() == 0 ? const_cast<TakesTheTouchesBeside*>(this) : nullptr;
+    }
+};
+
+}  // namespace
+
+void holdTheHudBack(engine::Node& window) {
+    const bool held = std::ranges::any_of(window.getChildren(), [](const engine::Ref<engine::Node>& child) {
+        return dynamic_cast<const TakesTheTouchesBeside*>(child.get()) != nullptr;
+    });
+    if (!held) {
+        window.addChild(engine::make<TakesTheTouchesBeside>(), WindowShade::kUnder);
+    }
+    WindowShade::layUnderWhileModal(window);
 }
 
 }  // namespace velora

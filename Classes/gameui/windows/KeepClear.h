@@ -107,6 +107,12 @@ constexpr float kFingerWidth = 60;
 /// player who means to close the one in front does not close the one behind. Nothing moves where they stand apart.
 void keepTheClosesApart(engine::Node& box, const engine::Node& close, const engine::Node& other);
 
+/// Has `window`, one that leaves the HUD its touches beside what it draws but cannot stand clear of it on every screen,
+/// as a large window over the middle of a small one, take every touch beside itself instead: a part of a HUD button
+/// that its edge leaves in view is then out of play, and the shade that the window lays while it takes every touch
+/// (`WindowShade::layUnderWhileModal`) tells the player so, rather than leave him the half of a button to tap.
+void holdTheHudBack(engine::Node& window);
+
 /// Names a layer that holds windows outside the game's menu, as the login scene's pages: what they show is left as the
 /// game menu's windows are, and the one in front of them is read as the window in front. Forgotten once it is gone; of
 /// several, the one of the highest z-order lies in front.

@@ -4,6 +4,7 @@
 
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/social/friends/FunctionMenu.h"
 #include "ui/Layout.h"
 #include "ui/lists/RecycledRows.h"
@@ -44,6 +45,10 @@ bool NearPlayerUI::createUI() {
         return false;
     }
     getSurface()->setTouchEnable(false);
+    // Its frame cannot stand clear of the HUD on a small or a wide screen, where the HUD's buttons stand out from
+    // under its edges: it takes the touches beside itself and lays its shade, so that no half of a button is left to
+    // tap.
+    holdTheHudBack(*this);
     if (vl::UICompoment* root = getSurface()->getMainRoot()) {
         root->setEnable(false);
     }
