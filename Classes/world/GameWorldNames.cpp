@@ -380,6 +380,18 @@ bool moveHeroLinesClear(User& hero, std::span<const engine::Rect> lines, HeroLin
         return clearAt(by) && !room.covers.updateMoved(hero, room.order, std::span(moved).first(lines.size()),
                                                        room.seconds, false, line);
     };
+    // A line over that stands over the other's name, with what stands over his head, the middle of either over the
+    // other, reads as the title over that name, and the figure under both as the hero's: the lines under, and then the
+    // other's name giving way, keep his name by his own figure. One that lies on the end of the other's stays his.
+    const auto overAName = [&](float by) {
+        return std::ranges::any_of(lines, [&](const engine::Rect& line) {
+            return std::ranges::any_of(room.names, [&](const engine::Rect& name) {
+                const bool column = (line.getMidX() > name.getMinX() && line.getMidX() < name.getMaxX()) ||
+                                    (name.getMidX() > line.getMinX() && name.getMidX() < line.getMaxX());
+                return column && line.getMinY() < name.getMaxY() && line.getMinY() + by >= name.getMaxY();
+            });
+        });
+    };
     // Beside the name or lying on it, over it first; just under it, below it alone, as over his head as they can stand.
     float by = 0;
     if (beside && standsAt(up, kLineOver)) {
@@ -392,7 +404,7 @@ bool moveHeroLinesClear(User& hero, std::span<const engine::Rect> lines, HeroLin
     for (int farther = 1; by == 0 && farther <= kFartherLines; ++farther) {
         const float over = std::max(up, 0.F) + most * static_cast<float>(farther);
         const float under = down + most * static_cast<float>(farther - (down > most ? 1 : 0));
-        if (standsAt(over, kLineOver)) {
+        if (!overAName(over) && standsAt(over, kLineOver)) {
             by = over;
         } else if (standsAt(-under, kLineUnder)) {
             by = -under;

@@ -526,6 +526,10 @@ engine::Rect TopMessage::reckonTheLine(const Line& line, float y, Kept& taken) c
     // What every notice leaves, as the controls and texts of the windows and the HUD, a result that plays and the edges
     // of the frames: the door's one reckoning. The line of warning leaves the banners too, below which it lies.
     whatANoticeLeaves(this, taken);
+    // A line that passes over a window that fills the screen, as the world map, and found no place clear of the icons,
+    // would lie across the end of the title's ribbon and the frame's corner, beside the letters, and leave the title
+    // in pieces: the ribbon is read as the title is, and the line goes onto an edge of the frame or a control instead.
+    readTheRibbonsAsWords(taken);
     engine::Rect home = screenBoxOf(*line.canvas);
     home.origin += convertToWorldSpace(centreAt(y)) - convertToWorldSpace(line.canvas->getPosition());
     if (&line != &warning_) {

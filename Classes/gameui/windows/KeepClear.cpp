@@ -204,8 +204,7 @@ bool collectControls(const engine::Node& node, const std::function<bool(const en
 /// that head it, in `words`, but for those inside `skipped` and those whose middle lies under one of `hiding`; the
 /// pictures that those texts stand on alone in `icons`, once each.
 void collectTexts(const engine::Node& node, const engine::Node* except, const engine::Node* skipped,
-                  const std::vector<engine::Rect>& hiding, std::vector<engine::Rect>& words,
-                  std::vector<engine::Rect>& icons) {
+                  const std::vector<engine::Rect>& hiding, Kept& taken) {
     if (!node.isVisible() || passesOver(node, except) || &node == skipped) {
         return;
     }
@@ -214,14 +213,15 @@ void collectTexts(const engine::Node& node, const engine::Node* except, const en
         const TextBoxes boxes = text ? whereATextLies(node) : TextBoxes{screenBoxOf(node), std::nullopt};
         const engine::Point middle = (boxes.plate ? *boxes.plate : boxes.letters).center();
         if (std::ranges::none_of(hiding, [&](const engine::Rect& picture) { return picture.containsPoint(middle); })) {
-            words.push_back(boxes.letters);
-            if (boxes.plate && std::ranges::find(icons, *boxes.plate) == icons.end()) {
-                icons.push_back(*boxes.plate);
+            taken.words.push_back(boxes.letters);
+            if (boxes.plate && std::ranges::find(taken.icons, *boxes.plate) == taken.icons.end()) {
+                taken.icons.push_back(*boxes.plate);
+                taken.ribbons.push_back(*boxes.plate);
             }
         }
     }
     for (const engine::Ref<engine::Node>& child : node.getChildren()) {
-        collectTexts(*child, except, skipped, hiding, words, icons);
+        collectTexts(*child, except, skipped, hiding, taken);
     }
 }
 
@@ -418,6 +418,7 @@ void clear(Kept& taken) {
     taken.controls.clear();
     taken.words.clear();
     taken.icons.clear();
+    taken.ribbons.clear();
 }
 
 /// A result that plays over the screen, as the mark of a task done, gives way to what the windows and the HUD show but
@@ -444,7 +445,7 @@ void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
     if (front) {
         collectPictures(*front, hiding);
         collectControls(*front, passes, true, taken.controls);
-        collectTexts(*front, except, nullptr, {}, taken.words, taken.icons);
+        collectTexts(*front, except, nullptr, {}, taken);
     }
     std::vector<engine::Rect>& behind = scratch().controls;
     behind.clear();
@@ -460,7 +461,7 @@ void fillWhatTheWindowsShow(const engine::Node* except, Kept& taken) {
     });
     for (const engine::Node* layer : windowLayers()) {
         if (layer && isShown(layer)) {
-            collectTexts(*layer, except, front, hiding, taken.words, taken.icons);
+            collectTexts(*layer, except, front, hiding, taken);
         }
     }
     addIcons(hiding, taken.controls, taken.icons);
@@ -579,7 +580,7 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
         return;
     }
 
-    collectTexts(*hud, except, nullptr, windows, taken.words, taken.icons);
+    collectTexts(*hud, except, nullptr, windows, taken);
     // An icon shows while a window's picture leaves a part of it, as the ring of the hero's portrait beside a window's
     // corner.
     std::vector<engine::Rect>& pictures = scratch().pictures;
@@ -591,6 +592,15 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
         });
     });
     addIcons(pictures, controls, taken.icons);
+}
+
+void readTheRibbonsAsWords(Kept& taken) {
+    for (const engine::Rect& ribbon : taken.ribbons) {
+        if (const auto icon = std::ranges::find(taken.icons, ribbon); icon != taken.icons.end()) {
+            taken.icons.erase(icon);
+            taken.words.push_back(ribbon);
+        }
+    }
 }
 
 void whatANoticeLeaves(const engine::Node* except, Kept& taken) {

@@ -23,6 +23,8 @@ struct Kept {
     std::vector<engine::Rect> controls;
     std::vector<engine::Rect> words;
     std::vector<engine::Rect> icons;
+    /// Of the icons, the ribbons that the titles stand on alone.
+    std::vector<engine::Rect> ribbons = {};
     size_t size() const { return controls.size() + words.size(); }
 };
 
@@ -49,6 +51,11 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken);
 /// overlay's lines and banners and of the power's count-up. A result that plays over the screen is among the words of
 /// every notice's reckoning here and above (but for the results' own): each makes way for it alike.
 void whatANoticeLeaves(const engine::Node* except, Kept& taken);
+
+/// Moves the ribbons of the titles in `taken` from its icons to its words: a notice that must leave a window's title
+/// whole, as the overlay's lines, which pass over a window that fills the screen, leaves the ends of its ribbon too,
+/// across which it would hide what the window is, and lies on a control or an edge of a frame instead.
+void readTheRibbonsAsWords(Kept& taken);
 
 /// Adds to `taken` the hero, where no window's picture hides him, but for what lies inside `except`: his figure with
 /// the texts over his head among the words, since the player watches him as he plays, and a notice laid on him, as the

@@ -1,9 +1,11 @@
 #include "Classes/login/pages/HomePage.h"
 
+#include <functional>
 #include <utility>
 
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/account/AccountData.h"
@@ -19,6 +21,8 @@
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
 #include "ui/decoder/ScreenCover.h"
+#include "ui/decoder/ScreenFollow.h"
+#include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 #include "velorasoft/ui/UITextureCache.h"
 
@@ -145,9 +149,66 @@ void HomePage::ccbNodeCallback() {
 
 void HomePage::onEnter() {
     LoginWindow::onEnter();
+    placed_ = getPosition();
+    screen_ = ui::seenScreen();
+    // After the window's own following, which this page lays out again part by part.
+    resized_ = engine::NotificationCenter::instance().subscribe(engine::kEventScreenResized,
+                                                                [this](engine::Object*) { followScreen(); });
     scheduleUpdate();
     if (accountData().isNewPlayer()) {
         tell(&Listener::onRegisterInputOpen);
+    }
+}
+
+void HomePage::onExit() {
+    resized_ = {};
+    LoginWindow::onExit();
+}
+
+void HomePage::followScreen() {
+    const engine::Rect after = ui::seenScreen();
+    const engine::Rect before = std::exchange(screen_, after);
+    if (before == after) {
+        return;
+    }
+    // The page spreads over the whole screen, its parts by its edges and its middle: the version in the top left
+    // corner, the logo at the top's middle, the account by the left of the foot and the server by its right. Moved
+    // whole, by where all of them lie together, they would stay by the edge they stood nearest; each follows on its
+    // own instead, as the backdrop covers the new screen.
+    setPosition(placed_);
+    const engine::Node* security = getUECanvas(kSecurityPanel);
+    const engine::Point panelBefore = security ? security->getPosition() : engine::Point();
+    // A part as large as the whole screen, as the body that the layout places its parts in, holds parts that each
+    // stand by their own edges.
+    std::function<void(const engine::Node&)> followEachOf = [&](const engine::Node& whole) {
+        const std::vector<engine::Ref<engine::Node>> inside = whole.getChildren();
+        for (const engine::Ref<engine::Node>& each : inside) {
+            const engine::Rect box = screenBoxOf(*each);
+            if (box.size.width >= before.size.width - 1 && box.size.height >= before.size.height - 1) {
+                followEachOf(*each);
+            } else {
+                ui::followScreen(*each, before, after);
+            }
+        }
+    };
+    const std::vector<engine::Ref<engine::Node>> parts = getChildren();
+    for (const engine::Ref<engine::Node>& part : parts) {
+        if (part.get() == opening_) {
+            // The scene-builder file's root, over the whole screen: the parts inside it.
+            for (const engine::Ref<engine::Node>& root : opening_->getChildren()) {
+                followEachOf(*root);
+            }
+        } else if (part.get() == getSurface() && getSurface()->getMainRoot()) {
+            // The layout, over the whole screen, spreads over the new one, and its parts follow inside it.
+            getSurface()->followScreen(before, after);
+            followEachOf(*getSurface()->getMainRoot());
+        } else {
+            ui::followScreen(*part, before, after);
+        }
+    }
+    // The security panel, laid out at its middle while it shows, goes back to its own place when it closes.
+    if (security && isShowing(kSecurityPanel)) {
+        panelPosition_ += security->getPosition() - panelBefore;
     }
 }
 

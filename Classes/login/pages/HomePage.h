@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/login/pages/LoginWindow.h"
+#include "platform/engine/services/NotificationCenter.h"
 
 namespace velora {
 
@@ -23,11 +24,13 @@ public:
 
     bool init() override;
     void onEnter() override;
+    void onExit() override;
     void update(float seconds) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
 
 private:
     void addVersionLabel();
+    void followScreen();
     void adaptToChannel();
     void ccbNodeCallback();
     void showStartHint() const;
@@ -42,6 +45,10 @@ private:
     void resetSecurityPanel();
 
     SceneBuilderBaseLayer* opening_ = nullptr;
+    /// Where the page stands, and the screen that its parts were last laid out on.
+    engine::Point placed_;
+    engine::Rect screen_;
+    engine::Subscription resized_;
     /// As the layout has them.
     engine::Point panelPosition_;
     engine::Point panelAnchor_;

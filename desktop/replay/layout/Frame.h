@@ -164,6 +164,7 @@ private:
     void compareWithTheFigures();
     void compareTheWorldsNames();
     void compareTheHerosName();
+    void compareTheHerosPlace(const Node& name, const Figure& own);
     void compareTheBanner();
     void compareTheNoticeBanner();
     void compareWithTheirOwnPictures();

@@ -40,6 +40,13 @@ std::optional<Rect> ribbonOf(const Shown& title) {
     return velora::whereATextLies(*title.node).plate;
 }
 
+/// The overlay's lines read a window's title with the whole of its ribbon, as its words: a line of warning across the
+/// ribbon's end and the frame's corner over the world map, the title's "Map" left clear, hides what the window is.
+/// The other notices leave the ribbon's end as an icon.
+bool readsTheRibbons(const Shown& notice) {
+    return isOverlay(notice.node);
+}
+
 /// The icons that the game's notices leave where a place lets them (`velora::Kept::icons`), the ribbons among them, as
 /// the game sees the screen beside the notice: a ribbon's end is one icon among the others, and a place that lies on
 /// another is no better. Those of the whole screen and the edges of the windows' frames, all that any of the notices
@@ -145,7 +152,7 @@ bool Check::findsAPlaceClearFor(const Shown& notice, bool ofTheRibbons) const {
         taken.push_back(box);
     }
     for (const Shown* title : titles()) {
-        const std::optional<Rect> ribbon = ofTheRibbons ? ribbonOf(*title) : std::nullopt;
+        const std::optional<Rect> ribbon = ofTheRibbons || readsTheRibbons(notice) ? ribbonOf(*title) : std::nullopt;
         taken.push_back(ribbon ? *ribbon : title->ink);
     }
     if (ofTheRibbons) {
@@ -297,6 +304,8 @@ void Check::compareTheNoticesWithTheTitles() {
             const std::optional<Rect> ribbon = ribbonOf(*title);
             if (overlaps(area, title->ink)) {
                 fault("\"" + notice.text + "\" lies on the title \"" + title->text + "\"");
+            } else if (ribbon && overlaps(area, *ribbon) && !isUnderAShade(*title) && readsTheRibbons(notice)) {
+                fault("\"" + notice.text + "\" lies on the ribbon of the title \"" + title->text + "\"");
             } else if (ribbon && overlaps(area, *ribbon) && !isUnderAShade(*title) && anotherPlaceIsClear()) {
                 fault("\"" + notice.text + "\" lies on the title \"" + title->text +
                       "\" at its ribbon's end, where another place is clear");

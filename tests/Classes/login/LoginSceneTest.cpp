@@ -14,6 +14,7 @@
 #include "desktop/probe/Probe.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
+#include "platform/engine/sprites/Sprite.h"
 #include "tests/Classes/login/AccountServiceTest.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/game/LetterSizes.h"
@@ -347,6 +348,50 @@ TEST_F(LoginSceneTest, TheHintToTapAnywhereShowsOnlyWhileNothingStandsOverTheHom
     EXPECT_TRUE(sees("tsdj"));
     choose("aqzx");
     EXPECT_FALSE(sees("tsdj")) << "under the security panel";
+}
+
+// A screen that grows wider under the home page, as a phone's that unfolds, lays the page out again as the backdrop
+// covers it: the logo stays over the middle, the account by the left of the foot and the server by its right, the
+// version in the top left corner.
+TEST_F(LoginSceneTest, TheHomePageFollowsANewSizeOfTheScreenPartByPart) {
+    start();
+    settle();
+    choose("RegistInput/close");
+    choose("LoginInput/close");
+    settle();
+    const engine::Node* page = node("HomePage");
+    ASSERT_NE(page, nullptr);
+    // The widest picture over the upper half of the page but the backdrop: the logo.
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const engine::Node* logo = nullptr;
+    std::function<void(const engine::Node&)> find = [&](const engine::Node& part) {
+        const engine::Rect drawn = screenBoxOf(part);
+        if (dynamic_cast<const engine::Sprite*>(&part) && part.isVisible() && drawn.getMinY() > screen.getMidY() &&
+            drawn.size.width < screen.size.width && (!logo || drawn.size.width > screenBoxOf(*logo).size.width)) {
+            logo = &part;
+        }
+        for (const engine::Ref<engine::Node>& child : part.getChildren()) {
+            find(*child);
+        }
+    };
+    find(*page);
+    ASSERT_NE(logo, nullptr) << "the logo over the top of the page";
+    const auto box = [&](const std::string& name) { return screenBoxOf(*node(name)); };
+    const engine::Rect before = engine::Director::instance().getScreenRect();
+    const engine::Rect account = box("k1");
+    const engine::Rect server = box("k2");
+    const engine::Rect words = screenBoxOf(*logo);
+    ASSERT_NEAR(words.getMidX(), before.getMidX(), 2);
+
+    engine::host::surfaceResized(2400, 1080);
+    settle();
+    const engine::Rect after = engine::Director::instance().getScreenRect();
+    ASSERT_GT(after.size.width, before.size.width + 100);
+    EXPECT_NEAR(screenBoxOf(*logo).getMidX(), after.getMidX(), 2);
+    EXPECT_NEAR(screenBoxOf(*logo).getMaxY() - after.getMaxY(), words.getMaxY() - before.getMaxY(), 2);
+    EXPECT_NEAR(box("k1").getMinX() - after.getMinX(), account.getMinX() - before.getMinX(), 2);
+    EXPECT_NEAR(after.getMaxX() - box("k2").getMaxX(), before.getMaxX() - server.getMaxX(), 2);
+    EXPECT_NEAR(box("k1").getMinY() - after.getMinY(), account.getMinY() - before.getMinY(), 2);
 }
 
 TEST_F(LoginSceneTest, TheHomePageNamesTheSavedAccountAndItsServerUnlessTheOverseasSdkLogsIn) {

@@ -2256,8 +2256,8 @@ TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysLiesOnNoneOfT
 
 // The hero's own name always shows, as beside Captain Hale by the way to the meadow, whose badge stands over the line
 // above the hero's name and whose figure covers the line below: where neither of the lines next to the name that keeps
-// its place will do, his name moves a line further over, or further under, and where none of those will do either, the
-// other's name gives way to his, with what stands with it.
+// its place will do, his name moves a line further over, or further under, but never further over to stand above the
+// other's name, and where none of those will do either, the other's name gives way to his, with what stands with it.
 TEST_F(FiguresOverNamesTest, TheHerosNameThatFindsNeitherLineNextToANameThatStaysStillShows) {
     const auto [smith, middle, his, ink, smiths] = standTheHeroInTheMiddleBesideTheSmith();
     ASSERT_TRUE(smith && his && smiths);
@@ -2266,18 +2266,22 @@ TEST_F(FiguresOverNamesTest, TheHerosNameThatFindsNeitherLineNextToANameThatStay
         const char* what;
         /// How many lines, each way, the HUD's pictures take over and under the two names.
         float linesTaken;
-        bool smithGivesWay;
+        /// Where the smith's name begins, from the right end of the hero's.
+        float start;
+        /// Whether the smith's name gives way; none where either that or a line further under will do.
+        std::optional<bool> smithGivesWay;
     };
-    for (const Case test : {Case{"the next line each way taken: a line further", 1.5f, false},
-                            Case{"every line near taken: the smith's name gives way", 12, true}}) {
+    for (const Case test : {Case{"the next line each way taken: a line further", 1.5f, 8, false},
+                            Case{"every line near taken: the smith's name gives way", 12, 8, true},
+                            Case{"the middle of his over the smith's: never a line over it", 1.5f,
+                                 ink.size.width / 2 + 4, std::nullopt}}) {
         SCOPED_TRACE(test.what);
         const float high = ink.size.height * test.linesTaken;
         engine::Sprite* over = hudPictureOver({ink.getMinX() - 40, ink.getMaxY() + 2, ink.size.width + 120, high});
         engine::Sprite* under =
             hudPictureOver({ink.getMinX() - 40, ink.getMinY() - 2 - high, ink.size.width + 120, high});
         ASSERT_TRUE(over && under);
-        // The smith's name on the last 8 points of his, on his line.
-        standNameAt(smith, middle + Point(ink.size.width / 2 - 8 + smithWidth / 2, 0));
+        standNameAt(smith, middle + Point(ink.size.width / 2 - test.start + smithWidth / 2, 0));
         (void)passUntil([] { return false; }, 0.2f);
         const engine::Rect smithsInk = decorations::inkOnScreen(*smiths);
         ASSERT_NEAR(smithsInk.getMidY(), ink.getMidY(), 0.5f);
@@ -2287,12 +2291,18 @@ TEST_F(FiguresOverNamesTest, TheHerosNameThatFindsNeitherLineNextToANameThatStay
             EXPECT_FALSE(decorations::textsMeet(now, decorations::boxOnScreen(*picture)));
         }
         EXPECT_NEAR(now.getMinX(), ink.getMinX(), 0.5f);
-        EXPECT_EQ(smiths->isVisible(), !test.smithGivesWay);
         if (test.smithGivesWay) {
+            EXPECT_EQ(smiths->isVisible(), !*test.smithGivesWay);
+        }
+        if (!smiths->isVisible()) {
             EXPECT_NEAR(now.getMinY(), ink.getMinY(), 0.5f);
         } else {
             EXPECT_FALSE(decorations::namesRunTogether(now, smithsInk));
             EXPECT_GT(std::abs(now.getMinY() - ink.getMinY()), high);
+        }
+        if (!test.smithGivesWay) {
+            // Not over the smith's name, where it would read as his title, and the smith's figure as the hero's.
+            EXPECT_FALSE(smiths->isVisible() && now.getMinY() >= smithsInk.getMaxY());
         }
         over->removeFromParent();
         under->removeFromParent();
