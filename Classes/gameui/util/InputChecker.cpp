@@ -35,7 +35,7 @@ bool passes(const engine::Node& form, const std::string& text, const Complaints&
         warnAbout(form, badLength);
     } else if (check != kInputOk) {
         warnAbout(form, TextId{TextTable::Login, check == kInputEmpty ? complaints.empty : complaints.badCharacter});
-    } else if (TopMessage* overlay = TopMessage::existing()) {
+    } else if (TopMessage* overlay = TopMessage::existing(); overlay && !MyInputChecker::isKeeping()) {
         for (const std::string& complaint : {TextId{TextTable::Login, complaints.empty}.text(), badLength,
                                              TextId{TextTable::Login, complaints.badCharacter}.text()}) {
             overlay->withdrawWarning(complaint);

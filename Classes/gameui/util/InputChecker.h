@@ -79,9 +79,20 @@ public:
         Quietly& operator=(const Quietly&) = delete;
     };
     static bool isQuiet() { return quiet_ > 0; }
+    /// While one lives, a text that is right takes no complaint away: a form whose rows share a check keeps its words
+    /// while another of those rows is still wrong.
+    class Keeping {
+    public:
+        Keeping() { ++keeping_; }
+        ~Keeping() { --keeping_; }
+        Keeping(const Keeping&) = delete;
+        Keeping& operator=(const Keeping&) = delete;
+    };
+    static bool isKeeping() { return keeping_ > 0; }
 
 private:
     static inline int quiet_ = 0;
+    static inline int keeping_ = 0;
 };
 
 }  // namespace velora

@@ -1,5 +1,7 @@
 #include "Classes/login/pages/AccountSafeForms.h"
 
+#include <optional>
+
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/InputChecker.h"
@@ -48,9 +50,31 @@ void AccountSafeForm::followTyping() {
         if (std::string text = getRowText(row); text != typed_[static_cast<size_t>(row)]) {
             typed_[static_cast<size_t>(row)] = std::move(text);
             const MyInputChecker::Quietly quietly;
-            checks_[static_cast<size_t>(row)](*this, typed_[static_cast<size_t>(row)]);
+            AccountSafeForm::checkRow(row);
         }
     }
+}
+
+bool AccountSafeForm::checkRow(int row) const {
+    // Two rows of one check, as the old and the new password, share its words: a right one takes away no complaint
+    // that may be about the other.
+    std::optional<MyInputChecker::Keeping> keeping;
+    if (anotherRowOfTheCheckIsWrong(row)) {
+        keeping.emplace();
+    }
+    return checks_[static_cast<size_t>(row)](*this, getRowText(row));
+}
+
+bool AccountSafeForm::anotherRowOfTheCheckIsWrong(int row) const {
+    const MyInputChecker::Quietly quietly;
+    const MyInputChecker::Keeping keeping;
+    for (int other = 0; other < rowCount(); ++other) {
+        const auto check = checks_[static_cast<size_t>(other)];
+        if (other != row && check == checks_[static_cast<size_t>(row)] && !check(*this, getRowText(other))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AccountSafeForm::checkOneInput(vl::UICompoment* input) {

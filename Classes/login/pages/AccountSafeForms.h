@@ -34,7 +34,7 @@ protected:
 
     std::string xml() override { return layout_; }
     bool checkOneInput(vl::UICompoment* input) override;
-    virtual bool checkRow(int row) const { return checks_[row](*this, getRowText(row)); }
+    virtual bool checkRow(int row) const;
     virtual void store(AccountSafeData& data) const = 0;
     /// False when the request could not be sent.
     virtual bool send(int appId, const AccountSafeData& data) const = 0;
@@ -42,6 +42,8 @@ protected:
 
 private:
     int rowCount() const { return static_cast<int>(checks_.size()); }
+    /// Whether another row that the same check reads is wrong now: the check's words may tell of it.
+    bool anotherRowOfTheCheckIsWrong(int row) const;
     /// As a row's text is typed, a complaint about it goes once it is right; nothing new is said while it is not.
     void followTyping();
 

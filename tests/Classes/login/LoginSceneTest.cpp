@@ -921,6 +921,27 @@ TEST_F(LoginSceneTest, ThePhoneFormsWarningGoesOnceTheNumberTypedIsRight) {
     EXPECT_EQ(warning(), "") << "the number typed is right before the keyboard goes";
 }
 
+// The old and the new password share one check and its words: the complaint about one stays while the other is
+// typed right, and goes once the one it told of is.
+TEST_F(LoginSceneTest, AComplaintAboutOnePasswordStaysWhileTheOtherIsTypedRight) {
+    saveLogin();
+    start();
+    choose("aqzx");
+    choose("hdo/b1");
+    type("sr0", "annette");
+    type("sr1", "secret1");
+    tap("sr2");
+    EXPECT_EQ(warning(), "Please enter a password.");
+    tap("sr1");
+    engine::host::insertText("x");
+    pass(0.1f);
+    EXPECT_EQ(warning(), "Please enter a password.") << "the new password is still to be entered";
+    tap("sr2");
+    engine::host::insertText("secret2y");
+    pass(0.1f);
+    EXPECT_EQ(warning(), "") << "both passwords typed are right";
+}
+
 TEST_F(LoginSceneTest, ThePasswordIsChangedAndAPhoneBoundFromTheSecurityPanel) {
     saveLogin();
     start();
