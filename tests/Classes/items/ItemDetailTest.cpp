@@ -210,6 +210,23 @@ TEST_F(ItemDetailTest, TheKindBesideTheNameEndsShortOfTheListsPaleBar) {
     EXPECT_EQ(near, 0) << "the kind ends less than a clear gap short of the bar";
 }
 
+// A material's kind is the word of its subtype: the bag's charms and scrolls have theirs. A subtype without a word
+// shows its gap as "[section-key]", and the watch for missing texts is told of it as of any missing text.
+TEST_F(ItemDetailTest, AMaterialsKindIsItsSubtypesWordAndAMissingWordIsAFault) {
+    detail->itemType = 4;
+    for (const auto& [subtype, word] : {std::pair{21, "Lucky charm"}, {22, "Enchantment scroll"}}) {
+        detail->subType = subtype;
+        ItemDetail* popup = openDetail();
+        EXPECT_THAT(text("ItemDetail"), HasSubstr(word));
+        popup->removeFromParent();
+    }
+    EXPECT_THAT(faults.take(), testing::IsEmpty());
+    detail->subType = 99;
+    openDetail();
+    EXPECT_THAT(text("ItemDetail"), HasSubstr("[item_subtype-99]"));
+    EXPECT_THAT(faults.take(), testing::Contains(HasSubstr("[item_subtype-99]")));
+}
+
 // A potion's detail fits its list whole: with nothing to scroll, it shows no bar, neither as it opens nor while the
 // player drags it.
 TEST_F(ItemDetailTest, ADetailThatItsListHoldsWholeShowsNoBar) {
