@@ -99,7 +99,11 @@ def gift_bags():
         "wpk",
         image("lbb", None, w=64, h=64),
         canvas("wpk1", w=64, h=64, touch=True),
-        stack(button("an1", "Claim", "primary", w=120), label("lq", "Claimed", align="centre", w=120)),
+        stack(
+            button("an1", "Claim", "primary", w=120),
+            label("lq", "Claimed", align="centre", w=120),
+            label("vipneed", align="centre", w=120, hidden=True),
+        ),
         w=190,
         h=260,
         grows=(False, False),

@@ -205,7 +205,8 @@ TEST_F(VipTest, AClaimOnTheGiftBagsPageMarksItsCellWithoutReloading) {
 }
 
 // A gift bag of a level above the player's shows neither Claim nor the claimed mark, and its picture, the bag of its
-// own level, says why: the one claimable shows Claim, and the one of a level reached but not claimable its mark.
+// own level, and its word, the level it needs, say why: the one claimable shows Claim, and the one of a level reached
+// but not claimable its mark.
 TEST_F(VipTest, AGiftBagAboveThePlayersLevelShowsItsLevelAndNoClaim) {
     openGiftBag();  // the player is of VIP 2
     server.reply(
@@ -222,6 +223,12 @@ TEST_F(VipTest, AGiftBagAboveThePlayersLevelShowsItsLevelAndNoClaim) {
         EXPECT_EQ(picture->getImgName(), vl::stringFormat("big_picture/vip/vip_lb{0%d}.png", level));
         EXPECT_EQ(cell.getUENode("an1")->isVisible(), level == 2);
         EXPECT_EQ(cell.getUENode("lq")->isVisible(), level == 1);
+        ASSERT_NE(cell.getUENode("vipneed"), nullptr);
+        EXPECT_EQ(cell.getUENode("vipneed")->isVisible(), level > 2);
+        if (level > 2) {
+            EXPECT_EQ(desktop::probe::textsIn(cell.getUENode("vipneed")),
+                      std::vector<std::string>{vl::stringFormat("Needs VIP {0%d}", level)});
+        }
     }
 }
 
