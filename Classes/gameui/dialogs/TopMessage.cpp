@@ -22,6 +22,7 @@
 #include "ui/components/UEPCanvas.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/net/NetMemNode.h"
+#include "velorasoft/text/IMEListener.h"
 #include "velorasoft/text/TextLayer.h"
 
 namespace velora {
@@ -171,6 +172,11 @@ TopMessage::TopMessage() : thisSize_(UEEditDecode::getRealUsedScreenSize()) {
     warning_ = addLine();
     boss_ = addLine();
     engine::NotificationCenter::instance().addObserver(this, &TopMessage::followScreen, engine::kEventScreenResized);
+    engine::NotificationCenter::instance().addObserver(this, &TopMessage::followTyping, vl::kEventTextTyped);
+}
+
+void TopMessage::followTyping(engine::Object* input) {
+    withdrawWarningAbout(dynamic_cast<const engine::Node*>(input));
 }
 
 void TopMessage::followScreen(engine::Object*) {
@@ -601,9 +607,30 @@ void TopMessage::setWarningAbout(const engine::Node& subject, const std::string&
     setNewWarning(text, color, fadeSeconds);
     if (warningUp_) {
         warningSubject_ = const_cast<engine::Node*>(&subject);
+        warningMark_ = ++marks_;
         warningHasSubject_ = true;
         warningSubjectSeen_ = false;
     }
+}
+
+void TopMessage::withdrawWarningAbout(const engine::Node* asker, uint64_t askedAt) {
+    if (asker == nullptr || !warningUp_ || !warningHasSubject_ || askedAt < warningMark_) {
+        return;
+    }
+    // The subject that `warnAbout` and a refusal give the line: the window that holds the node, or the node itself.
+    const engine::Node* holder = windowHolding(asker);
+    if (warningSubject_.get() != (holder ? holder : asker)) {
+        return;
+    }
+    hideWarningAbout();
+}
+
+void TopMessage::hideWarningAbout() {
+    warning_.canvas->stopAllActions();
+    warning_.canvas->setVisible(false);
+    warningUp_ = false;
+    warningHasSubject_ = false;
+    warningSubject_ = nullptr;
 }
 
 void TopMessage::withdrawWarningOfAGoneWindow() {
@@ -627,11 +654,7 @@ void TopMessage::withdrawWarningOfAGoneWindow() {
         warningSubject_ = nullptr;
         return;
     }
-    warning_.canvas->stopAllActions();
-    warning_.canvas->setVisible(false);
-    warningUp_ = false;
-    warningHasSubject_ = false;
-    warningSubject_ = nullptr;
+    hideWarningAbout();
 }
 
 void TopMessage::setBossWarning(const std::string& text, int color, float seconds) {
