@@ -176,7 +176,11 @@ TopMessage::TopMessage() : thisSize_(UEEditDecode::getRealUsedScreenSize()) {
 }
 
 void TopMessage::followTyping(engine::Object* input) {
-    withdrawWarningAbout(dynamic_cast<const engine::Node*>(input));
+    // The server's refusal of what was typed tells of it no longer once it changes; a form's own check of its text, as
+    // the phone form's, judges the new text itself and keeps its line while the text is still wrong.
+    if (warningRefuses_) {
+        withdrawWarningAbout(dynamic_cast<const engine::Node*>(input));
+    }
 }
 
 void TopMessage::followScreen(engine::Object*) {
@@ -280,6 +284,7 @@ bool TopMessage::showFailure(NetPackage* reply, const engine::Node* asker) {
     // window has closed, it would tell of nothing there. One that no window asked, or whose window is gone, stays.
     if (const MenuController* window = windowHolding(asker)) {
         setWarningAbout(*window, reason, kRed, kWarningFadeSeconds);
+        warningRefuses_ = warningUp_;
     } else {
         setWarning(reason, kRed, kWarningFadeSeconds);
     }
@@ -451,6 +456,7 @@ void TopMessage::setNewWarning(const std::string& text, int color, int fadeSecon
     }
     warningSubject_ = nullptr;
     warningHasSubject_ = false;
+    warningRefuses_ = false;
     writeLine(*warning_.text, text, color, vl::TextAnchor::Left);
     if (warning_.text->getLayer()->getLineCount() <= 1) {
         warning_.text->getLayer()->setAnchor(vl::TextAnchor::Center);

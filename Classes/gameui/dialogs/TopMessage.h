@@ -120,9 +120,9 @@ public:
     /// is asked, after a warning, was asked after it.
     uint64_t markQuestion() { return ++marks_; }
     /// Takes away at once the line of warning about the window that is or holds `asker`: the answer to a question that
-    /// the window asked after the warning (marked `askedAt`), or the player's change to what he typed in it, makes what
-    /// it told no longer so. An answer to a question asked before it, as the list that a refused purchase asks for
-    /// with it, leaves it.
+    /// the window asked after the warning (marked `askedAt`), or, for the server's refusal, the player's change to what
+    /// he typed in it, makes what it told no longer so. An answer to a question asked before it, as the list that a
+    /// refused purchase asks for with it, leaves it.
     void withdrawWarningAbout(const engine::Node* asker, uint64_t askedAt = UINT64_MAX);
     /// A line for as many seconds, which gives way to the windows as the line of warning does.
     void setBossWarning(const std::string& text, int color, float seconds);
@@ -245,6 +245,8 @@ private:
     /// The mark (`markQuestion`) taken as the line was given its subject.
     uint64_t warningMark_ = 0;
     uint64_t marks_ = 0;
+    /// The line is the server's refusal of what a window asked.
+    bool warningRefuses_ = false;
     bool warningHasSubject_ = false;
     /// The window has been seen open since it raised the line: one that closed with the very touch that warned, or
     /// never opened, leaves the line to stay as any other.

@@ -169,6 +169,8 @@ TEST_F(ItemDetailTest, TheKindBesideTheNameEndsShortOfTheListsPaleBar) {
     detail->equip.needSex = EquipAttrbute::kEitherSex;
     detail->attrs = {{"", 104, 30, 42}, {"", 105, 42, 42}, {"", 4, 5, 5}};
     detail->equip.holes.resize(2);
+    detail->equip.holes[0].slotType = 1;  // a red and a blue socket, which the sample's texts name
+    detail->equip.holes[1].slotType = 2;
     detail->description = "Forged in Emberwatch; its edge glows when it strikes.";
     ItemDetail* popup = openDetail({{"but1", kItemBtnUse}});
     ASSERT_THAT(text("ItemDetail"), HasSubstr("Weapon"));
