@@ -37,6 +37,8 @@ public:
     bool showFailure;
     /// The window, or a part of one, that asked; null when no node did, as a data hub or the world.
     engine::Weak<engine::Node> askedBy;
+    /// When it asked, among the overlay's warnings (`TopMessage::markQuestion`).
+    uint64_t askedAt = 0;
     /// The game's own question: its running out is not told.
     bool forItself = false;
     /// Seconds for which the overlay has not held this wait: something closed it before the reply came.
@@ -188,6 +190,7 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener,
             asker = listener->askingNode();
         }
         sent.wait->askedBy = const_cast<engine::Node*>(asker);
+        sent.wait->askedAt = overlay->markQuestion();
         self->openWait(*overlay, sent, showFailure);
     }
 }
@@ -471,6 +474,10 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
             request->earlierListeners = std::make_unique<OwnListeners>();
         }
         self->keepWaiting(type, request.get());
+        if (TopMessage* overlay = TopMessage::existing(); overlay && request->wait) {
+            // Before the asker hears it, which may warn anew: what it was told of its earlier question is past.
+            overlay->withdrawWarningAbout(request->wait->asker(), request->wait->askedAt);
+        }
         const engine::Ref<NormalNetMsg> keepAlive(request->message);
         const uint64_t answered = request->answersTicket != 0 ? request->answersTicket : request->ticket;
         self->listeners_.deliver(request->message, package, request->listeners(), answered);

@@ -7,8 +7,9 @@
 
 namespace desktop {
 
-/// While it lives, collects the faults that the game itself survives: script errors, missing texts, message boxes
-/// about missing resources, replies that were read past their end, and stores of a login asked for after it ended.
+/// While it lives, collects the faults that the game itself survives: script errors, missing texts (of the text tables
+/// and the ini text files), message boxes about missing resources, replies that were read past their end, and stores
+/// of a login asked for after it ended.
 class FaultWatch {
 public:
     FaultWatch();

@@ -49,6 +49,18 @@ class ContentTest(unittest.TestCase):
                 face = HERO_FACES[profession, sex]
                 self.assertEqual(drawn, draw.encode(portrait(face, 220), "a.png"))
 
+    def test_a_discount_reads_old_price_struck_then_new_in_the_hot_column_as_in_the_grid(self):
+        from sample.content.features.shop import offer
+
+        # The game writes the hot cell's old price in "tx3" and the grid's in "tx2".
+        for hot, old, new in ((True, "tx3", "tx2"), (False, "tx2", "tx3")):
+            with self.subTest(hot=hot):
+                found = boxes(f"cell{hot}.gui.xml", root(offer("cell", "ck", hidden=False, hot=hot)), "cell")
+                self.assertLess(found[old][1], found[new][1])
+                _, top, _, height = found[old]
+                _, strike, _, thickness = found["xian"]
+                self.assertTrue(top < strike + thickness / 2 < top + height, (found[old], found["xian"]))
+
     def test_pack_names_hash_to_the_known_values(self):
         self.assertEqual(name_hash("abc"), 0x9C996865A7FD4928)
         self.assertEqual(name_hash(""), 0x842E7C7C99E4D47F)

@@ -16,7 +16,7 @@ from sample.content.art.icons import item_icon
 from sample.looks import ITEM_ICONS, MonsterLook
 from sample.server import features, hooks
 from sample.server.features import bags, combat, items, mercenaries, npc_stores, role, shop
-from sample.server.features.bags import FANG, KINDS, POTION, UPDATE, Bag, FashionBag, Item, Worn
+from sample.server.features.bags import EQUIPMENT, FANG, KINDS, POTION, UPDATE, Bag, FashionBag, Item, Worn
 from sample.server.features.mounts import SEAL_STONE, SHELL
 from sample.server.features.strengthen import ENCHANTMENTS, GEM, GEMS
 from sample.server.features.npc_stores import STEEL_SWORD
@@ -87,6 +87,24 @@ class KindTest(unittest.TestCase):
                 if thing != other_thing:
                     with self.subTest(icon=icon, other=other):
                         self.assertGreater(difference(picture, other_picture), LOOKS_ALIKE, f"{thing}, {other_thing}")
+
+    def test_each_number_that_an_item_detail_looks_up_by_has_its_word(self):
+        """The detail names a kind's subtype (a gem's also by its socket colour), its sockets and its attributes by
+        entries of the item text file keyed by their numbers: one missing shows as "[section-key]"."""
+        from sample.content.build import gather
+        from sample.content.features.items import CONFIG
+
+        texts = gather().entries["ini"]
+        for what in KINDS.values():
+            looked_up = [("slot_type", colour) for colour in what.sockets]
+            looked_up += [("attr", attribute) for attribute, _ in what.attributes]
+            if what.subtype and what.type != EQUIPMENT:
+                looked_up.append(("item_subtype", what.subtype))
+            if what.type == GEM:
+                looked_up.append(("gemsub_slot", what.subtype))
+            for section, key in looked_up:
+                with self.subTest(what.name, section=section, key=key):
+                    self.assertTrue((CONFIG, section, str(key)) in texts, f"no [{section}-{key}]")
 
 
 class MaterialTest(unittest.TestCase):

@@ -28,6 +28,10 @@ private:
     ListenerSet<IMEListener> listeners_;
 };
 
+/// Posted through the notification centre, with the input as its object, whenever the player changes the text of an
+/// input: by typing, by deleting, or as the host's own editor gives it back.
+inline constexpr const char* kEventTextTyped = "event_text_typed";
+
 /// Whether hiding the on-screen keyboard ends the input, which is so on one target platform only.
 bool hidingKeyboardEndsInput();
 

@@ -1,6 +1,7 @@
 #include "velorasoft/text/SimpleTextInput.h"
 
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/services/NotificationCenter.h"
 #include "velorasoft/ui/UIStage.h"
 
 namespace vl {
@@ -95,13 +96,26 @@ bool SimpleTextInput::onTextFieldDetachWithIME(engine::TextField*) {
 
 bool SimpleTextInput::onTextFieldInsertText(engine::TextField* field, std::string_view text) {
     startFlashing();
-    return text != "\n" && field->getCharCount() >= maxCharCount_;
+    if (text == "\n") {
+        return false;
+    }
+    const bool refused = field->getCharCount() >= maxCharCount_;
+    if (!refused) {
+        engine::NotificationCenter::instance().post(kEventTextTyped, this);
+    }
+    return refused;
+}
+
+bool SimpleTextInput::onTextFieldResetText(engine::TextField*, std::string_view, size_t) {
+    engine::NotificationCenter::instance().post(kEventTextTyped, this);
+    return false;
 }
 
 bool SimpleTextInput::onTextFieldDeleteBackward(engine::TextField* field, std::string_view deleted) {
     if (field->getString().size() == deleted.size()) {
         stopFlashing();
     }
+    engine::NotificationCenter::instance().post(kEventTextTyped, this);
     return false;
 }
 

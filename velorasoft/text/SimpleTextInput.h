@@ -38,6 +38,7 @@ public:
     bool onTextFieldDetachWithIME(engine::TextField* field) override;
     bool onTextFieldInsertText(engine::TextField* field, std::string_view text) override;
     bool onTextFieldDeleteBackward(engine::TextField* field, std::string_view deleted) override;
+    bool onTextFieldResetText(engine::TextField* field, std::string_view text, size_t length) override;
 
 private:
     void centreField();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/base/Log.h"
+#include "platform/engine/services/NotificationCenter.h"
 #include "velorasoft/core/math/Math.h"
 #include "velorasoft/core/text/StringConvert.h"
 #include "velorasoft/graphics/draw/Graphics2D.h"
@@ -97,11 +98,13 @@ void SimpleTextInputArea::insertText(std::string_view text) {
         textLayer_.appendEndLine();
         cutToMaximum();
     }
+    engine::NotificationCenter::instance().post(kEventTextTyped, this);
 }
 
 void SimpleTextInputArea::resetText(std::string_view text) {
     SimpleTextInputArea::setString(std::string(text));
     cutToMaximum();
+    engine::NotificationCenter::instance().post(kEventTextTyped, this);
 }
 
 void SimpleTextInputArea::cutToMaximum() {
@@ -112,6 +115,7 @@ void SimpleTextInputArea::cutToMaximum() {
 
 void SimpleTextInputArea::deleteBackward() {
     textLayer_.deleteString(textLayer_.getTextLength() - 1, 1);
+    engine::NotificationCenter::instance().post(kEventTextTyped, this);
 }
 
 std::string SimpleTextInputArea::getContentText() {

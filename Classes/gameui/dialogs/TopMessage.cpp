@@ -22,6 +22,7 @@
 #include "ui/components/UEPCanvas.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/net/NetMemNode.h"
+#include "velorasoft/text/IMEListener.h"
 #include "velorasoft/text/TextLayer.h"
 
 namespace velora {
@@ -171,6 +172,15 @@ TopMessage::TopMessage() : thisSize_(UEEditDecode::getRealUsedScreenSize()) {
     warning_ = addLine();
     boss_ = addLine();
     engine::NotificationCenter::instance().addObserver(this, &TopMessage::followScreen, engine::kEventScreenResized);
+    engine::NotificationCenter::instance().addObserver(this, &TopMessage::followTyping, vl::kEventTextTyped);
+}
+
+void TopMessage::followTyping(engine::Object* input) {
+    // The server's refusal of what was typed tells of it no longer once it changes; a form's own check of its text, as
+    // the phone form's, judges the new text itself and keeps its line while the text is still wrong.
+    if (warningRefuses_) {
+        withdrawWarningAbout(dynamic_cast<const engine::Node*>(input));
+    }
 }
 
 void TopMessage::followScreen(engine::Object*) {
@@ -274,6 +284,7 @@ bool TopMessage::showFailure(NetPackage* reply, const engine::Node* asker) {
     // window has closed, it would tell of nothing there. One that no window asked, or whose window is gone, stays.
     if (const MenuController* window = windowHolding(asker)) {
         setWarningAbout(*window, reason, kRed, kWarningFadeSeconds);
+        warningRefuses_ = warningUp_;
     } else {
         setWarning(reason, kRed, kWarningFadeSeconds);
     }
@@ -445,6 +456,7 @@ void TopMessage::setNewWarning(const std::string& text, int color, int fadeSecon
     }
     warningSubject_ = nullptr;
     warningHasSubject_ = false;
+    warningRefuses_ = false;
     writeLine(*warning_.text, text, color, vl::TextAnchor::Left);
     if (warning_.text->getLayer()->getLineCount() <= 1) {
         warning_.text->getLayer()->setAnchor(vl::TextAnchor::Center);
@@ -601,9 +613,30 @@ void TopMessage::setWarningAbout(const engine::Node& subject, const std::string&
     setNewWarning(text, color, fadeSeconds);
     if (warningUp_) {
         warningSubject_ = const_cast<engine::Node*>(&subject);
+        warningMark_ = ++marks_;
         warningHasSubject_ = true;
         warningSubjectSeen_ = false;
     }
+}
+
+void TopMessage::withdrawWarningAbout(const engine::Node* asker, uint64_t askedAt) {
+    if (asker == nullptr || !warningUp_ || !warningHasSubject_ || askedAt < warningMark_) {
+        return;
+    }
+    // The subject that `warnAbout` and a refusal give the line: the window that holds the node, or the node itself.
+    const engine::Node* holder = windowHolding(asker);
+    if (warningSubject_.get() != (holder ? holder : asker)) {
+        return;
+    }
+    hideWarningAbout();
+}
+
+void TopMessage::hideWarningAbout() {
+    warning_.canvas->stopAllActions();
+    warning_.canvas->setVisible(false);
+    warningUp_ = false;
+    warningHasSubject_ = false;
+    warningSubject_ = nullptr;
 }
 
 void TopMessage::withdrawWarningOfAGoneWindow() {
@@ -627,11 +660,7 @@ void TopMessage::withdrawWarningOfAGoneWindow() {
         warningSubject_ = nullptr;
         return;
     }
-    warning_.canvas->stopAllActions();
-    warning_.canvas->setVisible(false);
-    warningUp_ = false;
-    warningHasSubject_ = false;
-    warningSubject_ = nullptr;
+    hideWarningAbout();
 }
 
 void TopMessage::setBossWarning(const std::string& text, int color, float seconds) {

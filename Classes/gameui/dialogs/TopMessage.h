@@ -116,6 +116,14 @@ public:
     /// the window, as soon as the window is hidden or on its way out, rather than stay over what is behind it, where
     /// it would tell of nothing that the player sees.
     void setWarningAbout(const engine::Node& subject, const std::string& text, int color, int fadeSeconds);
+    /// A number that grows with each question marked and each line of warning about a window: a question marked as it
+    /// is asked, after a warning, was asked after it.
+    uint64_t markQuestion() { return ++marks_; }
+    /// Takes away at once the line of warning about the window that is or holds `asker`: the answer to a question that
+    /// the window asked after the warning (marked `askedAt`), or, for the server's refusal, the player's change to what
+    /// he typed in it, makes what it told no longer so. An answer to a question asked before it, as the list that a
+    /// refused purchase asks for with it, leaves it.
+    void withdrawWarningAbout(const engine::Node* asker, uint64_t askedAt = UINT64_MAX);
     /// A line for as many seconds, which gives way to the windows as the line of warning does.
     void setBossWarning(const std::string& text, int color, float seconds);
     /// Whether the node is or lies within the line of warning or the boss's line, shown where it lies on some of what
@@ -146,6 +154,7 @@ public:
 private:
     /// Spreads the cover of the waits over a screen of a new size; the lines shown from then on stand in its middle.
     void followScreen(engine::Object*);
+    void followTyping(engine::Object* input);
 
     struct tDTWaittingInfo {
         float timeOut;
@@ -233,12 +242,19 @@ private:
     /// The window that the line of warning is about, with which it goes; `warningHasSubject_` tells whether it has
     /// one, which may be gone already.
     engine::Weak<engine::Node> warningSubject_;
+    /// The mark (`markQuestion`) taken as the line was given its subject.
+    uint64_t warningMark_ = 0;
+    uint64_t marks_ = 0;
+    /// The line is the server's refusal of what a window asked.
+    bool warningRefuses_ = false;
     bool warningHasSubject_ = false;
     /// The window has been seen open since it raised the line: one that closed with the very touch that warned, or
     /// never opened, leaves the line to stay as any other.
     bool warningSubjectSeen_ = false;
     /// Takes the line away once the window that it is about has gone.
     void withdrawWarningOfAGoneWindow();
+    /// Takes the line of warning about a window away at once.
+    void hideWarningAbout();
     /// How long the line of warning fades, once its time is up.
     float warningFade_ = 0;
     Line boss_;

@@ -49,9 +49,12 @@ string entry(const char* path, const char* section, int64_t key) {
     return document ? document->GetString(section, std::to_string(key)) : string();
 }
 
-/// One comma-separated part of an entry that has at least two.
+/// One comma-separated part of an entry that has at least two. A missing key is no text shown, and no fault: it has
+/// none.
 string part(const char* path, const char* section, int key, int index) {
-    const std::vector<string> parts = vl::stringSplit(entry(path, section, key), ",");
+    const vl::IniSimpleToolA* document = GlobalConfig::addConfig(path);
+    const string whole = document ? document->GetString(section, std::to_string(key), "") : string();
+    const std::vector<string> parts = vl::stringSplit(whole, ",");
     return parts.size() >= 2 && index >= 0 && index < std::ssize(parts) ? parts[static_cast<size_t>(index)] : string();
 }
 

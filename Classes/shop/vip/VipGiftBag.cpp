@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/config/TextId.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/CornerType.h"
@@ -25,6 +26,9 @@ constexpr const char* kCell = "wpk";
 constexpr const char* kFirstPageButton = "but1";
 constexpr const char* kClaimButton = "an1";
 constexpr const char* kClaimedMark = "lq";
+/// Says, in a bag of a level the player has not reached, which takes neither Claim nor the mark, the level it needs.
+constexpr const char* kNeededLevel = "vipneed";
+constexpr TextId kVipNeeded{TextTable::TaskList, 32};
 constexpr int kItemTag = 4095;
 constexpr int kMostPageButtons = 10;
 constexpr int kHorizontal = 1;
@@ -180,6 +184,10 @@ void VipGiftBag::fillListItem(const UnitGift& gift, ui::UEPCanvas* cell) {
     const bool reached = MainController::userData->getVipInfo().m_nVipLv >= gift.m_nVipLv;
     parts.setShown(kClaimButton, gift.m_bCanGet && !claimed);
     parts.setShown(kClaimedMark, claimed || (!gift.m_bCanGet && reached));
+    parts.setShown(kNeededLevel, !reached && !gift.m_bCanGet && !claimed);
+    if (!reached) {
+        parts.setText(kNeededLevel, kVipNeeded.format(int{gift.m_nVipLv}));
+    }
 }
 
 int VipGiftBag::axis() const {

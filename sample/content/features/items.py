@@ -112,7 +112,8 @@ ini(CONFIG, "gemsub_slot", dict(enumerate(("red", "blue", "green", "yellow"), 1)
 ini(
     CONFIG,
     "item_subtype",
-    dict(enumerate(("Red gem", "Blue gem", "Green gem", "Yellow gem"), 1)) | {50: "Fashion", 51: "Mount"},
+    dict(enumerate(("Red gem", "Blue gem", "Green gem", "Yellow gem"), 1))
+    | {21: "Lucky charm", 22: "Enchantment scroll", 50: "Fashion", 51: "Mount"},
 )
 ini(CONFIG, "exchange", {0: "Needs:\u00a0", 1: "Floor:", 2: "Rank:"})
 ini(CONFIG, "mercenaryequip", {0: "Locked", 2: "Effect", 3: "Next level", 4: "Mercenary gear"})

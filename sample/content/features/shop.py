@@ -50,13 +50,14 @@ def price(icon_name, name, **options):
 
 
 def offer(name, button_name, hidden=True, limited=True, hot=False):
-    """A cell of the grid, or of the hot column; the game copies the grid's and fills them all. A hot cell strikes
-    through its second line of prices and shows an undiscounted price on its third. A cell of the limited area strikes
-    through its first line and has a line of its own below the picture for how many are left or when the sale ends.
-    Outside the limited area a cell shows only the list price."""
+    """A cell of the grid, or of the hot column; the game copies the grid's and fills them all. A discount reads the
+    same in both: the old price struck through on the first line, the new one below it. The game writes the hot cell's
+    old price in the label that the grid's cell has for its new one, so the hot cell lays them the other way round, and
+    shows an undiscounted price on its third line. A cell of the limited area has a line of its own below the picture
+    for how many are left or when the sale ends. Outside the limited area a cell shows only the list price."""
     prices = [price("zs1", "tx2"), price("zs2", "tx3", hidden=not limited)]
     if hot:
-        prices.append(price("zs3", "tx4"))
+        prices = [prices[1], prices[0], price("zs3", "tx4")]
     marks = row(image("xcvz1", None, w=4, h=4), image("xcvz2", None, w=4, h=4), image("xcvz3", None, w=4, h=4))
     # The name has the cell's whole width, and the button stands below the prices, so that a long name does not run
     # into it.
@@ -69,7 +70,7 @@ def offer(name, button_name, hidden=True, limited=True, hot=False):
         lines.append(label("tx4", size=SMALL, h=18, hidden=not limited))
     first_price = PAD + TOP + 2
     height = first_price + max(PICTURE, len(prices) * LINE + VIEW) + PAD if hot else CELL[1]
-    strike = (PAD + PICTURE + 4 + 20, first_price + LINE // 2 - 1 + LINE * hot)
+    strike = (PAD + PICTURE + 4 + 20, first_price + LINE // 2 - 1)
     face = card(
         "totalcontainers",
         *lines,

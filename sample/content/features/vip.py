@@ -11,7 +11,9 @@ ini(
     {
         "1": "◆\u00a0",
         "2": "{0%s}",
-        "3": '<f size="18">The gift bag of VIP {0%d} is claimed, or not open yet.</f>',
+        # Shown for the bag of the player's own level once he has claimed it: a role starts at VIP 3, so there is no
+        # level without a bag.
+        "3": '<f size="18">You have claimed the gift bag of VIP {0%d}.</f>',
         "4": '<f size="18">You have reached the highest level.</f>',
         "5": ":\u00a0",
     },
@@ -99,7 +101,11 @@ def gift_bags():
         "wpk",
         image("lbb", None, w=64, h=64),
         canvas("wpk1", w=64, h=64, touch=True),
-        stack(button("an1", "Claim", "primary", w=120), label("lq", "Claimed", align="centre", w=120)),
+        stack(
+            button("an1", "Claim", "primary", w=120),
+            label("lq", "Claimed", align="centre", w=120),
+            label("vipneed", align="centre", w=120, hidden=True),
+        ),
         w=190,
         h=260,
         grows=(False, False),

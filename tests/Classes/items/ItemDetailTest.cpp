@@ -169,6 +169,8 @@ TEST_F(ItemDetailTest, TheKindBesideTheNameEndsShortOfTheListsPaleBar) {
     detail->equip.needSex = EquipAttrbute::kEitherSex;
     detail->attrs = {{"", 104, 30, 42}, {"", 105, 42, 42}, {"", 4, 5, 5}};
     detail->equip.holes.resize(2);
+    detail->equip.holes[0].slotType = 1;  // a red and a blue socket, which the sample's texts name
+    detail->equip.holes[1].slotType = 2;
     detail->description = "Forged in Emberwatch; its edge glows when it strikes.";
     ItemDetail* popup = openDetail({{"but1", kItemBtnUse}});
     ASSERT_THAT(text("ItemDetail"), HasSubstr("Weapon"));
@@ -208,6 +210,23 @@ TEST_F(ItemDetailTest, TheKindBesideTheNameEndsShortOfTheListsPaleBar) {
         }
     }
     EXPECT_EQ(near, 0) << "the kind ends less than a clear gap short of the bar";
+}
+
+// A material's kind is the word of its subtype: the bag's charms and scrolls have theirs. A subtype without a word
+// shows its gap as "[section-key]", and the watch for missing texts is told of it as of any missing text.
+TEST_F(ItemDetailTest, AMaterialsKindIsItsSubtypesWordAndAMissingWordIsAFault) {
+    detail->itemType = 4;
+    for (const auto& [subtype, word] : {std::pair{21, "Lucky charm"}, {22, "Enchantment scroll"}}) {
+        detail->subType = subtype;
+        ItemDetail* popup = openDetail();
+        EXPECT_THAT(text("ItemDetail"), HasSubstr(word));
+        popup->removeFromParent();
+    }
+    EXPECT_THAT(faults.take(), testing::IsEmpty());
+    detail->subType = 99;
+    openDetail();
+    EXPECT_THAT(text("ItemDetail"), HasSubstr("[item_subtype-99]"));
+    EXPECT_THAT(faults.take(), testing::Contains(HasSubstr("[item_subtype-99]")));
 }
 
 // A potion's detail fits its list whole: with nothing to scroll, it shows no bar, neither as it opens nor while the

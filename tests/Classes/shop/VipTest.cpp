@@ -4,9 +4,12 @@
 #include <array>
 #include <tuple>
 
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/items/ItemShow.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/shop/records/CDKeyMessages.h"
 #include "Classes/shop/records/VipStandingMessages.h"
 #include "Classes/shop/vip/CDKeyExchange.h"
 #include "Classes/shop/vip/VipGiftBag.h"
@@ -205,7 +208,8 @@ TEST_F(VipTest, AClaimOnTheGiftBagsPageMarksItsCellWithoutReloading) {
 }
 
 // A gift bag of a level above the player's shows neither Claim nor the claimed mark, and its picture, the bag of its
-// own level, says why: the one claimable shows Claim, and the one of a level reached but not claimable its mark.
+// own level, and its word, the level it needs, say why: the one claimable shows Claim, and the one of a level reached
+// but not claimable its mark.
 TEST_F(VipTest, AGiftBagAboveThePlayersLevelShowsItsLevelAndNoClaim) {
     openGiftBag();  // the player is of VIP 2
     server.reply(
@@ -222,6 +226,12 @@ TEST_F(VipTest, AGiftBagAboveThePlayersLevelShowsItsLevelAndNoClaim) {
         EXPECT_EQ(picture->getImgName(), vl::stringFormat("big_picture/vip/vip_lb{0%d}.png", level));
         EXPECT_EQ(cell.getUENode("an1")->isVisible(), level == 2);
         EXPECT_EQ(cell.getUENode("lq")->isVisible(), level == 1);
+        ASSERT_NE(cell.getUENode("vipneed"), nullptr);
+        EXPECT_EQ(cell.getUENode("vipneed")->isVisible(), level > 2);
+        if (level > 2) {
+            EXPECT_EQ(desktop::probe::textsIn(cell.getUENode("vipneed")),
+                      std::vector<std::string>{vl::stringFormat("Needs VIP {0%d}", level)});
+        }
     }
 }
 
@@ -488,6 +498,44 @@ TEST_F(VipTest, AGiftOfManyItemsShowsItsCellsAndTheirViewInsideTheWindow) {
     server.expectNothing();
     tapAt(screenAt(bottom - 5));
     server.expect(0x2B56, Wire().u32(1004));
+}
+
+// The refusal of a code is the page's own warning, which goes as the answer to the page's next question comes, a code
+// redeemed, and as soon as the player changes the code he typed. The answer to a question that the page asked before
+// the refusal leaves it, and so does typing while the warning is another's.
+TEST_F(VipTest, ARefusedCodesWarningGoesWithTheNextAnswerOrAChangeToTheCode) {
+    CDKeyExchange* page = open(CDKeyExchange::create());
+    server.expect(0x4C80);
+    // Asked by the page while it still waits for its count of wrong codes, which is answered after the refusal.
+    NewSendHandler::sendNetMsg(new CDKeyExchangeNetMsg("OLD", 0), page, true, true);
+    server.expect(0x4C0C, Wire().str("OLD").u16(0));
+    server.refuse(0x4C0D, "That code is not known.", CDKeyExchangeNetMsg::kWrongCode);
+    EXPECT_EQ(warning(), "That code is not known.");
+    server.reply(0x4C81, Wire().u8(1));
+    EXPECT_EQ(warning(), "That code is not known.");
+
+    const auto refuseCode = [&](const std::string& code) {
+        tap("titleshow");
+        server.expect(0x4C0C, Wire().str(code).u16(0));
+        server.refuse(0x4C0D, "That code is not known.", CDKeyExchangeNetMsg::kWrongCode);
+        EXPECT_EQ(warning(), "That code is not known.");
+    };
+    type("mzsrk2", "WRONG");
+    refuseCode("WRONG");
+    tap("titleshow");
+    server.expect(0x4C0C, Wire().str("WRONG").u16(0));
+    server.reply(0x4C0D);
+    EXPECT_EQ(warning(), "");
+
+    type("mzsrk2", "ABC");
+    refuseCode("ABC");
+    type("mzsrk2", "D");
+    EXPECT_EQ(warning(), "");
+
+    refuseCode("ABCD");
+    TopMessage::getInstance()->setWarning("Not the page's", 0xFF0000, 5);
+    type("mzsrk2", "E");
+    EXPECT_EQ(warning(), "Not the page's");
 }
 
 TEST_F(VipTest, FiveWrongCodesLockTheGiftCodePage) {

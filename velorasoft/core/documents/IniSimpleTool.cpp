@@ -1,5 +1,6 @@
 #include "velorasoft/core/documents/IniSimpleTool.h"
 
+#include "platform/engine/base/Log.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/files/FileControl.h"
 
@@ -28,8 +29,13 @@ SI_Error IniSimpleToolA::SaveFile(const std::string& path, bool addSignature, en
 }
 
 std::string IniSimpleToolA::GetString(const std::string& section, const std::string& key) const {
-    const char* value = GetValue(section.c_str(), key.c_str());
-    return value ? value : "[" + section + "-" + key + "]";
+    if (const char* value = GetValue(section.c_str(), key.c_str())) {
+        return value;
+    }
+    // Told in the words of the text tables' own gap, which a watch for missing texts looks for in the log.
+    std::string gap = "[" + section + "-" + key + "]";
+    engine::log("not found string %s", gap.c_str());
+    return gap;
 }
 
 std::string IniSimpleToolA::GetString(const std::string& section, const std::string& key,

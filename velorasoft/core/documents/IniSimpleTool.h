@@ -22,7 +22,8 @@ public:
     SI_Error SaveFile(const std::string& path, bool addSignature = true,
                       engine::files::Access access = engine::files::Access::Anyone) const;
 
-    /// A missing key gives "[section-key]", so that the gap shows on the screen.
+    /// A missing key gives "[section-key]", so that the gap shows on the screen, and is told in the log as a missing
+    /// text is.
     std::string GetString(const std::string& section, const std::string& key) const;
     /// A null default stands for an empty text.
     std::string GetString(const std::string& section, const std::string& key, const char* defaultValue) const;
