@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/arena/ArenaResultUI.h"
+#include "Classes/arena/ArenaUI.h"
 #include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/social/friends/NearPlayerUI.h"
 #include "platform/engine/input/TouchDispatcher.h"
@@ -23,6 +24,14 @@ TEST_F(HudCutLayoutTest, AWindowThatCannotStandClearOfTheHudHoldsItBackUnderItsS
     EXPECT_TRUE(taker && (taker == window || window->findChildRecursion(taker)))
         << "the portrait beside it is held back";
     EXPECT_NE(velora::WindowShade::lyingUnder(*window), nullptr);
+    // It has no close of its own: the back key is the way out left to the player once no tap beside it reaches the
+    // HUD, and it takes the HUD's taps back with it.
+    const engine::Weak<engine::Node> shown = window;
+    pressBack();
+    pass(60);
+    EXPECT_EQ(shown.get(), nullptr) << "the back key closes it";
+    const engine::Node* after = engine::TouchDispatcher::instance().takerAt(centre("TouchHeroIcon/nk2"));
+    EXPECT_TRUE(after && node("TouchHeroIcon")->findChildRecursion(after)) << "the portrait takes its tap again";
 }
 
 // The result of a duel stands over the middle of the arena's map, where the skill pad stands out from under its
@@ -39,6 +48,35 @@ TEST_F(HudCutLayoutTest, ADuelsResultHoldsTheHudBackUnderItsShade) {
     EXPECT_TRUE(taker && (taker == screen || screen->findChildRecursion(taker)))
         << "the portrait beside it is held back";
     EXPECT_NE(velora::WindowShade::lyingUnder(*screen), nullptr);
+}
+
+// The arena's window stands over the middle of the town at its full size, the top icons and the skill pad out from
+// under its edges on a small screen: once its overview has come it holds the HUD back under its shade, and its own
+// close still takes the player's tap.
+TEST_F(HudCutLayoutTest, TheArenaHoldsTheHudBackUnderItsShade) {
+    const engine::Weak<velora::ArenaUI> arena = open(velora::ArenaUI::create());
+    server.expect(0x5C29);
+    const rig::Wire top = rig::Wire().u32(1).u32(200).str("").str("").u8(0).u16(30).u8(1).u32(900).u8(0);
+    server.reply(0xD05A, rig::Wire()
+                             .add(top)
+                             .u8(0)
+                             .u8(0)
+                             .u32(201)
+                             .str("Platinum")
+                             .u32(200)
+                             .str("Gold")
+                             .str("120 more")
+                             .str("Sunday")
+                             .u8(1));
+    settle();
+    ASSERT_TRUE(arena.get());
+    const engine::Node* taker = engine::TouchDispatcher::instance().takerAt(centre("TouchHeroIcon/nk2"));
+    EXPECT_TRUE(taker && (taker == arena.get() || arena->findChildRecursion(taker)))
+        << "the portrait beside it is held back";
+    EXPECT_NE(velora::WindowShade::lyingUnder(*arena.get()), nullptr);
+    tap("ArenaUI/close");
+    pass(60);
+    EXPECT_EQ(arena.get(), nullptr) << "its close still closes it";
 }
 
 }  // namespace
