@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/arena/ArenaResultUI.h"
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/social/friends/NearPlayerUI.h"
 #include "platform/engine/input/TouchDispatcher.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/forms/VLFormBase.h"
 
 namespace {
 
@@ -77,6 +79,21 @@ TEST_F(HudCutLayoutTest, TheArenaHoldsTheHudBackUnderItsShade) {
     tap("ArenaUI/close");
     pass(60);
     EXPECT_EQ(arena.get(), nullptr) << "its close still closes it";
+}
+
+// The sample's scripted Hall of Fame stands over the middle of the screen, where the HUD's portrait and top icons stand
+// out from under its edges: the script holds the HUD back under its shade as the game's own windows do.
+TEST_F(HudCutLayoutTest, TheScriptedHallOfFameHoldsTheHudBackUnderItsShade) {
+    engine::Node* parent = open(ui::VLFormBase::create());
+    velora::LuaCodeExecutor::runFunction("HallOfFame.showUIForm", parent);
+    settle();
+    const engine::Node* taker = engine::TouchDispatcher::instance().takerAt(centre("TouchHeroIcon/nk2"));
+    EXPECT_TRUE(taker && parent->findChildRecursion(taker)) << "the portrait beside it is held back";
+    bool shaded = false;
+    for (const engine::Node* child : parent->getChildren()) {
+        shaded = shaded || velora::WindowShade::lyingUnder(*child) != nullptr;
+    }
+    EXPECT_TRUE(shaded) << "its shade lies under it";
 }
 
 }  // namespace

@@ -79,6 +79,10 @@ end
 function HallOfFame.showUIForm(parent)
     local form = VLForm:new(LAYOUT)
     form:show(parent)
+    -- Its frame stands over the middle of the screen, where the top icons and the tracker's arrows stand out from under
+    -- its edges on every screen: it takes the touches beside itself and dims the HUD, so that no half of a button is
+    -- left to tap.
+    WindowShade:holdTheHudBack(form)
     form:findComponent("close").eventTouched:addScriptHandler(function()
         form:destory()
     end)
