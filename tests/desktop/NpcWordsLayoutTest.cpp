@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "Classes/battle/controls/RightPad.h"
+#include "Classes/battle/controls/SkillButton.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/GameMenu.h"
@@ -124,6 +126,57 @@ TEST_F(NpcGreetingTest, TheSheetCutsNoneOfTheHudsControls) {
     expectNoneCut();
     closeTheWords();
     EXPECT_EQ(hudControls().size(), shownAt[960]) << "none stays hidden";
+}
+
+// The game keeps its own word on the controls that the words hold back: what it hides while they stand stays hidden as
+// they close, and what it shows again while they stand waits for them to close rather than show in part beside them.
+TEST_F(NpcGreetingTest, TheControlsThatTheSheetHoldsBackKeepTheGamesOwnWord) {
+    using velora::MainUI;
+    engine::host::surfaceResized(1280, 720);
+    frames(2);
+    MainUI* hud = MainUI::current();
+    velora::TouchWheel* wheel = hud->getTouchWheel();
+    const auto shownSkills = [&] {
+        size_t shown = 0;
+        for (int slot = 0; slot < velora::RightPad::kSlotCount; ++slot) {
+            const engine::Node* button = hud->getRightPad()->getSkillButton(slot);
+            shown += button && button->isVisible() ? 1 : 0;
+        }
+        return shown;
+    };
+    const size_t skills = shownSkills();
+    ASSERT_TRUE(wheel->isVisible());
+    ASSERT_GT(skills, 0u);
+    const auto openTheWords = [&] {
+        ASSERT_NE(greetingOf(kShop, "Well met. What brings you to me?"), nullptr);
+        ASSERT_FALSE(wheel->isVisible()) << "the sheet cuts the joystick's ring at this size";
+    };
+    const auto closeTheWords = [&] {
+        tap("TapButtonClose");
+        settle();
+        ASSERT_FALSE(sees("NpcMenu"));
+    };
+    {
+        SCOPED_TRACE("the game hides them while the words stand, as a story that takes the fight's controls away");
+        openTheWords();
+        ASSERT_LT(shownSkills(), skills) << "the sheet cuts a skill's button at this size";
+        hud->setUiVisibleByType(MainUI::kWheel, false);
+        hud->setUiVisibleByType(MainUI::kSkillButtons, false);
+        closeTheWords();
+        EXPECT_FALSE(wheel->isVisible());
+        EXPECT_EQ(shownSkills(), 0u);
+    }
+    hud->setUiVisibleByType(MainUI::kWheel, true);
+    ASSERT_TRUE(wheel->isVisible());
+    {
+        SCOPED_TRACE("the game shows the joystick again while the words stand");
+        openTheWords();
+        hud->setUiVisibleByType(MainUI::kWheel, true);
+        frames(1);
+        EXPECT_FALSE(wheel->isVisible()) << "nothing held back shows in part beside the words";
+        closeTheWords();
+        EXPECT_TRUE(wheel->isVisible());
+    }
 }
 
 }  // namespace

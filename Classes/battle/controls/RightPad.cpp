@@ -193,7 +193,7 @@ bool RightPad::initFastButton() {
     }
     updateHints();
     if (!isUsable(slotAt(kSlotCount - 1))) {
-        getSkillButton(kSlotCount - 1)->setVisible(false);
+        hud::setShown(getSkillButton(kSlotCount - 1), false);
     }
     if (record().getIsMajorCity()) {
         showSkillButton(false);
@@ -227,9 +227,9 @@ Node* RightPad::getPlayerHelpNode(const std::string& name) const {
 
 void RightPad::showSkillButton(bool show) {
     for (int index = 0; index < kSlotCount; ++index) {
-        getSkillButton(index)->setVisible(show && isUsable(slotAt(index)));
+        hud::setShown(getSkillButton(index), show && isUsable(slotAt(index)));
     }
-    getChildByTag(kTargetButtonTag)->setVisible(show);
+    hud::setShown(getChildByTag(kTargetButtonTag), show);
 }
 
 void RightPad::showOkButton(bool show) {
@@ -251,9 +251,9 @@ void RightPad::fastChanged(Fast* fast, uint8_t index) {
     }
     button->updateFast(fast);
     if (fast && !fast->isNull()) {
-        button->setVisible(true);
+        hud::setShown(button, true);
         if (index > 2) {
-            getChildByTag(kCatcherTag)->setVisible(true);
+            hud::setShown(getChildByTag(kCatcherTag), true);
         }
     }
     button->updateFastCanLearn(index);

@@ -191,7 +191,7 @@ void TouchWheel::onTouchEnded(const vl::TouchEvent* event) {
 }
 
 void TouchWheel::onNotificated(NotificationShowMainMenuUI& menu) {
-    setVisible(!menu.getVisible());
+    hud::setShown(this, !menu.getVisible());
 }
 
 }  // namespace velora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -93,9 +94,58 @@ engine::Sprite* showPicture(engine::Node* box, const std::string& path, int tag)
     return picture;
 }
 
+namespace {
+
+struct Held {
+    engine::Weak<engine::Node> node;
+    bool shown = true;
+};
+
+/// The controls held back, by node, with what their own rule last asked them to show. A node that is gone is
+/// forgotten as its address is met again.
+std::unordered_map<const engine::Node*, Held>& heldControls() {
+    static std::unordered_map<const engine::Node*, Held> held;
+    return held;
+}
+
+Held* heldOf(const engine::Node& node) {
+    auto& held = heldControls();
+    const auto found = held.find(&node);
+    if (found == held.end()) {
+        return nullptr;
+    }
+    if (found->second.node.get() != &node) {
+        held.erase(found);
+        return nullptr;
+    }
+    return &found->second;
+}
+
+}  // namespace
+
 void setShown(engine::Node* node, bool shown) {
-    if (node) {
-        node->setVisible(shown);
+    if (!node) {
+        return;
+    }
+    if (Held* held = heldOf(*node)) {
+        held->shown = shown;
+        return;
+    }
+    node->setVisible(shown);
+}
+
+void holdBack(engine::Node& node) {
+    if (!heldOf(node)) {
+        heldControls()[&node] = Held{&node, node.isVisible()};
+    }
+    node.setVisible(false);
+}
+
+void giveBack(engine::Node& node) {
+    if (Held* held = heldOf(node)) {
+        const bool shown = held->shown;
+        heldControls().erase(&node);
+        node.setVisible(shown);
     }
 }
 

@@ -59,8 +59,14 @@ engine::Label* createCaption(const std::string& text, float size);
 void addCentred(engine::Node* parent, engine::Node* child, int zOrder = 0, int tag = -1);
 /// Shows a picture upright in the middle of a y-down box, in place of the child with that tag.
 engine::Sprite* showPicture(engine::Node* box, const std::string& path, int tag);
-/// Does nothing for null.
+/// Does nothing for null. On a control held back (`holdBack`) it changes only what the control shows once given back.
 void setShown(engine::Node* node, bool shown);
+/// Hides a control of the HUD for a while, as one that a window would cut in part, apart from what its own rule asks of
+/// it: while it is held, `setShown` on it is kept for `giveBack`, which shows it as that rule last asked, so that a
+/// control that the game hid meanwhile, as a skill that can no longer be used or the joystick under the main menu,
+/// stays hidden.
+void holdBack(engine::Node& node);
+void giveBack(engine::Node& node);
 
 /// Hides a box of a layout and puts a bar in its place. With `fitted` the bar is stretched to just inside the box.
 engine::ProgressTimer* replaceByBar(engine::Node* box, const std::string& picture, bool fitted);

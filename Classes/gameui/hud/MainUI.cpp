@@ -236,7 +236,7 @@ void MainUI::setUiVisibleByType(int kind, bool visible) {
     } else if (kind == kSkillButtons && rightPad_) {
         rightPad_->showSkillButton(visible);
     } else if (kind == kPortrait && heroPortrait_) {
-        heroPortrait_->setVisible(visible);
+        hud::setShown(heroPortrait_, visible);
         heroPortrait_->setUIContentVisible(visible);
     } else if (kind == kSmallMap) {
         setNodeVisible(smallMap_, visible);

@@ -432,14 +432,14 @@ void NpcMenu::holdBackTheHudThatItCuts() {
     collectShownControls(*hud, controls);
     for (engine::Node* control : controls) {
         if (cutsInPart(*scene_, screenBoxOf(boxOfControl(*control)))) {
-            control->setVisible(false);
+            hud::holdBack(*control);
             heldBack_.emplace_back(control);
         }
     }
     // The joystick takes its touches through the world rather than by a hit test of its own: its ring is what shows.
     if (TouchWheel* wheel = hud->getTouchWheel(); wheel && wheel->isVisible()) {
         if (const engine::Node* ring = wheel->getPlayerHelpNode(""); ring && cutsInPart(*scene_, screenBoxOf(*ring))) {
-            wheel->setVisible(false);
+            hud::holdBack(*wheel);
             heldBack_.emplace_back(wheel);
         }
     }
@@ -448,7 +448,7 @@ void NpcMenu::holdBackTheHudThatItCuts() {
 void NpcMenu::giveTheHudBack() {
     for (const engine::Weak<engine::Node>& control : heldBack_) {
         if (control) {
-            control->setVisible(true);
+            hud::giveBack(*control);
         }
     }
     heldBack_.clear();

@@ -6,6 +6,7 @@
 #include "Classes/app/config/TextId.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/story/guide/records/PlayerHelpEvents.h"
@@ -188,7 +189,7 @@ void PFWShowAnime::followScreen(const engine::Rect& before, const engine::Rect& 
 
 PFWShowMoveTeach::~PFWShowMoveTeach() {
     if (TouchWheel* wheel = hudPart(&MainUI::getTouchWheel)) {
-        wheel->setVisible(true);
+        hud::setShown(wheel, true);
     }
 }
 
@@ -213,7 +214,7 @@ bool PFWShowMoveTeach::show() {
     const engine::Point origin = wheel->getOriginPoint();
     // The step stands upside down from the screen's top-left corner, its y counted down from the screen's top edge.
     const engine::Point point(origin.x - zero.x, static_cast<float>(getHeigh()) - (origin.y - zero.y));
-    wheel->setVisible(false);
+    hud::setShown(wheel, false);
 
     addUpright(this, kWheelBase, point, {0.5f, 0.5f});
     if (engine::Sprite* knob = addUpright(this, kWheelKnob, point, {0.5f, 0.5f})) {
