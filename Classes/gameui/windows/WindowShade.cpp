@@ -115,18 +115,39 @@ bool drawnAfter(const engine::Node& front, const engine::Node& back) {
 /// Whether a touch at the screen's edges, beside all that a window draws but for one that fills the screen, goes to
 /// the window, as the game's touch dispatch answers it: the window, or a page that it holds, takes the touches wherever
 /// they land. The middles of the edges, since a corner may hold a control that the game asks first, as the joystick.
-bool takesTheTouchesBesideItself(const engine::Node& window) {
+/// Whether the node that takes a touch is a cover in front of `window` that lays a shade of its own and is no window,
+/// as the spinner's "Please wait": it takes every touch while the game waits, and the window under it stays the
+/// outermost window, which it was before.
+bool isAShadedCoverInFront(const engine::Node& window, const engine::Node& taker) {
+    for (const engine::Node* above = &taker; above; above = above->getParent()) {
+        if (dynamic_cast<const MenuController*>(above)) {
+            return false;
+        }
+    }
+    return std::ranges::any_of(taker.getChildren(), [&](const engine::Ref<engine::Node>& child) {
+        return dynamic_cast<const WindowShade*>(child.get()) && isShown(*child) && drawnAfter(*child, window);
+    });
+}
+
+enum class Touches { Taken, Left, Covered };
+
+Touches takesTheTouchesBesideItself(const engine::Node& window) {
     if (!window.isVisible()) {
-        return false;
+        return Touches::Left;
     }
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     const std::array edges = {
         engine::Point{screen.getMinX() + 1, screen.getMidY()}, engine::Point{screen.getMaxX() - 1, screen.getMidY()},
         engine::Point{screen.getMidX(), screen.getMinY() + 1}, engine::Point{screen.getMidX(), screen.getMaxY() - 1}};
-    return std::ranges::any_of(edges, [&](engine::Point edge) {
+    bool covered = false;
+    for (const engine::Point edge : edges) {
         const engine::Node* taker = engine::TouchDispatcher::instance().takerAt(edge);
-        return taker && (taker == &window || window.findChildRecursion(taker));
-    });
+        if (taker && (taker == &window || window.findChildRecursion(taker))) {
+            return Touches::Taken;
+        }
+        covered = covered || (taker && isAShadedCoverInFront(window, *taker));
+    }
+    return covered ? Touches::Covered : Touches::Left;
 }
 
 /// Whether a window holds `window`, as a frame of tabs holds its page, and shows the shade laid for its layout: the
@@ -191,7 +212,15 @@ bool WindowShade::holdsItsPlace() const {
     if (!followsModality_ || closing_) {
         return true;
     }
-    return !isHeldByAWindow(*window, showsTheShadeOfItsLayout) && takesTheTouchesBesideItself(*window);
+    if (isHeldByAWindow(*window, showsTheShadeOfItsLayout)) {
+        return false;
+    }
+    // Under a cover that takes every touch for a while, the window keeps the answer it had before it came: its shade
+    // lies behind the cover's, and a window that closes on the reply it waited for fades it as it shrinks.
+    if (const Touches touches = takesTheTouchesBesideItself(*window); touches != Touches::Covered) {
+        tookTheTouches_ = touches == Touches::Taken;
+    }
+    return tookTheTouches_;
 }
 
 bool WindowShade::hiddenByAShadeInFront() const {

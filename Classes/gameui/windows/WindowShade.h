@@ -64,6 +64,8 @@ private:
 
     /// Laid by `layUnderWhileModal`, so lying only while the window takes every touch.
     bool followsModality_ = false;
+    /// Whether its window took the touches when last asked, kept while a cover in front takes them.
+    mutable bool tookTheTouches_ = false;
     /// The window closes, and the shade stays with it while it is there.
     bool closing_ = false;
     uint8_t alpha_ = kDim;

@@ -270,6 +270,40 @@ TEST_F(WindowTest, AClosingWindowsShadeFadesWithItAndStaysWholeOverTheShadeOfOne
     }
 }
 
+/// Closes on hearing its reply, as a window that asked for a purchase or a change and has nothing more to show.
+class ClosingOnItsReplyWindow : public TestWindow {
+public:
+    static ClosingOnItsReplyWindow* create() { return engine::create<ClosingOnItsReplyWindow>("sample/form.gui.xml"); }
+    void onReceived(NormalNetMsg* reply) override {
+        TestWindow::onReceived(reply);
+        setClosed();
+    }
+};
+
+// A window that closes on the reply that it waited for under the spinner keeps its shade while it shrinks, fading with
+// it, as one closed by the player does: the screen does not flash undimmed as the spinner goes.
+TEST_F(WindowTest, AWindowThatClosesOnTheReplyItWaitedForFadesItsShadeAsItShrinks) {
+    layer->addChild(LayerColorScreen::create({255, 255, 255, 255}), -1);
+    const engine::Weak<ClosingOnItsReplyWindow> window = add(ClosingOnItsReplyWindow::create());
+    window->growFrom({480, 320});
+    settle();
+    const uint32_t dimmed = pixel(besideTheWindows());
+    ASSERT_LT(dimmed & 0xFF, 0xC0);
+    window->request(new NormalNetMsg(0x7A00, 0x7A01));
+    server.expect(0x7A00);
+    ASSERT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
+
+    server.reply(0x7A01, rig::Wire());
+    pass(0.05f);
+    ASSERT_EQ(window->replies, 1);
+    ASSERT_TRUE(window) << "still shrinking";
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    EXPECT_LT(pixel(besideTheWindows()) & 0xFF, 0xF0) << "its shade is still there";
+    settle();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(pixel(besideTheWindows()), 0xFFFFFFu);
+}
+
 TEST_F(WindowTest, ClosesOnceWhenItHasShrunk) {
     const engine::Ref window = TestWindow::create();
     window->growFromTouch();
