@@ -105,4 +105,29 @@ TEST_F(ScreenCoverTest, AStretchedBackdropTakesTheScreensShapeAtEverySize) {
     EXPECT_FLOAT_EQ(picture->getScaleY(), -1);
 }
 
+// A backdrop laid under the rest of its page, as the title screen's painting under its logo, stays under it once it
+// covers the screen: whatever stood in front of it still shows, in the order it stood, and what stood behind it stays
+// behind.
+TEST_F(ScreenCoverTest, ABackdropThatCoversTheScreenStaysBehindWhatStoodInFrontOfIt) {
+    writePicture("under.png", 30, 20, [](int, int) { return 0xFF000000u | rig::kRed; });
+    writePicture("logo.png", 40, 40, [](int, int) { return 0xFF000000u | rig::kGreen; });
+    writePicture("badge.png", 20, 20, [](int, int) { return 0xFF000000u | rig::kBlue; });
+    engine::Sprite* behind = add(ui::UIResourcesManage::create("ui_edit/res/badge.png"));
+    engine::Sprite* picture = add(ui::UIResourcesManage::create("ui_edit/res/under.png"));
+    engine::Sprite* logo = add(ui::UIResourcesManage::create("ui_edit/res/logo.png"));
+    engine::Sprite* badge = add(ui::UIResourcesManage::create("ui_edit/res/badge.png"));
+    ASSERT_TRUE(behind && picture && logo && badge);
+    behind->setPosition(100, 100);
+    logo->setPosition(480, 320);
+    badge->setPosition(480, 320);  // in front of the logo, as it was added after it
+    ui::coverScreen(*picture, ui::Fit::KeepAspect);
+    frames();
+    const desktop::Screenshot shot = screenshot();
+    EXPECT_EQ(shot.at(480, 320), rig::kBlue) << "the last added, in front";
+    EXPECT_EQ(shot.at(480 - 15, 320 - 15), rig::kGreen) << "the logo, in front of the backdrop";
+    for (const int y : {100, 640 - 100}) {
+        EXPECT_EQ(shot.at(100, y), rig::kRed) << "what stood behind the backdrop, still behind it";
+    }
+}
+
 }  // namespace

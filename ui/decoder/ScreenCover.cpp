@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "platform/engine/base/KeepAlive.h"
 #include "platform/engine/scene/Node.h"
@@ -62,12 +64,28 @@ engine::Node* coverScreen(engine::Node& picture, Fit fit) {
     }
     auto* holder = engine::create<CoverHolder>();
     holder->fit = fit;
+    // The holder takes the picture's place in the drawing order: added last, it would be drawn over all that stood in
+    // front of the picture at its order, as the title screen's logo in front of its painting. Those come again after
+    // it, in their order.
+    parent->sortAllChildren();
+    std::vector<engine::Ref<engine::Node>> inFront;
+    const std::vector<engine::Ref<engine::Node>>& siblings = parent->getChildren();
+    const auto at =
+        std::ranges::find(siblings, &picture, [](const engine::Ref<engine::Node>& each) { return each.get(); });
+    for (auto each = at == siblings.end() ? at : std::next(at); each != siblings.end(); ++each) {
+        if ((*each)->getZOrder() == picture.getZOrder()) {
+            inFront.push_back(*each);
+        }
+    }
     {
         // Moved without clean-up: the picture's animations go on in the holder.
         const engine::KeepAlive alive(&picture);
         parent->addChild(holder, picture.getZOrder(), picture.getTag());
         picture.removeFromParent(false);
         holder->addChild(&picture);
+    }
+    for (const engine::Ref<engine::Node>& each : inFront) {
+        parent->reorderChild(each.get(), each->getZOrder());
     }
     picture.setAnchorPoint({0.5f, 0.5f});
     picture.setPosition(0, 0);

@@ -1,5 +1,6 @@
 #include "Classes/login/pages/HomePage.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -179,12 +180,15 @@ void HomePage::followScreen() {
     const engine::Node* security = getUECanvas(kSecurityPanel);
     const engine::Point panelBefore = security ? security->getPosition() : engine::Point();
     // A part as large as the whole screen, as the body that the layout places its parts in, holds parts that each
-    // stand by their own edges.
+    // stand by their own edges. Such a body keeps the size it was laid out at: from a wider screen back to a narrower
+    // one it is as large as the narrower alone, and its parts must still follow on their own, back to their places.
+    const engine::Size spread(std::min(before.size.width, after.size.width),
+                              std::min(before.size.height, after.size.height));
     std::function<void(const engine::Node&)> followEachOf = [&](const engine::Node& whole) {
         const std::vector<engine::Ref<engine::Node>> inside = whole.getChildren();
         for (const engine::Ref<engine::Node>& each : inside) {
             const engine::Rect box = screenBoxOf(*each);
-            if (box.size.width >= before.size.width - 1 && box.size.height >= before.size.height - 1) {
+            if (box.size.width >= spread.width - 1 && box.size.height >= spread.height - 1) {
                 followEachOf(*each);
             } else {
                 ui::followScreen(*each, before, after);

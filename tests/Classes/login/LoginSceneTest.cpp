@@ -394,6 +394,30 @@ TEST_F(LoginSceneTest, TheHomePageFollowsANewSizeOfTheScreenPartByPart) {
     EXPECT_NEAR(box("k1").getMinY() - after.getMinY(), account.getMinY() - before.getMinY(), 2);
 }
 
+// A screen that goes to another size and back leaves the home page as it was: each part back in its own place, however
+// many sizes it passed through, as the account's box by the left of the foot.
+TEST_F(LoginSceneTest, TheHomePageReturnsToItsPlacesWhenTheScreenReturnsToItsSize) {
+    start();
+    settle();
+    choose("RegistInput/close");
+    choose("LoginInput/close");
+    settle();
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const auto box = [&](const std::string& name) { return screenBoxOf(*node(name)); };
+    const engine::Rect account = box("k1");
+    const engine::Rect server = box("k2");
+    for (const auto& [width, height] : {std::pair(800, 480), std::pair(2400, 1080), std::pair(1280, 720)}) {
+        engine::host::surfaceResized(width, height);
+        settle();
+        engine::host::surfaceResized(static_cast<int>(screen.size.width), static_cast<int>(screen.size.height));
+        settle();
+        const std::string size = " after " + std::to_string(width) + "x" + std::to_string(height);
+        EXPECT_NEAR(box("k1").getMinX(), account.getMinX(), 2) << size;
+        EXPECT_NEAR(box("k1").getMinY(), account.getMinY(), 2) << size;
+        EXPECT_NEAR(box("k2").getMaxX(), server.getMaxX(), 2) << size;
+    }
+}
+
 TEST_F(LoginSceneTest, TheHomePageNamesTheSavedAccountAndItsServerUnlessTheOverseasSdkLogsIn) {
     saveLogin();
     start();
