@@ -160,7 +160,9 @@ string UtilExt::getTimeRewardItemIconPath(const string& name) {
 }
 
 string UtilExt::getNpcFuncIconForPic(uint32_t function) {
-    return entry(kWorldMapFile, "npc_func_flag", function);
+    // Not every function has an icon: one without is no text missing, and reads as no frame.
+    const vl::IniSimpleToolA* document = GlobalConfig::addConfig(kWorldMapFile);
+    return document ? document->GetString("npc_func_flag", std::to_string(function), "") : string();
 }
 
 GameMarkup UtilExt::getNpcFuncIconForText(uint32_t function) {

@@ -369,7 +369,10 @@ TEST_F(EnchantTest, WithoutAScrollTheDialogLeadsWhereTheConfigurationSays) {
 }
 
 TEST_F(EnchantTest, ADialogThatNamesADungeonOpensItAtThatPlace) {
-    rig::mountFiles({{"newtxt/item.ini", "[cost_tips]\n3=Scrolls drop in the crypt.\n[cost_goto]\n3=1100,4,5,6\n"},
+    // The file stands in for the whole item text file, with the warning that tells of a bag without a scroll.
+    rig::mountFiles({{"newtxt/item.ini",
+                      "[cost_tips]\n3=Scrolls drop in the crypt.\n[cost_goto]\n3=1100,4,5,6\n"
+                      "[warning]\n2=You have no scroll.\n"},
                      {"luacode/UnderCityMainUICCB.lua", R"(
                          UnderCityMainUICCB = {}
                          function UnderCityMainUICCB.showUnderCityMainUIForm(...)

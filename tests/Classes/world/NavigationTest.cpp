@@ -1077,5 +1077,15 @@ TEST_F(NavigationTest, AFullFrameOfEntriesBuildsAScreenOfRowsAndATapFarDownRunsT
     server.expect(0x9300, Wire().u16(2).u8(1).u16(far % 64).u16(far / 64 % 48));
 }
 
+// An NPC whose only function has no icon in the map's file is marked as a plain NPC: the gap in that file is
+// expected, not a text missing on the screen.
+TEST_F(NavigationTest, AnNpcWhoseFunctionHasNoIconIsMarkedPlainWithoutAFault) {
+    Wire body = Wire().u16(1);
+    body.u32(2001).u8(0).u32(0x40000000).u16(1).str("Snik").u8(12).u8(24).str("");
+    openMapWith(body.u16(0).u32(2).u16(64).u16(48));
+    EXPECT_TRUE(sees("\"Snik\""));
+    EXPECT_THAT(faults.take(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace velora
