@@ -6,6 +6,7 @@
 #include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/social/friends/NearPlayerUI.h"
 #include "platform/engine/input/TouchDispatcher.h"
+#include "tests/support/game/ArenaWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/forms/VLFormBase.h"
 
@@ -58,18 +59,7 @@ TEST_F(HudCutLayoutTest, ADuelsResultHoldsTheHudBackUnderItsShade) {
 TEST_F(HudCutLayoutTest, TheArenaHoldsTheHudBackUnderItsShade) {
     const engine::Weak<velora::ArenaUI> arena = open(velora::ArenaUI::create());
     server.expect(0x5C29);
-    const rig::Wire top = rig::Wire().u32(1).u32(200).str("").str("").u8(0).u16(30).u8(1).u32(900).u8(0);
-    server.reply(0xD05A, rig::Wire()
-                             .add(top)
-                             .u8(0)
-                             .u8(0)
-                             .u32(201)
-                             .str("Platinum")
-                             .u32(200)
-                             .str("Gold")
-                             .str("120 more")
-                             .str("Sunday")
-                             .u8(1));
+    server.reply(0xD05A, rig::arena::WireArena{}.wire());
     settle();
     ASSERT_TRUE(arena.get());
     const engine::Node* taker = engine::TouchDispatcher::instance().takerAt(centre("TouchHeroIcon/nk2"));

@@ -69,30 +69,32 @@ public:
     static bool checkIsPasswordOk(const engine::Node& form, const std::string& text);
     static bool checkIsMobilePhoneOk(const engine::Node& form, const std::string& text);
 
+private:
+    /// Counted while it lives, apart from the other kinds: the checks ask whether one of a kind lives.
+    template <class Kind>
+    class While {
+    public:
+        While() { ++living_; }
+        ~While() { --living_; }
+        While(const While&) = delete;
+        While& operator=(const While&) = delete;
+        static bool any() { return living_ > 0; }
+
+    private:
+        static inline int living_ = 0;
+    };
+    struct QuietKind;
+    struct KeepingKind;
+
+public:
     /// While one lives, the checks warn of nothing wrong: they only take away the complaint about a text that has
     /// become right, as a form does while its text is typed.
-    class Quietly {
-    public:
-        Quietly() { ++quiet_; }
-        ~Quietly() { --quiet_; }
-        Quietly(const Quietly&) = delete;
-        Quietly& operator=(const Quietly&) = delete;
-    };
-    static bool isQuiet() { return quiet_ > 0; }
+    using Quietly = While<QuietKind>;
+    static bool isQuiet() { return Quietly::any(); }
     /// While one lives, a text that is right takes no complaint away: a form whose rows share a check keeps its words
     /// while another of those rows is still wrong.
-    class Keeping {
-    public:
-        Keeping() { ++keeping_; }
-        ~Keeping() { --keeping_; }
-        Keeping(const Keeping&) = delete;
-        Keeping& operator=(const Keeping&) = delete;
-    };
-    static bool isKeeping() { return keeping_ > 0; }
-
-private:
-    static inline int quiet_ = 0;
-    static inline int keeping_ = 0;
+    using Keeping = While<KeepingKind>;
+    static bool isKeeping() { return Keeping::any(); }
 };
 
 }  // namespace velora

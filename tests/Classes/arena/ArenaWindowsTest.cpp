@@ -19,6 +19,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/text/Label.h"
 #include "platform/engine/text/TextHolder.h"
+#include "tests/support/game/ArenaWire.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/RowLists.h"
 #include "ui/Layout.h"
@@ -31,10 +32,8 @@ namespace velora {
 namespace {
 
 using rig::Wire;
-
-Wire rankRow(uint32_t rank, const char* name, uint8_t isSelf) {
-    return Wire().u32(rank).u32(200).str("").str(name).u8(0).u16(30).u8(1).u32(900).u8(isSelf);
-}
+using rig::arena::rankRow;
+using rig::arena::WireArena;
 
 class ArenaWindowsTest : public rig::RowListTest {
 protected:
@@ -54,12 +53,12 @@ protected:
         settle();
     }
 
-    static Wire ranked(int rows, uint8_t open = 1) {
-        Wire body = Wire().add(rankRow(1, "", 0)).u8(1).u8(static_cast<uint8_t>(rows));
+    static Wire ranked(int rows, bool open = true) {
+        WireArena arena{.open = open};
         for (int row = 0; row < rows; ++row) {
-            body.add(rankRow(row + 2, "Ann", row == 1));
+            arena.rows.push_back(rankRow(row + 2, "Ann", row == 1));
         }
-        return body.u32(201).str("Platinum").u32(200).str("Gold").str("120 more").str("Sunday").u8(open);
+        return arena.wire();
     }
 };
 
@@ -115,8 +114,13 @@ TEST_F(ArenaWindowsTest, AFullListOfStandingsBuildsAScreenOfRowsAndOnlyTheOwnRow
 }
 
 TEST_F(ArenaWindowsTest, OutsideTheStandingsTheFightsLeftAndTheOwnRowShow) {
-    const Wire body = Wire().add(rankRow(1, "Edda", 0)).u8(0).u8(1).add(rankRow(9, "Ann", 1)).u8(3).str("").u8(0);
-    openArena(body);
+    openArena(WireArena{.top = rankRow(1, "Edda"),
+                        .ranked = false,
+                        .rows = {rankRow(9, "Ann", true)},
+                        .fightsNeeded = 3,
+                        .endsOn = "",
+                        .open = false}
+                  .wire());
     EXPECT_EQ(text("cvc"), "3");
     EXPECT_EQ(text("gf1"), "Ann");
     EXPECT_EQ(text("wz3"), "Edda");

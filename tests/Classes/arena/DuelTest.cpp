@@ -22,6 +22,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "tests/support/engine/Shown.h"
+#include "tests/support/game/ArenaWire.h"
 #include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
@@ -37,9 +38,9 @@ Wire fighter(const char* name, uint16_t profession) {
 }
 
 /// The arena's overview with the player outside the standings and the queue open.
+/// Open, with the player not yet ranked.
 Wire openArena() {
-    const Wire nobody = Wire().u32(1).u32(200).str("").str("").u8(0).u16(30).u8(1).u32(900).u8(0);
-    return Wire().add(nobody).u8(0).u8(0).u8(3).str("Sunday").u8(1);
+    return rig::arena::WireArena{.ranked = false}.wire();
 }
 
 rig::WireMap duelMap(uint8_t mapType) {

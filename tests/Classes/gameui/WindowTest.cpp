@@ -83,6 +83,12 @@ protected:
         layer->addComponent(window);
         return window;
     }
+    /// `window` asks the server, which has yet to answer. Whether the spinner shows.
+    bool asksAndWaits(TestWindow& window) {
+        window.request(new NormalNetMsg(0x7A00, 0x7A01));
+        server.expect(0x7A00);
+        return TopMessage::getInstance()->getIsNetWaitting();
+    }
     static std::string lastSound() {
         return std::get<std::string>(desktop::StandIns::instance().calls("playEffect").back().arguments.at(0));
     }
@@ -193,9 +199,7 @@ TEST_F(WindowTest, TheSpinnerOverAShadedWindowDimsTheScreenOnce) {
         const uint32_t once = pixel(besideTheWindows());
         ASSERT_LT(once & 0xFF, 0xC0);
 
-        window->request(new NormalNetMsg(0x7A00, 0x7A01));
-        server.expect(0x7A00);
-        ASSERT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
+        ASSERT_TRUE(asksAndWaits(*window));
         EXPECT_EQ(pixel(besideTheWindows()), once) << "one shade, the spinner's";
         const WindowShade* own = shadeOf(*window);
         ASSERT_NE(own, nullptr);
@@ -289,9 +293,7 @@ TEST_F(WindowTest, AWindowThatClosesOnTheReplyItWaitedForFadesItsShadeAsItShrink
     settle();
     const uint32_t dimmed = pixel(besideTheWindows());
     ASSERT_LT(dimmed & 0xFF, 0xC0);
-    window->request(new NormalNetMsg(0x7A00, 0x7A01));
-    server.expect(0x7A00);
-    ASSERT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
+    ASSERT_TRUE(asksAndWaits(*window));
 
     server.reply(0x7A01, rig::Wire());
     pass(0.05f);
@@ -426,8 +428,7 @@ TEST(BlockTouchNodeTest, AnOwnerWithoutASceneHoldsNothing) {
 
 TEST_F(WindowTest, ARequestCoversTheWindowUntilTheReplyAndShowsARefusal) {
     TestWindow* window = open(TestWindow::create());
-    window->request(new NormalNetMsg(0x7A00, 0x7A01));
-    server.expect(0x7A00);
+    ASSERT_TRUE(asksAndWaits(*window));
     tap("b1");
     saveScreenshot("spinner");
     EXPECT_THAT(window->touched, ElementsAre());

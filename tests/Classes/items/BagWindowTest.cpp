@@ -225,12 +225,7 @@ TEST_F(BagWindowTest, AnItemDroppedOnTheWornSideIsPutOnAndOnItsOwnSideStays) {
 // Refused while the bag shows, the put-on's reason is the bag's own line, which goes as the bag closes.
 TEST_F(BagWindowTest, AnItemPutOnRefusedWhileTheBagShowsHasItsRefusalGoWithTheBag) {
     putTheFirstItemOn();
-    server.refuse(0x2803, "Too low a level");
-    settle();
-    EXPECT_EQ(warning(), "Too low a level");
-    node<RoleBag>("RoleBag")->setClosedNoAppear();
-    settle();
-    EXPECT_EQ(warning(), "");
+    expectARefusalThatGoesWith(*node<RoleBag>("RoleBag"), 0x2803, "Too low a level");
 }
 
 // Putting an item on is the player's question: a bag closed before its reply still has its refusal told.

@@ -432,12 +432,7 @@ TEST_F(ItemDetailTest, TheServersRefusalOfAButtonsRequestGoesWithTheDetail) {
     ItemDetail* shown = openDetail({{"but1", kItemBtnEquip}});
     tap("but1");
     server.expect(0x2802);
-    server.refuse(0x2803, "Too low a level");
-    settle();
-    EXPECT_EQ(warning(), "Too low a level");
-    shown->setClosedNoAppear();
-    settle();
-    EXPECT_EQ(warning(), "");
+    expectARefusalThatGoesWith(*shown, 0x2803, "Too low a level");
 }
 
 TEST_F(ItemDetailTest, TheQuantityToUseStaysWithinTheStack) {

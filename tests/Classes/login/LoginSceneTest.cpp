@@ -138,6 +138,26 @@ public:
         tap(target);
         settle();
     }
+
+    /// From the security panel, the form behind `button` with Annette's account and `password` in its first two rows.
+    void fillSecurityForm(const char* button, std::string_view password) {
+        choose(button);
+        type("sr0", "annette");
+        type("sr1", password);
+    }
+    /// The same from the home page of the saved login.
+    void openSecurityForm(const char* button, std::string_view password) {
+        saveLogin();
+        start();
+        choose("aqzx");
+        fillSecurityForm(button, password);
+    }
+    /// Types on in the row that has the keyboard, without ending it, and gives the warning shown a moment later.
+    std::string typeOn(std::string_view text) {
+        engine::host::insertText(text);
+        pass(0.1f);
+        return warning();
+    }
     static bool isFast() {
         return dynamic_cast<LoginProcessListenerOfficialFast*>(node<LoginScene>("LoginScene")->get()) != nullptr;
     }
@@ -303,9 +323,7 @@ TEST_F(LoginSceneTest, ARequestWhosePasswordCannotBeEncryptedIsToldAtOnceAndNotA
     EXPECT_NE(warning(), (TextId{TextTable::LoadingRes, 16}.text()));
 
     choose("aqzx");
-    choose("hdo/b1");
-    type("sr0", "annette");
-    type("sr1", "secret1");
+    fillSecurityForm("hdo/b1", "secret1");
     type("sr2", "secret2");
     expectToldAndTheFormStays("ModifyPassword/b1");
     choose("ModifyPassword/close");
@@ -852,12 +870,7 @@ TEST_F(LoginSceneTest, TheServersRefusalOfARoleDeletedGoesWithTheRoleList) {
     type("sr0", "Bo");
     choose("b1");
     server.expect(0x2004, Wire().u32(7).u32(11));
-    server.refuse(0x2005, "Bo leads a guild");
-    settle();
-    EXPECT_EQ(warning(), "Bo leads a guild");
-    node<LoginWindow>("UI_SelectRoleList")->setClosedNoAppear();
-    settle();
-    EXPECT_EQ(warning(), "");
+    expectARefusalThatGoesWith(*node<LoginWindow>("UI_SelectRoleList"), 0x2005, "Bo leads a guild");
 }
 
 TEST_F(LoginSceneTest, TheServersRefusalOfARoleMadeGoesWithTheCreationPage) {
@@ -867,12 +880,7 @@ TEST_F(LoginSceneTest, TheServersRefusalOfARoleMadeGoesWithTheCreationPage) {
     type("sr", "Eliana");
     choose("b1");
     server.expect(0x2000);
-    server.refuse(0x2001, "That name is taken");
-    settle();
-    EXPECT_EQ(warning(), "That name is taken");
-    node<LoginWindow>("UI_CreateRole")->setClosedNoAppear();
-    settle();
-    EXPECT_EQ(warning(), "");
+    expectARefusalThatGoesWith(*node<LoginWindow>("UI_CreateRole"), 0x2001, "That name is taken");
 }
 
 // The proposed name is something the player can do without: the page stays when it does not come.
@@ -894,9 +902,7 @@ TEST_F(LoginSceneTest, TheServicesRefusalGoesWithTheFormThatAskedAndItsWordOfACh
     start();
     choose("aqzx");
     const auto askForTheChange = [&](const std::string& answered) {
-        choose("hdo/b1");
-        type("sr0", "annette");
-        type("sr1", "secret1");
+        fillSecurityForm("hdo/b1", "secret1");
         type("sr2", "secret2");
         choose("ModifyPassword/b1");
         answer(3, answered);
@@ -921,58 +927,32 @@ TEST_F(LoginSceneTest, TheServicesRefusalOfANewAccountGoesWithItsBox) {
     type("RegistInput/sr1", "secret1");
     choose("RegistInput/b2");
     answer(1, "<status>2</status><message>That account exists</message>");
-    EXPECT_EQ(warning(), "That account exists");
-    node<LoginWindow>("RegistInput")->setClosedNoAppear();
-    settle();
-    EXPECT_EQ(warning(), "");
+    expectTheWarningGoesWith(*node<LoginWindow>("RegistInput"), "That account exists");
 }
 
 // The phone form's warning tells of a number that is wrong: it goes once the number typed is right.
 TEST_F(LoginSceneTest, ThePhoneFormsWarningGoesOnceTheNumberTypedIsRight) {
-    saveLogin();
-    start();
-    choose("aqzx");
-    choose("hdo/b2");
-    type("sr0", "annette");
-    type("sr1", "secret1x");
+    openSecurityForm("hdo/b2", "secret1x");
     tap("sr2");
     EXPECT_EQ(warning(), "That is not a phone number.");
-    engine::host::insertText("55");
-    pass(0.1f);
-    EXPECT_EQ(warning(), "That is not a phone number.") << "a number still too short is not yet right";
-    engine::host::insertText("51234");
-    pass(0.1f);
-    EXPECT_EQ(warning(), "") << "the number typed is right before the keyboard goes";
+    EXPECT_EQ(typeOn("55"), "That is not a phone number.") << "a number still too short is not yet right";
+    EXPECT_EQ(typeOn("51234"), "") << "the number typed is right before the keyboard goes";
 }
 
 // The old and the new password share one check and its words: the complaint about one stays while the other is
 // typed right, and goes once the one it told of is.
 TEST_F(LoginSceneTest, AComplaintAboutOnePasswordStaysWhileTheOtherIsTypedRight) {
-    saveLogin();
-    start();
-    choose("aqzx");
-    choose("hdo/b1");
-    type("sr0", "annette");
-    type("sr1", "secret1");
+    openSecurityForm("hdo/b1", "secret1");
     tap("sr2");
     EXPECT_EQ(warning(), "Please enter a password.");
     tap("sr1");
-    engine::host::insertText("x");
-    pass(0.1f);
-    EXPECT_EQ(warning(), "Please enter a password.") << "the new password is still to be entered";
+    EXPECT_EQ(typeOn("x"), "Please enter a password.") << "the new password is still to be entered";
     tap("sr2");
-    engine::host::insertText("secret2y");
-    pass(0.1f);
-    EXPECT_EQ(warning(), "") << "both passwords typed are right";
+    EXPECT_EQ(typeOn("secret2y"), "") << "both passwords typed are right";
 }
 
 TEST_F(LoginSceneTest, ThePasswordIsChangedAndAPhoneBoundFromTheSecurityPanel) {
-    saveLogin();
-    start();
-    choose("aqzx");
-    choose("hdo/b1");
-    type("sr0", "annette");
-    type("sr1", "secret1");
+    openSecurityForm("hdo/b1", "secret1");
     type("sr2", "secret1");
     EXPECT_EQ(warning(), "The new password must differ from the old one.");
     type("sr2", "x");
@@ -984,9 +964,7 @@ TEST_F(LoginSceneTest, ThePasswordIsChangedAndAPhoneBoundFromTheSecurityPanel) {
     EXPECT_FALSE(sees("ModifyPassword"));
     EXPECT_EQ(account.getPassWord(), "");
 
-    choose("hdo/b2");
-    type("sr0", "annette");
-    type("sr1", "secret1x");
+    fillSecurityForm("hdo/b2", "secret1x");
     type("sr2", "5551234");
     choose("BindMobileCode/b1");
     answer(22, kAgreed);

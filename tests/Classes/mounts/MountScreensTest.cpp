@@ -143,22 +143,12 @@ TEST_F(MountScreensTest, TheServersRefusalOfWhatAScreenAskedGoesWithThatScreen) 
     HorseList* list = open(HorseList::create());
     tap("HorseList/nk[2]");
     server.expect(0x6003, Wire().u32(3));
-    server.refuse(0x6004, "Not while riding");
-    settle();
-    EXPECT_EQ(warning(), "Not while riding");
-    list->setClosedNoAppear();
-    settle();
-    EXPECT_EQ(warning(), "");
+    expectARefusalThatGoesWith(*list, 0x6004, "Not while riding");
 
     pass(0.6f);
     tap("fh1");
     server.expect(0x6007, Wire().u8(2));
-    server.refuse(0x6008, "Not enough silver");
-    settle();
-    EXPECT_EQ(warning(), "Not enough silver");
-    page->setClosedNoAppear();
-    settle();
-    EXPECT_EQ(warning(), "");
+    expectARefusalThatGoesWith(*page, 0x6008, "Not enough silver");
 }
 
 TEST_F(MountScreensTest, TheBadgeAddsTheRiderAndSealCounters) {

@@ -7,6 +7,7 @@
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/update/download/DownLoadResources.h"
+#include "tests/support/game/ArenaWire.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/WorldTest.h"
 
@@ -48,19 +49,7 @@ protected:
 
     /// The arena's standings, with nobody in first place and the player's own row.
     void answerArena() {
-        const Wire row = Wire().u32(2).u32(200).str("").str("Ann").u8(0).u16(30).u8(1).u32(900).u8(1);
-        server.reply(0xD05A, Wire()
-                                 .add(Wire().u32(1).u32(200).str("").str("").u8(0).u16(30).u8(1).u32(900).u8(0))
-                                 .u8(1)
-                                 .u8(1)
-                                 .add(row)
-                                 .u32(201)
-                                 .str("Platinum")
-                                 .u32(200)
-                                 .str("Gold")
-                                 .str("120 more")
-                                 .str("Sunday")
-                                 .u8(1));
+        server.reply(0xD05A, rig::arena::WireArena{.rows = {rig::arena::rankRow(2, "Ann", true)}}.wire());
         settle();
     }
 

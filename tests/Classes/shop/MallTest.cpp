@@ -768,12 +768,7 @@ TEST_F(MallTest, TheServersRefusalOfWhatIsTriedOnGoesWithTheMall) {
     settle();
     tap("PopUpUI/but1");
     server.expect(0x4E0A, Wire().u16(1).u16(1));
-    server.refuse(0x4E0B, "Not enough diamonds");
-    settle();
-    EXPECT_EQ(warning(), "Not enough diamonds");
-    mall->setClosedNoAppear();
-    settle();
-    EXPECT_EQ(warning(), "");
+    expectARefusalThatGoesWith(*mall, 0x4E0B, "Not enough diamonds");
 }
 
 TEST_F(MallTest, BuyingWhatIsTriedOnAsksOnlyForTheHighestVipLevelWhenThePlayerLacksIt) {

@@ -45,10 +45,7 @@ TEST_F(InlayTest, NothingShowsUntilAllHasArrivedAndAFailedListIsAskedForAgain) {
     EXPECT_THAT(text("k6"), HasSubstr("Gems 2/3"));
     EXPECT_THAT(text("k7"), testing::MatchesRegex("Defence\\s+8\\s*"));
     tap("hbs1");
-    EXPECT_EQ(warning(), "You have no gem that fits.");
-    tap("close");
-    settle();
-    EXPECT_EQ(warning(), "") << "the inlay's word goes with the smithy";
+    expectTheWarningGoesWithTheSmithy("You have no gem that fits.");
 }
 
 TEST_F(InlayTest, HolesThatComeVeryLateAreStillDrawn) {

@@ -29,6 +29,14 @@ protected:
         server.expect(0x2B42);
         server.reply(0x2B43, table);
     }
+    /// The sword's refine asked for, with all it needs, and refused.
+    void refuseARefine(std::string_view words) {
+        openSmithy(Tab::kRefineTab, {sword}, plenty);
+        answerTable();
+        tap("jinghuabtn");
+        server.expect(0x2B44, named(sword));
+        server.refuse(0x2B45, words);
+    }
 
     const WirePiece sword{.level = 2};
     const std::vector<rig::WireItem> plenty{stack(0, kStone, 3), stack(1, kStone, 9), stack(2, kDust, 4)};
@@ -63,11 +71,7 @@ TEST_F(RefineTest, APiecesNameShowsAsWrittenAtTheTitlesOwnSize) {
 }
 
 TEST_F(RefineTest, AFailureKeepsTheLevelAndMakesTheDetailStale) {
-    openSmithy(Tab::kRefineTab, {sword}, plenty);
-    answerTable();
-    tap("jinghuabtn");
-    server.expect(0x2B44);
-    server.refuse(0x2B45, "It broke");
+    refuseARefine("It broke");
     EXPECT_EQ(warning(), "It broke");
     EXPECT_THAT(text("k1"), HasSubstr("2/10"));
     server.expectNothing();
@@ -79,16 +83,9 @@ TEST_F(RefineTest, AFailureKeepsTheLevelAndMakesTheDetailStale) {
 // The server's refusal of what a tab asked is the smithy's own line, though the tab hears no reply: over the town it
 // would tell of nothing.
 TEST_F(RefineTest, TheServersRefusalOfARefineGoesWithTheSmithy) {
-    openSmithy(Tab::kRefineTab, {sword}, plenty);
-    answerTable();
-    tap("jinghuabtn");
-    server.expect(0x2B44);
-    server.refuse(0x2B45, "Not enough gold");
+    refuseARefine("Not enough gold");
     pass(0.5f);
-    EXPECT_EQ(warning(), "Not enough gold");
-    tap("close");
-    settle();
-    EXPECT_EQ(warning(), "");
+    expectTheWarningGoesWithTheSmithy("Not enough gold");
 }
 
 TEST_F(RefineTest, TheButtonsCarryTheirStateAndThePriceForWhateverLooksAtThem) {
@@ -495,10 +492,7 @@ TEST_F(EvolveTest, ALevelTooLowIsToldWhileTheSmithyShowsAndGoesWithIt) {
     answerBoth(8);
     tap("fh1");
     pass(0.5f);
-    EXPECT_EQ(warning(), "Refine it further first.");
-    tap("close");
-    settle();
-    EXPECT_EQ(warning(), "");
+    expectTheWarningGoesWithTheSmithy("Refine it further first.");
 }
 
 TEST_F(EvolveTest, TheLevelComesBeforeMaterialsAndTheFirstShortMaterialIsOffered) {

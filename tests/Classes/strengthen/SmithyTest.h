@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Classes/app/MainController.h"
@@ -57,6 +58,14 @@ protected:
         for (int second = 0; second <= 360; ++second) {
             velora::NewSendHandler::checkNetMsgTimeout(1);
         }
+    }
+
+    /// The smithy's line says `words`, and goes as the player closes the smithy.
+    void expectTheWarningGoesWithTheSmithy(const std::string& words) {
+        EXPECT_EQ(warning(), words) << "while the smithy shows";
+        tap("close");
+        settle();
+        EXPECT_EQ(warning(), "") << "once the smithy has closed";
     }
 
     static bool wasOffered(const std::string& what) {

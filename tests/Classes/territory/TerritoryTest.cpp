@@ -244,12 +244,7 @@ TEST_F(TerritoryTest, TheServersRefusalOfAHelpGoesWithTheManor) {
     openFriends(3, 5);
     tap("TerritoryHelpFriend/an[0]");
     server.expect(0x6325, Wire().u8(1).u32(11));
-    server.refuse(0x6326, "Ann was helped today");
-    settle();
-    EXPECT_EQ(warning(), "Ann was helped today");
-    node<TerritoryUI>("TerritoryUI")->setClosedNoAppear();
-    settle();
-    EXPECT_EQ(warning(), "");
+    expectARefusalThatGoesWith(*node<TerritoryUI>("TerritoryUI"), 0x6326, "Ann was helped today");
 }
 
 TEST_F(TerritoryTest, AHelpWithNoneLeftStillGoesOutButLeavesTheCountAndTheRow) {

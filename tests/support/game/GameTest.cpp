@@ -12,6 +12,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/MenuController.h"
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
@@ -134,6 +135,19 @@ uint32_t GameTest::warningColour() {
 
 void GameTest::settle() {
     pass(kSettleSeconds);
+}
+
+void GameTest::expectTheWarningGoesWith(velora::MenuController& asker, const std::string& words) {
+    EXPECT_EQ(warning(), words) << "while the window that asked shows";
+    asker.setClosedNoAppear();
+    settle();
+    EXPECT_EQ(warning(), "") << "once the window that asked has closed";
+}
+
+void GameTest::expectARefusalThatGoesWith(velora::MenuController& asker, uint16_t type, const std::string& words) {
+    server.refuse(type, words);
+    settle();
+    expectTheWarningGoesWith(asker, words);
 }
 
 }  // namespace rig

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "desktop/game/FaultWatch.h"
 #include "tests/support/framework/ScreenTest.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/ScriptedServer.h"
 #include "tests/support/game/Unanswered.h"
 #include "ui/forms/VLFormBase.h"
+
+namespace velora {
+class MenuController;
+}
 
 namespace rig {
 
@@ -40,6 +47,12 @@ public:
     static std::string warning();
     /// The colour, 0xRRGGBB, of the first letter of that line; 0 if none shows.
     static uint32_t warningColour();
+
+    /// The warning says `words` while `asker` shows, and goes as it closes: what it asked is its question, and the
+    /// answer's complaint its own line.
+    void expectTheWarningGoesWith(velora::MenuController& asker, const std::string& words);
+    /// The server refuses with `words`, as the reply `type`, what `asker` asked: the same.
+    void expectARefusalThatGoesWith(velora::MenuController& asker, uint16_t type, const std::string& words);
 
     ScriptedServer server;
     desktop::FaultWatch faults;
