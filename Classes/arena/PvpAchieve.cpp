@@ -1,6 +1,7 @@
 #include "Classes/arena/PvpAchieve.h"
 
 #include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/Layout.h"
@@ -60,6 +61,18 @@ bool PvpAchieve::initWith(int litStars, int shown, const std::string& text) {
     body->setScale(0);
     body->runAction(act::sequence(act::scaleTo(kPopSeconds, 1), act::call([this] { actionCallBack1(); })));
     return true;
+}
+
+void PvpAchieve::onEnter() {
+    MenuController::onEnter();
+    // It takes no touch, so the HUD's icons beside it stay in play: it moves as little as it must to stand clear of
+    // them, as of the top icons' second row, rather than cut one in two. It is judged at the size that it pops to.
+    if (ui::UEPCanvas* body = getUECanvas(kBody)) {
+        const float scale = body->getScale();
+        body->setScale(1);
+        moveClearOf(*getSurface(), *body, whatTheScreenShows(this));
+        body->setScale(scale);
+    }
 }
 
 void PvpAchieve::showStarPos(int litStars, int shown) {

@@ -15,6 +15,8 @@ public:
     ~PvpAchieve() override;
 
     bool initWith(int lit, int shown, const std::string& text);
+    /// Stands clear of the HUD once the HUD beside it is known.
+    void onEnter() override;
 
 private:
     void showStarPos(int lit, int shown);

@@ -72,13 +72,23 @@ TEST_F(HudCutLayoutTest, TheArenaHoldsTheHudBackUnderItsShade) {
 }
 
 // The sample's scripted Hall of Fame stands over the middle of the screen, where the HUD's portrait and top icons stand
-// out from under its edges: the script holds the HUD back under its shade as the game's own windows do.
+// out from under its edges: the script holds the HUD back under its shade as the game's own windows do. Its layout
+// takes every touch beside its parts, so the portrait takes no tap either way: held back, it is dimmed as well, and
+// reads as out of play rather than as a button that does nothing.
 TEST_F(HudCutLayoutTest, TheScriptedHallOfFameHoldsTheHudBackUnderItsShade) {
+    const engine::Point portrait = centre("TouchHeroIcon/nk2");
+    const auto brightness = [](uint32_t colour) {
+        return (colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF);
+    };
+    const uint32_t before = brightness(pixel(portrait));
+    ASSERT_GT(before, 90u) << "the portrait shows light enough to tell it dimmed";
     engine::Node* parent = open(ui::VLFormBase::create());
     velora::LuaCodeExecutor::runFunction("HallOfFame.showUIForm", parent);
     settle();
-    const engine::Node* taker = engine::TouchDispatcher::instance().takerAt(centre("TouchHeroIcon/nk2"));
-    EXPECT_TRUE(taker && parent->findChildRecursion(taker)) << "the portrait beside it is held back";
+    const engine::Node* taker = engine::TouchDispatcher::instance().takerAt(portrait);
+    EXPECT_TRUE(taker && parent->findChildRecursion(taker)) << "the portrait beside it takes no tap";
+    // The shade lets through a little more than half of what lies beneath.
+    EXPECT_LT(brightness(pixel(portrait)), before * 6 / 10) << "the portrait beside it is dimmed";
     bool shaded = false;
     for (const engine::Node* child : parent->getChildren()) {
         shaded = shaded || velora::WindowShade::lyingUnder(*child) != nullptr;
