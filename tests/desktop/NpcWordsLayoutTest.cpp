@@ -179,4 +179,51 @@ TEST_F(NpcGreetingTest, TheControlsThatTheSheetHoldsBackKeepTheGamesOwnWord) {
     }
 }
 
+// A control that the game shows while the words stand, as the skill pad given back by a story that took it away, is
+// judged as it shows: one that the sheet would cut is held back as the others are, not left in part beside the sheet
+// until the screen changes its size, and comes back as the words close.
+TEST_F(NpcGreetingTest, AControlThatTheGameShowsDuringTheTalkIsHeldBackWhereTheSheetWouldCutIt) {
+    using velora::MainUI;
+    engine::host::surfaceResized(1280, 720);
+    frames(2);
+    MainUI* hud = MainUI::current();
+    // The skills' buttons that show, on the pad that shows.
+    const auto shownSkills = [&] {
+        size_t shown = 0;
+        for (int slot = 0; slot < velora::RightPad::kSlotCount && hud->getRightPad()->isVisible(); ++slot) {
+            const engine::Node* button = hud->getRightPad()->getSkillButton(slot);
+            shown += button && button->isVisible() ? 1 : 0;
+        }
+        return shown;
+    };
+    const size_t skills = shownSkills();
+    ASSERT_GT(skills, 0u);
+    hud->setUiVisibleByType(MainUI::kPad, false);
+    ASSERT_EQ(shownSkills(), 0u);
+    ASSERT_NE(greetingOf(kShop, "Well met. What brings you to me?"), nullptr);
+    ASSERT_TRUE(sees("NpcMenu/TapButtonClose"));
+    const engine::Node& sheet = *node("NpcMenu/TapButtonClose")->getParent();
+
+    hud->setUiVisibleByType(MainUI::kPad, true);
+    frames(1);
+    const size_t heldBack = skills - shownSkills();
+    EXPECT_GT(heldBack, 0u) << "the sheet cuts a skill's button at this size, as it does when it opens over them";
+    EXPECT_LT(heldBack, skills) << "those clear of the sheet show";
+    for (const velora::HudControl& control : velora::controlsOfTheHud()) {
+        const engine::Rect under = control.box.intersection(velora::screenBoxOf(sheet));
+        // A box's corner past the sheet's edge by the slack of its round picture cuts nothing.
+        constexpr float kSlack = 8;
+        EXPECT_TRUE(under.size.width <= kSlack || under.size.height <= kSlack ||
+                    (under.size.width >= control.box.size.width - kSlack &&
+                     under.size.height >= control.box.size.height - kSlack))
+            << "a control of the HUD at " << control.box.getMinX() << ", " << control.box.getMinY()
+            << " shows in part beside the sheet";
+    }
+
+    tap("TapButtonClose");
+    settle();
+    ASSERT_FALSE(sees("NpcMenu"));
+    EXPECT_EQ(shownSkills(), skills) << "what the game showed during the talk shows once it ends";
+}
+
 }  // namespace

@@ -7,7 +7,6 @@
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
-#include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/text/TextShow.h"
@@ -52,6 +51,7 @@ constexpr size_t kSlotCount = 3;
 constexpr float kGreetingMargin = 16;
 constexpr int kFirstSlotTag = 3;
 constexpr const char* kJudgeTheCuts = "judgeTheCuts";
+constexpr const char* kWatchTheHud = "watchTheHud";
 
 /// Bit 0 of an NPC's flag is function 3.
 enum Function : int8_t {
@@ -361,6 +361,7 @@ void NpcMenu::close() {
     playSound(kSlide);
     resized_.reset();
     unschedule(kJudgeTheCuts);
+    unschedule(kWatchTheHud);
     giveTheHudBack();
     scene_->m_pAnimationManager->setCompletionCallback([this] { ccbNodeCallback(true); });
     if (!scene_->m_pAnimationManager->runSequence("close")) {
@@ -377,6 +378,7 @@ void NpcMenu::ccbNodeCallback(bool closed) {
     }
     setIsWaitInit(false);
     holdBackTheHudThatItCuts();
+    schedule(kWatchTheHud, 0, [this](float) { judgeTheHudShownSince(); });
     // The HUD and the sheet both follow a new size of the screen as it is told; the sheet judges once both stand.
     resized_ = engine::NotificationCenter::instance().subscribe(engine::kEventScreenResized, [this](engine::Object*) {
         scheduleOnce(kJudgeTheCuts, 0, [this] { holdBackTheHudThatItCuts(); });
@@ -384,23 +386,6 @@ void NpcMenu::ccbNodeCallback(bool closed) {
 }
 
 namespace {
-
-/// The controls of the HUD that show, at and below the node, as the notices count them: whatever takes a touch at its
-/// middle by its own hit test, but a frame that holds such controls. Tells whether the node is or holds one.
-bool collectShownControls(engine::Node& node, std::vector<engine::Node*>& controls) {
-    if (!node.isVisible()) {
-        return false;
-    }
-    bool holdsControls = false;
-    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
-        holdsControls = collectShownControls(*child, controls) || holdsControls;
-    }
-    if (holdsControls || !takesTouchAtItsMiddle(node)) {
-        return holdsControls;
-    }
-    controls.push_back(&node);
-    return true;
-}
 
 /// Whether what `cover` draws lies on a part of the box and leaves another part in view: points spread evenly over it,
 /// enough to tell a graze from a cut.
@@ -422,26 +407,33 @@ bool cutsInPart(const engine::Node& cover, const engine::Rect& box) {
 
 void NpcMenu::holdBackTheHudThatItCuts() {
     giveTheHudBack();
-    MainUI* hud = MainUI::current();
-    if (!hud || !scene_ || isLeaving()) {
+    judged_.clear();
+    judgeTheHudShownSince();
+}
+
+void NpcMenu::judgeTheHudShownSince() {
+    if (!MainUI::current() || !scene_ || isLeaving()) {
         return;
     }
     // A button of the skill pad that showed its top above the sheet's edge was half a button to tap, beside the close
-    // cross; the sheet covers it whole instead, and a touch there only ends the talk.
-    std::vector<engine::Node*> controls;
-    collectShownControls(*hud, controls);
-    for (engine::Node* control : controls) {
-        if (cutsInPart(*scene_, screenBoxOf(boxOfControl(*control)))) {
-            hud::holdBack(*control);
-            heldBack_.emplace_back(control);
+    // cross; the sheet covers it whole instead, and a touch there only ends the talk. A control that the game shows
+    // while the words stand, or moves, as the attack pad's button for a target, is judged as it shows.
+    controlsOfTheHud(shown_);
+    const auto judgedBefore = [&](const HudControl& control) {
+        return std::ranges::any_of(
+            judged_, [&](const Judged& before) { return before.control == control.node && before.box == control.box; });
+    };
+    std::erase_if(shown_, [&](const HudControl& control) {
+        if (judgedBefore(control) || !cutsInPart(*scene_, control.box)) {
+            return false;
         }
-    }
-    // The joystick takes its touches through the world rather than by a hit test of its own: its ring is what shows.
-    if (TouchWheel* wheel = hud->getTouchWheel(); wheel && wheel->isVisible()) {
-        if (const engine::Node* ring = wheel->getPlayerHelpNode(""); ring && cutsInPart(*scene_, screenBoxOf(*ring))) {
-            hud::holdBack(*wheel);
-            heldBack_.emplace_back(wheel);
-        }
+        hud::holdBack(*control.node);
+        heldBack_.emplace_back(control.node);
+        return true;
+    });
+    judged_.clear();
+    for (const HudControl& control : shown_) {
+        judged_.push_back({control.node, control.box});
     }
 }
 

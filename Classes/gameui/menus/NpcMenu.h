@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/gameui/hud/GivesWayToTheHud.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/world/navigation/NpcMessages.h"
 #include "platform/engine/services/NotificationCenter.h"
@@ -60,6 +61,8 @@ private:
     /// Hides, while the words stand, each control of the HUD that their sheet covers in part, and shows again those
     /// that it hid before, as after a change of the screen's size.
     void holdBackTheHudThatItCuts();
+    /// Holds back the HUD's controls that show where they did not at the last judgement, and that the sheet cuts.
+    void judgeTheHudShownSince();
     void giveTheHudBack();
 
     uint64_t npcUnitId_ = 0;
@@ -73,6 +76,13 @@ private:
     bool animating_ = false;
     /// The HUD's controls that the sheet would cut, hidden while it stands.
     std::vector<engine::Weak<engine::Node>> heldBack_;
+    /// The HUD's controls that showed at the last judgement, and where.
+    struct Judged {
+        engine::Weak<engine::Node> control;
+        engine::Rect box;
+    };
+    std::vector<Judged> judged_;
+    std::vector<HudControl> shown_;
     engine::Subscription resized_;
 };
 

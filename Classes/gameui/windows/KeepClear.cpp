@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Classes/app/GameScene.h"
+#include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -178,26 +179,66 @@ const engine::Node* lastQuestionIn(const engine::Node& node) {
     return nullptr;
 }
 
-/// Gathers the controls at and below the node but for those that `passes` lets by, with all below them: whatever takes
-/// a touch at its middle, but a frame that holds such controls, as a window's backdrop. Of the parts of the windows
-/// (`windows`), a list that the player drags is a control with all that it shows, as well as what it holds, and the
-/// root of a layout, which takes the touches beside its parts, is its backdrop. Tells whether the node is or holds a
-/// control.
+/// Where a walk of the controls tells what it finds: the control, its box on the screen, and whether it takes a touch
+/// at its middle by its own hit test, as all do but the joystick.
+using ControlFound = std::function<void(const engine::Node& control, const engine::Rect& box, bool hitTested)>;
+
 bool collectControls(const engine::Node& node, const std::function<bool(const engine::Node&)>& passes, bool windows,
-                     std::vector<engine::Rect>& controls) {
-    if (!node.isVisible() || passes(node)) {
-        return false;
-    }
+                     const ControlFound& found);
+
+/// The controls at and below the node, itself among them, by the rule of `collectControls`.
+bool collectControlsOf(const engine::Node& node, const std::function<bool(const engine::Node&)>& passes, bool windows,
+                       const ControlFound& found) {
     bool holdsControls = false;
     for (const engine::Ref<engine::Node>& child : node.getChildren()) {
-        holdsControls = collectControls(*child, passes, windows, controls) || holdsControls;
+        holdsControls = collectControls(*child, passes, windows, found) || holdsControls;
     }
     if ((holdsControls && !(windows && dynamic_cast<const vl::UIScrollView*>(&node))) ||
         (windows && dynamic_cast<const vl_uiedit::UERoot*>(&node)) || !takesTouchAtItsMiddle(node)) {
         return holdsControls;
     }
-    controls.push_back(screenBoxOf(boxOfControl(node)));
+    found(node, screenBoxOf(boxOfControl(node)), true);
     return true;
+}
+
+/// The HUD's controls, as `controlsOfTheHud` tells them: the one reading of which of them show and where, wherever the
+/// HUD is met.
+bool collectControlsOfTheHud(const MainUI& hud, const std::function<bool(const engine::Node&)>& passes,
+                             const ControlFound& found) {
+    const bool holdsControls = collectControlsOf(hud, passes, false, found);
+    // The joystick takes its touches through the world rather than by a hit test of its own: its ring is what shows.
+    if (const TouchWheel* wheel = hud.getTouchWheel(); wheel && wheel->isVisible() && !passes(*wheel)) {
+        if (const engine::Node* ring = wheel->getPlayerHelpNode(""); ring && isShown(ring) && hasArea(*ring)) {
+            found(*wheel, screenBoxOf(*ring), false);
+        }
+    }
+    return holdsControls;
+}
+
+/// Gathers the controls at and below the node but for those that `passes` lets by, with all below them: whatever takes
+/// a touch at its middle, but a frame that holds such controls, as a window's backdrop. Of the parts of the windows
+/// (`windows`), a list that the player drags is a control with all that it shows, as well as what it holds, and the
+/// root of a layout, which takes the touches beside its parts, is its backdrop. The HUD, where the walk meets it, is
+/// read by its own walk. Tells whether the node is or holds a control.
+bool collectControls(const engine::Node& node, const std::function<bool(const engine::Node&)>& passes, bool windows,
+                     const ControlFound& found) {
+    if (!node.isVisible() || passes(node)) {
+        return false;
+    }
+    if (const auto* hud = dynamic_cast<const MainUI*>(&node); hud && !windows) {
+        return collectControlsOfTheHud(*hud, passes, found);
+    }
+    return collectControlsOf(node, passes, windows, found);
+}
+
+/// The same, the boxes of those that take a touch by their own hit test added to `controls`.
+bool collectControls(const engine::Node& node, const std::function<bool(const engine::Node&)>& passes, bool windows,
+                     std::vector<engine::Rect>& controls) {
+    return collectControls(node, passes, windows, [&](const engine::Node&, const engine::Rect& box, bool hitTested) {
+        if (hitTested) {
+            controls.push_back(box);
+        }
+    });
 }
 
 /// The boxes of the texts that show at and below the node, the captions of its buttons among them, and of the pictures
@@ -539,6 +580,35 @@ const engine::Node& boxOfControl(const engine::Node& control) {
         return *frame;
     }
     return control;
+}
+
+void controlsOfTheHud(std::vector<HudControl>& controls) {
+    controls.clear();
+    MainUI* hud = MainUI::current();
+    if (!hud || !isShown(hud)) {
+        return;
+    }
+    collectControls(
+        *hud, [](const engine::Node&) { return false; }, false,
+        [&](const engine::Node& control, const engine::Rect& box, bool hitTested) {
+            // Reached from the HUD itself, which the caller may change.
+            controls.push_back({const_cast<engine::Node*>(&control), box, hitTested});
+        });
+}
+
+std::vector<HudControl> controlsOfTheHud() {
+    std::vector<HudControl> controls;
+    controlsOfTheHud(controls);
+    return controls;
+}
+
+const HudControl* controlHolding(const engine::Node& part, std::span<const HudControl> controls) {
+    for (const engine::Node* node = &part; node; node = node->getParent()) {
+        if (const auto control = std::ranges::find(controls, node, &HudControl::node); control != controls.end()) {
+            return &*control;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/base/Geometry.h"
@@ -77,9 +78,34 @@ void addEdgesOfTheFrames(const engine::Node* except, Kept& taken);
 /// the line lies on by design; where no question shows, nothing, and `taken` is left as it is.
 std::optional<engine::Rect> onTheEdgeOfTheQuestion(const engine::Node* except, const engine::Size& size, Kept& taken);
 
-/// The controls on the screen, of the HUD, a battle map's panel and the open windows and dialogs, but for those inside
-/// `except` and what stands in the world: whatever takes a touch at its middle by its own hit test, as the chat button,
-/// a panel's button or a bag's cell, but a frame that holds such controls, as a window's backdrop.
+/// A control of the HUD that shows, where the player sees it.
+struct HudControl {
+    engine::Node* node;
+    /// Its box on the screen (`boxOfControl`); the joystick's is its ring.
+    engine::Rect box;
+    /// Whether it takes a touch at its middle by its own hit test (`takesTouchAtItsMiddle`), as every control of the
+    /// HUD does but the joystick, which takes its touches through the world.
+    bool hitTested = true;
+};
+
+/// The controls of the HUD that show, with their boxes on the screen, in the order in which they are drawn: whatever
+/// takes a touch at its middle by its own hit test, as a skill's button, a top icon or the chat button, but a frame
+/// that holds such controls, as the skill pad's backdrop; and the joystick, by its ring. What is hidden, as a control
+/// held back (`hud::holdBack`), is not among them. The one walk of which of the HUD's controls show and where: the
+/// controls that a notice leaves (`controlsBeneath`), a window that hides those it would cut, as an NPC's words, and
+/// the names on the world, which keep a gap from a control though not from a plain picture of the HUD, all read it
+/// here. Filled into `controls`, emptied first; nothing outside the game.
+void controlsOfTheHud(std::vector<HudControl>& controls);
+std::vector<HudControl> controlsOfTheHud();
+
+/// The one of `controls` that is `part` or holds it, as a button holds its picture and its caption; null for a part of
+/// the HUD that is no control's, as the frame behind the portraits or the experience bar.
+const HudControl* controlHolding(const engine::Node& part, std::span<const HudControl> controls);
+
+/// The controls on the screen, of the HUD (`controlsOfTheHud`, those of a hit test of their own), a battle map's panel
+/// and the open windows and dialogs, but for those inside `except` and what stands in the world: whatever takes a touch
+/// at its middle by its own hit test, as the chat button, a panel's button or a bag's cell, but a frame that holds such
+/// controls, as a window's backdrop.
 std::vector<engine::Rect> controlsBeneath(const engine::Node* except);
 
 /// Whether the node takes a touch at its middle by its own hit test: what counts as a control above.

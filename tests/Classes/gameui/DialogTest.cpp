@@ -8,7 +8,9 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/widgets/ColorLayers.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/items/ItemObtain.h"
 #include "desktop/host/Device.h"
 #include "platform/engine/scene/Director.h"
@@ -16,6 +18,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Readable.h"
+#include "ui/forms/VLFormBase.h"
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/ui/UICompoment.h"
 
@@ -167,6 +170,48 @@ TEST_F(DialogTest, AnswersOnceWithTheButtonsNameAndData) {
     EXPECT_EQ(lastData, price.get());
     settle();
     EXPECT_EQ(price.use_count(), 1);
+}
+
+// A question that shrinks closed fades its shade with it, rather than leave the screen dimmed around a dialog that is
+// hardly there and lighten at once as it goes; over a window behind whose shade lies once it has gone, its shade stays
+// whole, and the screen never lightens between the two.
+TEST_F(DialogTest, AClosingQuestionsShadeFadesWithItAndStaysWholeOverAShadedWindowBehind) {
+    open(ui::VLFormBase::create())->addChild(LayerColorScreen::create({255, 255, 255, 255}), -1);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const engine::Point beside{screen.getMinX() + 4, screen.getMidY()};
+    for (const bool oneBehind : {false, true}) {
+        SCOPED_TRACE(oneBehind ? "over a shaded window behind" : "over the world");
+        engine::Weak<ui::VLFormBase> behind;
+        if (oneBehind) {
+            behind = open(ui::VLFormBase::create());
+            WindowShade::layUnder(*behind);
+        }
+        settle();
+        const uint32_t before = pixel(beside);
+        ask("Leave the guild?")->setShowAnimUI(true);
+        settle();
+        const uint32_t dimmed = pixel(beside);
+        ASSERT_LT(dimmed & 0xFF, 0xC0);
+
+        tap("but2");
+        pass(0.1f);
+        ASSERT_TRUE(sees("but2")) << "still shrinking";
+        const uint32_t shrinking = pixel(beside);
+        if (oneBehind) {
+            EXPECT_EQ(shrinking, dimmed);
+        } else {
+            EXPECT_GT(shrinking & 0xFF, dimmed & 0xFF) << "it fades";
+            EXPECT_LT(shrinking & 0xFF, 0xF0) << "it is still there";
+        }
+        pass(0.1f);
+        EXPECT_GE(pixel(beside) & 0xFF, shrinking & 0xFF) << "it never darkens again";
+        settle();
+        EXPECT_FALSE(sees("but2"));
+        EXPECT_EQ(pixel(beside), before);
+        if (behind) {
+            behind->removeFromParent();
+        }
+    }
 }
 
 TEST_F(DialogTest, ALoneButtonIsCentred) {

@@ -14,6 +14,7 @@
 #include "Classes/arena/BattlefieldFight.h"
 #include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/battle/controls/RightPad.h"
+#include "Classes/battle/controls/SkillButton.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
@@ -1467,6 +1468,48 @@ TEST_F(HudTest, OnATrialTowerTheHudHasNoTaskFrameAndShowingEverythingLeavesItOut
     hud->showUINode(true, false, false, false, false, false, false, false, false);
     EXPECT_EQ(hud->getTaskFrame(), nullptr);
     EXPECT_TRUE(hud->getRightPad()->isVisible());
+}
+
+// The HUD's controls are read by one walk, with where each shows: the joystick by its ring, though it takes its touches
+// through the world, a skill's button with the pictures that it holds, and neither a control that is held back nor a
+// plain picture, as the experience bar's strip. Every notice leaves the same ones that take a touch of their own.
+TEST_F(HudTest, TheWalkOfTheHudsControlsTellsTheJoystickTheButtonsAndNoPlainPicture) {
+    MainUI* hud = MainUI::current();
+    ASSERT_TRUE(hud);
+    TouchWheel* wheel = hud->getTouchWheel();
+    engine::Node* skill = hud->getRightPad()->getSkillButton(0);
+    ASSERT_TRUE(wheel->isVisible());
+    ASSERT_TRUE(skill && skill->isVisible());
+    const auto listed = [](const engine::Node& node) {
+        const std::vector<HudControl> controls = controlsOfTheHud();
+        return std::ranges::find(controls, &node, &HudControl::node) != controls.end();
+    };
+
+    const std::vector<HudControl> controls = controlsOfTheHud();
+    const auto joystick = std::ranges::find(controls, wheel, &HudControl::node);
+    ASSERT_NE(joystick, controls.end());
+    EXPECT_FALSE(joystick->hitTested);
+    EXPECT_EQ(joystick->box, screenBoxOf(*wheel->getPlayerHelpNode("")));
+    const std::vector<engine::Rect> beneath = controlsBeneath(nullptr);
+    for (const HudControl& control : controls) {
+        EXPECT_EQ(std::ranges::find(beneath, control.box) != beneath.end(), control.hitTested)
+            << "a notice leaves the control at " << control.box.getMinX() << ", " << control.box.getMinY()
+            << " as it takes its touches";
+    }
+    const HudControl* ofTheSkill = controlHolding(*skill, controls);
+    ASSERT_NE(ofTheSkill, nullptr) << "the skill's button is a control";
+    EXPECT_TRUE(ofTheSkill->hitTested);
+    for (const engine::Ref<engine::Node>& picture : ofTheSkill->node->getChildren()) {
+        EXPECT_EQ(controlHolding(*picture, controls), ofTheSkill) << "a picture of the button is the button's";
+    }
+    const engine::Node* strip = hud->getChildByTag(2);
+    ASSERT_NE(strip, nullptr) << "the experience bar's strip";
+    EXPECT_EQ(controlHolding(*strip, controls), nullptr);
+
+    hud::holdBack(*ofTheSkill->node);
+    EXPECT_FALSE(listed(*ofTheSkill->node)) << "a control held back is not shown";
+    hud::giveBack(*ofTheSkill->node);
+    EXPECT_TRUE(listed(*ofTheSkill->node));
 }
 
 }  // namespace
