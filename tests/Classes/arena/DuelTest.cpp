@@ -37,8 +37,7 @@ Wire fighter(const char* name, uint16_t profession) {
     return Wire().u32(7).str(name).u16(30).u16(profession).u8(0).u32(210).str("Brave").u32(4200);
 }
 
-/// The arena's overview with the player outside the standings and the queue open.
-/// Open, with the player not yet ranked.
+/// The arena's overview with the player not yet ranked and the queue open.
 Wire openArena() {
     return rig::arena::WireArena{.ranked = false}.wire();
 }

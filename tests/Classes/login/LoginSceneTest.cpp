@@ -145,8 +145,8 @@ public:
         type("sr0", "annette");
         type("sr1", password);
     }
-    /// The same from the home page of the saved login.
-    void openSecurityForm(const char* button, std::string_view password) {
+    /// The same, starting from the home page of a saved login.
+    void startAndFillSecurityForm(const char* button, std::string_view password) {
         saveLogin();
         start();
         choose("aqzx");
@@ -932,7 +932,7 @@ TEST_F(LoginSceneTest, TheServicesRefusalOfANewAccountGoesWithItsBox) {
 
 // The phone form's warning tells of a number that is wrong: it goes once the number typed is right.
 TEST_F(LoginSceneTest, ThePhoneFormsWarningGoesOnceTheNumberTypedIsRight) {
-    openSecurityForm("hdo/b2", "secret1x");
+    startAndFillSecurityForm("hdo/b2", "secret1x");
     tap("sr2");
     EXPECT_EQ(warning(), "That is not a phone number.");
     EXPECT_EQ(typeOn("55"), "That is not a phone number.") << "a number still too short is not yet right";
@@ -942,7 +942,7 @@ TEST_F(LoginSceneTest, ThePhoneFormsWarningGoesOnceTheNumberTypedIsRight) {
 // The old and the new password share one check and its words: the complaint about one stays while the other is
 // typed right, and goes once the one it told of is.
 TEST_F(LoginSceneTest, AComplaintAboutOnePasswordStaysWhileTheOtherIsTypedRight) {
-    openSecurityForm("hdo/b1", "secret1");
+    startAndFillSecurityForm("hdo/b1", "secret1");
     tap("sr2");
     EXPECT_EQ(warning(), "Please enter a password.");
     tap("sr1");
@@ -952,7 +952,7 @@ TEST_F(LoginSceneTest, AComplaintAboutOnePasswordStaysWhileTheOtherIsTypedRight)
 }
 
 TEST_F(LoginSceneTest, ThePasswordIsChangedAndAPhoneBoundFromTheSecurityPanel) {
-    openSecurityForm("hdo/b1", "secret1");
+    startAndFillSecurityForm("hdo/b1", "secret1");
     type("sr2", "secret1");
     EXPECT_EQ(warning(), "The new password must differ from the old one.");
     type("sr2", "x");

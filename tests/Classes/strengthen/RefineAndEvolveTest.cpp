@@ -528,10 +528,7 @@ TEST_F(EvolveTest, TheServersRefusalOfAnEvolveGoesWithTheSmithy) {
     server.expect(0x2B48, named(sword));
     server.refuse(0x2B49, "Not enough gold");
     pass(0.5f);
-    EXPECT_EQ(warning(), "Not enough gold");
-    tap("close");
-    settle();
-    EXPECT_EQ(warning(), "");
+    expectTheWarningGoesWithTheSmithy("Not enough gold");
 }
 
 TEST_F(EvolveTest, TheButtonRestsUntilTheBurstWhichMayFindTheWindowGone) {
