@@ -323,8 +323,10 @@ RUINED_COURT = Map(
 WALLED_COURT = Map(4, "Walled Court", COURT, Music.BATTLE, born=RUINED_COURT.born)
 """The court as a dungeon, a duel or a battle has it: walled all round, with no portal, since the way out of those is to
 leave them."""
-ICE_PALACE = Map(5, "Ice Palace", FROST, Music.DUNGEON, born=cell(7, 9))
-"""The frozen halls of the dungeons of the second chapter."""
+ICE_PALACE = Map(5, "Ice Palace", FROST, Music.BATTLE, born=cell(7, 9))
+"""The frozen halls of the dungeons of the second chapter. Their music is the courts' fighting theme, which the game
+has from the start: the game enters a dungeon without fetching a later part first, so the themes of those would be
+missing for a player who has not fetched them."""
 
 WORLD = (TOWN, FIELD, RUINED_COURT)
 """The places of the world, which its map shows."""

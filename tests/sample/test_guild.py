@@ -5,6 +5,7 @@ import re
 from sample.server.features import guild, roster
 from sample.server.features.role import Standing
 from sample.server.realm import Role, realm
+from sample.content.build import gather
 from sample.server.wire import Request, Wire
 from in_game import InGameTest, request
 
@@ -154,3 +155,52 @@ class SkillsTest(InGameTest):
                 self.assertEqual(cycle, 0, "a skill that acts by the day or the week")
                 self.assertIn(f"Rank {level} ", words)
                 self.assertFalse(re.search(r"percent|%|a day|daily|week|rises", words, re.IGNORECASE), words)
+
+
+class LogTest(InGameTest):
+    """Dee founds a guild and gives it gold; the log's lines are read as the game writes them from the guild's texts."""
+
+    GUILD_TEXTS = 33
+
+    def setUp(self):
+        super().setUp()
+        self.player.role.diamonds, self.player.role.gold = guild.FOUNDING_PRICE, guild.GOLD_GIFT[0]
+        self.player.dispatch(request(0x3800, Wire().str("Hearth").u8(0)))
+        founded = self.player.role[Standing].guild_id
+        self.assertTrue(founded)
+        self.addCleanup(realm[guild.Guilds].by_id.pop, founded)
+        self.addCleanup(setattr, self.player.role[Standing], "guild_id", 0)
+
+    def lines(self):
+        """The log's lines, oldest first, each filled in as the game fills its texts."""
+        texts = gather().entries["text"]
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x389E, b""))
+        reply = Request.of(0, self.sent(0xD09A)[-1])
+
+        def fill(entry, *arguments):
+            pattern = texts[(self.GUILD_TEXTS, entry)]
+            # Numbers are grouped as the game shows them.
+            shown = [f"{value:,}" if isinstance(value, int) else value for value in arguments]
+            return re.sub(r"\{(\d)%[sd]\}", lambda m: shown[int(m.group(1))], pattern)
+
+        lines = []
+        for _ in range(reply.u8()):
+            kind, _date = reply.u8(), reply.str()
+            if kind == 1:
+                lines.append(fill(201, reply.u8()))
+            elif kind == 3:
+                name, number = reply.str(), reply.u8()
+                lines.append(fill(203, number + 1, name))
+            elif kind == 5:
+                diamonds, name, number, amount = reply.u8(), reply.str(), reply.u8(), reply.u32()
+                lines.append(fill(206 - diamonds, number + 1, name, amount))
+            else:
+                self.fail(f"a log line of kind {kind} that this test does not read")
+        return lines
+
+    def test_the_founder_is_the_first_member_and_a_gift_tells_who_gave_what(self):
+        self.player.dispatch(request(0x3846, Wire().u8(0)))
+        company = [f"{name} joined as member {place}." for place, (name, *_) in enumerate(guild.FOUNDERS_COMPANY, 2)]
+        expected = ["Dee joined as member 1.", *company, "The guild reached level 1.", "Dee gave 10,000 gold."]
+        self.assertEqual(self.lines(), expected)

@@ -5,6 +5,7 @@ import unittest
 from pathlib import Path
 
 from sample.content.build import gather
+from sample.world import MAPS
 
 ROOT = Path(__file__).resolve().parents[2]
 GAME = ROOT / "Classes"
@@ -96,6 +97,16 @@ class SoundsTest(unittest.TestCase):
             with self.subTest(sound=sound):
                 asking = ", ".join(sorted(set(places)))
                 self.assertTrue(f"sound/{sound}.mp3" in made, f"sound/{sound}.mp3, asked for by {asking}, is not made")
+
+    def test_every_maps_music_is_in_the_package_that_the_game_starts_with(self):
+        # The game enters every map, a dungeon's too, without fetching a later part first: music kept in one is
+        # missing for every player who has not fetched it.
+        everything = gather()
+        for place in MAPS.values():
+            with self.subTest(place=place.name):
+                music = f"sound/bg/{place.music:d}.mp3"
+                self.assertIn(music, everything.entries["file"])
+                self.assertNotIn(music, everything.entries["download part"], "it is in a later part")
 
 
 if __name__ == "__main__":

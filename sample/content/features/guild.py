@@ -64,7 +64,8 @@ texts(
         100: ["Hall", "Workshop", "Treasury"],
         201: ["The guild reached level {0%d}.", "The guild's {0%s} reached level {1%d}."],
         203: ["{1%s} joined as member {0%d}.", "{1%s} left; {0%d} remain."],
-        205: ["{1%s} ({0%d}) gave {2%d} diamonds.", "{1%s} ({0%d}) gave {2%d} gold."],
+        # A gift's line is also sent the giver's rank, as a number that tells a player nothing: the line leaves it out.
+        205: ["{1%s} gave {2%d} diamonds.", "{1%s} gave {2%d} gold."],
         207: ["{0%s} was promoted.", "{0%s} was demoted.", "{0%s} made {2%s} rank {1%d}."],
         211: "{0%s} was expelled.",
         149: "Your guild has applied.",

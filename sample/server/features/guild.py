@@ -288,11 +288,14 @@ def found(player, request):
     pay(player, diamonds=FOUNDING_PRICE)
     guild = Guild(realm.new_id(), name, icon % EMBLEMS + 1, money=FOUNDING_GIFT, bulletin="Welcome, all.")
     realm[Guilds].by_id[guild.id] = guild
-    _townsfolk(guild, *FOUNDERS_COMPANY)
+    # The founder is the guild's first member, and his company join after him, each with his place in the log.
+    member = _join(player.role, guild, LEADER)
+    for fellow in FOUNDERS_COMPANY:
+        _townsfolk(guild, fellow)
+        guild.note(3, Wire().str(fellow[0]).u8(len(guild.members) - 1))
     guild.applicants.update(FIRST_APPLICANTS)
     _neighbourhood(guild)
     guild.fortresses = {HALL: [1, 0], WORKSHOP: [1, time.time() + WORKSHOP_RAISING], TREASURY: [1, 0]}
-    member = _join(player.role, guild, LEADER)
     guild.note(1, Wire().u8(guild.level))
     return _membership(guild, member).u8(guild.icon - 1)
 

@@ -134,7 +134,7 @@ TEST_F(GuildLogTest, ANameHoldingTheMarkupsCharactersIsKeptAsText) {
 TEST_F(GuildLogTest, AGiftBeyondWhatAnIntHoldsIsWrittenAsGiven) {
     const auto log = decode<LegionLogNetMsg>(Wire().u8(1).u8(5).str("May 1").u8(0).str("Ann").u8(0).u32(0xFFFFFFFF));
     ASSERT_EQ(log->getLegionLogData().size(), 1u);
-    EXPECT_EQ(log->getLegionLogData()[0].logContentStr, "Ann (1) gave 4,294,967,295 gold.");
+    EXPECT_EQ(log->getLegionLogData()[0].logContentStr, "Ann gave 4,294,967,295 gold.");
 }
 
 // The badge's count is an int: one of 2^31 or more is the most that it holds, not a negative one that hides it.
