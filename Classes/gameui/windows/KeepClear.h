@@ -88,13 +88,15 @@ struct HudControl {
     bool hitTested = true;
 };
 
-/// The controls of the HUD that show, with their boxes on the screen, in the order in which they are drawn: whatever
-/// takes a touch at its middle by its own hit test, as a skill's button, a top icon or the chat button, but a frame
-/// that holds such controls, as the skill pad's backdrop; and the joystick, by its ring. What is hidden, as a control
-/// held back (`hud::holdBack`), is not among them. The one walk of which of the HUD's controls show and where: the
-/// controls that a notice leaves (`controlsBeneath`), a window that hides those it would cut, as an NPC's words, and
-/// the names on the world, which keep a gap from a control though not from a plain picture of the HUD, all read it
-/// here. Filled into `controls`, emptied first; nothing outside the game.
+/// The controls of the HUD that show, with their boxes on the screen: whatever takes a touch at its middle by its own
+/// hit test, as a skill's button, a top icon or the chat button, but a frame that holds such controls, as the skill
+/// pad's backdrop, in the order in which they are drawn; and last the joystick, by its ring, though it is drawn under
+/// them all. The skill pad's areas that keep a thumb's miss beside its buttons from the map take a touch and may be
+/// among them, though they draw nothing. What is hidden, as a control held back (`hud::holdBack`), is not among them.
+/// The one walk of which of the HUD's controls show and where: the controls that a notice leaves (`controlsBeneath`), a
+/// window that hides those it would cut, as an NPC's words, and the names on the world, which keep a gap from a control
+/// though not from a plain picture of the HUD, all read it here. Filled into `controls`, emptied first; nothing outside
+/// the game.
 void controlsOfTheHud(std::vector<HudControl>& controls);
 std::vector<HudControl> controlsOfTheHud();
 
