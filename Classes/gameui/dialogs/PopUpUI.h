@@ -57,6 +57,8 @@ public:
     virtual bool equal(const engine::Node* other) const;
     /// The back key: answers as the dialog's way out would, and says whether it has one.
     virtual bool answerBack() { return false; }
+    /// Once it has been answered or closed, while it still shows on its way out.
+    virtual bool isLeaving() const { return false; }
 
     /// Queues the dialog on the top layer, in a message that belongs to its listener. What another player asks is
     /// queued as his (tools/dialog-places lists every place that queues a dialog, and whose word each is).
@@ -121,6 +123,7 @@ public:
     bool equal(const engine::Node* other) const override;
     /// The cancel button's answer, when the dialog offers one and the back key may give it.
     bool answerBack() override;
+    bool isLeaving() const override { return leaving_; }
     void update(float seconds) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;

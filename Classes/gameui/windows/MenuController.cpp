@@ -47,6 +47,27 @@ void playSoundOf(const UIAppear* appear, Sound sliding, Sound scaling) {
     }
 }
 
+/// The question drawn in front of all else that `holder` holds at any depth, such as one that a window's button lays
+/// over it; null when none shows. One on its way out has had its answer already.
+PopUpUIBase* frontQuestionWithin(const engine::Node& holder) {
+    std::vector<engine::Node*> held(holder.getChildren().begin(), holder.getChildren().end());
+    std::ranges::stable_sort(held, {}, &engine::Node::getZOrder);
+    for (auto child = held.rbegin(); child != held.rend(); ++child) {
+        const auto* window = dynamic_cast<const MenuController*>(*child);
+        if (!(*child)->isVisible() || (window && window->isLeaving())) {
+            continue;
+        }
+        if (auto* question = dynamic_cast<PopUpUIBase*>(*child)) {
+            if (!question->isLeaving()) {
+                return question;
+            }
+        } else if (PopUpUIBase* inner = frontQuestionWithin(**child)) {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 MenuController::~MenuController() {
@@ -111,6 +132,13 @@ void MenuController::setClosed() {
 
 void MenuController::closeAsThePlayerDoes() {
     const engine::KeepAlive held(this);
+    // A question laid in the window, by its own buttons or by a window that it holds, takes every touch until it is
+    // answered: the key answers it as its cancel does, and leaves the window beneath, as the cancel would. One that
+    // offers no cancel waits for its answer.
+    if (PopUpUIBase* question = frontQuestionWithin(*this)) {
+        question->answerBack();
+        return;
+    }
     // As the player's finger would: a control whose touch another window has taken, such as the close of a window
     // beside an item's detail, acts for that window.
     if (vl_uiedit::UEComponent* control = heldCloseControl()) {

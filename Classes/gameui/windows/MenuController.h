@@ -38,13 +38,14 @@ public:
 
     /// Stops taking touches and leaves, through the appear animation if there is one.
     void setClosed() override;
-    /// Closes the window as the player does. A window or a panel that it holds in front of it with a way out of its own
-    /// goes first; else the first of its `closeControls` that it offers is released as a finger lifted over it releases
-    /// it (`ui::routing::release`), with all that the window, or one that has taken that control's touch, does then and
-    /// nothing more: it closes, asks first, or sends its leave and waits for the server (the world map, say, no
-    /// longer opens by itself). A window that has one of them but offers none now, such as a result still being
-    /// revealed, stays as the player's finger would leave it, and so does one that `leavesOnlyByItsControls`; any other
-    /// closes plainly. The back key closes a window so.
+    /// Closes the window as the player does. A question that it holds at any depth, such as a purchase's over an item's
+    /// detail, is answered first as its cancel answers it, and the window stays. Else a window or a panel that it holds
+    /// in front of it with a way out of its own goes first; else the first of its `closeControls` that it offers is
+    /// released as a finger lifted over it releases it (`ui::routing::release`), with all that the window, or one that
+    /// has taken that control's touch, does then and nothing more: it closes, asks first, or sends its leave and waits
+    /// for the server (the world map, say, no longer opens by itself). A window that has one of them but offers none
+    /// now, such as a result still being revealed, stays as the player's finger would leave it, and so does one that
+    /// `leavesOnlyByItsControls`; any other closes plainly. The back key closes a window so.
     void closeAsThePlayerDoes();
     /// The components by which the player leaves the window, the one to touch first: "close", unless the window leaves
     /// by others too, or only by others.

@@ -17,6 +17,7 @@
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
@@ -741,6 +742,63 @@ TEST_F(ItemDetailTest, EachAlignmentPlacesTheCardAndTakesTheTouchBesideItAsItsRu
         EXPECT_EQ(popup->closeControls().empty(), !each.modal);
         EXPECT_EQ(popup->getUENode("tz1")->getPositionX(), home + each.shift);
         popup->setClosedNoAppear();
+        settle();
+    }
+}
+
+/// The detail in the game's scene, where the back key leaves what is in front as the player does.
+class ItemDetailInTheGameTest : public rig::WorldTest {
+protected:
+    ItemDetailInTheGameTest() {
+        detail->name = "Potion";
+        detail->itemType = 2;
+        detail->num = 5;
+        detail->price = 10;
+        detail->quality = 3;
+    }
+
+    /// Of the item in slot 3 with the id 70, whose "but1" does `type`.
+    ItemDetail* openDetail(tEItemDetaiBtnType type) {
+        buttons.types = {{"but1", type}};
+        const auto message = engine::makeRef<EquipBagItemDetailNetMsg>(3, 70);
+        message->setDetailCommonData(detail);
+        return open(ItemDetail::create(message, &buttons, {}));
+    }
+
+    engine::Ref<PropItemDetailCommonData> detail = engine::makeRef<PropItemDetailCommonData>();
+    Buttons buttons;
+};
+
+// A question that the detail's buttons lay over it is in front of it: the back key answers it as its cancel does and
+// sends nothing, and the detail stays until the key comes again.
+TEST_F(ItemDetailInTheGameTest, TheBackKeyCancelsAQuestionOverTheDetailAndLeavesTheDetail) {
+    const struct {
+        const char* question;
+        tEItemDetaiBtnType type;
+        std::vector<std::string> taps;
+    } cases[] = {
+        {"the discard's", kItemBtnDiscard, {"but1"}},
+        {"a purchase's from an NPC's store", kItemBtnNpcBuy, {"but1"}},
+        {"a sale's to an NPC, after the count", kItemBtnNpcSell, {"but1", "an1"}},
+    };
+    for (const auto& [question, type, taps] : cases) {
+        SCOPED_TRACE(question);
+        const engine::Weak<ItemDetail> window = openDetail(type);
+        settle();
+        for (const std::string& control : taps) {
+            tap(control);
+            settle();
+        }
+        ASSERT_TRUE(sees("ItemDetail/PopUpUI"));
+        pressBack();
+        settle();
+        EXPECT_FALSE(sees("PopUpUI")) << "the question stays";
+        server.expectNothing();
+        ASSERT_TRUE(window && !window->isLeaving()) << "the detail closed with the question over it";
+        pressBack();
+        settle();
+        EXPECT_FALSE(window) << "the detail stays";
+        gameScene().removeAllUIComponent();
         settle();
     }
 }

@@ -782,6 +782,23 @@ TEST_F(MallTest, BuyingWhatIsTriedOnAsksOnlyForTheHighestVipLevelWhenThePlayerLa
     server.expectNothing();
 }
 
+class MallInTheGameTest : public MallIn<rig::WorldTest> {};
+
+// The question of buying what is tried on is laid in the mall: the back key answers it as its cancel does and sends
+// nothing, and the mall stays.
+TEST_F(MallInTheGameTest, TheBackKeyCancelsTheQuestionOfBuyingWhatIsTriedOnAndLeavesTheMall) {
+    const engine::Weak<ShopMainUI> mall = openMall({});
+    mall->tryOn(nullptr, offer(1, {{4, 1}}, 10).get());
+    mall->buyTryOnQuery();
+    settle();
+    ASSERT_TRUE(sees("ShopMainUI/PopUpUI"));
+    pressBack();
+    settle();
+    EXPECT_FALSE(sees("PopUpUI")) << "the question stays";
+    server.expectNothing();
+    EXPECT_TRUE(mall && !mall->isLeaving()) << "the mall closed with the question in it";
+}
+
 TEST(ShopTryOnTest, ASlotHoldsOneOfferAndResetRestoresTheBareLook) {
     rig::player();
     ShopTryOn model(nullptr);
