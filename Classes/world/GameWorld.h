@@ -398,6 +398,8 @@ public:
     /// `kind` is an `AttributeUpdateNetMsg::Attribute`.
     void battleInfoUpdate(uint64_t unitId, uint8_t kind, uint32_t value);
     void deadProcess(uint64_t unitId);
+    /// The hero's skill pad, hidden while he lies fallen.
+    void showHeroSkills(bool shown);
     void spReborn(uint64_t unitId);
     void npcQuestTipUpdate(uint64_t unitId, uint32_t flag);
     /// Null for a record that is not cached yet, which is then requested.
@@ -594,6 +596,8 @@ private:
     int raidSecondsLeft_ = 0;
     bool raidCountdown_ = false;
     bool dungeonClockStopped_ = false;
+    /// The skill pad showed as the hero fell, and is his again as he rises.
+    bool padHiddenByTheFall_ = false;
 
     PopUpListener* popUpListener_ = nullptr;
     Point dirArrowTarget_;

@@ -3,12 +3,14 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/battle/controls/RightPad.h"
 #include "Classes/battle/effects/AwardList.h"
 #include "Classes/battle/effects/FlySkill.h"
 #include "Classes/battle/effects/LineEffect.h"
 #include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/battle/effects/State.h"
 #include "Classes/battle/records/SkillBookMessages.h"
+#include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -236,6 +238,9 @@ void GameWorld::deadProcess(uint64_t unitId) {
     if (const engine::Ref<UnitSprite> unit = findFighter(unitId)) {
         unit->toDeath();
         unit->removeAllAimYou();
+        if (unit.get() == user) {
+            showHeroSkills(false);
+        }
     }
     if (unitId != 0 && user->getSkillTargetId() == unitId) {
         user->cancelFollowAndSkill(true);
@@ -245,6 +250,24 @@ void GameWorld::deadProcess(uint64_t unitId) {
 void GameWorld::spReborn(uint64_t unitId) {
     if (UnitSprite* unit = findFighter(unitId)) {
         unit->reborn();
+        if (unit == user) {
+            showHeroSkills(true);
+        }
+    }
+}
+
+void GameWorld::showHeroSkills(bool shown) {
+    // A fallen hero has nothing on the pad to use, wherever he falls, as in a duel before its result comes: the pad
+    // goes while he lies dead, and comes back as he rises where it showed as he fell.
+    RightPad* pad = hudPart(&MainUI::getRightPad);
+    if (!pad) {
+        return;
+    }
+    if (!shown) {
+        padHiddenByTheFall_ = padHiddenByTheFall_ || pad->isVisible();
+        hud::setShown(pad, false);
+    } else if (std::exchange(padHiddenByTheFall_, false)) {
+        hud::setShown(pad, true);
     }
 }
 

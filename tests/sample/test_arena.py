@@ -434,9 +434,9 @@ class DuelTest(unittest.TestCase):
 
     def test_a_duel_left_before_its_end_tells_no_result_and_is_lost_once_its_fight_has_begun(self):
         """Left by the exit or by a lost connection, the duel is over and no result screen follows the player: once
-        "Fight!" has come it is lost, as a duel given up, or a player about to lose would leave and keep his score,
-        and a line of the chat tells him so on his next map, once, also when that is after a login; left during the
-        count-down it counts for nothing, and nothing is told."""
+        "Fight!" has come it is lost, as a duel given up, or a player about to lose would leave and keep his score
+        (here the opponent is ahead), and a line of the chat tells him so on his next map, once, also when that is
+        after a login; left during the count-down it counts for nothing, and nothing is told."""
         role, duelling = self.player.role, self.player.role[Duelling]
         leaves = {
             "the exit": lambda: self.player.dispatch(request(0x5C2B, Wire())),
@@ -473,11 +473,53 @@ class DuelTest(unittest.TestCase):
                     self.player.role = role
                     emit("entering_game", self.player)  # he logs in again
                     self.run_later()
-                told = ['You left your arena duel after "Fight!", so it is lost: -16 points, 1164 now.']
+                told = {
+                    "the exit": ['You left your arena duel after "Fight!", so it is lost: -16 points, 1164 now.'],
+                    "a lost connection": [
+                        "Your connection was lost during your arena duel while Brannoc was ahead, so it is lost: "
+                        "-16 points, 1164 now."
+                    ],
+                }[way]
                 self.assertEqual(self.system_lines(), told if fought else [])
                 emit("entered_map", self.player)
                 self.run_later()
                 self.assertEqual(self.system_lines(), told if fought else [], "told once")
+
+    def test_a_duel_whose_connection_is_lost_ends_as_the_fight_stood_and_the_login_tells_how(self):
+        """A lost connection is no leave of the player's: the duel ends there, lost only where the opponent had the
+        larger share of his hit points left, else even, with no points lost; the line at the next login tells which,
+        and the next duel is his to fight."""
+        role, duelling = self.player.role, self.player.role[Duelling]
+        even = "Your connection was lost during your arena duel, so it ended even: no points lost, 1180 still."
+        lost = (
+            "Your connection was lost during your arena duel while Brannoc was ahead, so it is lost: -16 points, "
+            "1164 now."
+        )
+        # The hero's and the opponent's hit points left, in thousandths of their own.
+        cases = {"the hero ahead": (757, 733, even), "level": (500, 500, even), "the opponent ahead": (733, 757, lost)}
+        for case, (hero_left, rival_left, told) in cases.items():
+            with self.subTest(case), mock.patch.object(realm, "players", {self.player}):
+                if self.player.role is None:
+                    self.player.role = role
+                    emit("entering_game", self.player)
+                duelling.score, duelling.grade = 1180, 2
+                self.writer.frames.clear()
+                self.later.clear()
+                rival, hero = self.fight(), self.player.hero
+                self.assertTrue(self.strike(rival))
+                rival.hp, hero.hp = rival.max_hp * rival_left // 1000, hero.max_hp * hero_left // 1000
+                self.player.leave_game()
+                self.assertEqual(realm.faults, [])
+                self.assertEqual((rival.enemy, self.sent(0xD099)), (None, []), "over, with nobody to see a result")
+                self.assertEqual(duelling.score, 1164 if told is lost else 1180)
+                self.player.role = role
+                emit("entering_game", self.player)  # Reconnect
+                self.run_later()
+                self.assertEqual(self.system_lines(), [told])
+                self.assertIsNot(self.player.hero.stage, rival.stage)
+                self.writer.frames.clear()
+                self.queue()
+                self.assertEqual(self.sent(0x5C20)[0][:1], b"\x2d", "a new queue is taken")
 
     def test_a_surrender_loses_the_fight_under_way_and_shows_its_result_once(self):
         """The prompt to give up the duel, which a world script opens, sends a request that the game waits on no reply
@@ -518,7 +560,7 @@ class DuelTest(unittest.TestCase):
     def test_a_duel_under_way_when_the_server_stops_costs_nothing_and_the_world_written_keeps_the_score(self):
         """The server's stop sends everyone out of the game, and a duel's fighter with them: that is no leave of his,
         so it costs him none of his score, which the world written at the stop keeps as it was before the duel; a lost
-        connection, which he may cause himself, still loses it."""
+        connection, which he may cause himself, still loses it where he is behind."""
         scratch = tempfile.TemporaryDirectory()
         self.addCleanup(scratch.cleanup)
         content, folder = Path(scratch.name, "content"), Path(scratch.name, "server")

@@ -1646,6 +1646,7 @@ class FullDiskMapTest(unittest.TestCase):
                 self.turn(lambda: arena._match(self.player, duelling.queues))
                 self.turn(self.ask(0x9012, Wire().u32(0)), lambda: arena._begin(self.player))  # the court held
                 self.assertTrue(self.player.hero.stage.rivals_fight)
+                self.player.hero.hp -= 1  # the opponent ahead, whom a lost connection loses to
                 self.turn(the_realm.commit)
                 score, gold, diamonds = duelling.score, self.role.gold, self.role.diamonds
                 self.turn(*steps, disk=self._FULL)

@@ -287,7 +287,7 @@ def _fallen(unit, _killer):
                 _end(player, LOST)
 
 
-def _end(player, points, tell=True):
+def _end(player, points, tell=True, link_lost=False):
     """Ends the duel under way, if one is, with the points that follow it, and tells the player the score, or where he
     is not to be told now (`tell`: he has left the court) owes him the word of it. It is one step: where its turn is
     refused (a write that the disk cannot take) the duel goes on as it was, the opponent standing again with the
@@ -298,6 +298,7 @@ def _end(player, points, tell=True):
         return
     court, rival, enemy = duel.court, duel.rival, duel.rival.enemy
     score, grade, untold = duelling.score, duelling.grade, duelling.untold
+    link_was_lost, points_untold = duelling.link_lost, duelling.untold_points
 
     def goes_on():
         # Unless the court was left since, in a turn that stands.
@@ -313,10 +314,11 @@ def _end(player, points, tell=True):
         if tell:
             player.send(0xD099, body.str(OPPONENT.name).u32(OPPONENT_ID))
         else:
-            duelling.untold = True
+            duelling.untold, duelling.link_lost, duelling.untold_points = True, link_lost, duelling.score - score
     except BaseException:
         goes_on()
         duelling.score, duelling.grade, duelling.untold = score, grade, untold
+        duelling.link_lost, duelling.untold_points = link_was_lost, points_untold
         raise
     realm.undone_if_refused(goes_on)
 
@@ -348,17 +350,27 @@ def surrender(player, _request):
 def _left_court(player):
     """Left before the end, by the exit or any other way, the duel is over: one whose fight had begun is lost, as a duel
     given up, or a player about to lose would leave and keep his score; one left before "Fight!" counts for nothing.
-    No result screen follows the player elsewhere, but a line tells him of the loss on his next map (`_tell_left`).
-    A lost connection leaves it so; the server's stop, which the player did not choose, counts for nothing, as if the
-    duel had never begun."""
+    A lost connection is no leave of his own: the duel ends there as the fight stands, lost where the opponent was
+    ahead, so that a link cut by a player about to lose keeps nothing from him, and else even, as at the clock's end
+    with both standing, so that a player who was not behind loses nothing by it. No result screen follows the player
+    elsewhere, but a line tells him how it ended on his next map (`_tell_left`). The server's stop, which the player
+    did not choose, counts for nothing, as if the duel had never begun."""
     duel = player[Duel]
     if duel.court is player.hero.stage:
         if not realm.stopping:
-            _end(player, LOST, tell=False)
+            if player in realm.players:
+                _end(player, LOST, tell=False)
+            else:  # the connection is gone
+                _end(player, LOST if _behind(player.hero, duel.rival) else DRAWN, tell=False, link_lost=True)
         duel.court.rivals_fight, duel.court, duel.rival = False, None, None
         duel.number += 1
         player.hero.fight_over()
         _refresh(player.hero)
+
+
+def _behind(hero, rival):
+    """Whether the hero has the smaller share of his hit points left of the two."""
+    return rival is not None and hero.hp * rival.max_hp < rival.hp * hero.max_hp
 
 
 TELL_LEFT_SECONDS = 2
@@ -373,15 +385,23 @@ def _arrived(player):
 
 
 def _tell_left(player):
-    """The loss of a duel that he left, which the game did not see, as the system's line in the chat, once."""
+    """How a duel ended that the game did not see end, as the system's line in the chat, once: left by him, or ended
+    by his lost connection."""
     duelling = player.role[Duelling]
     if duelling.untold and player[Duel].court is None:
         duelling.untold = False
-        tell(
-            player,
-            SYSTEM,
-            f'You left your arena duel after "Fight!", so it is lost: {LOST} points, {duelling.score} now.',
+        tell(player, SYSTEM, _words_of_the_end(duelling))
+
+
+def _words_of_the_end(duelling):
+    if not duelling.link_lost:
+        return f'You left your arena duel after "Fight!", so it is lost: {LOST} points, {duelling.score} now.'
+    if duelling.untold_points < 0:
+        return (
+            f"Your connection was lost during your arena duel while {OPPONENT.name} was ahead, so it is lost: "
+            f"{duelling.untold_points} points, {duelling.score} now."
         )
+    return f"Your connection was lost during your arena duel, so it ended even: no points lost, {duelling.score} still."
 
 
 @handles(0x433E, reply=0x433B)

@@ -18,8 +18,12 @@ class Duelling:
     queues: int = 0
     queued: bool = False
     untold: bool = False
-    """A duel left after "Fight!" was lost with no result screen: the player is to be told so on his next map, also
+    """A duel left after "Fight!" was ended with no result screen: the player is to be told so on his next map, also
     after a login."""
+    link_lost: bool = False
+    """The duel untold was ended by his lost connection rather than left by him, with `untold_points`: lost where the
+    opponent was ahead, else even."""
+    untold_points: int = 0
 
     @staticmethod
     def changed_by_play(now, then):
@@ -35,6 +39,7 @@ class Duelling:
         if then.queued and not now.queued and now.queues == then.queues:
             then.queued = False
         then.score, then.grade, then.untold = now.score, now.grade, now.untold
+        then.link_lost, then.untold_points = now.link_lost, now.untold_points
 
 
 def grade_name(grade):

@@ -186,11 +186,14 @@ TEST_F(LooksTest, AKillCountBadgeIsRebuiltOnlyWhenTheCountChanges) {
     EXPECT_NE(rebuilt, badge.get());
 }
 
-TEST_F(LooksTest, ADeadPlayerIsHiddenUntilReborn) {
+// A fallen player lies where he fell, his marker gone, until he is reborn.
+TEST_F(LooksTest, ADeadPlayerLiesWithoutHisMarkerUntilReborn) {
     auto* player = addStranger<Player>({200, 400});
     player->changeToMonsterAvatar(rig::kGoblinLook);
     player->toDeath();
-    EXPECT_FALSE(player->getRoleShow()->isVisible());
+    EXPECT_TRUE(player->getRoleShow()->isVisible());
+    const engine::Node* marker = player->getChildByTag(Unit::kMarkerTag);
+    EXPECT_TRUE(marker == nullptr || !marker->isVisible());
 
     player->reborn();
     EXPECT_TRUE(player->getRoleShow()->isVisible());

@@ -1943,7 +1943,7 @@ TEST_F(FiguresOverNamesTest, AFallenUnitsNameGoesWithHisFigureAndLeavesTheHerosT
         world().deadProcess(duellist->getUnitId());
         hero().setAim(duellist);
         (void)passUntil([] { return false; }, 0.5f);
-        ASSERT_FALSE(duellist->getRoleShow()->isVisible());
+        ASSERT_TRUE(duellist->getDead()) << "he lies where he fell";
         std::vector<const engine::Node*> shown;
         for (const int tag : {int{Unit::kNameTag}, int{Unit::kTitleTag}, int{Unit::kLegionTag}}) {
             if (const engine::Node* line = duellist->getChildByTag(tag);

@@ -4,10 +4,12 @@
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/battle/SkillDisplay.h"
+#include "Classes/battle/controls/RightPad.h"
 #include "Classes/battle/effects/LineEffect.h"
 #include "Classes/battle/effects/State.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/net/world/UnitTemplates.h"
 #include "Classes/player/records/UserData.h"
@@ -775,6 +777,28 @@ TEST_F(GameWorldTest, HitsWearAMonsterDownButOnlyTheServerKillsIt) {
     server.push(0x9903, Wire().u64(kHeroId));
     server.push(0x9904, Wire().u64(kHeroId));
     EXPECT_FALSE(hero().getDead());
+}
+
+// The hero who falls, as in a duel that he loses before its result comes, lies where he fell under the light of the
+// death, rather than leaving the place empty, and the skills that he cannot use go from the pad until he rises.
+TEST_F(GameWorldTest, AFallenHeroLiesWhereHeFellWithNoSkillsShownUntilHeRises) {
+    RightPad* pad = hudPart(&MainUI::getRightPad);
+    ASSERT_NE(pad, nullptr);
+    const auto skillsShown = [&] { return pad->isVisible() && pad->buttonsBox().has_value(); };
+    pad->showSkillButton(true);
+    ASSERT_TRUE(skillsShown());
+
+    server.push(0x9903, Wire().u64(kHeroId));
+    ASSERT_TRUE(hero().getDead());
+    EXPECT_TRUE(hero().getRoleShow()->isVisible()) << "his figure stays";
+    EXPECT_EQ(hero().getPlayerSprite()->getAction(), PlayerSprite::kDead) << "lying, in the pose of the dead";
+    EXPECT_NE(hero().getChildByTag(Unit::kDeathEffectTag), nullptr);
+    EXPECT_FALSE(skillsShown());
+
+    server.push(0x9904, Wire().u64(kHeroId));
+    EXPECT_FALSE(hero().getDead());
+    EXPECT_NE(hero().getPlayerSprite()->getAction(), PlayerSprite::kDead);
+    EXPECT_TRUE(skillsShown());
 }
 
 TEST_F(GameWorldTest, OnlyWalkersTakeANewSpeedAndALevelShowsItself) {
