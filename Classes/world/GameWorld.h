@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/gameui/dialogs/VLMessageListener.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/role/DeathMessages.h"
 #include "Classes/player/hero/HeroListeners.h"
@@ -513,6 +514,8 @@ private:
         std::vector<engine::Weak<engine::Node>> wasHidden;
         std::vector<engine::Rect> hudTexts;
         std::vector<engine::Rect> hudParts;
+        /// The HUD's controls that show, from which the names keep a gap.
+        std::vector<HudControl> hudControls;
         /// What the open windows and dialogs draw over the world, their words among them.
         std::vector<engine::Rect> windowParts;
         std::vector<engine::Rect> banner;

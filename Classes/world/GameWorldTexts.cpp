@@ -7,6 +7,7 @@
 #include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/kinds/Monster.h"
@@ -89,16 +90,26 @@ std::optional<engine::Rect> clipOf(const engine::Node& node) {
 }
 
 void gatherPart(std::vector<engine::Rect>& parts, const engine::Rect& box, std::optional<engine::Rect> clip,
-                PartsWalk& walk, bool framing) {
+                PartsWalk& walk, bool framing, bool ofAControl = false) {
     const engine::Rect seen = clip ? clip->intersection(box) : box;
     if (!hasArea(seen) || (walk.ofAWindow && within(seen, walk.frame))) {
         return;
     }
-    parts.push_back(seen);
+    parts.push_back(ofAControl ? worldtexts::aroundAControl(seen) : seen);
     if (walk.ofAWindow && framing &&
         seen.size.width * seen.size.height > walk.frame.size.width * walk.frame.size.height) {
         walk.frame = seen;
     }
+}
+
+/// Whether a part of the HUD is what the player sees of one of the walk's controls: a part that a control holds, or
+/// one over whose middle a touch works a control, as the portrait's pictures under its touch and the level badge on
+/// its edge.
+bool isOfAControl(const engine::Node& part, const engine::Rect& box, const PartsWalk& walk) {
+    return !walk.controls.empty() &&
+           (controlHolding(part, walk.controls) || std::ranges::any_of(walk.controls, [&](const HudControl& each) {
+                return each.box.containsPoint(box.center());
+            }));
 }
 
 }  // namespace
@@ -110,6 +121,11 @@ bool worldtexts::isText(const engine::Node& node) {
     }
     const engine::Rect ink = decorations::inkOnScreen(node);
     return ink.size.width > 0 && ink.size.height > 0;
+}
+
+engine::Rect worldtexts::aroundAControl(const engine::Rect& box) {
+    return {box.getMinX() - kGapFromAControl, box.getMinY() - kGapFromAControl, box.size.width + 2 * kGapFromAControl,
+            box.size.height + 2 * kGapFromAControl};
 }
 
 bool worldtexts::isShown(const engine::Node& node) {
@@ -136,10 +152,16 @@ void worldtexts::gatherParts(const engine::Node& root, PartsWalk& walk, std::opt
     }
     const bool text = isText(root);
     if (text) {
-        gatherPart(walk.texts, walk.drawn(decorations::inkOnScreen(root)), clip, walk, false);
+        const engine::Rect ink = walk.drawn(decorations::inkOnScreen(root));
+        gatherPart(walk.texts, ink, clip, walk, false);
+        // A control's caption, as a top icon's, asks the names for the gap too, though the hero's lines give way to the
+        // HUD's words alone.
+        if (isOfAControl(root, ink, walk)) {
+            gatherPart(walk.pictures, ink, clip, walk, false, true);
+        }
         // A line that paints a band of its own under its letters, as the overlay's warning, covers the world with it.
         if (const engine::Rect band = decorations::backingOnScreen(root); hasArea(band)) {
-            gatherPart(walk.pictures, walk.drawn(band), clip, walk, true);
+            gatherPart(walk.pictures, walk.drawn(band), clip, walk, true, isOfAControl(root, walk.drawn(band), walk));
         }
     }
     const auto* component = dynamic_cast<const vl::UICompoment*>(&root);
@@ -147,7 +169,8 @@ void worldtexts::gatherParts(const engine::Node& root, PartsWalk& walk, std::opt
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&root);
     if (((component && component->getLayerRect()) || (sprite && sprite->getTexture() && !text)) &&
         (!walk.ofAWindow || GameWorld::namesGiveWayTo(root, walk.screen))) {
-        gatherPart(walk.pictures, walk.drawn(decorations::boxOnScreen(root)), clip, walk, true);
+        const engine::Rect box = walk.drawn(decorations::boxOnScreen(root));
+        gatherPart(walk.pictures, box, clip, walk, true, isOfAControl(root, box, walk));
     }
     if (const std::optional<engine::Rect> own = clipOf(root)) {
         const engine::Rect drawn = walk.drawn(*own);
@@ -437,8 +460,11 @@ void GameWorld::keepTextsClear(float seconds) {
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     room.hudTexts.clear();
     room.hudParts.clear();
+    // What the HUD's controls draw, as the portrait with its level badge or the joystick's ring, a name keeps a gap
+    // from; not their bare boxes, as the pad's catcher of the touches between its buttons, which draws nothing.
+    controlsOfTheHud(room.hudControls);
     if (const MainUI* hud = MainUI::current()) {
-        PartsWalk walk{screen, room.hudParts, room.hudTexts, false, {}, {}};
+        PartsWalk walk{screen, room.hudParts, room.hudTexts, false, {}, {}, room.hudControls};
         gatherParts(*hud, walk);
     }
     room.hudParts.insert(room.hudParts.end(), room.hudTexts.begin(), room.hudTexts.end());

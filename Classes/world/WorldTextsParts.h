@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -11,9 +12,23 @@ namespace engine {
 class Node;
 }  // namespace engine
 
+namespace velora {
+struct HudControl;
+}  // namespace velora
+
 /// What the world's texts and the placing of its names share: whether a node is a text and is drawn, where the HUD's
 /// and the windows' pictures and words lie on the screen, and the hiding and fading of what stands over a unit.
 namespace velora::worldtexts {
+
+/// How far a name of the world keeps from the HUD's controls and all that they draw, as the portrait and its level
+/// badge, a button or an icon of the top row, in points of the screen: a name that stands right by one reads as its
+/// caption, and a tap meant for the unit works the control. A plain picture of the HUD, as the frame behind the
+/// portraits, asks for no gap: a name lies under it only where it covers the name. Two texts are allowed a touch of
+/// two points (`decorations::textsMeet`), so that a name keeps four points clear.
+constexpr float kGapFromAControl = 6;
+
+/// The box widened on every side by the gap that a name keeps from a control.
+engine::Rect aroundAControl(const engine::Rect& box);
 
 /// Whether the node is a text that holds letters on the screen, other than a figure that floats up out of a fight.
 bool isText(const engine::Node& node);
@@ -50,13 +65,15 @@ struct PartsWalk {
     engine::Rect frame;
     /// Where the lists that hold the node walked draw it.
     DrawnAt drawn;
+    /// The HUD's controls that show: what they draw is gathered with the gap that a name keeps from a control.
+    std::span<const HudControl> controls = {};
 };
 
 /// Gathers where the visible pictures and texts under `root` lie on the screen, as much of them as the views that
 /// clip them leave in view: the HUD's or a window's frames, panels, icons and words, and the pictures of the controls
 /// that are drawn on no frame of a layout, as the joystick's ring and the skills' buttons. A list's rows scrolled out
 /// of its view hide nothing, and a view whose whole lies within a window's frame is not walked: it hides no name that
-/// the frame does not.
+/// the frame does not. What the controls of `walk` draw is gathered `aroundAControl`.
 void gatherParts(const engine::Node& root, PartsWalk& walk, std::optional<engine::Rect> clip = std::nullopt);
 /// What goes with the texts over a unit or portal where they give way, hidden or faded: the texts, and what stands
 /// with the names.

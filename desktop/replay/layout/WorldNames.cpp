@@ -7,6 +7,7 @@
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Player.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldTextsParts.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "desktop/replay/layout/Frame.h"
 
@@ -58,6 +59,37 @@ void addWornBy(const velora::Unit& unit, std::vector<Worn>& worn) {
 /// Two things of the world lie on each other where the game's names would give way: the game allows them a touch.
 bool meet(const Rect& a, const Rect& b) {
     return velora::decorations::textsMeet(a, b);
+}
+
+/// What the HUD's controls draw, each where it lies and what it is, as the game's names weigh it: the pictures and
+/// words of a control and of what it holds, and those over whose middle a touch works a control, as the hero's portrait
+/// with its level badge or a top icon with its caption, but not a control's bare box, as the pad's catcher of the
+/// touches between its buttons, which draws nothing.
+std::vector<std::pair<Rect, const Node*>> partsOfTheHudsControls(const std::vector<Cover>& controls,
+                                                                 const std::vector<Cover>& covers,
+                                                                 const std::vector<Cover>& pictures,
+                                                                 const std::vector<Shown>& shown) {
+    std::vector<std::pair<Rect, const Node*>> parts;
+    // Held by a control, or where a touch at its middle works one, as the portrait's pictures under its touch.
+    const auto ofAControl = [&](const Node* node, const Rect& area) {
+        return std::ranges::any_of(controls, [&](const Cover& control) {
+            return control.place == Place::Hud &&
+                   (isWithin(node, control.node) || control.area.containsPoint(area.center()));
+        });
+    };
+    for (const std::vector<Cover>* each : {&covers, &pictures}) {
+        for (const Cover& cover : *each) {
+            if (cover.place == Place::Hud && ofAControl(cover.node, cover.area)) {
+                parts.emplace_back(cover.area, cover.node);
+            }
+        }
+    }
+    for (const Shown& text : shown) {
+        if (text.place == Place::Hud && ofAControl(text.node, text.ink)) {
+            parts.emplace_back(text.ink, text.node);
+        }
+    }
+    return parts;
 }
 
 }  // namespace
@@ -157,6 +189,25 @@ void Check::compareTheWorldsNames() {
         for (const Cover& object : scenery_) {
             if (object.order > text.order && overlaps(text.ink, object.area)) {
                 fault("the scenery is drawn over \"" + text.text + "\"");
+            }
+        }
+    }
+    // A name of the world keeps the game's gap from the HUD's controls and all that they draw, as the portrait's level
+    // badge, but for the hero's own, which the portrait names: one that stands right by a control reads as its
+    // caption, as "Elder Maren" under the level badge, and a tap meant for the unit works the control. A plain picture
+    // of the HUD asks for no gap, and one that lies on the name is named as covering it already.
+    const auto parts = partsOfTheHudsControls(controls_, covers_, hudPictures_, shown_);
+    for (const Shown& text : shown_) {
+        const velora::Unit* unit = text.place == Place::World ? unitOf(text.node) : nullptr;
+        if (text.place != Place::World || (!unit && !isPortalName(*text.node)) || (hero && unit == hero) ||
+            isHidden(text, text.ink.center(), true, false)) {
+            continue;
+        }
+        for (const auto& [area, node] : parts) {
+            if (!overlaps(text.ink, area) && meet(text.ink, velora::worldtexts::aroundAControl(area))) {
+                fault("\"" + text.text + "\" stands right by the HUD's " + nameOfCover(*node) +
+                      ", with no gap from the control");
+                break;
             }
         }
     }

@@ -30,6 +30,7 @@
 #include "Classes/units/kinds/Pet.h"
 #include "Classes/units/kinds/Player.h"
 #include "Classes/units/kinds/Robot.h"
+#include "Classes/world/WorldTextsParts.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "platform/engine/actions/Actions.h"
@@ -1769,6 +1770,98 @@ TEST_F(FiguresOverNamesTest, APortalsNamesUnderAButtonOfTheHudMoveDownClearOfItA
     EXPECT_FALSE(decorations::textsMeet(shown, box));
     EXPECT_LE(shown.getMaxY(), box.getMinY() + 2);
     EXPECT_GE(shown.getMinY(), onScreen(at).y);
+}
+
+// What a node of the HUD draws on the screen, with all that it holds.
+engine::Rect drawnOnScreen(const engine::Node& node) {
+    engine::Rect drawn;
+    if (!node.isVisible()) {
+        return drawn;
+    }
+    decorations::widen(drawn, decorations::boxOnScreen(node));
+    for (const engine::Node* child : node.getChildren()) {
+        decorations::widen(drawn, drawnOnScreen(*child));
+    }
+    return drawn;
+}
+
+// A name of the world keeps a clear gap from what the HUD's controls draw, as the hero's portrait with its level
+// badge, where "Elder Maren" stood right under the badge and read as the portrait's caption, but not from a plain
+// picture of the HUD, which hides only the names that it covers: the smith's name a point under the portrait gives
+// way, and a point under a plain picture shows; a portal's names a point under the portrait move down clear of it by
+// the gap, and a point under a plain picture stay where they are.
+TEST_F(FiguresOverNamesTest, ANameKeepsAGapFromTheHudsControlsButNotFromItsPlainPictures) {
+    auto* smith = spawn<Npc>({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    ASSERT_NE(smith, nullptr);
+    world().setAutoCamera(false);
+    const engine::Node* portrait = node("TouchHeroIcon/nk2");
+    ASSERT_NE(portrait, nullptr);
+    const engine::Rect control = drawnOnScreen(*portrait);
+    // A plain picture as large, right of the portrait and its bars, where nothing else of the HUD stands.
+    engine::Sprite* plain =
+        hudPictureOver({control.getMaxX() + 230, control.getMinY(), control.size.width, control.size.height});
+    ASSERT_NE(plain, nullptr);
+    const engine::Rect picture = decorations::boxOnScreen(*plain);
+    const engine::Node* smiths = smith->getChildByTag(Unit::kNameTag);
+    ASSERT_NE(smiths, nullptr);
+    const engine::Size name = decorations::inkOnScreen(*smiths).size;
+    GameMap& map = *world().getGameMap();
+    std::vector<engine::Node*> before;
+    gatherPortalsNames(map, world(), before);
+    // The portal's names, where a portal clear of all shows them from its middle, and the portal then added at `at` of
+    // the map; the names and where they stand together.
+    const auto portalAt = [&](Point at) {
+        map.addPortalEffect(at, "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
+        (void)passUntil([] { return false; }, 0.1f);
+        std::vector<engine::Node*> names;
+        gatherPortalsNames(map, world(), names);
+        std::erase_if(names, [&](const engine::Node* each) { return std::ranges::find(before, each) != before.end(); });
+        engine::Rect shown;
+        for (const engine::Node* each : names) {
+            decorations::widen(shown, decorations::inkOnScreen(*each));
+        }
+        return std::pair(names, shown);
+    };
+    const Point probe = hero().getPosition() + Point(250, 0);
+    const auto [probed, probedBox] = portalAt(probe);
+    ASSERT_EQ(probed.size(), 2U);
+    const Point offset = probedBox.center() - onScreen(probe);
+    probed.front()->getParent()->removeFromParent();
+    const engine::Node* layer = map.getMap()->getCurrentLayer();
+    // The least gap that a name keeps from a control: two texts are allowed a touch of two points.
+    const float gap = worldtexts::kGapFromAControl - 2;
+
+    struct Case {
+        const char* what;
+        engine::Rect over;
+        bool aControl;
+    };
+    for (const Case test : {Case{"the hero's portrait", control, true}, Case{"a plain picture", picture, false}}) {
+        SCOPED_TRACE(test.what);
+        // The smith's name with its top a point under it, over its middle but whole on the screen.
+        const float x = std::max(test.over.getMidX(), name.width / 2 + 4);
+        standNameAt(smith, {x, test.over.getMinY() - 1 - name.height / 2});
+        (void)passUntil([] { return false; }, 0.1f);
+        ASSERT_NEAR(decorations::inkOnScreen(*smiths).getMaxY(), test.over.getMinY() - 1, 0.5f);
+        EXPECT_EQ(smiths->isVisible(), !test.aControl);
+        place(smith, Tile{10, 14}.centre());
+
+        // The portal's names with their top a point under it.
+        const Point top(std::max(test.over.getMidX(), probedBox.size.width / 2 + 4),
+                        test.over.getMinY() - 1 - probedBox.size.height / 2);
+        const auto [names, shown] = portalAt(layer->convertToNodeSpace(top - offset));
+        ASSERT_EQ(names.size(), 2U);
+        for (const engine::Node* each : names) {
+            EXPECT_TRUE(each->isVisible());
+        }
+        if (test.aControl) {
+            EXPECT_GE(test.over.getMinY() - shown.getMaxY(), gap - 0.01f);
+        } else {
+            EXPECT_NEAR(shown.getMaxY(), test.over.getMinY() - 1, 0.5f);
+        }
+        names.front()->getParent()->removeFromParent();
+    }
+    plain->removeFromParent();
 }
 
 // The hero who stands at a portal has its names moved clear of him: over his head where under his feet would take them
