@@ -43,6 +43,7 @@ void Check::compare() {
     compareWithTheControls();
     compareTheControlsOverControls();
     compareTheHudUnderWhatAWindowDoesNotDraw();
+    compareTheHudCutByAWindow();
     compareWithTheBars();
     compareTheBarsWithWhatTheyHold();
     compareWithTheFigures();

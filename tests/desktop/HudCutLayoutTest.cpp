@@ -1,16 +1,28 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/arena/ArenaResultUI.h"
 #include "Classes/arena/ArenaUI.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/social/friends/NearPlayerUI.h"
+#include "desktop/replay/Layout.h"
 #include "platform/engine/input/TouchDispatcher.h"
+#include "platform/engine/scene/Director.h"
 #include "tests/support/game/ArenaWire.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/decoder/UESurfaceNode.h"
 #include "ui/forms/VLFormBase.h"
+#include "velorasoft/ui/UILayerRect.h"
+#include "velorasoft/uiedit/UEComponent.h"
 
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
 
 /// A window that leaves the HUD its touches, opened over the town.
 class HudCutLayoutTest : public rig::WorldTest {};
@@ -94,6 +106,78 @@ TEST_F(HudCutLayoutTest, TheScriptedHallOfFameHoldsTheHudBackUnderItsShade) {
         shaded = shaded || velora::WindowShade::lyingUnder(*child) != nullptr;
     }
     EXPECT_TRUE(shaded) << "its shade lies under it";
+}
+
+/// The layout check's rule for a control of the HUD cut by a window: a window of one plain frame, laid over the town
+/// where each case asks.
+class HudCutRuleTest : public rig::WorldTest {
+protected:
+    HudCutRuleTest() { engine::Director::instance().noteClips(); }
+
+    /// Opens a window whose one frame lies over that box of the screen.
+    engine::Node* openAFrameOver(const engine::Rect& screen) {
+        engine::Node* window = open(ui::UESurfaceNode::create());
+        auto* frame = engine::make<vl_uiedit::UEComponent>();
+        frame->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_BLACK, vl::COLOR_BLACK));
+        const engine::Point one = window->convertToNodeSpace(screen.origin);
+        const engine::Point other = window->convertToNodeSpace({screen.getMaxX(), screen.getMaxY()});
+        frame->setAnchorPoint({0, 0});
+        frame->setPosition({std::min(one.x, other.x), std::min(one.y, other.y)});
+        frame->setContentSize({std::abs(other.x - one.x), std::abs(other.y - one.y)});
+        window->addChild(frame);
+        settle();
+        return window;
+    }
+};
+
+// A window's edge across a control of the HUD leaves a part of it in view: the player taps the part that he sees, or
+// reads a button cut in two. A window clear of it, or over the whole of it, leaves nothing half shown, and a shade
+// over it, the window's own, tells him that the HUD is out of play.
+TEST_F(HudCutRuleTest, AWindowOverPartOfAHudControlIsNamedButNotOneClearOfItOverItWholeOrUnderAShade) {
+    const engine::Rect portrait = velora::screenBoxOf(*node("TouchHeroIcon/nk2"));
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const auto cut = HasSubstr("cuts the HUD's \"nk2\"");
+    const float right = portrait.getMaxX() + 20;
+    struct Case {
+        const char* what;
+        engine::Rect frame;
+        bool shaded;
+        bool named;
+    };
+    for (const Case& each :
+         {Case{"its edge down the portrait's middle",
+               {portrait.getMidX(), screen.getMinY(), screen.getMaxX() - portrait.getMidX(), screen.size.height},
+               false,
+               true},
+          Case{"its edge across the portrait's foot",
+               {screen.getMinX(), screen.getMinY(), screen.size.width, portrait.getMidY() - screen.getMinY()},
+               false,
+               true},
+          Case{"clear of the portrait",
+               {right, screen.getMinY(), screen.getMaxX() - right, screen.size.height},
+               false,
+               false},
+          Case{
+              "its edge grazing the portrait",
+              {portrait.getMaxX() - 1, screen.getMinY(), screen.getMaxX() - portrait.getMaxX() + 1, screen.size.height},
+              false,
+              false},
+          Case{"over the whole portrait", screen, false, false},
+          Case{"over the whole portrait under its shade", screen, true, false},
+          Case{"its edge down the portrait's middle under its shade",
+               {portrait.getMidX(), screen.getMinY(), screen.getMaxX() - portrait.getMidX(), screen.size.height},
+               true,
+               false}}) {
+        SCOPED_TRACE(each.what);
+        engine::Node* window = openAFrameOver(each.frame);
+        if (each.shaded) {
+            velora::WindowShade::layUnder(*window);
+            settle();
+        }
+        EXPECT_EQ(each.named, testing::Value(desktop::layoutFaults(), Contains(cut)));
+        window->removeFromParent();
+        settle();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "Classes/quests/tasks/TaskMenu_MainUIPop.h"
 
+#include <algorithm>
+
 #include "Classes/app/GameScene.h"
+#include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
@@ -14,6 +17,18 @@ constexpr const char* kLayout = "renwu/ui_renwu_tanchu.gui.xml";
 constexpr const char* kFunctionButton = "js";
 constexpr int kTag = 5;
 constexpr float kTrackerX = 100;
+constexpr const char* kStandClear = "stand clear";
+constexpr const char* kWatchTheHud = "watch the HUD";
+constexpr float kWatchSeconds = 0.25f;
+/// How far the box may lie on a control's edge, for rounding and outlines, and still leave it whole.
+constexpr float kGraze = 2;
+
+/// Whether the box lies on a part of the control and leaves the rest of it in view.
+bool cutsInPart(const engine::Rect& box, const engine::Rect& control) {
+    const engine::Rect common = box.intersection(control);
+    return common.size.width > kGraze && common.size.height > kGraze &&
+           (common.size.width < control.size.width || common.size.height < control.size.height);
+}
 
 }  // namespace
 
@@ -85,12 +100,84 @@ void TaskMenu_MainUIPop::onUpdateTaskDetail(const std::vector<TaskDetail*>& deta
         description->resetBounds();
     }
     getSurface()->setVisible(true);
-    // It leaves the HUD its touches, so it stands where it cuts none of the HUD's words and buttons, as the top icons'
-    // captions and the tracker's arrows, moving from the middle as little as it can.
-    if (vl::UICompoment* box = getSurface()->getMainRoot()) {
-        moveClearOf(*getSurface(), *box, whatTheScreenShows(this));
-    }
+    standClearOfTheHud();
+    // The HUD lays itself out for a new size of the screen as the frame is drawn: the box looks for its place after.
+    resized_ = engine::NotificationCenter::instance().subscribe(engine::kEventScreenResized, [this](engine::Object*) {
+        scheduleOnce(kStandClear, 0, [this] { standClearOfTheHud(); });
+    });
+    // A control of the HUD that comes or moves while it shows, as the frame of a target that the hero fights, may
+    // come under it: it looks for its place again among the controls as they show now, once it has grown to its size.
+    schedule(kWatchTheHud, kWatchSeconds, [this](float) {
+        if (isShowAppear()) {
+            return;
+        }
+        if (const std::vector<engine::Rect> before = watched_.controls; lookAtTheControls() != before) {
+            standClearOfTheHud();
+        }
+    });
     growFrom({kTrackerX, ui::UEEditDecode::getRealUsedScreenSize().height / 2});
+}
+
+void TaskMenu_MainUIPop::standClearOfTheHud() {
+    // It leaves the HUD its touches, so it stands where it cuts none of the HUD's words and buttons, as the top icons'
+    // captions and the tracker's arrows, moving from the middle as little as it can. Where no place leaves all that
+    // the screen shows, as in the meadow, where the aim and the skill pad stand beside the tracker and the chat, it
+    // keeps clear of the controls at least, which the player taps beside it, and lies on a few of the words instead.
+    // Where a small screen leaves no room even for that, as beside the frame of a target at the top and the skill pad,
+    // it lies on the fewest of them and holds back those it cuts, which come back once it moves clear or closes.
+    ui::UESurfaceNode* surface = getSurface();
+    vl::UICompoment* box = surface->getMainRoot();
+    if (!box) {
+        return;
+    }
+    giveTheHudBack();
+    Kept shown = whatTheScreenShows(this);
+    const engine::Point before = surface->getPosition();
+    if (!moveClearOf(*surface, *box, shown)) {
+        surface->setPosition(before);
+        shown.words.clear();
+        shown.icons.clear();
+        shown.ribbons.clear();
+        if (!moveClearOf(*surface, *box, shown)) {
+            // As the NPC's words do, it holds back for as long as it stands there the few controls that it would cut
+            // in two.
+            // A frame that holds other controls, as the skill pad's, is the panel they stand on, not one of them.
+            const engine::Rect at = screenBoxOf(*box);
+            const std::vector<HudControl> controls = controlsOfTheHud();
+            const auto holdsOthers = [&](const HudControl& control) {
+                return std::ranges::any_of(controls, [&](const HudControl& other) {
+                    return other.node != control.node && control.node->findChildRecursion(other.node);
+                });
+            };
+            for (const HudControl& control : controls) {
+                if (cutsInPart(at, control.box) && !holdsOthers(control)) {
+                    hud::holdBack(*control.node);
+                    heldBack_.emplace_back(control.node);
+                }
+            }
+        }
+    }
+    lookAtTheControls();
+}
+
+const std::vector<engine::Rect>& TaskMenu_MainUIPop::lookAtTheControls() {
+    whatTheScreenShows(this, watched_);
+    return watched_.controls;
+}
+
+void TaskMenu_MainUIPop::giveTheHudBack() {
+    for (const engine::Weak<engine::Node>& control : heldBack_) {
+        if (control) {
+            hud::giveBack(*control);
+        }
+    }
+    heldBack_.clear();
+}
+
+void TaskMenu_MainUIPop::onExit() {
+    resized_.reset();
+    giveTheHudBack();
+    MenuController::onExit();
 }
 
 void TaskMenu_MainUIPop::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {

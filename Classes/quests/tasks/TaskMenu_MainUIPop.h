@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/tasks/TaskDetailUIHandler.h"
+#include "platform/engine/services/NotificationCenter.h"
 
 namespace velora {
 
@@ -21,14 +23,26 @@ public:
     void onUpdateTaskDetail(const std::vector<TaskDetail*>& details) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void onExit() override;
 
 private:
     bool findComponents();
+    /// Stands where it cuts none of what the screen shows, or else none of its controls, at each size of the screen.
+    void standClearOfTheHud();
+    void giveTheHudBack();
+    /// The controls on the screen as they show now, kept as the ones it stands among.
+    const std::vector<engine::Rect>& lookAtTheControls();
     /// Then closes, and has the next task offered.
     void perform(int function);
 
     uint32_t taskId_ = 0;
     TaskDetailPanel panel_;
+    /// A new size of the screen lays the HUD out again beside the box.
+    engine::Subscription resized_;
+    /// What the screen shows, as last looked at while the box shows: its controls are the ones it stands among.
+    Kept watched_;
+    /// The controls of the HUD that it would cut where it stands, hidden while it stands there.
+    std::vector<engine::Weak<engine::Node>> heldBack_;
 };
 
 }  // namespace velora

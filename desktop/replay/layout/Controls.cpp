@@ -32,16 +32,6 @@ std::string nameOfControl(const Node& control) {
     return owner ? name + " of \"" + probe::nameOrClassOf(const_cast<Node*>(owner)) + "\"" : name;
 }
 
-namespace {
-
-/// A control under a picture of its own window is laid out so, as a button on its window's frame, or a tabbed
-/// frame's parts under the page that it holds.
-bool ofOneWindow(const Node* first, const Node* second) {
-    const Node* one = ownerOf(first);
-    const Node* other = ownerOf(second);
-    return one == other || (one && other && (isWithin(one, other) || isWithin(other, one)));
-}
-
 /// Points spread evenly over the rectangle, enough to find a part of a button that stands out from under another.
 std::vector<Point> pointsOver(const Rect& area) {
     constexpr int kAcross = 8;
@@ -64,6 +54,16 @@ bool isLeaving(const Node* node) {
         }
     }
     return false;
+}
+
+namespace {
+
+/// A control under a picture of its own window is laid out so, as a button on its window's frame, or a tabbed
+/// frame's parts under the page that it holds.
+bool ofOneWindow(const Node* first, const Node* second) {
+    const Node* one = ownerOf(first);
+    const Node* other = ownerOf(second);
+    return one == other || (one && other && (isWithin(one, other) || isWithin(other, one)));
 }
 
 /// The lesson's words that the node belongs to, or null.

@@ -73,6 +73,10 @@ std::string nameOfCover(const Node& node);
 const Node* ownerOf(const Node* node);
 /// A control of a window, by its name and its window's.
 std::string nameOfControl(const Node& control);
+/// Points spread evenly over the rectangle, enough to find a part of a button that stands out from under another.
+std::vector<Point> pointsOver(const Rect& area);
+/// Whether the node belongs to a window on its way out, which takes no touch while it goes.
+bool isLeaving(const Node* node);
 
 struct Shown {
     Node* node;
@@ -159,6 +163,7 @@ private:
     void compareWithTheControls();
     void compareTheControlsOverControls();
     void compareTheHudUnderWhatAWindowDoesNotDraw();
+    void compareTheHudCutByAWindow();
     void compareWithTheBars();
     void compareTheBarsWithWhatTheyHold();
     void compareWithTheFigures();
