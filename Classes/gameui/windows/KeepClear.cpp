@@ -412,7 +412,11 @@ const engine::Node* plateOf(const engine::Node& text) {
 
 TextBoxes whereATextLies(const engine::Node& text) {
     const engine::Node* plate = plateOf(text);
-    return {screenBoxOf(text), plate ? std::optional(screenBoxOf(*plate)) : std::nullopt};
+    // Its letters, not the whole box it is given: a line of rich text as wide as its row, as a target of the guild's
+    // war ending a third of the way across, leaves the rest of the row free.
+    const engine::Rect ink = decorations::inkOnScreen(text);
+    const engine::Rect letters = ink.size.width > 0 && ink.size.height > 0 ? ink : screenBoxOf(text);
+    return {letters, plate ? std::optional(screenBoxOf(*plate)) : std::nullopt};
 }
 
 engine::Rect screenBoxOf(const engine::Node& node) {

@@ -1,7 +1,12 @@
 #include "Classes/arena/PvpAchieve.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/guild/GVGTaskPanel.h"
+#include "Classes/net/contests/GuildBattleMessages.h"
 #include "Classes/net/notices/SettingsMessages.h"
+#include "Classes/units/Decorations.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/decoder/ScreenFollow.h"
@@ -78,6 +83,55 @@ TEST_F(PvpAchieveTest, TheBannerStandsClearOfTheTopIconsAndMovesOnlyWhereItWould
         ASSERT_FALSE(goal_) << "it closes by itself";
     }
     engine::host::surfaceResized(960, 640);
+}
+
+/// The rich texts at and below the node that show.
+void collectShownTexts(engine::Node& node, std::vector<TextShow*>& texts) {
+    if (!node.isVisible()) {
+        return;
+    }
+    if (auto* text = dynamic_cast<TextShow*>(&node); text && !text->getString().empty()) {
+        texts.push_back(text);
+    }
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        collectShownTexts(*child, texts);
+    }
+}
+
+// During a war between guilds the targets' panel stands at the left under the portrait, each target a line of rich
+// text given the whole width of its row, while its letters end a third of the way across. The banner that clears the
+// top icons reads the letters, not the rows: it stands just as low as it does without the panel, rather than drop below
+// it over the hero and the townsfolk, and lies on none of the targets' letters.
+TEST_F(PvpAchieveTest, TheBannerGivesWayToTheWarTargetsLettersNotToTheirWholeRows) {
+    enterTown();
+    engine::host::surfaceResized(960, 640);
+    settle();
+    const engine::Rect alone = popUp();
+    pass(4.5f);
+    ASSERT_FALSE(goal_);
+
+    std::vector<GVGTargetData> targets(3);
+    const char* names[] = {"Hold the bridge", "Hold the mill", "Guard the banner"};
+    for (int index = 0; index < 3; ++index) {
+        targets[index].setTargetType(index + 1);
+        targets[index].setTargetDesc(names[index]);
+        targets[index].setTargetMaxNum(2);
+    }
+    MainUI::current()->showGVGTaskPanel(true, targets);
+    settle();
+    std::vector<TextShow*> rows;
+    collectShownTexts(*MainUI::current()->getGvgTaskPanel(), rows);
+    ASSERT_EQ(rows.size(), 3u) << "the panel shows the three targets";
+    const engine::Rect row = screenBoxOf(*rows[0]);
+    ASSERT_GT(row.getMaxX(), alone.getMinX()) << "a row's whole box reaches under the banner's place";
+
+    const engine::Rect banner = popUp();
+    EXPECT_EQ(banner.origin, alone.origin) << "the banner stands where it stands without the panel";
+    for (const TextShow* text : rows) {
+        EXPECT_FALSE(banner.intersectsRect(decorations::inkOnScreen(*text))) << "it lies on " << text->getString();
+    }
+    pass(4.5f);
+    MainUI::current()->showGVGTaskPanel(false, {});
 }
 
 }  // namespace
