@@ -92,6 +92,7 @@ void runToTouch(GameWorld& world, MapTouchUnit& marker) {
     tasks().setCurAutoRunTask(nullptr);
     world.setAutoRunLiser(nullptr);
     hero.setAutoRunMapId(0);
+    WorldMapWrap::cancelAutoMove();  // the player goes his own way: a run of the world map is given up
     marker.setTouchEffect(marker.getTouchPoint());
     auto route = world.caculateAutoRun(hero.getPosition(), marker.getTouchPoint(), false);
     if (hero.isFollowTarget()) {

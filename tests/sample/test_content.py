@@ -61,6 +61,15 @@ class ContentTest(unittest.TestCase):
                 _, strike, _, thickness = found["xian"]
                 self.assertTrue(top < strike + thickness / 2 < top + height, (found[old], found["xian"]))
 
+    def test_the_loading_screens_tip_on_tasks_sends_the_player_to_the_arrow_as_the_tracker_acts(self):
+        # A touch on a task's words walks the hero to the ground under them; only its arrow leads to the task.
+        from sample.content.features import scenes
+
+        on_tasks = [hint for hint in scenes.HINTS if "task" in hint]
+        self.assertTrue(on_tasks)
+        for hint in on_tasks:
+            self.assertIn("arrow", hint)
+
     def test_pack_names_hash_to_the_known_values(self):
         self.assertEqual(name_hash("abc"), 0x9C996865A7FD4928)
         self.assertEqual(name_hash(""), 0x842E7C7C99E4D47F)

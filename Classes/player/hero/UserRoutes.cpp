@@ -119,12 +119,15 @@ void User::setAutoRun(std::unique_ptr<FollowTarget> run) {
 }
 
 void User::cancelAutoRun() {
+    const bool waitedForItsWay = autoRunMapId_ != 0;
     setAutoRunMapId(0);
     MainController::userData->getTaskData()->setCurAutoRunTask(nullptr);
     if (autoRun_) {
         stopMoving();
         autoRun_.reset();
         WorldMapWrap::cancelAutoMove();
+    } else if (waitedForItsWay) {
+        WorldMapWrap::runEnded();
     }
 }
 

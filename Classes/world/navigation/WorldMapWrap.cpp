@@ -4,8 +4,10 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
 #include "Classes/app/config/GlobalConfig.h"
+#include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/update/cache/MyResourceManager.h"
+#include "Classes/world/GameWorld.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/WorldMapDetailUI.h"
 #include "ui/controls/SimpleAnimat.h"
@@ -52,6 +54,12 @@ void WorldMapWrap::openUI(bool force, uint32_t mapId) {
     WorldMapDetailUI* window = WorldMapDetailUI::create(mapId);
     openWindow(window);
     setCurBigMapUI(window);
+    // A run that ended in the portal has brought the hero here, and opens the map here alone; one that goes on opens
+    // it on each map it leads through.
+    const GameWorld* world = GameWorld::current();
+    if (!force && !(world && world->user && world->user->getAutoRunMapId() != 0)) {
+        setNeedAutoOpen(false);
+    }
 }
 
 engine::Node* WorldMapWrap::shownWindow() {
@@ -72,9 +80,21 @@ void WorldMapWrap::setCurBigMapUI(engine::Node* window) {
 }
 
 void WorldMapWrap::cancelAutoMove() {
-    setAutoPathing(false);
+    runEnded();
     if (auto* window = dynamic_cast<WorldMapDetailUI*>(shownWindow())) {
         window->setCurrCheckedBtnState(false);
+    }
+}
+
+void WorldMapWrap::runEnded() {
+    setAutoPathing(false);
+    // The map opens again to show the player where a trip brought him: once it has ended by the one he was sent to, or
+    // he went his own way, the next map he comes to is none of its doing, nor is the town that a reconnection returns
+    // him to. A run whose end lies on the map being left ends with the hero in the portal: it has brought him to the
+    // map beyond.
+    const GameWorld* world = GameWorld::current();
+    if (!(world && world->user && world->user->getIsSendChangeMap())) {
+        setNeedAutoOpen(false);
     }
 }
 

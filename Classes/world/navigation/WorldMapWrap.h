@@ -24,14 +24,16 @@ public:
     static void closeCurBigMapUI();
     /// The window before is left open.
     static void setCurBigMapUI(engine::Node* window);
-    /// A run is over or given up: unchecks the window's chosen entry. The window still opens on the next map until the
-    /// player closes it.
+    /// A run is over or given up: unchecks the window's chosen entry, and ends the run (`runEnded`).
     static void cancelAutoMove();
+    /// A run is over or given up, also before its way came: the window no longer opens by itself on a later map,
+    /// unless the run ends as the hero steps through a portal, whose map is then the run's own arrival.
+    static void runEnded();
 
     /// Whether a run that the world map has started is under way.
     static bool isAutoPathing();
     static void setAutoPathing(bool running);
-    /// Whether the window is to open again on the next map.
+    /// Whether the window is to open again on the next map, which a run of the map leads to while it is under way.
     static bool isNeedAutoOpen();
     static void setNeedAutoOpen(bool reopen);
 

@@ -52,7 +52,7 @@ HINTS = [
     "A mount is faster than your feet.",
     "A mercenary fights at your side.",
     "Strengthen your equipment before you face Gorehorn.",
-    "Tap a task to walk to where it takes place.",
+    "Tap the arrow by a task to walk to where it takes place.",
     "A guild makes its members stronger.",
     "On a slow device, hide other players' effects in the settings.",
 ]

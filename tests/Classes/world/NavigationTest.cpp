@@ -110,7 +110,8 @@ protected:
     rig::Pane list() { return pane(node<vl_uiedit::UEScrollPan>("WorldMapDetailUI/kuang1")->getUIScrollView()); }
 
     /// It has a peddler, a goblin and an exit, on 64 x 48 tiles.
-    void runToSnikAndCloseTheMapOnTheNextMap(const std::function<void()>& close);
+    void runOverToTheTown();
+    void closeTheMapThatARunOpened(const std::function<void()>& close);
 
     void openMap() {
         Wire body = Wire().u16(2);
@@ -581,7 +582,7 @@ TEST_F(NavigationTest, ATapBesideAnNpcsWordsOnABattlesPanelOverTheHudIsThePanels
 }
 
 // The map's entry for an exit leads to the portal on this map: going through it is the end of the run, which does not
-// lead back from the map beyond. The world map opens there as it does after any run, with nothing on the way.
+// lead back from the map beyond. The world map opens there, where the run brought the hero, with nothing on the way.
 TEST_F(NavigationTest, ARunToAnExitEndsWhereThePortalLeads) {
     tap(kMapButton);
     server.expect(0x3B00, Wire().u32(2));
@@ -608,43 +609,117 @@ TEST_F(NavigationTest, ARunToAnExitEndsWhereThePortalLeads) {
         EXPECT_NE(request.type, 0x9300);
     }
     EXPECT_LT(hero().getPosition().distanceTo(rig::Tile{37, 29}.centre()), 20);
+    travel(rig::townMap());
+    EXPECT_FALSE(sees("WorldMapDetailUI")) << "the run that brought the hero here opened the map here alone";
 }
 
-// A run to somebody on this map ends by him; the world map that started it opens again on the next map, until the
-// player closes it.
-// The world map that a run opened on the next map is closed by its button or by the back key, which the player takes
-// for the same: it opens by itself no more.
-void NavigationTest::runToSnikAndCloseTheMapOnTheNextMap(const std::function<void()>& close) {
-    const Unit* peddler = spawn({.id = rig::entity(0, 6), .tile = {12, 24}, .look = 2001, .name = "Snik"});
-    openMap();
-    tap("WorldMapDetailUI/\"Snik\"");
-    server.expect(0x9300, Wire().u16(2).u8(1).u16(12).u16(24));
-    server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(12).u16(24).u8(1).u64(rig::entity(0, 6)));
-    ASSERT_TRUE(passUntil([] { return sees("NpcMenu"); }));
-    EXPECT_LE(GameWorld::getDistance(&hero(), peddler), 96u);
-    EXPECT_FALSE(WorldMapWrap::isAutoPathing());
-    settle();
-    EXPECT_FALSE(sees("WorldMapDetailUI"));
+// A run of the map to a place on another map leads the hero to this map's portal; on the map beyond, where it goes on,
+// the world map opens again by itself to show him where he came.
+void NavigationTest::runOverToTheTown() {
+    NotificationWorldMapAutoPath(1, 0, 30, 25).post();
+    server.expect(0x9300, Wire().u16(1).u8(1).u16(30).u16(25));
+    server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(13).u16(34).u8(1).u64(0));
+    ASSERT_TRUE(passUntil([] { return hero().getIsSendChangeMap(); }));
+    server.expectAmongOthers(0x9004);
     travel(rig::townMap());
-    settle();
+    EXPECT_EQ(std::ranges::count(entryRequests, 0x9300, &rig::ClientFrame::type), 1) << "the run goes on";
     ASSERT_TRUE(sees("WorldMapDetailUI"));
     server.reply(0x3B01, Wire().u16(0).u16(0).u16(64).u16(48));
     settle();
+}
+
+// Once the run has ended, by its goal, the next map is none of its doing: the map opens there no more.
+TEST_F(NavigationTest, ARunOfTheMapOverAPortalOpensTheMapOnTheMapBeyondUntilItEnds) {
+    runOverToTheTown();
+    server.reply(0x9301, Wire().u16(2).u16(37).u16(29).u16(37).u16(29).u8(1).u64(0));  // at the goal already
+    settle();
+    EXPECT_EQ(hero().getAutoRunMapId(), 0);
+    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
+    travel(rig::townMap());
+    EXPECT_FALSE(sees("WorldMapDetailUI"));
+}
+
+// The world map that a run opened on the next map is closed by its button or by the back key, which the player takes
+// for the same: it opens by itself no more, though the run goes on over the maps.
+void NavigationTest::closeTheMapThatARunOpened(const std::function<void()>& close) {
+    runOverToTheTown();
+    server.reply(0x9301, Wire().u16(2).u16(37).u16(29).u16(30).u16(25).u8(1).u64(0));
+    pass(0.3f);
     close();
     settle();
     EXPECT_FALSE(sees("WorldMapDetailUI"));
     EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
+    EXPECT_NE(hero().getAutoRunMapId(), 0);
     travel(rig::townMap());
-    settle();
+    EXPECT_EQ(std::ranges::count(entryRequests, 0x9300, &rig::ClientFrame::type), 1) << "the run goes on";
     EXPECT_FALSE(sees("WorldMapDetailUI"));
 }
 
-TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapOpensOnTheNextMapUntilClosed) {
-    runToSnikAndCloseTheMapOnTheNextMap([this] { tap("WorldMapDetailUI/close"); });
+TEST_F(NavigationTest, TheWorldMapThatARunOpenedIsClosedForGoodByItsButton) {
+    closeTheMapThatARunOpened([this] { tap("WorldMapDetailUI/close"); });
 }
 
-TEST_F(NavigationTest, TheWorldMapClosedByTheBackKeyOpensByItselfNoMore) {
-    runToSnikAndCloseTheMapOnTheNextMap([this] { pressBack(); });
+TEST_F(NavigationTest, TheWorldMapThatARunOpenedIsClosedForGoodByTheBackKey) {
+    closeTheMapThatARunOpened([this] { pressBack(); });
+}
+
+// A run to somebody on this map ends by him. The trip is over: the map that started it opens neither on the map that
+// the hero walks to afterwards on his own, nor on the town that a reconnection brings him back to. Nor does it for a
+// run that the player gave up by walking elsewhere.
+TEST_F(NavigationTest, ARunOfTheMapThatEndedOrWasGivenUpOpensTheMapOnNoLaterArrival) {
+    const Unit* peddler = spawn({.id = rig::entity(0, 6), .tile = {12, 24}, .look = 2001, .name = "Snik"});
+    openMap();
+    server.takeRequests();
+    struct Case {
+        const char* name;
+        bool givenUp;
+        bool reconnects;
+    };
+    for (const Case& trip :
+         {Case{"arrived, then on foot", false, false}, Case{"arrived, then reconnected", false, true},
+          Case{"given up by a tap on the ground", true, false}}) {
+        SCOPED_TRACE(trip.name);
+        if (trip.givenUp) {
+            // Sent by a script, with no window over the ground.
+            NotificationWorldMapAutoPath(2, 0, 12, 24).post();
+        } else {
+            if (!sees("WorldMapDetailUI")) {
+                tap(kMapButton);
+                settle();
+                server.takeRequests();
+            }
+            tap("WorldMapDetailUI/\"Snik\"");
+        }
+        server.expect(0x9300, Wire().u16(2).u8(1).u16(12).u16(24));
+        server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(12).u16(24).u8(1).u64(rig::entity(0, 6)));
+        if (trip.givenUp) {
+            pass(0.3f);
+            ASSERT_TRUE(WorldMapWrap::isAutoPathing());
+            tapMap(rig::Tile{20, 30}.centre());
+            pass(0.3f);
+            EXPECT_EQ(hero().getAutoRunMapId(), 0);
+        } else {
+            ASSERT_TRUE(passUntil([] { return sees("NpcMenu"); }));
+            EXPECT_LE(GameWorld::getDistance(&hero(), peddler), 96u);
+            EXPECT_EQ(server.expectAmongOthers(0x3606).body, Wire().u64(rig::entity(0, 6)));
+            server.reply(0x3607, Wire().str("Fresh wares!").u16(0));
+            pass(0.5f);
+            EXPECT_FALSE(sees("WorldMapDetailUI"));
+            tap("TapButtonClose");
+            settle();
+        }
+        EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
+        if (trip.reconnects) {
+            server.takeRequests();
+            reconnect();
+        }
+        travel(rig::townMap());
+        EXPECT_FALSE(sees("WorldMapDetailUI"));
+        travel({});
+        EXPECT_FALSE(sees("WorldMapDetailUI"));
+        peddler = spawn({.id = rig::entity(0, 6), .tile = {12, 24}, .look = 2001, .name = "Snik"});
+        server.takeRequests();
+    }
 }
 
 // A bounty just taken, or a task's walk that an entry of the map replaced, made the map's walk the task's: by Snik the
