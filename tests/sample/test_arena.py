@@ -475,10 +475,7 @@ class DuelTest(unittest.TestCase):
                     self.run_later()
                 told = {
                     "the exit": ['You left your arena duel after "Fight!", so it is lost: -16 points, 1164 now.'],
-                    "a lost connection": [
-                        "Your connection was lost during your arena duel while Brannoc was ahead, so it is lost: "
-                        "-16 points, 1164 now."
-                    ],
+                    "a lost connection": ["Connection lost with Brannoc ahead: duel lost, -16 points, 1164 now."],
                 }[way]
                 self.assertEqual(self.system_lines(), told if fought else [])
                 emit("entered_map", self.player)
@@ -490,11 +487,8 @@ class DuelTest(unittest.TestCase):
         larger share of his hit points left, else even, with no points lost; the line at the next login tells which,
         and the next duel is his to fight."""
         role, duelling = self.player.role, self.player.role[Duelling]
-        even = "Your connection was lost during your arena duel, so it ended even: no points lost, 1180 still."
-        lost = (
-            "Your connection was lost during your arena duel while Brannoc was ahead, so it is lost: -16 points, "
-            "1164 now."
-        )
+        even = "Connection lost: your arena duel ended even, 1180 points kept."
+        lost = "Connection lost with Brannoc ahead: duel lost, -16 points, 1164 now."
         # The hero's and the opponent's hit points left, in thousandths of their own.
         cases = {"the hero ahead": (757, 733, even), "level": (500, 500, even), "the opponent ahead": (733, 757, lost)}
         for case, (hero_left, rival_left, told) in cases.items():

@@ -397,11 +397,8 @@ def _words_of_the_end(duelling):
     if not duelling.link_lost:
         return f'You left your arena duel after "Fight!", so it is lost: {LOST} points, {duelling.score} now.'
     if duelling.untold_points < 0:
-        return (
-            f"Your connection was lost during your arena duel while {OPPONENT.name} was ahead, so it is lost: "
-            f"{duelling.untold_points} points, {duelling.score} now."
-        )
-    return f"Your connection was lost during your arena duel, so it ended even: no points lost, {duelling.score} still."
+        return f"Connection lost with {OPPONENT.name} ahead: duel lost, {duelling.untold_points} points, {duelling.score} now."
+    return f"Connection lost: your arena duel ended even, {duelling.score} points kept."
 
 
 @handles(0x433E, reply=0x433B)
