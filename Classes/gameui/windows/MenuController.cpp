@@ -15,6 +15,7 @@
 #include "ui/components/LayoutComponent.h"
 #include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/forms/VLForm.h"
 #include "ui/lists/RecycledRows.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
@@ -168,8 +169,15 @@ vl_uiedit::UEComponent* MenuController::offeredCloseControl() const {
 
 vl_uiedit::UEComponent* MenuController::heldCloseControl() const {
     // What this window holds over itself is in front of it when it offers a way out of its own: a window, such as a
-    // pop-up, by its close controls or by what it holds in turn, and a panel of another layout by its "close"; a page
-    // of a frame leaves by its frame's.
+    // pop-up, by its close controls or by what it holds in turn, and a panel of another layout, or a script's form such
+    // as the mall's purchase question, by its "close"; a page of a frame leaves by its frame's.
+    const auto panelClose = [this](ui::UESurfaceNode* panel) -> vl_uiedit::UEComponent* {
+        if (!panel || panel == surface_.get() || !panel->isVisible() || panel->getClose()) {
+            return nullptr;
+        }
+        vl_uiedit::UEComponent* control = panel->getUENode(kPanelClose);
+        return control && control->isEnable() && isShownWithin(control, panel) ? control : nullptr;
+    };
     std::vector<engine::Node*> held(getChildren().begin(), getChildren().end());
     std::ranges::stable_sort(held, {}, &engine::Node::getZOrder);
     for (auto child = held.rbegin(); child != held.rend(); ++child) {
@@ -183,12 +191,12 @@ vl_uiedit::UEComponent* MenuController::heldCloseControl() const {
             if (vl_uiedit::UEComponent* control = inner->offeredCloseControl()) {
                 return control;
             }
-        } else if (auto* panel = dynamic_cast<ui::UESurfaceNode*>(*child);
-                   panel && panel != surface_.get() && panel->isVisible() && !panel->getClose()) {
-            if (vl_uiedit::UEComponent* control = panel->getUENode(kPanelClose);
-                control && control->isEnable() && isShownWithin(control, panel)) {
+        } else if (auto* form = dynamic_cast<ui::VLForm*>(*child)) {
+            if (vl_uiedit::UEComponent* control = form->isVisible() ? panelClose(form->getSurfaceNode()) : nullptr) {
                 return control;
             }
+        } else if (vl_uiedit::UEComponent* control = panelClose(dynamic_cast<ui::UESurfaceNode*>(*child))) {
+            return control;
         }
     }
     return nullptr;

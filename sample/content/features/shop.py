@@ -152,7 +152,7 @@ def purchase():
     # Asks as every purchase does: the game writes the offer and its price into "wz".
     return popup(
         canvas("wz", w=488, h=120),
-        buttons(button("buy", "Confirm", "primary", w=150), button("back", "Cancel", w=150)),
+        buttons(button("buy", "Confirm", "primary", w=150), button("close", "Cancel", w=150)),
         w=528,
     )
 
@@ -170,7 +170,7 @@ script_function(
         end
         form:destory()
     end)
-    form:findComponent("back").eventTouched:addScriptHandler(function()
+    form:findComponent("close").eventTouched:addScriptHandler(function()
         form:destory()
     end)
     """,

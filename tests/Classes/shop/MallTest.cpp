@@ -637,7 +637,7 @@ TEST_F(MallTest, TheDetailBehindTheScriptFormClosesAfterAPurchaseUnlessThePlayer
         EXPECT_TRUE(question.starts_with("Buy\u00a0Robe\u00a0for\u00a0")) << question;
         EXPECT_TRUE(question.ends_with("8?")) << question;
         if (closedFirst) {
-            tap("back");
+            tap("VLForm/close");
             node<ItemDetail>("ItemDetail")->setClosed();
             settle();
             EXPECT_FALSE(sees("ItemDetail"));
@@ -797,6 +797,29 @@ TEST_F(MallInTheGameTest, TheBackKeyCancelsTheQuestionOfBuyingWhatIsTriedOnAndLe
     EXPECT_FALSE(sees("PopUpUI")) << "the question stays";
     server.expectNothing();
     EXPECT_TRUE(mall && !mall->isLeaving()) << "the mall closed with the question in it";
+}
+
+// An ordinary offer is bought through the script's form, which the mall lays over the offer's detail: the back key is
+// the form's cancel, and the detail and the mall stay until it comes again.
+TEST_F(MallInTheGameTest, TheBackKeyCancelsTheScriptFormOfBuyingAnOfferAndLeavesTheDetail) {
+    const engine::Weak<ShopMainUI> mall = openMall(plainOffers(2));
+    mall->seleteNormalItem(0);
+    server.expect(0x4E04, Wire().u16(1).u32(100));
+    server.reply(0x4E05, detail({}, 8));
+    settle();
+    tap("ItemDetail/but1");
+    settle();
+    ASSERT_TRUE(sees("ShopMainUI/VLForm/wz"));
+    pressBack();
+    settle();
+    EXPECT_FALSE(sees("VLForm")) << "the question stays";
+    server.expectNothing();
+    EXPECT_TRUE(sees("ItemDetail")) << "the detail closed with the question over it";
+    EXPECT_TRUE(mall && !mall->isLeaving());
+    pressBack();
+    settle();
+    EXPECT_FALSE(sees("ItemDetail"));
+    EXPECT_TRUE(mall && !mall->isLeaving()) << "the mall closed with its offer's detail";
 }
 
 TEST(ShopTryOnTest, ASlotHoldsOneOfferAndResetRestoresTheBareLook) {
