@@ -180,4 +180,23 @@ TEST_F(HudCutRuleTest, AWindowOverPartOfAHudControlIsNamedButNotOneClearOfItOver
     }
 }
 
+// An edge that lies on a control only by the slack of rounding and outlines cuts nothing, though it reaches a point
+// that the rule looks at: the portrait, drawn small, with a window on the last strip of it.
+TEST_F(HudCutRuleTest, AnEdgeOnlyGrazingASmallHudControlIsNotNamed) {
+    engine::Node* portrait = node("TouchHeroIcon/nk2");
+    portrait->setScale(portrait->getScale() * 24 / velora::screenBoxOf(*portrait).size.width);
+    settle();
+    const engine::Rect small = velora::screenBoxOf(*portrait);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const auto cut = HasSubstr("cuts the HUD's \"nk2\"");
+    for (const float graze : {1.8f, 8.0f}) {
+        SCOPED_TRACE(graze);
+        const float edge = small.getMaxX() - graze;
+        engine::Node* window = openAFrameOver({edge, screen.getMinY(), screen.getMaxX() - edge, screen.size.height});
+        EXPECT_EQ(graze > 2, testing::Value(desktop::layoutFaults(), Contains(cut)));
+        window->removeFromParent();
+        settle();
+    }
+}
+
 }  // namespace
