@@ -1,6 +1,7 @@
 #include "Classes/quests/rewards/NewFunction.h"
 
 #include <map>
+#include <utility>
 
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -60,6 +61,7 @@ bool NewFunction::initWith(int functionId) {
     quests::record().setNewFunctionID(built ? functionId : 0);
     if (built) {
         living = this;
+        announcing_ = true;
         getSurface()->runAction(act::sequence(act::delay(1), act::call([this] { fly(); })));
     }
     return built;
@@ -104,11 +106,25 @@ void NewFunction::fly() {
 }
 
 void NewFunction::animFinish() {
+    showIcon();
+    setClosed();
+}
+
+void NewFunction::onExit() {
+    // The icon was kept hidden for the picture to fly to it: a notice closed before its flight ends would leave the
+    // player without the function he has just been told of, until the next map.
+    showIcon();
+    MenuController::onExit();
+}
+
+void NewFunction::showIcon() {
+    if (!std::exchange(announcing_, false)) {
+        return;
+    }
     quests::record().setNewFunctionID(0);
     if (bar()) {
         bar()->showCutBar(functionId_, true);
     }
-    setClosed();
 }
 
 }  // namespace velora

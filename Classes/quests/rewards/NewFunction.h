@@ -17,13 +17,20 @@ public:
     int getIconId() const;
     int getLabelId() const;
 
+    /// However the notice leaves, its flight done or closed early by the back key or by a window that closes every
+    /// other, the icon that it announces is in its place in the bar.
+    void onExit() override;
+
 private:
     bool build();
     void fly();
     void animFinish();
+    /// Ends the announcement once: the function is no longer in progress, and the bar shows its icon.
+    void showIcon();
 
     int functionId_ = 0;
     engine::Node* picture_ = nullptr;
+    bool announcing_ = false;
 };
 
 }  // namespace velora

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <set>
+#include <utility>
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/arena/records/ArenaMessages.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -752,6 +754,57 @@ TEST_F(HudRewardsTest, OfTwoNewFunctionsOnlyTheFirstIsAnnouncedAndBothGetTheirIc
     EXPECT_TRUE(bar->isVisibleCutBar(1200));
     EXPECT_FALSE(gameScene().isOpenUI());
     EXPECT_EQ(quests::record().getNewFunctionID(), 0);
+}
+
+// The icon stays hidden while its picture flies to it, and comes once the bounce ends: never before, never taken back.
+TEST_F(HudRewardsTest, ANewFunctionsIconComesOnceItsFlightEnds) {
+    MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar);
+    quests::record().setMajorCity(true);
+    bar->showCutBar(1200, false);
+    quests::record().setNewFunctionData(1200);
+    frames(2);
+    ASSERT_TRUE(sees("NewFunction"));
+    int shownAt = -1;
+    for (int frame = 0; frame < 240; ++frame) {
+        frames(1);
+        const bool shown = bar->isVisibleCutBar(1200);
+        if (shownAt < 0 && shown) {
+            shownAt = frame;
+        }
+        EXPECT_EQ(shown, shownAt >= 0) << "at frame " << frame;
+    }
+    // The bounce ends about 3.3 s after the notice opens, at 45 frames a second.
+    EXPECT_GT(shownAt, 130);
+    EXPECT_LT(shownAt, 160);
+    EXPECT_FALSE(sees("NewFunction"));
+    EXPECT_EQ(quests::record().getNewFunctionID(), 0);
+}
+
+// However a notice leaves before its flight ends, the icon it announces is in the bar, and the next can be announced.
+TEST_F(HudRewardsTest, ANewFunctionNoticeClosedEarlyLeavesItsIconShown) {
+    const std::pair<const char*, std::function<void(HudRewardsTest&)>> closers[] = {
+        {"every window closed, as the quest's offer box does",
+         [](HudRewardsTest&) { gameScene().removeAllUIComponent(); }},
+        {"the back key", [](HudRewardsTest& test) { test.pressBack(); }},
+    };
+    for (const auto& [way, close] : closers) {
+        SCOPED_TRACE(way);
+        MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar);
+        quests::record().setMajorCity(true);
+        bar->showCutBar(1200, false);
+        quests::record().setNewFunctionData(1200);
+        frames(2);
+        ASSERT_TRUE(sees("NewFunction"));
+        pass(1.2f);  // the picture is on its way
+        ASSERT_FALSE(bar->isVisibleCutBar(1200));
+        close(*this);
+        frames(2);
+        EXPECT_FALSE(sees("NewFunction"));
+        EXPECT_TRUE(bar->isVisibleCutBar(1200));
+        EXPECT_EQ(quests::record().getNewFunctionID(), 0);
+        pass(3);
+        EXPECT_TRUE(bar->isVisibleCutBar(1200));
+    }
 }
 
 TEST_F(HudRewardsTest, TheStaminaFunctionGetsNoNoticeButShowsItsIconAtOnce) {
