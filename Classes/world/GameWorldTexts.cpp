@@ -102,14 +102,10 @@ void gatherPart(std::vector<engine::Rect>& parts, const engine::Rect& box, std::
     }
 }
 
-/// Whether a part of the HUD is what the player sees of one of the walk's controls: a part that a control holds, or
-/// one over whose middle a touch works a control, as the portrait's pictures under its touch and the level badge on
-/// its edge.
+/// Whether a part of the HUD is what the player sees of one of the walk's controls, as the HUD's walk tells it
+/// (`controlDrawing`).
 bool isOfAControl(const engine::Node& part, const engine::Rect& box, const PartsWalk& walk) {
-    return !walk.controls.empty() &&
-           (controlHolding(part, walk.controls) || std::ranges::any_of(walk.controls, [&](const HudControl& each) {
-                return each.box.containsPoint(box.center());
-            }));
+    return !walk.controls.empty() && controlDrawing(part, box, walk.controls);
 }
 
 }  // namespace

@@ -615,6 +615,16 @@ const HudControl* controlHolding(const engine::Node& part, std::span<const HudCo
     return nullptr;
 }
 
+const HudControl* controlDrawing(const engine::Node& part, const engine::Rect& drawn,
+                                 std::span<const HudControl> controls) {
+    if (const HudControl* holding = controlHolding(part, controls)) {
+        return holding;
+    }
+    const auto under =
+        std::ranges::find_if(controls, [&](const HudControl& each) { return each.box.containsPoint(drawn.center()); });
+    return under != controls.end() ? &*under : nullptr;
+}
+
 std::vector<engine::Rect> controlsBeneath(const engine::Node* except) {
     std::vector<engine::Rect> controls;
     collectControlsBeneath(except, controls);

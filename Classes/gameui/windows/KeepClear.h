@@ -103,6 +103,11 @@ std::vector<HudControl> controlsOfTheHud();
 /// The one of `controls` that is `part` or holds it, as a button holds its picture and its caption; null for a part of
 /// the HUD that is no control's, as the frame behind the portraits or the experience bar.
 const HudControl* controlHolding(const engine::Node& part, std::span<const HudControl> controls);
+/// The one of `controls` whose part the player sees in `part`, drawn at `drawn` on the screen: the one that holds it
+/// (`controlHolding`), else one over whose box its middle lies, where a touch on it works the control, as the hero
+/// portrait's pictures and level badge, which its touch target does not hold. Null for a plain picture of the HUD.
+const HudControl* controlDrawing(const engine::Node& part, const engine::Rect& drawn,
+                                 std::span<const HudControl> controls);
 
 /// The controls on the screen, of the HUD (`controlsOfTheHud`, those of a hit test of their own), a battle map's panel
 /// and the open windows and dialogs, but for those inside `except` and what stands in the world: whatever takes a touch
