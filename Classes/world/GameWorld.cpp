@@ -29,6 +29,7 @@
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/WorldMapEffect.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
 #include "Classes/world/weather/WeatherManager.h"
 #include "platform/engine/text/Label.h"
 #include "ui/forms/VLFormBase.h"
@@ -108,8 +109,12 @@ bool GameWorld::init() {
     schedule(&GameWorld::LegionRaidsTimeUp, kRaidClockInterval);
     // The run that the hero brings over the change of map goes on as the walk that it was, a task's as a task's.
     const engine::Weak<TaskData> carried = MainController::userData->getTaskData()->getCurAutoRunTask();
+    const bool mapRuns = WorldMapWrap::isAutoPathing();
+    const bool mapReopens = WorldMapWrap::isNeedAutoOpen();
     setAutoRun(user->getAutoRunMapId(), user->getAutoRunX(), user->getAutoRunY());
     MainController::userData->getTaskData()->setCurAutoRunTask(carried.get());
+    WorldMapWrap::setAutoPathing(mapRuns);
+    WorldMapWrap::setNeedAutoOpen(mapReopens);
     setKeypadEnabled(true);
     setNationCounterMax();
     cameraFocus_->setFocusUnit(user);

@@ -61,6 +61,8 @@ void GameWorld::setAutoRun(uint16_t mapId, uint16_t x, uint16_t y) {
         // end, and the world's OK there, which only ends a task's walk, left the hero standing by the one he was sent
         // to. A task's walk names its task once it has started (`TaskDataWrap::willAutoRun`).
         MainController::userData->getTaskData()->setCurAutoRunTask(nullptr);
+        // Nor is it the world map's trip that it replaces, whose map would open by itself on the maps of this walk.
+        WorldMapWrap::runEnded();
         // The hero stands until the way comes: the player waits on it as on any question, under the spinner, and is
         // told when the server does not answer. A refusal is the route's own word (`followRoute`). This departs from
         // the bare send that the world's other one-way requests keep: sent bare, a run to a place left the hero

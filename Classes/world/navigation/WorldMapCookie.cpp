@@ -110,6 +110,9 @@ void WorldMapCookie::processAutoPath(const NotificationWorldMapAutoPath& goal) {
         if (GameWorld* world = GameWorld::current()) {
             soughtId() = goal.npcId;
             world->setAutoRun(static_cast<uint16_t>(goal.mapId), x, y);
+            // The new run ended the one before it, the map's own among them: this one is the map's.
+            WorldMapWrap::setAutoPathing(true);
+            WorldMapWrap::setNeedAutoOpen(true);
             world->user->setAutoRunTargetLiser(this, reinterpret_cast<void*>(uintptr_t{goal.npcId}), 0);
         }
     };

@@ -758,6 +758,42 @@ TEST_F(NavigationTest, ARunOfTheMapToSomebodyIsNoTasksWalk) {
     }
 }
 
+// A run of the map that the player replaces by a task's walk, or that the server's walk home replaces, is over: the
+// map beyond the portal that the new walk leads through is none of its doing, and opens nothing by itself.
+TEST_F(NavigationTest, ARunOfTheMapReplacedByAnotherWalkOpensTheMapOnNoMapItLeadsTo) {
+    TaskDataWrap& tasks = quests::tasks();
+    const auto startTheMapsRun = [this] {
+        NotificationWorldMapAutoPath(1, 0, 30, 25).post();
+        server.expect(0x9300, Wire().u16(1).u8(1).u16(30).u16(25));
+        server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(13).u16(34).u8(1).u64(0));
+        pass(0.3f);
+        ASSERT_TRUE(WorldMapWrap::isNeedAutoOpen());
+    };
+    {
+        SCOPED_TRACE("the walk home");
+        startTheMapsRun();
+        GameWorld::current()->setAutoRun(1, 31, 26);
+        EXPECT_EQ(server.expectAmongOthers(0x9300).body, Wire().u16(1).u8(1).u16(31).u16(26));
+        EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
+        EXPECT_FALSE(WorldMapWrap::isAutoPathing());
+        hero().cancelAutoRun();
+        server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(13).u16(34).u8(1).u64(0));  // late: moves nobody
+        settle();
+        server.takeRequests();
+    }
+    SCOPED_TRACE("a task's walk");
+    startTheMapsRun();
+    const rig::WireTask errand{.id = 20, .kind = 7, .walk = rig::WireTask::walkTo(1, 31, 26)};
+    server.push(0x271C, Wire().u16(1).u8(0).add(errand.wire()));
+    ASSERT_TRUE(tasks.willAutoRun(tasks.getTaskById(20)));
+    EXPECT_EQ(server.expectAmongOthers(0x9300).body, Wire().u16(1).u8(1).u16(31).u16(26));
+    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
+    server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(13).u16(34).u8(1).u64(0));
+    ASSERT_TRUE(passUntil([] { return hero().getIsSendChangeMap(); }));
+    travel(rig::townMap());
+    EXPECT_FALSE(sees("WorldMapDetailUI"));
+}
+
 TEST_F(NavigationTest, AScriptCanSendTheHeroToATileOfAMap) {
     EXPECT_EQ(rig::runLua("local goal = NotificationWorldMapAutoPath:create()\n"
                           "goal.mapId, goal.tileX, goal.tileY = 2, 20, 18\n"
