@@ -211,13 +211,10 @@ void Player::showHeadLines(bool show) {
 void Player::toDeath() {
     UnitSprite::toDeath();
     playVoice("die1");
-    // He lies where he fell, in the avatar's pose of the dead under the light of the death, as a fallen monster lies:
-    // a figure that went at once would tell that he had left, not fallen, as a duellist who fell before his result.
-    // The marker goes, and so do his names and what stands with them, in the frame that he falls in: a fallen
-    // figure's name would keep the others' from their places. The world keeps them hidden while he lies dead.
-    if (Node* marker = getChildByTag(kMarkerTag)) {
-        marker->setVisible(false);
-    }
+    showBody(false);
+    // More than the avatar and the marker: his names and what stands with them go too, in the frame that he falls
+    // in. With his figure gone, a name over the empty place would tell that he still stands there, as a beaten
+    // duellist's over the ring, and keep the hero's from its place. The world keeps them hidden while he lies dead.
     showHeadLines(false);
     if (!getChildByTag(kDeathEffectTag)) {
         Node* holder = Node::create();

@@ -186,14 +186,11 @@ TEST_F(LooksTest, AKillCountBadgeIsRebuiltOnlyWhenTheCountChanges) {
     EXPECT_NE(rebuilt, badge.get());
 }
 
-// A fallen player lies where he fell, his marker gone, until he is reborn.
-TEST_F(LooksTest, ADeadPlayerLiesWithoutHisMarkerUntilReborn) {
+TEST_F(LooksTest, ADeadPlayerIsHiddenUntilReborn) {
     auto* player = addStranger<Player>({200, 400});
     player->changeToMonsterAvatar(rig::kGoblinLook);
     player->toDeath();
-    EXPECT_TRUE(player->getRoleShow()->isVisible());
-    const engine::Node* marker = player->getChildByTag(Unit::kMarkerTag);
-    EXPECT_TRUE(marker == nullptr || !marker->isVisible());
+    EXPECT_FALSE(player->getRoleShow()->isVisible());
 
     player->reborn();
     EXPECT_TRUE(player->getRoleShow()->isVisible());

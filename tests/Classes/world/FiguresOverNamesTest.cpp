@@ -2036,7 +2036,7 @@ TEST_F(FiguresOverNamesTest, AFallenUnitsNameGoesWithHisFigureAndLeavesTheHerosT
         world().deadProcess(duellist->getUnitId());
         hero().setAim(duellist);
         (void)passUntil([] { return false; }, 0.5f);
-        ASSERT_TRUE(duellist->getDead()) << "he lies where he fell";
+        ASSERT_FALSE(duellist->getRoleShow()->isVisible());
         std::vector<const engine::Node*> shown;
         for (const int tag : {int{Unit::kNameTag}, int{Unit::kTitleTag}, int{Unit::kLegionTag}}) {
             if (const engine::Node* line = duellist->getChildByTag(tag);

@@ -779,9 +779,9 @@ TEST_F(GameWorldTest, HitsWearAMonsterDownButOnlyTheServerKillsIt) {
     EXPECT_FALSE(hero().getDead());
 }
 
-// The hero who falls, as in a duel that he loses before its result comes, lies where he fell under the light of the
-// death, rather than leaving the place empty, and the skills that he cannot use go from the pad until he rises.
-TEST_F(GameWorldTest, AFallenHeroLiesWhereHeFellWithNoSkillsShownUntilHeRises) {
+// The hero who falls, as in a duel that he loses before its result comes, leaves the light of the death where he stood,
+// and the skills that he cannot use go from the pad until he rises.
+TEST_F(GameWorldTest, AFallenHerosSkillsGoFromThePadUntilHeRises) {
     RightPad* pad = hudPart(&MainUI::getRightPad);
     ASSERT_NE(pad, nullptr);
     const auto skillsShown = [&] { return pad->isVisible() && pad->buttonsBox().has_value(); };
@@ -790,14 +790,13 @@ TEST_F(GameWorldTest, AFallenHeroLiesWhereHeFellWithNoSkillsShownUntilHeRises) {
 
     server.push(0x9903, Wire().u64(kHeroId));
     ASSERT_TRUE(hero().getDead());
-    EXPECT_TRUE(hero().getRoleShow()->isVisible()) << "his figure stays";
-    EXPECT_EQ(hero().getPlayerSprite()->getAction(), PlayerSprite::kDead) << "lying, in the pose of the dead";
+    EXPECT_FALSE(hero().getRoleShow()->isVisible());
     EXPECT_NE(hero().getChildByTag(Unit::kDeathEffectTag), nullptr);
     EXPECT_FALSE(skillsShown());
 
     server.push(0x9904, Wire().u64(kHeroId));
     EXPECT_FALSE(hero().getDead());
-    EXPECT_NE(hero().getPlayerSprite()->getAction(), PlayerSprite::kDead);
+    EXPECT_TRUE(hero().getRoleShow()->isVisible());
     EXPECT_TRUE(skillsShown());
 }
 
