@@ -12,6 +12,7 @@
 #include "desktop/replay/Layout.h"
 #include "platform/engine/input/TouchDispatcher.h"
 #include "platform/engine/scene/Director.h"
+#include "tests/support/engine/PartOver.h"
 #include "tests/support/game/ArenaWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/decoder/UESurfaceNode.h"
@@ -119,12 +120,7 @@ protected:
         engine::Node* window = open(ui::UESurfaceNode::create());
         auto* frame = engine::make<vl_uiedit::UEComponent>();
         frame->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_BLACK, vl::COLOR_BLACK));
-        const engine::Point one = window->convertToNodeSpace(screen.origin);
-        const engine::Point other = window->convertToNodeSpace({screen.getMaxX(), screen.getMaxY()});
-        frame->setAnchorPoint({0, 0});
-        frame->setPosition({std::min(one.x, other.x), std::min(one.y, other.y)});
-        frame->setContentSize({std::abs(other.x - one.x), std::abs(other.y - one.y)});
-        window->addChild(frame);
+        rig::partOver(window, frame, screen);
         settle();
         return window;
     }

@@ -58,6 +58,7 @@
 #include "platform/engine/sprites/ColorLayer.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
+#include "tests/support/engine/PartOver.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
@@ -80,6 +81,7 @@
 namespace desktop {
 namespace {
 
+using rig::partOver;
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
@@ -1361,18 +1363,6 @@ TEST_F(LayoutInTheGameTest, ANoticeOverABagThatLeavesItOnlyTheRibbonsEndShowsThe
     moved->setPosition(moved->getPosition() + moved->getParent()->convertToNodeSpace(from + gap) -
                        moved->getParent()->convertToNodeSpace(from));
     EXPECT_THAT(layoutFaults(), Contains("\"Iron Scrap\" lies on the title \"Hero\""));
-}
-
-/// A part of `window` that lies over that box of the screen, given in the window's own space, which may be y-down.
-template <class Part>
-Part* partOver(engine::Node* window, Part* part, const engine::Rect& screen) {
-    const engine::Point one = window->convertToNodeSpace(screen.origin);
-    const engine::Point other = window->convertToNodeSpace({screen.getMaxX(), screen.getMaxY()});
-    part->setAnchorPoint({0, 0});
-    part->setPosition({std::min(one.x, other.x), std::min(one.y, other.y)});
-    part->setContentSize({std::abs(other.x - one.x), std::abs(other.y - one.y)});
-    window->addChild(part);
-    return part;
 }
 
 // What the player taps in a window is not only its buttons: a bag's cell or a card to turn, a list that he drags with

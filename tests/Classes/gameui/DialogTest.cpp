@@ -14,6 +14,7 @@
 #include "Classes/items/ItemObtain.h"
 #include "desktop/host/Device.h"
 #include "platform/engine/scene/Director.h"
+#include "tests/support/engine/ClosingShade.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
@@ -194,17 +195,8 @@ TEST_F(DialogTest, AClosingQuestionsShadeFadesWithItAndStaysWholeOverAShadedWind
         ASSERT_LT(dimmed & 0xFF, 0xC0);
 
         tap("but2");
-        pass(0.1f);
-        ASSERT_TRUE(sees("but2")) << "still shrinking";
-        const uint32_t shrinking = pixel(beside);
-        if (oneBehind) {
-            EXPECT_EQ(shrinking, dimmed);
-        } else {
-            EXPECT_GT(shrinking & 0xFF, dimmed & 0xFF) << "it fades";
-            EXPECT_LT(shrinking & 0xFF, 0xF0) << "it is still there";
-        }
-        pass(0.1f);
-        EXPECT_GE(pixel(beside) & 0xFF, shrinking & 0xFF) << "it never darkens again";
+        ASSERT_NO_FATAL_FAILURE(
+            rig::expectTheClosingShade(*this, beside, dimmed, oneBehind, [] { return sees("but2"); }));
         settle();
         EXPECT_FALSE(sees("but2"));
         EXPECT_EQ(pixel(beside), before);

@@ -15,6 +15,7 @@
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
+#include "tests/support/engine/ClosingShade.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/Layout.h"
@@ -254,17 +255,8 @@ TEST_F(WindowTest, AClosingWindowsShadeFadesWithItAndStaysWholeOverTheShadeOfOne
         ASSERT_LT(dimmed & 0xFF, 0xC0);
 
         window->setClosed();
-        pass(0.1f);
-        ASSERT_TRUE(window) << "still shrinking";
-        const uint32_t shrinking = pixel(besideTheWindows());
-        if (oneBehind) {
-            EXPECT_EQ(shrinking, dimmed);
-        } else {
-            EXPECT_GT(shrinking & 0xFF, dimmed & 0xFF) << "it fades";
-            EXPECT_LT(shrinking & 0xFF, 0xF0) << "it is still there";
-        }
-        pass(0.1f);
-        EXPECT_GE(pixel(besideTheWindows()) & 0xFF, shrinking & 0xFF);
+        ASSERT_NO_FATAL_FAILURE(rig::expectTheClosingShade(*this, besideTheWindows(), dimmed, oneBehind,
+                                                           [&] { return static_cast<bool>(window); }));
         settle();
         EXPECT_FALSE(window);
         EXPECT_EQ(pixel(besideTheWindows()), oneBehind ? dimmed : 0xFFFFFFu);

@@ -13,6 +13,7 @@
 #include "Classes/items/Packsack.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/scene/Director.h"
+#include "tests/support/game/BackKey.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
@@ -36,26 +37,36 @@ struct Buttons : ItemDetailFunctionSource {
     std::map<std::string, tEItemDetaiBtnType> types;
 };
 
-class ItemDetailTest : public rig::GameTest {
-protected:
-    ItemDetailTest() {
+/// The item that a detail shows, five potions at ten unless a test says otherwise, and the buttons that its server
+/// binds.
+struct ShownItem {
+    ShownItem() {
         detail->name = "Potion";
         detail->itemType = 2;
         detail->num = 5;
         detail->price = 10;
     }
 
-    /// Of the item in slot 3 with the id 70.
+    /// The server's detail of the item in slot 3 with the id 70.
     template <class Request = EquipBagItemDetailNetMsg>
-    ItemDetail* openDetail(std::map<std::string, tEItemDetaiBtnType> types = {}, const std::string& linkBtn = {}) {
-        buttons.types = std::move(types);
+    engine::Ref<Request> request() const {
         const auto message = engine::makeRef<Request>(3, 70);
         message->setDetailCommonData(detail);
-        return open(ItemDetail::create(message, &buttons, linkBtn));
+        return message;
     }
 
     engine::Ref<PropItemDetailCommonData> detail = engine::makeRef<PropItemDetailCommonData>();
     Buttons buttons;
+};
+
+class ItemDetailTest : public rig::GameTest, protected ShownItem {
+protected:
+    /// Of the item in slot 3 with the id 70.
+    template <class Request = EquipBagItemDetailNetMsg>
+    ItemDetail* openDetail(std::map<std::string, tEItemDetaiBtnType> types = {}, const std::string& linkBtn = {}) {
+        buttons.types = std::move(types);
+        return open(ItemDetail::create(request<Request>(), &buttons, linkBtn));
+    }
 };
 
 /// A name whose letters the server asks for at a size of thousands: each glyph is a picture, and the alphabet took
@@ -727,8 +738,7 @@ TEST_F(ItemDetailTest, EachAlignmentPlacesTheCardAndTakesTheTouchBesideItAsItsRu
                              Case{"layout's place, after", ItemDetail::kAlignMiddle, false, false, 0},
                              Case{"right, after", ItemDetail::kAlignRight, false, false, 200}}) {
         SCOPED_TRACE(each.what);
-        const auto message = engine::makeRef<EquipBagItemDetailNetMsg>(3, 70);
-        message->setDetailCommonData(detail);
+        const auto message = request();
         ItemDetail* popup = engine::initialised(new ItemDetail(""), [&](ItemDetail* created) {
             if (each.beforeTheBuild) {
                 created->setAlignment(each.alignment);
@@ -747,26 +757,15 @@ TEST_F(ItemDetailTest, EachAlignmentPlacesTheCardAndTakesTheTouchBesideItAsItsRu
 }
 
 /// The detail in the game's scene, where the back key leaves what is in front as the player does.
-class ItemDetailInTheGameTest : public rig::WorldTest {
+class ItemDetailInTheGameTest : public rig::WorldTest, protected ShownItem {
 protected:
-    ItemDetailInTheGameTest() {
-        detail->name = "Potion";
-        detail->itemType = 2;
-        detail->num = 5;
-        detail->price = 10;
-        detail->quality = 3;
-    }
+    ItemDetailInTheGameTest() { detail->quality = 3; }
 
     /// Of the item in slot 3 with the id 70, whose "but1" does `type`.
     ItemDetail* openDetail(tEItemDetaiBtnType type) {
         buttons.types = {{"but1", type}};
-        const auto message = engine::makeRef<EquipBagItemDetailNetMsg>(3, 70);
-        message->setDetailCommonData(detail);
-        return open(ItemDetail::create(message, &buttons, {}));
+        return open(ItemDetail::create(request(), &buttons, {}));
     }
-
-    engine::Ref<PropItemDetailCommonData> detail = engine::makeRef<PropItemDetailCommonData>();
-    Buttons buttons;
 };
 
 // A question that the detail's buttons lay over it is in front of it: the back key answers it as its cancel does and
@@ -789,11 +788,7 @@ TEST_F(ItemDetailInTheGameTest, TheBackKeyCancelsAQuestionOverTheDetailAndLeaves
             tap(control);
             settle();
         }
-        ASSERT_TRUE(sees("ItemDetail/PopUpUI"));
-        pressBack();
-        settle();
-        EXPECT_FALSE(sees("PopUpUI")) << "the question stays";
-        server.expectNothing();
+        ASSERT_NO_FATAL_FAILURE(rig::expectTheBackKeyCancels(*this, "ItemDetail/PopUpUI", "PopUpUI"));
         ASSERT_TRUE(window && !window->isLeaving()) << "the detail closed with the question over it";
         pressBack();
         settle();

@@ -74,6 +74,17 @@ protected:
         tap("ItemDetail/but1");
         server.expect(0x532B, Wire());
     }
+
+    /// The server opens `function` to the player in the major city, as it does when he earns it: its icon is hidden
+    /// until the notice that announces it has flown to the bar. Gives the bar, once the notice has had two frames.
+    MainUIShortcutBar* openNewFunction(int function) {
+        MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar);
+        quests::record().setMajorCity(true);
+        bar->showCutBar(function, false);
+        quests::record().setNewFunctionData(function);
+        frames(2);
+        return bar;
+    }
 };
 
 Wire achievement(uint32_t id, const std::string& name, uint8_t state, const std::string& reward) {
@@ -758,11 +769,7 @@ TEST_F(HudRewardsTest, OfTwoNewFunctionsOnlyTheFirstIsAnnouncedAndBothGetTheirIc
 
 // The icon stays hidden while its picture flies to it, and comes once the bounce ends: never before, never taken back.
 TEST_F(HudRewardsTest, ANewFunctionsIconComesOnceItsFlightEnds) {
-    MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar);
-    quests::record().setMajorCity(true);
-    bar->showCutBar(1200, false);
-    quests::record().setNewFunctionData(1200);
-    frames(2);
+    MainUIShortcutBar* bar = openNewFunction(1200);
     ASSERT_TRUE(sees("NewFunction"));
     int shownAt = -1;
     for (int frame = 0; frame < 240; ++frame) {
@@ -789,11 +796,7 @@ TEST_F(HudRewardsTest, ANewFunctionNoticeClosedEarlyLeavesItsIconShown) {
     };
     for (const auto& [way, close] : closers) {
         SCOPED_TRACE(way);
-        MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar);
-        quests::record().setMajorCity(true);
-        bar->showCutBar(1200, false);
-        quests::record().setNewFunctionData(1200);
-        frames(2);
+        MainUIShortcutBar* bar = openNewFunction(1200);
         ASSERT_TRUE(sees("NewFunction"));
         pass(1.2f);  // the picture is on its way
         ASSERT_FALSE(bar->isVisibleCutBar(1200));
@@ -808,11 +811,7 @@ TEST_F(HudRewardsTest, ANewFunctionNoticeClosedEarlyLeavesItsIconShown) {
 }
 
 TEST_F(HudRewardsTest, TheStaminaFunctionGetsNoNoticeButShowsItsIconAtOnce) {
-    MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar);
-    quests::record().setMajorCity(true);
-    bar->showCutBar(1153, false);
-    quests::record().setNewFunctionData(1153);
-    frames(2);
+    MainUIShortcutBar* bar = openNewFunction(1153);
     EXPECT_TRUE(bar->isVisibleCutBar(1153));
     EXPECT_FALSE(sees("NewFunction"));
     EXPECT_EQ(quests::record().getNewFunctionID(), 0);

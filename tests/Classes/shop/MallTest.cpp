@@ -19,6 +19,7 @@
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/BackKey.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
@@ -791,11 +792,7 @@ TEST_F(MallInTheGameTest, TheBackKeyCancelsTheQuestionOfBuyingWhatIsTriedOnAndLe
     mall->tryOn(nullptr, offer(1, {{4, 1}}, 10).get());
     mall->buyTryOnQuery();
     settle();
-    ASSERT_TRUE(sees("ShopMainUI/PopUpUI"));
-    pressBack();
-    settle();
-    EXPECT_FALSE(sees("PopUpUI")) << "the question stays";
-    server.expectNothing();
+    ASSERT_NO_FATAL_FAILURE(rig::expectTheBackKeyCancels(*this, "ShopMainUI/PopUpUI", "PopUpUI"));
     EXPECT_TRUE(mall && !mall->isLeaving()) << "the mall closed with the question in it";
 }
 
@@ -809,11 +806,7 @@ TEST_F(MallInTheGameTest, TheBackKeyCancelsTheScriptFormOfBuyingAnOfferAndLeaves
     settle();
     tap("ItemDetail/but1");
     settle();
-    ASSERT_TRUE(sees("ShopMainUI/VLForm/wz"));
-    pressBack();
-    settle();
-    EXPECT_FALSE(sees("VLForm")) << "the question stays";
-    server.expectNothing();
+    ASSERT_NO_FATAL_FAILURE(rig::expectTheBackKeyCancels(*this, "ShopMainUI/VLForm/wz", "VLForm"));
     EXPECT_TRUE(sees("ItemDetail")) << "the detail closed with the question over it";
     EXPECT_TRUE(mall && !mall->isLeaving());
     pressBack();

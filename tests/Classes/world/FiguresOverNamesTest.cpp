@@ -367,6 +367,24 @@ void gatherPortalsNames(const GameMap& map, engine::Node& node, std::vector<engi
     }
 }
 
+// The names of the map's portals under `node` that are not among `before`: those of the portals a test has added since.
+std::vector<engine::Node*> portalsNamesSince(const GameMap& map, engine::Node& node,
+                                             const std::vector<engine::Node*>& before) {
+    std::vector<engine::Node*> names;
+    gatherPortalsNames(map, node, names);
+    std::erase_if(names, [&](const engine::Node* name) { return std::ranges::find(before, name) != before.end(); });
+    return names;
+}
+
+// The box on the screen that holds the ink of all of `names`.
+engine::Rect inkOnScreenOfAll(const std::vector<engine::Node*>& names) {
+    engine::Rect all;
+    for (const engine::Node* name : names) {
+        decorations::widen(all, decorations::inkOnScreen(*name));
+    }
+    return all;
+}
+
 // The first node under `root` that shows and is a `Kind`, `root` itself first; null if none.
 template <class Kind>
 const Kind* firstShown(const engine::Node& root) {
@@ -870,9 +888,7 @@ TEST_F(FiguresOverNamesTest, APortalsNamesThatTheEdgeOfADialogCutsGiveWayWhole) 
     gatherPortalsNames(map, world(), before);
     map.addPortalEffect(hero().getPosition() + Point(250, 0), "Emberwatch", "(Capital)", UtilExt::kTextRed);
     (void)passUntil([] { return false; }, 0.1f);
-    std::vector<engine::Node*> names;
-    gatherPortalsNames(map, world(), names);
-    std::erase_if(names, [&](const engine::Node* name) { return std::ranges::find(before, name) != before.end(); });
+    const std::vector<engine::Node*> names = portalsNamesSince(map, world(), before);
     ASSERT_EQ(names.size(), 2U);
     const auto shown = [&] { return std::ranges::count_if(names, &engine::Node::isVisible); };
     ASSERT_EQ(shown(), 2);
@@ -956,9 +972,7 @@ TEST_F(FiguresOverNamesTest, ANameThatTheScreensEdgeCutsGivesWayWholeAndAPortals
         map.addPortalEffect(at + Point((screen.getMaxX() - test.inside - onScreen(at).x) / pointsPerUnit, 0),
                             "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
         (void)passUntil([] { return false; }, 0.1f);
-        std::vector<engine::Node*> names;
-        gatherPortalsNames(map, world(), names);
-        std::erase_if(names, [&](const engine::Node* name) { return std::ranges::find(before, name) != before.end(); });
+        const std::vector<engine::Node*> names = portalsNamesSince(map, world(), before);
         ASSERT_EQ(names.size(), 2U);
         for (const engine::Node* line : names) {
             EXPECT_EQ(line->isVisible(), test.shows);
@@ -1724,31 +1738,15 @@ TEST_F(FiguresOverNamesTest, APortalsNamesUnderAButtonOfTheHudMoveDownClearOfItA
     ASSERT_NE(button, nullptr);
     const engine::Rect box = decorations::boxOnScreen(*button);
     GameMap& map = *world().getGameMap();
-    const auto portalsNames = [&] {
-        std::vector<engine::Node*> names;
-        gatherPortalsNames(map, world(), names);
-        return names;
-    };
-    const std::vector<engine::Node*> before = portalsNames();
+    std::vector<engine::Node*> before;
+    gatherPortalsNames(map, world(), before);
     // Where the names stand on the screen from the portal's middle, as a portal clear of all shows them.
     const Point probe = hero().getPosition() + Point(250, 0);
     map.addPortalEffect(probe, "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
     (void)passUntil([] { return false; }, 0.1f);
-    const auto added = [&] {
-        std::vector<engine::Node*> names = portalsNames();
-        std::erase_if(names, [&](const engine::Node* name) { return std::ranges::find(before, name) != before.end(); });
-        return names;
-    };
-    const auto inkOf = [](const std::vector<engine::Node*>& names) {
-        engine::Rect all;
-        for (const engine::Node* name : names) {
-            decorations::widen(all, decorations::inkOnScreen(*name));
-        }
-        return all;
-    };
-    std::vector<engine::Node*> names = added();
+    std::vector<engine::Node*> names = portalsNamesSince(map, world(), before);
     ASSERT_EQ(names.size(), 2U);
-    const engine::Rect probed = inkOf(names);
+    const engine::Rect probed = inkOnScreenOfAll(names);
     const Point offset = probed.center() - onScreen(probe);
     names.front()->getParent()->removeFromParent();
 
@@ -1761,9 +1759,9 @@ TEST_F(FiguresOverNamesTest, APortalsNamesUnderAButtonOfTheHudMoveDownClearOfItA
     const Point at = layer->convertToNodeSpace(Point(x, box.getMidY()) - offset);
     map.addPortalEffect(at, "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
     (void)passUntil([] { return false; }, 0.1f);
-    names = added();
+    names = portalsNamesSince(map, world(), before);
     ASSERT_EQ(names.size(), 2U);
-    const engine::Rect shown = inkOf(names);
+    const engine::Rect shown = inkOnScreenOfAll(names);
     for (const engine::Node* name : names) {
         EXPECT_TRUE(name->isVisible());
     }
@@ -1813,14 +1811,8 @@ TEST_F(FiguresOverNamesTest, ANameKeepsAGapFromTheHudsControlsButNotFromItsPlain
     const auto portalAt = [&](Point at) {
         map.addPortalEffect(at, "Goblin Meadow", "(Players may fight)", UtilExt::kTextRed);
         (void)passUntil([] { return false; }, 0.1f);
-        std::vector<engine::Node*> names;
-        gatherPortalsNames(map, world(), names);
-        std::erase_if(names, [&](const engine::Node* each) { return std::ranges::find(before, each) != before.end(); });
-        engine::Rect shown;
-        for (const engine::Node* each : names) {
-            decorations::widen(shown, decorations::inkOnScreen(*each));
-        }
-        return std::pair(names, shown);
+        std::vector<engine::Node*> names = portalsNamesSince(map, world(), before);
+        return std::pair(names, inkOnScreenOfAll(names));
     };
     const Point probe = hero().getPosition() + Point(250, 0);
     const auto [probed, probedBox] = portalAt(probe);
@@ -1872,14 +1864,8 @@ TEST_F(FiguresOverNamesTest, APortalsNamesOverTheHeroWhoStandsAtItKeepALineClear
     std::vector<engine::Node*> before;
     gatherPortalsNames(map, world(), before);
     const auto added = [&] {
-        std::vector<engine::Node*> names;
-        gatherPortalsNames(map, world(), names);
-        std::erase_if(names, [&](const engine::Node* name) { return std::ranges::find(before, name) != before.end(); });
-        engine::Rect shown;
-        for (const engine::Node* name : names) {
-            decorations::widen(shown, decorations::inkOnScreen(*name));
-        }
-        return std::pair(names, shown);
+        std::vector<engine::Node*> names = portalsNamesSince(map, world(), before);
+        return std::pair(names, inkOnScreenOfAll(names));
     };
     std::vector<engine::Rect> lines;
     hero().headTextsOnScreen(lines);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/scene/Node.h"
+
+namespace rig {
+
+/// Adds `part` to `window`, lying over that box of the screen: given in the window's own space, which may be y-down.
+template <class Part>
+Part* partOver(engine::Node* window, Part* part, const engine::Rect& screen) {
+    const engine::Point one = window->convertToNodeSpace(screen.origin);
+    const engine::Point other = window->convertToNodeSpace({screen.getMaxX(), screen.getMaxY()});
+    part->setAnchorPoint({0, 0});
+    part->setPosition({std::min(one.x, other.x), std::min(one.y, other.y)});
+    part->setContentSize({std::abs(other.x - one.x), std::abs(other.y - one.y)});
+    window->addChild(part);
+    return part;
+}
+
+}  // namespace rig
