@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/config/PublicConst.h"
 #include "Classes/arena/ArenaKit.h"
 #include "Classes/arena/records/BraveHallsMessages.h"
 #include "Classes/battle/panels/BattleBeginCountDown.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/net/contests/GuildBattleMessages.h"
 #include "Classes/net/contests/PvpMessages.h"
 #include "Classes/player/records/UserData.h"
@@ -64,6 +66,17 @@ void BraveHallsInfo::onEnter() {
     BattleTimeShowBase::onEnter();
     reqBraveHallsCountDown();
     scheduleUpdate();
+}
+
+void BraveHallsInfo::update(float seconds) {
+    // The connection's own word on the link: it turns at once when a read or a send fails or the pings go unanswered,
+    // before the scene offers to reconnect. Offline there is no link to lose.
+    const SocketController* socket = SocketController::getCurrent();
+    if (socket != nullptr && !socket->getIsConnected() && !PublicConst::getInstance()->isSingleMode()) {
+        stopClock();
+        return;
+    }
+    BattleTimeShowBase::update(seconds);
 }
 
 void BraveHallsInfo::onExit() {

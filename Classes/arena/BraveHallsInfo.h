@@ -21,6 +21,9 @@ public:
     /// Asks the server how long is left.
     void reqBraveHallsCountDown();
 
+    /// Counts down while the link to the server stands. A lost link ends the duel on the server as the fight stood, so
+    /// the clock stops there too, until the next fight's clock starts it again.
+    void update(float seconds) override;
     void onEnter() override;
     void onExit() override;
     void onReceived(NormalNetMsg* message) override;

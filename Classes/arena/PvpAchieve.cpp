@@ -1,5 +1,7 @@
 #include "Classes/arena/PvpAchieve.h"
 
+#include <utility>
+
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/update/cache/MyResourceManager.h"
@@ -14,6 +16,7 @@ namespace act = engine::act;
 
 constexpr const char* kLayout = "wupin/ui_mubiao.gui.xml";
 constexpr const char* kBody = "totalcontainers";
+constexpr const char* kStandClear = "stand clear";
 constexpr const char* kSweep = "uieffect/effect_saoguang/output/effect.xml";
 constexpr int kStars = 4;
 constexpr float kFromTop = 80;
@@ -65,14 +68,35 @@ bool PvpAchieve::initWith(int litStars, int shown, const std::string& text) {
 
 void PvpAchieve::onEnter() {
     MenuController::onEnter();
+    standClearOfTheTopIcons();
+    // The HUD lays its icons out for a new size of the screen as the frame is drawn: the banner looks for its place
+    // among them after.
+    resized_ = engine::NotificationCenter::instance().subscribe(engine::kEventScreenResized, [this](engine::Object*) {
+        scheduleOnce(kStandClear, 0, [this] { standClearOfTheTopIcons(); });
+    });
+}
+
+void PvpAchieve::onExit() {
+    resized_.reset();
+    MenuController::onExit();
+}
+
+void PvpAchieve::standClearOfTheTopIcons() {
     // It takes no touch, so the HUD's icons beside it stay in play: it moves as little as it must to stand clear of
-    // them, as of the top icons' second row, rather than cut one in two. It is judged at the size that it pops to.
-    if (ui::UEPCanvas* body = getUECanvas(kBody)) {
-        const float scale = body->getScale();
-        body->setScale(1);
-        moveClearOf(*getSurface(), *body, whatTheScreenShows(this));
-        body->setScale(scale);
+    // them, as of the top icons' second row, rather than cut one in two. It is judged at the size that it pops to, and
+    // from its own place, not from where it gave way at another size of the screen, where the icons stood elsewhere.
+    ui::UEPCanvas* body = getUECanvas(kBody);
+    if (!body) {
+        return;
     }
+    ui::UESurfaceNode* surface = getSurface();
+    surface->setPosition(surface->getPosition() - std::exchange(gaveWay_, {}));
+    const engine::Point home = surface->getPosition();
+    const float scale = body->getScale();
+    body->setScale(1);
+    moveClearOf(*surface, *body, whatTheScreenShows(this));
+    body->setScale(scale);
+    gaveWay_ = surface->getPosition() - home;
 }
 
 void PvpAchieve::showStarPos(int litStars, int shown) {

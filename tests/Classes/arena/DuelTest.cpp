@@ -191,6 +191,31 @@ TEST_F(DuelTest, FightStandsClearOfTheFightersTheClockAndTheBanner) {
     }
 }
 
+// The server ends a duel whose link is lost as the fight stands: behind the lost link's box the duel's clock stands as
+// it was, rather than count down a fight that goes on nowhere. While the link stands it runs.
+TEST_F(DuelTest, TheDuelsClockStandsWhenTheLinkIsLost) {
+    ASSERT_TRUE(enterDuel(kMapTypeArena));
+    ASSERT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
+    BraveHallsInfo* clock = BraveHallsInfo::getInstance();
+    ASSERT_TRUE(clock);
+    server.push(0x5C25, Wire().u8(2).u32(90));
+    frames(2);
+    EXPECT_EQ(clock->getText("tx2"), "01:30");
+    pass(3);
+    EXPECT_LE(clock->getShowTime(), 87);
+    EXPECT_NE(clock->getText("tx2"), "01:30");
+
+    server.takeRequests();
+    server.hangUp();
+    settle();
+    ASSERT_EQ(count("PopUpUI"), 1u);
+    const float left = clock->getShowTime();
+    const std::string stood = clock->getText("tx2");
+    pass(5);
+    EXPECT_EQ(clock->getShowTime(), left);
+    EXPECT_EQ(clock->getText("tx2"), stood);
+}
+
 // Nothing can ask the server whether the player still waits in a queue that a lost link cut off, asked (its wait run
 // out before the link went, or not) or accepted: the queue is taken back on the new link, once the game is entered, so
 // that no fight comes that the player does not know of, and the player is told. A queue that was left in time, or

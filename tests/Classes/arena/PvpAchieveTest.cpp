@@ -85,6 +85,52 @@ TEST_F(PvpAchieveTest, TheBannerStandsClearOfTheTopIconsAndMovesOnlyWhereItWould
     engine::host::surfaceResized(960, 640);
 }
 
+// The HUD lays its icons out again for a new size of the screen, and the banner that shows looks for its place again
+// among them: popped up where it stands clear on a wide screen, it stands as little lower as clears the icons once the
+// screen narrows to 960 x 640, and back where it always stood when the screen widens again.
+TEST_F(PvpAchieveTest, TheBannerLooksForItsPlaceAgainWhenTheScreenResizes) {
+    enterTown();
+    engine::host::surfaceResized(1280, 720);
+    settle();
+    const engine::Rect wide = popUp();
+    const auto expectClearAtItsPlace = [&](bool lower) {
+        const engine::Rect banner = screenBoxOf(*node("PvpAchieve/totalcontainers"));
+        const engine::Rect screen = ui::seenScreen();
+        for (const auto& [name, box] : topIcons()) {
+            EXPECT_FALSE(banner.intersectsRect(box)) << "the banner lies on " << name;
+        }
+        EXPECT_FLOAT_EQ(banner.getMidX(), screen.getMidX()) << "it stays centred";
+        const float partsPlace = screen.getMaxY() - 80 - banner.size.height;
+        if (lower) {
+            EXPECT_LT(banner.origin.y, partsPlace) << "it stands lower";
+            EXPECT_GT(banner.origin.y, partsPlace - banner.size.height) << "but no further than it must";
+        } else {
+            EXPECT_FLOAT_EQ(banner.origin.y, partsPlace) << "it stands where it always stood";
+        }
+    };
+    expectClearAtItsPlace(false);
+
+    engine::host::surfaceResized(960, 640);
+    frames(3);
+    ASSERT_TRUE(goal_);
+    ASSERT_TRUE(sees("MainUIShortcutBar/bt16")) << "the Board's icon shows in a city";
+    {
+        SCOPED_TRACE("960 x 640");
+        expectClearAtItsPlace(true);
+    }
+    engine::host::surfaceResized(1280, 720);
+    frames(3);
+    ASSERT_TRUE(goal_);
+    {
+        SCOPED_TRACE("1280 x 720 again");
+        expectClearAtItsPlace(false);
+        EXPECT_EQ(screenBoxOf(*node("PvpAchieve/totalcontainers")).origin, wide.origin);
+    }
+    pass(4.5f);
+    ASSERT_FALSE(goal_) << "it closes by itself";
+    engine::host::surfaceResized(960, 640);
+}
+
 /// The rich texts at and below the node that show.
 void collectShownTexts(engine::Node& node, std::vector<TextShow*>& texts) {
     if (!node.isVisible()) {
