@@ -17,6 +17,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/gameui/windows/WindowShade.h"
@@ -659,6 +660,15 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
     collectControlsBeneath(except, controls);
     std::ranges::copy_if(controls, std::back_inserter(taken.controls), seen);
     const GameScene* scene = GameScene::getInstance();
+    // The banner that greets the player on a map is read as the HUD's texts are, where no window hides it: a notice
+    // laid on the map's name leaves neither to be read.
+    if (const engine::Node* layer = scene ? scene->getGameLayer() : nullptr) {
+        for (const engine::Node* child : layer->getChildren()) {
+            if (dynamic_cast<const PassMapPrompt*>(child) && isShown(child)) {
+                collectTexts(*child, except, nullptr, windows, taken);
+            }
+        }
+    }
     const engine::Node* hud = scene ? scene->getMainUI() : nullptr;
     if (!hud || !isShown(hud)) {
         return;
