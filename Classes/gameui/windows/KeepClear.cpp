@@ -660,12 +660,16 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
     collectControlsBeneath(except, controls);
     std::ranges::copy_if(controls, std::back_inserter(taken.controls), seen);
     const GameScene* scene = GameScene::getInstance();
-    // The banner that greets the player on a map is read as the HUD's texts are, where no window hides it: a notice
-    // laid on the map's name leaves neither to be read.
+    // The banner that greets the player on a map is a notice of its own, read once as it passes: another notice
+    // leaves its words and the backing that they stand on, where no window hides it, as it leaves the HUD's texts.
     if (const engine::Node* layer = scene ? scene->getGameLayer() : nullptr) {
         for (const engine::Node* child : layer->getChildren()) {
             if (dynamic_cast<const PassMapPrompt*>(child) && isShown(child)) {
                 collectTexts(*child, except, nullptr, windows, taken);
+                std::vector<engine::Rect>& backing = scratch().pictures;
+                backing.clear();
+                collectPictures(*child, backing, except);
+                std::ranges::copy_if(backing, std::back_inserter(taken.words), seen);
             }
         }
     }
