@@ -17,6 +17,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/gameui/windows/WindowShade.h"
@@ -466,12 +467,18 @@ void clear(Kept& taken) {
     taken.ribbons.clear();
 }
 
+/// Whether the one that asks is the results' queue, by which every result that plays over the screen asks where it may
+/// stand.
+bool askedByTheResults(const engine::Node* except) {
+    return except && dynamic_cast<const EffectManage*>(except);
+}
+
 /// A result that plays over the screen, as the mark of a task done, gives way to what the windows and the HUD show but
 /// to no notice: every notice leaves it, or the two would lie on each other and both go unread. The results themselves
 /// leave only each other's place to their queue.
 void addTheResults(const engine::Node* except, Kept& taken) {
     const GameScene* scene = GameScene::getInstance();
-    if (!scene || (except && dynamic_cast<const EffectManage*>(except))) {
+    if (!scene || askedByTheResults(except)) {
         return;
     }
     std::ranges::copy(scene->resultsOnScreen(), std::back_inserter(taken.words));
@@ -659,6 +666,22 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
     collectControlsBeneath(except, controls);
     std::ranges::copy_if(controls, std::back_inserter(taken.controls), seen);
     const GameScene* scene = GameScene::getInstance();
+    // The banner that greets the player on a map is a notice of its own, read once as it passes: another notice
+    // leaves its words and the backing that they stand on, where no window hides it, as it leaves the HUD's texts. A
+    // result is the one notice that the banner gives way to instead, hiding while it plays and coming back after it:
+    // the result stands where it always does, on the banner's place, rather than move off it for the frame in which the
+    // banner has yet to hide.
+    if (const engine::Node* layer = scene && !askedByTheResults(except) ? scene->getGameLayer() : nullptr) {
+        for (const engine::Node* child : layer->getChildren()) {
+            if (dynamic_cast<const PassMapPrompt*>(child) && isShown(child)) {
+                collectTexts(*child, except, nullptr, windows, taken);
+                std::vector<engine::Rect>& backing = scratch().pictures;
+                backing.clear();
+                collectPictures(*child, backing, except);
+                std::ranges::copy_if(backing, std::back_inserter(taken.words), seen);
+            }
+        }
+    }
     const engine::Node* hud = scene ? scene->getMainUI() : nullptr;
     if (!hud || !isShown(hud)) {
         return;

@@ -1288,6 +1288,26 @@ TEST_F(HudTest, TheBannerOfAMapAndAResultTakeTurns) {
     EXPECT_FALSE(sees("PassMapPrompt"));
 }
 
+// A result stands where it always plays, though the banner of a map shows there as it comes: the banner gives way to
+// it, hiding while it plays, rather than the result to the banner, even in the frame before the banner has hidden.
+TEST_F(HudTest, AResultStandsInItsPlaceOverTheBannerOfAMap) {
+    const auto firstFrame = [this] {
+        gameScene().addEffect(kEffectMissionAccept, 0);
+        frames(1);
+        return gameScene().resultsOnScreen();
+    };
+    const std::vector<engine::Rect> alone = firstFrame();
+    ASSERT_EQ(alone.size(), 1U);
+    ASSERT_TRUE(passUntil([] { return gameScene().resultsOnScreen().empty(); }, 4));
+    record().setMapPromptStr1("Goblin Fields");
+    gameScene().showChangeMapPrompt(1);
+    pass(0.2f);
+    ASSERT_TRUE(sees("PassMapPrompt/mz"));
+    ASSERT_TRUE(alone.front().intersectsRect(screenBoxOf(*node("PassMapPrompt/nk"))));
+    EXPECT_EQ(firstFrame(), alone);
+    EXPECT_FALSE(sees("PassMapPrompt"));
+}
+
 // The banner of the map that the hero leaves, waiting under a window, goes with that map: on the next one only its own
 // banner greets him, for its whole time.
 TEST_F(HudTest, TheBannerThatWaitsUnderAWindowGoesWithItsMap) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/arena/ArenaRematchUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
@@ -578,6 +579,26 @@ TEST_F(ChatTest, NoticesTakeTurnsAndALongSystemLineIsPaged) {
     EXPECT_FLOAT_EQ(words->getPositionY(), 5 - 2 * 74);
     pass(6.5f);
     EXPECT_FALSE(sees("RollingNotice/nk"));
+}
+
+// The banner of notices and the one that greets the player on a map both stand at the top of the screen: a notice that
+// comes as the player arrives, as the word of a duel cut by a lost link, stands clear of the map's name.
+TEST_F(ChatTest, ANoticeStandsClearOfTheBannerOfAMap) {
+    MainController::userData->setMapPromptStr1("Emberwatch (Capital)");
+    GameScene::getInstance()->showChangeMapPrompt(1);
+    pass(0.2f);
+    ASSERT_TRUE(sees("PassMapPrompt/mz"));
+    hear(0, "Connection lost: your arena duel ended even, 1180 points kept.", "");
+    pass(0.5f);
+    ASSERT_TRUE(sees("RollingNotice/\"Connection lost\""));
+    const engine::Rect notice = screenBoxOf(*node("RollingNotice/nk"));
+    for (const char* words : {"PassMapPrompt/mz", "PassMapPrompt/qy"}) {
+        if (sees(words)) {
+            EXPECT_FALSE(notice.intersectsRect(whereATextLies(*node(words)).letters)) << words;
+        }
+    }
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    EXPECT_TRUE(screen.containsPoint(notice.origin) && screen.containsPoint({notice.getMaxX(), notice.getMaxY()}));
 }
 
 // A line of the system's channel shows in the chat's room as well as in the banner, which lay over the open room: while
