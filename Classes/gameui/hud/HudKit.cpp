@@ -149,6 +149,28 @@ void giveBack(engine::Node& node) {
     }
 }
 
+void HeldBack::hold(engine::Node& control) {
+    holdBack(control);
+    if (!holds(control)) {
+        controls_.emplace_back(&control);
+    }
+}
+
+void HeldBack::giveBack() {
+    // Emptied first: a control given back may be held again by what showing it sets off.
+    std::vector<engine::Weak<engine::Node>> held = std::move(controls_);
+    controls_.clear();
+    for (engine::Node* control : held) {
+        if (control) {
+            hud::giveBack(*control);
+        }
+    }
+}
+
+bool HeldBack::holds(const engine::Node& control) const {
+    return std::ranges::any_of(controls_, [&](engine::Node* held) { return held == &control; });
+}
+
 engine::ProgressTimer* replaceByBar(engine::Node* box, const std::string& picture, bool fitted) {
     engine::Sprite* fill = box ? ui::UIResourcesManage::create(artPath(picture)) : nullptr;
     if (!fill) {

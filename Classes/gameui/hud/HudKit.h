@@ -4,8 +4,10 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/engine/base/Geometry.h"
+#include "platform/engine/base/Ref.h"
 
 namespace engine {
 class Label;
@@ -67,6 +69,25 @@ void setShown(engine::Node* node, bool shown);
 /// stays hidden.
 void holdBack(engine::Node& node);
 void giveBack(engine::Node& node);
+
+/// The controls that one owner, as a window that would cut them where it stands, holds back (`holdBack`), kept with
+/// it and given back together (`giveBack`). A control gone meanwhile is passed over, and giving back again does
+/// nothing. The holding keeps no count of owners: a control that two of them hold shows again once either gives it
+/// back.
+class HeldBack {
+public:
+    HeldBack() = default;
+    HeldBack(const HeldBack&) = delete;
+    HeldBack& operator=(const HeldBack&) = delete;
+
+    void hold(engine::Node& control);
+    void giveBack();
+
+private:
+    bool holds(const engine::Node& control) const;
+
+    std::vector<engine::Weak<engine::Node>> controls_;
+};
 
 /// Hides a box of a layout and puts a bar in its place. With `fitted` the bar is stretched to just inside the box.
 engine::ProgressTimer* replaceByBar(engine::Node* box, const std::string& picture, bool fitted);

@@ -362,7 +362,7 @@ void NpcMenu::close() {
     resized_.reset();
     unschedule(kJudgeTheCuts);
     unschedule(kWatchTheHud);
-    giveTheHudBack();
+    heldBack_.giveBack();
     scene_->m_pAnimationManager->setCompletionCallback([this] { ccbNodeCallback(true); });
     if (!scene_->m_pAnimationManager->runSequence("close")) {
         ccbNodeCallback(true);
@@ -406,7 +406,7 @@ bool cutsInPart(const engine::Node& cover, const engine::Rect& box) {
 }  // namespace
 
 void NpcMenu::holdBackTheHudThatItCuts() {
-    giveTheHudBack();
+    heldBack_.giveBack();
     judged_.clear();
     judgeTheHudShownSince();
 }
@@ -427,8 +427,7 @@ void NpcMenu::judgeTheHudShownSince() {
         if (judgedBefore(control) || !cutsInPart(*scene_, control.box)) {
             return false;
         }
-        hud::holdBack(*control.node);
-        heldBack_.emplace_back(control.node);
+        heldBack_.hold(*control.node);
         return true;
     });
     judged_.clear();
@@ -437,18 +436,9 @@ void NpcMenu::judgeTheHudShownSince() {
     }
 }
 
-void NpcMenu::giveTheHudBack() {
-    for (const engine::Weak<engine::Node>& control : heldBack_) {
-        if (control) {
-            hud::giveBack(*control);
-        }
-    }
-    heldBack_.clear();
-}
-
 void NpcMenu::onExit() {
     resized_.reset();
-    giveTheHudBack();
+    heldBack_.giveBack();
     MenuController::onExit();
 }
 

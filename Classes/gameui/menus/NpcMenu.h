@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/gameui/hud/GivesWayToTheHud.h"
+#include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/world/navigation/NpcMessages.h"
@@ -63,7 +64,6 @@ private:
     void holdBackTheHudThatItCuts();
     /// Holds back the HUD's controls that show where they did not at the last judgement, and that the sheet cuts.
     void judgeTheHudShownSince();
-    void giveTheHudBack();
 
     uint64_t npcUnitId_ = 0;
     std::string npcName_;
@@ -75,7 +75,7 @@ private:
     SceneBuilderBaseLayer* scene_ = nullptr;
     bool animating_ = false;
     /// The HUD's controls that the sheet would cut, hidden while it stands.
-    std::vector<engine::Weak<engine::Node>> heldBack_;
+    hud::HeldBack heldBack_;
     /// The HUD's controls that showed at the last judgement, and where.
     struct Judged {
         engine::Weak<engine::Node> control;

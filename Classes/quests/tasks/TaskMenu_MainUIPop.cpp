@@ -111,7 +111,9 @@ void TaskMenu_MainUIPop::onUpdateTaskDetail(const std::vector<TaskDetail*>& deta
         if (isShowAppear()) {
             return;
         }
-        if (const std::vector<engine::Rect> before = watched_.controls; lookAtTheControls() != before) {
+        // The controls as last looked at go aside, to be compared with the ones seen now in the room they leave.
+        before_.swap(watched_.controls);
+        if (lookAtTheControls() != before_) {
             standClearOfTheHud();
         }
     });
@@ -130,7 +132,7 @@ void TaskMenu_MainUIPop::standClearOfTheHud() {
     if (!box) {
         return;
     }
-    giveTheHudBack();
+    heldBack_.giveBack();
     Kept shown = whatTheScreenShows(this);
     const engine::Point before = surface->getPosition();
     if (!moveClearOf(*surface, *box, shown)) {
@@ -151,8 +153,7 @@ void TaskMenu_MainUIPop::standClearOfTheHud() {
             };
             for (const HudControl& control : controls) {
                 if (cutsInPart(at, control.box) && !holdsOthers(control)) {
-                    hud::holdBack(*control.node);
-                    heldBack_.emplace_back(control.node);
+                    heldBack_.hold(*control.node);
                 }
             }
         }
@@ -165,18 +166,9 @@ const std::vector<engine::Rect>& TaskMenu_MainUIPop::lookAtTheControls() {
     return watched_.controls;
 }
 
-void TaskMenu_MainUIPop::giveTheHudBack() {
-    for (const engine::Weak<engine::Node>& control : heldBack_) {
-        if (control) {
-            hud::giveBack(*control);
-        }
-    }
-    heldBack_.clear();
-}
-
 void TaskMenu_MainUIPop::onExit() {
     resized_.reset();
-    giveTheHudBack();
+    heldBack_.giveBack();
     MenuController::onExit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/quests/records/TaskDataWrap.h"
@@ -29,7 +30,6 @@ private:
     bool findComponents();
     /// Stands where it cuts none of what the screen shows, or else none of its controls, at each size of the screen.
     void standClearOfTheHud();
-    void giveTheHudBack();
     /// The controls on the screen as they show now, kept as the ones it stands among.
     const std::vector<engine::Rect>& lookAtTheControls();
     /// Then closes, and has the next task offered.
@@ -41,8 +41,10 @@ private:
     engine::Subscription resized_;
     /// What the screen shows, as last looked at while the box shows: its controls are the ones it stands among.
     Kept watched_;
+    /// The controls that it stood among before it looked again, compared with the ones seen now.
+    std::vector<engine::Rect> before_;
     /// The controls of the HUD that it would cut where it stands, hidden while it stands there.
-    std::vector<engine::Weak<engine::Node>> heldBack_;
+    hud::HeldBack heldBack_;
 };
 
 }  // namespace velora

@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/Session.h"
+#include "Classes/battle/controls/RightPad.h"
+#include "Classes/battle/controls/SkillButton.h"
 #include "Classes/gameui/hud/EffectManage.h"
+#include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
@@ -14,9 +19,11 @@
 #include "Classes/quests/tasks/TaskMenu_DailyReward.h"
 #include "Classes/quests/tasks/TaskMenu_DetialList.h"
 #include "Classes/quests/tasks/TaskMenu_MainUIList.h"
+#include "Classes/quests/tasks/TaskMenu_MainUIPop.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "Classes/units/kinds/Npc.h"
 #include "desktop/host/StandIns.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/HostileFrames.h"
 #include "tests/support/game/Relogin.h"
@@ -27,6 +34,7 @@
 #include "ui/components/CutShort.h"
 #include "ui/components/UEPButton.h"
 #include "ui/components/UEPComponents.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
@@ -593,6 +601,169 @@ TEST_F(TaskScreensTest, AFullBoardBuildsAScreenOfRowsAndATapFarDownTakesThatBoun
     tapIn(rows, far, "rewn");
     server.expect(0x2743, Wire().u32(static_cast<uint32_t>(40'000 + far)));
 }
+
+/// Whether two boxes share more than an edge's rounding.
+bool lieOnEachOther(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect common = a.intersection(b);
+    return common.size.width > 2 && common.size.height > 2;
+}
+
+/// Whether `box` lies on a part of `control` and leaves the rest of it in view.
+bool cutsInPart(const engine::Rect& box, const engine::Rect& control) {
+    return lieOnEachOther(box, control) &&
+           !(box.containsPoint(control.origin) && box.containsPoint({control.getMaxX(), control.getMaxY()}));
+}
+
+engine::Node* skillButton() {
+    return MainUI::current()->getRightPad()->getSkillButton(0);
+}
+
+/// Moves the node so that its middle lies on that point of the screen.
+void centreOn(engine::Node& node, engine::Point point) {
+    const engine::Node& parent = *node.getParent();
+    node.setPosition(node.getPosition() + parent.convertToNodeSpace(point) -
+                     parent.convertToNodeSpace(screenBoxOf(node).center()));
+}
+
+/// Where the offer's box stands: clear of all that the screen shows, of its controls only, or holding back those it
+/// cuts.
+enum class Stands { clear, clearOfTheControls, holdingBack };
+
+struct OfferCase {
+    const char* name;
+    /// The size of the screen as the box shows.
+    engine::Size screen;
+    /// Changes the screen before the box shows.
+    void (*before)();
+    /// Changes the screen once it shows.
+    void (*after)(TaskMenu_MainUIPop& offer);
+    Stands stands;
+};
+
+void nothing() {}
+void nothingOnceShown(TaskMenu_MainUIPop&) {}
+
+// The skill pad, the aim and the joystick leave no room on the screen of 960 x 640 for a box of the offer's size, on
+// the map of these tests, and a wide screen leaves it room.
+const OfferCase kOfferCases[] = {
+    {"RoomOnTheScreen", {1280, 720}, nothing, nothingOnceShown, Stands::clear},
+    {"WordsOverAllTheScreen",
+     {1280, 720},
+     [] {
+         // A line of the HUD across the whole screen, as words that no place leaves.
+         engine::Label* line = hud::createCaption("Across the screen", 20);
+         MainUI::current()->addChild(line);
+         const engine::Rect seen = ui::seenScreen();
+         const engine::Rect drawn = screenBoxOf(*line);
+         line->setScaleX(line->getScaleX() * seen.size.width * 2 / drawn.size.width);
+         line->setScaleY(line->getScaleY() * seen.size.height * 2 / drawn.size.height);
+         centreOn(*line, seen.center());
+     },
+     nothingOnceShown,
+     Stands::clearOfTheControls},
+    {"AControlOverAllTheScreen",
+     {1280, 720},
+     [] {
+         // The skill's button grown over the whole screen, which the box cannot but cut.
+         engine::Node* button = skillButton();
+         button->setScale(button->getScale() * 40);
+         centreOn(*button, ui::seenScreen().center());
+     },
+     nothingOnceShown,
+     Stands::holdingBack},
+    {"NoRoomOnASmallerScreen", {960, 640}, nothing, nothingOnceShown, Stands::holdingBack},
+    {"ResizedToASmallerScreen",
+     {1280, 720},
+     nothing,
+     [](TaskMenu_MainUIPop&) { engine::host::surfaceResized(960, 640); },
+     Stands::holdingBack},
+    {"ResizedToAWiderScreen",
+     {960, 640},
+     nothing,
+     [](TaskMenu_MainUIPop&) { engine::host::surfaceResized(1280, 720); },
+     Stands::clear},
+    {"AControlComeUnderItsCorner",
+     {1280, 720},
+     nothing,
+     [](TaskMenu_MainUIPop& offer) {
+         // As a control that the game shows while the box stands.
+         const engine::Rect box = screenBoxOf(*offer.getSurface()->getMainRoot());
+         centreOn(*skillButton(), {box.getMinX() + 15, box.getMinY() + 15});
+     },
+     Stands::clear},
+};
+
+class TheOffersBox : public TaskScreensTest, public testing::WithParamInterface<OfferCase> {};
+
+// The offer's box stands where it lies on nothing that the screen shows; where no such place is, on none of the
+// controls; where not even that is, it holds back the controls that it cuts in part, and gives them back as it closes.
+// It looks again after a resize, and when a control comes under it.
+TEST_P(TheOffersBox, StandsClearOfWhatTheScreenShowsOrOfTheControlsOrHoldsBackThoseItCuts) {
+    const OfferCase& each = GetParam();
+    engine::host::surfaceResized(static_cast<int>(each.screen.width), static_cast<int>(each.screen.height));
+    give({{.id = 1, .state = 0}});
+    ASSERT_TRUE(skillButton() && skillButton()->isVisible());
+    each.before();
+    const std::vector<HudControl> showing = controlsOfTheHud();
+    TaskPopMenuManager::instance()->push(1);
+    pass(0.5f);
+    answer(0x270F, 0x2710, detail(1, 0));
+    auto* offer = dynamic_cast<TaskMenu_MainUIPop*>(gameScene().getGameMenu()->getChildByTag(5));
+    ASSERT_NE(offer, nullptr);
+    each.after(*offer);
+    frames(2);
+    pass(0.5f);
+
+    const engine::Rect box = screenBoxOf(*offer->getSurface()->getMainRoot());
+    const engine::Rect screen = ui::seenScreen();
+    EXPECT_TRUE(screen.containsPoint(box.origin) && screen.containsPoint({box.getMaxX(), box.getMaxY()}))
+        << "the box at " << box.getMinX() << ", " << box.getMinY() << " leaves the screen";
+    const Kept shown = whatTheScreenShows(offer);
+    const auto liesOn = [&](const std::vector<engine::Rect>& boxes) {
+        return std::ranges::any_of(boxes, [&](const engine::Rect& other) { return lieOnEachOther(box, other); });
+    };
+    const auto cuts = [&](const std::vector<engine::Rect>& boxes) {
+        return std::ranges::any_of(boxes, [&](const engine::Rect& other) { return cutsInPart(box, other); });
+    };
+    // The controls that showed before, hidden now: where they stand now.
+    std::vector<engine::Rect> held;
+    for (const HudControl& control : showing) {
+        if (!control.node->isVisible()) {
+            held.push_back(screenBoxOf(boxOfControl(*control.node)));
+        }
+    }
+    switch (each.stands) {
+        case Stands::clear:
+            EXPECT_FALSE(liesOn(shown.controls) || liesOn(shown.words) || liesOn(shown.icons))
+                << "it lies on what the screen shows at " << box.getMinX() << ", " << box.getMinY() << ": controls "
+                << liesOn(shown.controls) << " words " << liesOn(shown.words) << " icons " << liesOn(shown.icons);
+            EXPECT_TRUE(held.empty()) << "it holds controls back though a place leaves them";
+            break;
+        case Stands::clearOfTheControls:
+            EXPECT_FALSE(liesOn(shown.controls))
+                << "it lies on a control at " << box.getMinX() << ", " << box.getMinY();
+            EXPECT_TRUE(liesOn(shown.words)) << "the words over all the screen";
+            EXPECT_TRUE(held.empty()) << "it holds controls back though a place leaves them";
+            break;
+        case Stands::holdingBack:
+            EXPECT_FALSE(cuts(shown.controls)) << "it cuts a control that shows";
+            EXPECT_FALSE(held.empty()) << "it holds back none of the controls that it lies on";
+            EXPECT_TRUE(std::ranges::all_of(held, [&](const engine::Rect& control) {
+                return cutsInPart(box, control);
+            })) << "it holds back a control that it leaves whole";
+            break;
+    }
+
+    tap("close");
+    pass(1);
+    ASSERT_FALSE(sees("TaskMenu_MainUIPop"));
+    for (const HudControl& control : showing) {
+        EXPECT_TRUE(control.node->isVisible()) << "a control held back is given back as the box closes";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TaskScreensTest, TheOffersBox, testing::ValuesIn(kOfferCases),
+                         [](const testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velora
