@@ -82,6 +82,7 @@ namespace desktop {
 namespace {
 
 using rig::partOver;
+using rig::placeOver;
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
@@ -1493,10 +1494,7 @@ TEST_F(LayoutInTheGameTest, AWordOfAWindowBehindThatAWindowInFrontCutsIsNamedBut
     for (const EdgeAgainstAWord& each : edgesAgainst(letters)) {
         SCOPED_TRACE(each.what);
         // The front window's frame from `left` to the screen's right edge.
-        const engine::Point corner = front->convertToNodeSpace({each.left, screen.getMinY()});
-        const engine::Point far = front->convertToNodeSpace({screen.getMaxX(), screen.getMaxY()});
-        frame->setPosition({std::min(corner.x, far.x), std::min(corner.y, far.y)});
-        frame->setContentSize({std::abs(far.x - corner.x), std::abs(far.y - corner.y)});
+        placeOver(front, frame, {each.left, screen.getMinY(), screen.getMaxX() - each.left, screen.size.height});
         settle();
         EXPECT_EQ(!each.named, testing::Value(layoutFaults(), Not(Contains(cut))));
     }
@@ -3375,10 +3373,7 @@ protected:
     }
     void frameFrom(float left) {
         const engine::Rect screen = engine::Director::instance().getScreenRect();
-        const engine::Point corner = front->convertToNodeSpace({left, screen.getMinY()});
-        const engine::Point far = front->convertToNodeSpace({screen.getMaxX(), screen.getMaxY()});
-        frame->setPosition({std::min(corner.x, far.x), std::min(corner.y, far.y)});
-        frame->setContentSize({std::abs(far.x - corner.x), std::abs(far.y - corner.y)});
+        placeOver(front, frame, {left, screen.getMinY(), screen.getMaxX() - left, screen.size.height});
         settle();
     }
 

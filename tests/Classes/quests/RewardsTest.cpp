@@ -75,8 +75,9 @@ protected:
         server.expect(0x532B, Wire());
     }
 
-    /// The server opens `function` to the player in the major city, as it does when he earns it: its icon is hidden
-    /// until the notice that announces it has flown to the bar. Gives the bar, once the notice has had two frames.
+    /// The server opens `function` to the player in the major city, as it does when he earns it: its icon waits hidden
+    /// on the bar for the game to announce it, or to show it at once where it has no notice. Gives the bar, two frames
+    /// on.
     MainUIShortcutBar* openNewFunction(int function) {
         MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar);
         quests::record().setMajorCity(true);
