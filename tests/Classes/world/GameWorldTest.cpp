@@ -5,6 +5,7 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/battle/SkillDisplay.h"
 #include "Classes/battle/controls/RightPad.h"
+#include "Classes/battle/controls/SkillButton.h"
 #include "Classes/battle/effects/LineEffect.h"
 #include "Classes/battle/effects/State.h"
 #include "Classes/battle/records/Fast.h"
@@ -798,6 +799,40 @@ TEST_F(GameWorldTest, AFallenHerosSkillsGoFromThePadUntilHeRises) {
     EXPECT_FALSE(hero().getDead());
     EXPECT_TRUE(hero().getRoleShow()->isVisible());
     EXPECT_TRUE(skillsShown());
+}
+
+// Nothing shows the pad, or a button of it, while the hero lies dead: not a skill set into a slot as he lies there,
+// nor the HUD shown again as a window closes. He rises to the pad as they asked, the new skill on it.
+TEST_F(GameWorldTest, NothingShowsTheSkillPadWhileTheHeroLiesDead) {
+    RightPad* pad = hudPart(&MainUI::getRightPad);
+    ASSERT_NE(pad, nullptr);
+    constexpr int kNewSlot = RightPad::kSlotCount - 1;
+    const auto shows = [&](const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (!node->isVisible()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    pad->showSkillButton(true);
+    ASSERT_FALSE(shows(pad->getSkillButton(kNewSlot)));
+    server.push(0x9903, Wire().u64(kHeroId));
+    ASSERT_TRUE(hero().getDead());
+
+    const auto skill = engine::makeRef<SkillFast>();
+    skill->fastCopy(static_cast<SkillFast*>(hero().getFast(kNormalAttackSlot)));
+    hero().changeFast(skill.get(), kNewSlot);
+    MainUI::current()->showUINode(true, false, false, false, false, false, false, false, false);
+    EXPECT_FALSE(shows(pad));
+    EXPECT_FALSE(shows(pad->getSkillButton(kNewSlot)));
+    EXPECT_FALSE(pad->buttonsBox().has_value());
+    EXPECT_EQ(pad->getPlayerHelpNode(std::to_string(kNewSlot)), nullptr);
+
+    server.push(0x9904, Wire().u64(kHeroId));
+    EXPECT_TRUE(shows(pad));
+    EXPECT_TRUE(shows(pad->getSkillButton(kNewSlot)));
+    EXPECT_EQ(pad->getPlayerHelpNode(std::to_string(kNewSlot)), pad->getSkillButton(kNewSlot));
 }
 
 TEST_F(GameWorldTest, OnlyWalkersTakeANewSpeedAndALevelShowsItself) {
