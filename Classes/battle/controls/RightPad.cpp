@@ -230,16 +230,16 @@ bool RightPad::shows(const Node* control) const {
 }
 
 void RightPad::holdBackWhileDead(bool dead) {
-    if (std::exchange(heldBack_, dead) == dead) {
-        return;
+    if (std::exchange(heldBack_, dead) != dead) {
+        Layer::setVisible(shownAsAsked_ && !dead);
     }
-    // Held as a whole, the pad keeps what is asked of it meanwhile, itself shown again with the HUD or a button shown
-    // for a skill set into its slot, and shows that once given back.
-    if (dead) {
-        hud::holdBack(*this);
-    } else {
-        hud::giveBack(*this);
-    }
+}
+
+void RightPad::setVisible(bool visible) {
+    // Every way of showing the pad passes here, the HUD's own rules, a window that gave back what it hid, a script:
+    // what it asks is kept for the hero's rising while he lies dead.
+    shownAsAsked_ = visible;
+    Layer::setVisible(visible && !heldBack_);
 }
 
 void RightPad::showSkillButton(bool show) {

@@ -42,10 +42,13 @@ public:
 
     /// Only those of the buttons that have something to use are shown.
     void showSkillButton(bool show);
-    /// While the hero lies dead the pad is held back: nothing on it shows, whatever asks it to, a skill set into a slot
-    /// or the HUD shown again, until he rises, when it shows as those last asked.
+    /// While the hero lies dead the pad is held back: nothing on it shows, whatever asks it to, a skill set into a
+    /// slot, the HUD shown again or a window giving back what it hid, until he rises, when it shows as those last
+    /// asked.
     void holdBackWhileDead(bool dead);
     bool isHeldBack() const { return heldBack_; }
+    /// What is asked while the pad is held back, it shows once given back.
+    void setVisible(bool visible) override;
     void showOkButton(bool show);
     void updateOkBtn(Unit* target, bool show);
     /// Switches the skills that have a rune to that variant, or back. A running cool-down carries over.
@@ -91,6 +94,7 @@ private:
     ui::SimpleAnimat* energySink_ = nullptr;
     bool runesShown_ = false;
     bool heldBack_ = false;
+    bool shownAsAsked_ = true;
 };
 
 }  // namespace velora

@@ -10,6 +10,7 @@
 #include "Classes/battle/effects/State.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/net/world/UnitTemplates.h"
@@ -801,8 +802,9 @@ TEST_F(GameWorldTest, AFallenHerosSkillsGoFromThePadUntilHeRises) {
     EXPECT_TRUE(skillsShown());
 }
 
-// Nothing shows the pad, or a button of it, while the hero lies dead: not a skill set into a slot as he lies there,
-// nor the HUD shown again as a window closes. He rises to the pad as they asked, the new skill on it.
+// Nothing shows the pad, or a button of it, while the hero lies dead: not a skill set into a slot as he lies there, nor
+// the HUD shown again as a window closes, nor a window giving back the pad that it hid as he fell, nor a script. He
+// rises to the pad as they asked, the new skill on it, and to none where the last of them hid it.
 TEST_F(GameWorldTest, NothingShowsTheSkillPadWhileTheHeroLiesDead) {
     RightPad* pad = hudPart(&MainUI::getRightPad);
     ASSERT_NE(pad, nullptr);
@@ -817,22 +819,34 @@ TEST_F(GameWorldTest, NothingShowsTheSkillPadWhileTheHeroLiesDead) {
     };
     pad->showSkillButton(true);
     ASSERT_FALSE(shows(pad->getSkillButton(kNewSlot)));
+    // A window that would cut it hides it a while, as an NPC's words do.
+    hud::holdBack(*pad);
     server.push(0x9903, Wire().u64(kHeroId));
     ASSERT_TRUE(hero().getDead());
 
     const auto skill = engine::makeRef<SkillFast>();
     skill->fastCopy(static_cast<SkillFast*>(hero().getFast(kNormalAttackSlot)));
     hero().changeFast(skill.get(), kNewSlot);
+    hud::giveBack(*pad);
+    EXPECT_FALSE(shows(pad));
     MainUI::current()->showUINode(true, false, false, false, false, false, false, false, false);
+    pad->setVisible(true);
     EXPECT_FALSE(shows(pad));
     EXPECT_FALSE(shows(pad->getSkillButton(kNewSlot)));
     EXPECT_FALSE(pad->buttonsBox().has_value());
+    EXPECT_FALSE(pad->guards(pad->convertToWorldSpace(pad->getSkillButton(kNewSlot)->getPosition())));
     EXPECT_EQ(pad->getPlayerHelpNode(std::to_string(kNewSlot)), nullptr);
 
     server.push(0x9904, Wire().u64(kHeroId));
     EXPECT_TRUE(shows(pad));
     EXPECT_TRUE(shows(pad->getSkillButton(kNewSlot)));
     EXPECT_EQ(pad->getPlayerHelpNode(std::to_string(kNewSlot)), pad->getSkillButton(kNewSlot));
+    EXPECT_TRUE(pad->guards(pad->convertToWorldSpace(pad->getSkillButton(kNewSlot)->getPosition())));
+
+    server.push(0x9903, Wire().u64(kHeroId));
+    hud::setShown(pad, false);
+    server.push(0x9904, Wire().u64(kHeroId));
+    EXPECT_FALSE(shows(pad));
 }
 
 TEST_F(GameWorldTest, OnlyWalkersTakeANewSpeedAndALevelShowsItself) {
