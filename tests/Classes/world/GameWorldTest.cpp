@@ -13,6 +13,7 @@
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/items/ItemObtain.h"
+#include "Classes/net/world/CombatMessages.h"
 #include "Classes/net/world/UnitTemplates.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/MapTouchUnit.h"
@@ -847,6 +848,30 @@ TEST_F(GameWorldTest, NothingShowsTheSkillPadWhileTheHeroLiesDead) {
     hud::setShown(pad, false);
     server.push(0x9904, Wire().u64(kHeroId));
     EXPECT_FALSE(shows(pad));
+}
+
+// The hero rises by a rebirth or arrives whole on another map, as the town after a lost duel or the next duel's court,
+// and the pad is his again there, with a skill set into a slot as he lay dead. Nothing else tells him alive: his health
+// told again on the map where he fell leaves him there, the pad hidden.
+TEST_F(GameWorldTest, TheHeroArrivesOnAnotherMapWithHisSkillPad) {
+    for (const bool reconnected : {false, true}) {
+        SCOPED_TRACE(reconnected ? "the link lost as he lay dead" : "taken to another map");
+        hudPart(&MainUI::getRightPad)->showSkillButton(true);
+        server.push(0x9903, Wire().u64(kHeroId));
+        ASSERT_TRUE(hero().getDead());
+        server.push(0x9107, Wire().u64(kHeroId).u32(hero().getMaxHP()), AttributeUpdateNetMsg::kHp);
+        EXPECT_FALSE(hudPart(&MainUI::getRightPad)->isVisible());
+
+        if (reconnected) {
+            reconnect();
+        }
+        travel({.mapType = kMapTypeUndercity});
+        EXPECT_FALSE(hero().getDead());
+        const RightPad* pad = hudPart(&MainUI::getRightPad);
+        ASSERT_NE(pad, nullptr);
+        EXPECT_TRUE(pad->isVisible());
+        EXPECT_TRUE(pad->buttonsBox().has_value());
+    }
 }
 
 TEST_F(GameWorldTest, OnlyWalkersTakeANewSpeedAndALevelShowsItself) {
