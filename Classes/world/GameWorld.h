@@ -599,8 +599,6 @@ private:
     int raidSecondsLeft_ = 0;
     bool raidCountdown_ = false;
     bool dungeonClockStopped_ = false;
-    /// The skill pad showed as the hero fell, and is his again as he rises.
-    bool padHiddenByTheFall_ = false;
 
     PopUpListener* popUpListener_ = nullptr;
     Point dirArrowTarget_;

@@ -258,16 +258,9 @@ void GameWorld::spReborn(uint64_t unitId) {
 
 void GameWorld::showHeroSkills(bool shown) {
     // A fallen hero has nothing on the pad to use, wherever he falls, as in a duel before its result comes: the pad
-    // goes while he lies dead, and comes back as he rises where it showed as he fell.
-    RightPad* pad = hudPart(&MainUI::getRightPad);
-    if (!pad) {
-        return;
-    }
-    if (!shown) {
-        padHiddenByTheFall_ = padHiddenByTheFall_ || pad->isVisible();
-        hud::setShown(pad, false);
-    } else if (std::exchange(padHiddenByTheFall_, false)) {
-        hud::setShown(pad, true);
+    // goes while he lies dead, whatever would show it meanwhile, and comes back as he rises as it was last asked to.
+    if (RightPad* pad = hudPart(&MainUI::getRightPad)) {
+        pad->holdBackWhileDead(!shown);
     }
 }
 

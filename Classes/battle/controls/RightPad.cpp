@@ -222,7 +222,24 @@ Node* RightPad::getPlayerHelpNode(const std::string& name) const {
     }
     int index = -1;
     Node* button = vl::stringToInt(name, index) ? getSkillButton(index) : nullptr;
-    return button && button->isVisible() ? button : nullptr;
+    return shows(button) ? button : nullptr;
+}
+
+bool RightPad::shows(const Node* control) const {
+    return !heldBack_ && control && control->isVisible();
+}
+
+void RightPad::holdBackWhileDead(bool dead) {
+    if (std::exchange(heldBack_, dead) != dead) {
+        Layer::setVisible(shownAsAsked_ && !dead);
+    }
+}
+
+void RightPad::setVisible(bool visible) {
+    // Every way of showing the pad passes here, the HUD's own rules, a window that gave back what it hid, a script:
+    // what it asks is kept for the hero's rising while he lies dead.
+    shownAsAsked_ = visible;
+    Layer::setVisible(visible && !heldBack_);
 }
 
 void RightPad::showSkillButton(bool show) {
@@ -291,6 +308,9 @@ void RightPad::showSkillRunnes(bool show) {
 }
 
 bool RightPad::guards(Point glPoint) const {
+    if (heldBack_) {
+        return false;
+    }
     // The drag that fires the hyper attack crosses the wheel's slots and may start anywhere on the pad.
     if (useSkillButton()) {
         return true;
@@ -305,7 +325,7 @@ bool RightPad::guards(Point glPoint) const {
 std::optional<engine::Rect> RightPad::buttonsBox() const {
     std::optional<engine::Rect> box;
     forEachChild([&](const Node* child) {
-        if (!child->isVisible() ||
+        if (!shows(child) ||
             !(dynamic_cast<const SkillButton*>(child) || child == okCluster_ || child->getTag() == kTargetButtonTag)) {
             return;
         }

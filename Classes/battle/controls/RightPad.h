@@ -42,6 +42,13 @@ public:
 
     /// Only those of the buttons that have something to use are shown.
     void showSkillButton(bool show);
+    /// While the hero lies dead the pad is held back: nothing on it shows, whatever asks it to, a skill set into a
+    /// slot, the HUD shown again or a window giving back what it hid, until he rises, when it shows as those last
+    /// asked.
+    void holdBackWhileDead(bool dead);
+    bool isHeldBack() const { return heldBack_; }
+    /// What is asked while the pad is held back, it shows once given back.
+    void setVisible(bool visible) override;
     void showOkButton(bool show);
     void updateOkBtn(Unit* target, bool show);
     /// Switches the skills that have a rune to that variant, or back. A running cool-down carries over.
@@ -53,7 +60,8 @@ public:
     /// that holds the buttons shown, grown by a thumb's miss, or anywhere on the pad while the hyper attack may be
     /// used.
     bool guards(engine::Point glPoint) const;
-    /// The smallest rectangle, in the pad's space, that holds the buttons shown; none while none shows.
+    /// The smallest rectangle, in the pad's space, that holds the buttons shown; none while none shows, as while the
+    /// pad is held back.
     std::optional<engine::Rect> buttonsBox() const;
     /// Whether the hyper attack may be used.
     bool useSkillButton() const;
@@ -74,6 +82,8 @@ private:
     void addHyperSlot(engine::Point corner, const engine::Node& area);
     vl::UICompoment* addCatcher(uint16_t width, uint16_t height, int tag);
     void updateHints();
+    /// Whether a control of the pad shows: none does while the pad is held back.
+    bool shows(const engine::Node* control) const;
 
     void onLevelUp(NotificationRoleLvup&) { updateHints(); }
     void onLearnInfo(NotificationSkillLearnInfoUpdated&);
@@ -83,6 +93,8 @@ private:
     OkButton* okCluster_ = nullptr;
     ui::SimpleAnimat* energySink_ = nullptr;
     bool runesShown_ = false;
+    bool heldBack_ = false;
+    bool shownAsAsked_ = true;
 };
 
 }  // namespace velora

@@ -5,12 +5,15 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/battle/SkillDisplay.h"
 #include "Classes/battle/controls/RightPad.h"
+#include "Classes/battle/controls/SkillButton.h"
 #include "Classes/battle/effects/LineEffect.h"
 #include "Classes/battle/effects/State.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/items/ItemObtain.h"
+#include "Classes/net/world/CombatMessages.h"
 #include "Classes/net/world/UnitTemplates.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/MapTouchUnit.h"
@@ -798,6 +801,77 @@ TEST_F(GameWorldTest, AFallenHerosSkillsGoFromThePadUntilHeRises) {
     EXPECT_FALSE(hero().getDead());
     EXPECT_TRUE(hero().getRoleShow()->isVisible());
     EXPECT_TRUE(skillsShown());
+}
+
+// Nothing shows the pad, or a button of it, while the hero lies dead: not a skill set into a slot as he lies there, nor
+// the HUD shown again as a window closes, nor a window giving back the pad that it hid as he fell, nor a script. He
+// rises to the pad as they asked, the new skill on it, and to none where the last of them hid it.
+TEST_F(GameWorldTest, NothingShowsTheSkillPadWhileTheHeroLiesDead) {
+    RightPad* pad = hudPart(&MainUI::getRightPad);
+    ASSERT_NE(pad, nullptr);
+    constexpr int kNewSlot = RightPad::kSlotCount - 1;
+    const auto shows = [&](const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (!node->isVisible()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    pad->showSkillButton(true);
+    ASSERT_FALSE(shows(pad->getSkillButton(kNewSlot)));
+    // A window that would cut it hides it a while, as an NPC's words do.
+    hud::holdBack(*pad);
+    server.push(0x9903, Wire().u64(kHeroId));
+    ASSERT_TRUE(hero().getDead());
+
+    const auto skill = engine::makeRef<SkillFast>();
+    skill->fastCopy(static_cast<SkillFast*>(hero().getFast(kNormalAttackSlot)));
+    hero().changeFast(skill.get(), kNewSlot);
+    hud::giveBack(*pad);
+    EXPECT_FALSE(shows(pad));
+    MainUI::current()->showUINode(true, false, false, false, false, false, false, false, false);
+    pad->setVisible(true);
+    EXPECT_FALSE(shows(pad));
+    EXPECT_FALSE(shows(pad->getSkillButton(kNewSlot)));
+    EXPECT_FALSE(pad->buttonsBox().has_value());
+    EXPECT_FALSE(pad->guards(pad->convertToWorldSpace(pad->getSkillButton(kNewSlot)->getPosition())));
+    EXPECT_EQ(pad->getPlayerHelpNode(std::to_string(kNewSlot)), nullptr);
+
+    server.push(0x9904, Wire().u64(kHeroId));
+    EXPECT_TRUE(shows(pad));
+    EXPECT_TRUE(shows(pad->getSkillButton(kNewSlot)));
+    EXPECT_EQ(pad->getPlayerHelpNode(std::to_string(kNewSlot)), pad->getSkillButton(kNewSlot));
+    EXPECT_TRUE(pad->guards(pad->convertToWorldSpace(pad->getSkillButton(kNewSlot)->getPosition())));
+
+    server.push(0x9903, Wire().u64(kHeroId));
+    hud::setShown(pad, false);
+    server.push(0x9904, Wire().u64(kHeroId));
+    EXPECT_FALSE(shows(pad));
+}
+
+// The hero rises by a rebirth or arrives whole on another map, as the town after a lost duel or the next duel's court,
+// and the pad is his again there, with a skill set into a slot as he lay dead. Nothing else tells him alive: his health
+// told again on the map where he fell leaves him there, the pad hidden.
+TEST_F(GameWorldTest, TheHeroArrivesOnAnotherMapWithHisSkillPad) {
+    for (const bool reconnected : {false, true}) {
+        SCOPED_TRACE(reconnected ? "the link lost as he lay dead" : "taken to another map");
+        hudPart(&MainUI::getRightPad)->showSkillButton(true);
+        server.push(0x9903, Wire().u64(kHeroId));
+        ASSERT_TRUE(hero().getDead());
+        server.push(0x9107, Wire().u64(kHeroId).u32(hero().getMaxHP()), AttributeUpdateNetMsg::kHp);
+        EXPECT_FALSE(hudPart(&MainUI::getRightPad)->isVisible());
+
+        if (reconnected) {
+            reconnect();
+        }
+        travel({.mapType = kMapTypeUndercity});
+        EXPECT_FALSE(hero().getDead());
+        const RightPad* pad = hudPart(&MainUI::getRightPad);
+        ASSERT_NE(pad, nullptr);
+        EXPECT_TRUE(pad->isVisible());
+        EXPECT_TRUE(pad->buttonsBox().has_value());
+    }
 }
 
 TEST_F(GameWorldTest, OnlyWalkersTakeANewSpeedAndALevelShowsItself) {
