@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/net/PushedMessages.h"
 #include "desktop/game/Windows.h"
@@ -39,6 +41,22 @@ bool isShown(const char* target) {
     return probe::find(target) != nullptr;
 }
 
+/// The game's own word on whether it asks to quit, whatever raised the question: the back key on an empty screen or
+/// while the last window shrinks out, the login's back key, or anything else that asks.
+const velora::PopUpUIBase* quitQuestion() {
+    const velora::TopLayer* top = velora::TopLayer::existing();
+    return top ? top->getExitPopUp() : nullptr;
+}
+
+bool isInside(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 /// Plays at random for a while, as a restless player would: taps on buttons and beside them, drags, typing, the back
@@ -61,6 +79,7 @@ public:
         while (RealClock::now() < end) {
             next();
         }
+        declineQuit();
         std::fprintf(GameLog::terminal(), "wander: done after %u steps\n", steps_);
         std::fflush(GameLog::terminal());
     }
@@ -73,6 +92,9 @@ private:
     };
 
     void next() {
+        // A question to quit that the last step raised, or that came while it played, is declined before anything
+        // else: a random tap on it could end the game, which no player who meant to play on would do.
+        declineQuit();
         static const Choice kChoices[] = {
             {30, &Wanderer::tapButton}, {12, &Wanderer::tapAnywhere}, {8, &Wanderer::drag},
             {10, &Wanderer::type},      {4, &Wanderer::key},          {5, &Wanderer::askToQuit},
@@ -178,8 +200,8 @@ private:
     }
 
     /// The back key asks whether to quit wherever the game is played, once the game's windows are closed: with one
-    /// open, it closes that. The question is declined at once, since a random tap on its other button would end the
-    /// game.
+    /// open, it closes that, and asks only when the last has begun to shrink out already. The question is declined at
+    /// once, since a random tap on its other button would end the game.
     void askToQuit() {
         const bool asks = std::ranges::any_of(kScenesThatAskToQuit, isShown);
         if (!asks || isShown(kDialog)) {
@@ -187,24 +209,44 @@ private:
         }
         if (const velora::GameMenu* windows = velora::GameMenu::getGameMenu();
             isShown("GameScene") && windows && windows->isShown()) {
-            return play("key back");
+            play("key back");
+            return declineQuit();
         }
         const engine::Scene* asked = Director::instance().getRunningScene();
         const auto handedOver = [asked] { return Director::instance().getRunningScene() != asked; };
         play("key back");
         // A scene that hands over to the next as the key comes or soon after, as the login does once it is in and the
         // game does when it must log in again, takes its question along; the next scene has not been asked.
-        replay_.runUntil([&] { return isShown(kDialog) || handedOver(); }, "the back key was not answered");
-        if (!isShown(kDialog)) {
-            return;
-        }
+        replay_.runUntil([&] { return quitQuestion() || handedOver(); }, "the back key was not answered");
         try {
-            play(std::string("tap ") + kDialogCancel);
+            declineQuit();
         } catch (const Replay::Failure&) {
             if (!handedOver()) {
                 throw;
             }
         }
+    }
+
+    /// Taps Cancel on the question to quit if the game asks it, and waits until it is answered.
+    void declineQuit() {
+        const velora::PopUpUIBase* question = quitQuestion();
+        if (!question) {
+            return;
+        }
+        // The question stands in front of every other dialog, so the front-most Cancel is its own; the step names it
+        // so that the replay waits for it to come to rest, as the question grows in.
+        if (isInside(probe::find(kDialogCancel), question)) {
+            play(std::string("tap ") + kDialogCancel);
+        } else {
+            const std::vector<engine::Node*> cancels = probe::findAll(kDialogCancel);
+            const auto mine = std::ranges::find_if(
+                cancels, [question](const engine::Node* button) { return isInside(button, question); });
+            if (mine == cancels.end()) {
+                throw Replay::Failure("the question to quit has no Cancel");
+            }
+            tapAt(probe::centreOf(*mine));
+        }
+        replay_.runUntil([] { return !quitQuestion(); }, "the question to quit stays after its Cancel");
     }
 
     void openWindow() {

@@ -184,6 +184,11 @@ void TopLayer::addExitGamePopup() {
     }
 }
 
+PopUpUIBase* TopLayer::getExitPopUp() const {
+    auto* exit = getChildByTag<PopUpUIBase>(kExitTag);
+    return exit && !exit->isLeaving() ? exit : nullptr;
+}
+
 bool TopLayer::answerBack() {
     if (auto* exit = getChildByTag<PopUpUIBase>(kExitTag)) {
         exit->answerBack();

@@ -35,6 +35,8 @@ public:
 
     /// Shown at once, above any queued dialog.
     virtual void addExitGamePopup();
+    /// The exit question while it waits for its answer, whoever asked it; null when it is not up or already answered.
+    PopUpUIBase* getExitPopUp() const;
     /// The back key's answer to the dialog in front, if it has a way out: the exit question is left, another dialog
     /// is cancelled. A dialog that has only one answer keeps the key, so that nothing beneath it closes instead.
     bool answerBack();
