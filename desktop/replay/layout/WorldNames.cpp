@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/UnitSprite.h"
@@ -62,30 +63,28 @@ bool meet(const Rect& a, const Rect& b) {
 }
 
 /// What the HUD's controls draw, each where it lies and what it is, as the game's names weigh it: the pictures and
-/// words of a control and of what it holds, and those over whose middle a touch works a control, as the hero's portrait
-/// with its level badge or a top icon with its caption, but not a control's bare box, as the pad's catcher of the
-/// touches between its buttons, which draws nothing.
-std::vector<std::pair<Rect, const Node*>> partsOfTheHudsControls(const std::vector<Cover>& controls,
-                                                                 const std::vector<Cover>& covers,
+/// words of the HUD that the HUD's own walk (`velora::controlsOfTheHud`) tells as a control's
+/// (`velora::controlDrawing`), held by a control or drawn over the middle of one where a touch works it, as the hero's
+/// portrait with its level badge, a top icon with its caption or the joystick's ring, but not a control's bare box, as
+/// the pad's catcher of the touches between its buttons, which draws nothing. A control that the HUD holds back, or a
+/// frame that holds controls, as the skill pad's backdrop, is none, as the names count it.
+std::vector<std::pair<Rect, const Node*>> partsOfTheHudsControls(const std::vector<Cover>& covers,
                                                                  const std::vector<Cover>& pictures,
                                                                  const std::vector<Shown>& shown) {
     std::vector<std::pair<Rect, const Node*>> parts;
-    // Held by a control, or where a touch at its middle works one, as the portrait's pictures under its touch.
-    const auto ofAControl = [&](const Node* node, const Rect& area) {
-        return std::ranges::any_of(controls, [&](const Cover& control) {
-            return control.place == Place::Hud &&
-                   (isWithin(node, control.node) || control.area.containsPoint(area.center()));
-        });
-    };
+    const std::vector<velora::HudControl> controls = velora::controlsOfTheHud();
+    if (controls.empty()) {
+        return parts;
+    }
     for (const std::vector<Cover>* each : {&covers, &pictures}) {
         for (const Cover& cover : *each) {
-            if (cover.place == Place::Hud && ofAControl(cover.node, cover.area)) {
+            if (cover.place == Place::Hud && velora::controlDrawing(*cover.node, cover.area, controls)) {
                 parts.emplace_back(cover.area, cover.node);
             }
         }
     }
     for (const Shown& text : shown) {
-        if (text.place == Place::Hud && ofAControl(text.node, text.ink)) {
+        if (text.place == Place::Hud && velora::controlDrawing(*text.node, text.ink, controls)) {
             parts.emplace_back(text.ink, text.node);
         }
     }
@@ -196,7 +195,7 @@ void Check::compareTheWorldsNames() {
     // badge, but for the hero's own, which the portrait names: one that stands right by a control reads as its
     // caption, as "Elder Maren" under the level badge, and a tap meant for the unit works the control. A plain picture
     // of the HUD asks for no gap, and one that lies on the name is named as covering it already.
-    const auto parts = partsOfTheHudsControls(controls_, covers_, hudPictures_, shown_);
+    const auto parts = partsOfTheHudsControls(covers_, hudPictures_, shown_);
     for (const Shown& text : shown_) {
         const velora::Unit* unit = text.place == Place::World ? unitOf(text.node) : nullptr;
         if (text.place != Place::World || (!unit && !isPortalName(*text.node)) || (hero && unit == hero) ||
