@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "Classes/app/MainController.h"
-#include "Classes/app/config/PublicConst.h"
 #include "Classes/arena/ArenaKit.h"
 #include "Classes/arena/records/BraveHallsMessages.h"
 #include "Classes/battle/panels/BattleBeginCountDown.h"
+#include "Classes/net/LinkLost.h"
 #include "Classes/net/NewSendHandler.h"
-#include "Classes/net/SocketController.h"
 #include "Classes/net/contests/GuildBattleMessages.h"
 #include "Classes/net/contests/PvpMessages.h"
 #include "Classes/player/records/UserData.h"
@@ -69,10 +68,7 @@ void BraveHallsInfo::onEnter() {
 }
 
 void BraveHallsInfo::update(float seconds) {
-    // The connection's own word on the link: it turns at once when a read or a send fails or the pings go unanswered,
-    // before the scene offers to reconnect. Offline there is no link to lose.
-    const SocketController* socket = SocketController::getCurrent();
-    if (socket != nullptr && !socket->getIsConnected() && !PublicConst::getInstance()->isSingleMode()) {
+    if (linkLost()) {
         stopClock();
         return;
     }

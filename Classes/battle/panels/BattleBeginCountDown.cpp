@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Classes/app/media/SoundController.h"
+#include "Classes/net/LinkLost.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/KeepAlive.h"
 #include "velorasoft/core/math/Bounded.h"
@@ -37,6 +38,16 @@ int BattleBeginCountDown::takeElapsed() {
 }
 
 void BattleBeginCountDown::update(float) {
+    // A lost link ends on the server the fight that this counts down to: behind the box that offers to reconnect the
+    // count-down stands as it was, and once a new link stands it goes, without a word of a fight that will not begin.
+    if (linkLost()) {
+        stood_ = true;
+        return;
+    }
+    if (stood_) {
+        removeFromParent();
+        return;
+    }
     // A time just given is shown as it is: the second in which a digit ended has been counted already, and counting it
     // again when the clock turns before this frame would skip the next digit.
     const int elapsed = takeElapsed();
@@ -60,6 +71,10 @@ void BattleBeginCountDown::update(float) {
 }
 
 void BattleBeginCountDown::completedAnimationSequenceNamed(const std::string&) {
+    if (linkLost()) {
+        scheduleUpdate();  // stands there until a new link stands
+        return;
+    }
     const int elapsed = takeElapsed();
     if (const int next = vl::clampTo<int>(showTime_) - (elapsed <= kTolerance ? 1 : elapsed); next >= 0) {
         refreshShow(static_cast<float>(next));

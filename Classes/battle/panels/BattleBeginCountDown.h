@@ -6,7 +6,8 @@
 
 namespace velora {
 
-/// The big digits before a battle, from 9 down to "fight", by the wall clock. Then it tells its maker and goes.
+/// The big digits before a battle, from 9 down to "fight", by the wall clock. Then it tells its maker and goes. While
+/// the link to the server is lost it stands as it was; it goes untold when a new link stands.
 class BattleBeginCountDown : public SceneBuilderBaseLayer, public engine::AnimationDelegate {
 public:
     using Callback = std::function<void(BattleBeginCountDown*)>;
@@ -45,6 +46,7 @@ private:
     float showTime_ = 0;
     int64_t lastClock_;
     bool refreshed_ = false;  ///< until the next frame shows the time
+    bool stood_ = false;      ///< the link was lost while it counted
     Callback onEnd_;
 };
 

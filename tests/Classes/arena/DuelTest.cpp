@@ -1,10 +1,12 @@
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/media/SoundController.h"
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/arena/BattlefieldFight.h"
 #include "Classes/arena/BraveHallsInfo.h"
@@ -17,6 +19,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/map/GameMap.h"
+#include "desktop/host/StandIns.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
@@ -214,6 +217,56 @@ TEST_F(DuelTest, TheDuelsClockStandsWhenTheLinkIsLost) {
     pass(5);
     EXPECT_EQ(clock->getShowTime(), left);
     EXPECT_EQ(clock->getText("tx2"), stood);
+}
+
+// The count-down before "Fight!" stands as it was when the link is lost, as the duel's clock does: no further digit,
+// no "Fight!" and no sound behind the box that offers to reconnect. A reconnect finds the duel ended, and the
+// count-down gone without a word.
+TEST_F(DuelTest, TheCountDownStandsWhenTheLinkIsLostAndGoesOnAReconnect) {
+    ASSERT_TRUE(enterDuel(kMapTypeArena));
+    ASSERT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
+    const auto countDowns = [] {
+        return rig::everyShown<BattleBeginCountDown>(*engine::Director::instance().getRunningScene());
+    };
+    // The files of the count-down's sounds, "3" to "Fight!", and how often they have played.
+    std::set<std::string> spoken;
+    for (int digit = 3; digit >= 0; --digit) {
+        playSound(static_cast<Sound>(static_cast<int>(Sound::Fight) - digit));
+        spoken.insert(std::get<std::string>(desktop::StandIns::instance().calls("playEffect").back().arguments.at(0)));
+    }
+    const auto effects = [&] {
+        size_t heard = 0;
+        for (const desktop::StandIns::Call& call : desktop::StandIns::instance().calls("playEffect")) {
+            heard += spoken.count(std::get<std::string>(call.arguments.at(0)));
+        }
+        return heard;
+    };
+    const auto now = static_cast<uint32_t>(engine::Clock::nowSeconds());
+    server.push(0x5C25, Wire().u8(1).u32(now + 5 - MainController::userData->getLoadingTime()));
+    ASSERT_TRUE(passUntil(
+        [&] {
+            const auto shown = countDowns();
+            return shown.size() == 1 && shown[0]->m_pAnimationManager->getRunningSequenceName() == "3";
+        },
+        8));
+    const engine::Ref<BattleBeginCountDown> countDown = const_cast<BattleBeginCountDown*>(countDowns()[0]);
+    const size_t heard = effects();
+
+    server.takeRequests();
+    server.hangUp();
+    settle();
+    ASSERT_EQ(count("PopUpUI"), 1u);
+    pass(6);
+    EXPECT_TRUE(countDown->getParent());
+    EXPECT_EQ(effects(), heard);
+    EXPECT_EQ(countDown->m_pAnimationManager->getLastCompletedSequenceName(), "3");
+    EXPECT_EQ(countDown->m_pAnimationManager->getRunningSequenceName(), "");
+
+    reconnect();
+    pass(3);
+    EXPECT_TRUE(countDowns().empty());
+    EXPECT_FALSE(countDown->getParent());
+    EXPECT_EQ(effects(), heard);
 }
 
 // Nothing can ask the server whether the player still waits in a queue that a lost link cut off, asked (its wait run
