@@ -638,6 +638,9 @@ struct OfferCase {
     /// Changes the screen once it shows.
     void (*after)(TaskMenu_MainUIPop& offer);
     Stands stands;
+    /// Whether it finds its place in the frames after the change, before its next look at the controls a quarter of a
+    /// second on: a new size of the screen is its own cue.
+    bool atOnce = false;
 };
 
 void nothing() {}
@@ -676,12 +679,14 @@ const OfferCase kOfferCases[] = {
      {1280, 720},
      nothing,
      [](TaskMenu_MainUIPop&) { engine::host::surfaceResized(960, 640); },
-     Stands::holdingBack},
+     Stands::holdingBack,
+     true},
     {"ResizedToAWiderScreen",
      {960, 640},
      nothing,
      [](TaskMenu_MainUIPop&) { engine::host::surfaceResized(1280, 720); },
-     Stands::clear},
+     Stands::clear,
+     true},
     {"AControlComeUnderItsCorner",
      {1280, 720},
      nothing,
@@ -710,9 +715,13 @@ TEST_P(TheOffersBox, StandsClearOfWhatTheScreenShowsOrOfTheControlsOrHoldsBackTh
     answer(0x270F, 0x2710, detail(1, 0));
     auto* offer = dynamic_cast<TaskMenu_MainUIPop*>(gameScene().getGameMenu()->getChildByTag(5));
     ASSERT_NE(offer, nullptr);
+    // Once it has grown and looked at the controls, as the player sees it standing.
+    pass(0.5f);
     each.after(*offer);
     frames(2);
-    pass(0.5f);
+    if (!each.atOnce) {
+        pass(0.5f);
+    }
 
     const engine::Rect box = screenBoxOf(*offer->getSurface()->getMainRoot());
     const engine::Rect screen = ui::seenScreen();

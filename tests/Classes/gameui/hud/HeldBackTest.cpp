@@ -39,6 +39,14 @@ TEST_F(HeldBackTest, AnOwnerGivesBackWhatItHeldOnceAndAsTheControlsOwnRuleLastAs
     EXPECT_FALSE(chat->isVisible());
     held.giveBack();
     EXPECT_TRUE(chat->isVisible());
+
+    // What another owner has held since it gave back is no longer its own to give back.
+    hud::HeldBack other;
+    other.hold(*chat);
+    held.giveBack();
+    EXPECT_FALSE(chat->isVisible()) << "given back again, it showed a control that another holds";
+    other.giveBack();
+    EXPECT_TRUE(chat->isVisible());
 }
 
 TEST_F(HeldBackTest, AControlGoneWhileHeldIsPassedOver) {
