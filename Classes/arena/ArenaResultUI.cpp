@@ -7,7 +7,7 @@
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/HoldTheHudBack.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/player/records/UserData.h"

@@ -4,7 +4,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/windows/GotoUI.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/HoldTheHudBack.h"
 #include "Classes/player/records/UserData.h"
 #include "ui/Layout.h"
 #include "ui/lists/RecycledRows.h"

@@ -6,7 +6,7 @@
 #include "Classes/dungeons/UnderCityMainUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ClosesApart.h"
 #include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/mercenaries/records/MercenaryCareMessages.h"

@@ -3,8 +3,8 @@
 #include <deque>
 #include <string>
 
-#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/gameui/windows/PlaceClear.h"
 
 namespace velora {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Classes/gameui/dialogs/VLMessageListener.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ControlWalk.h"
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/role/DeathMessages.h"
 #include "Classes/player/hero/HeroListeners.h"

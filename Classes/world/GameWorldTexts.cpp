@@ -7,7 +7,7 @@
 #include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ControlWalk.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/kinds/Monster.h"

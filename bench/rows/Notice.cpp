@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/PlaceClear.h"
 #include "bench/support/Hero.h"
 #include "bench/support/Rows.h"
 #include "platform/engine/scene/Director.h"

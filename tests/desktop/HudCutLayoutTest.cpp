@@ -6,7 +6,7 @@
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/arena/ArenaResultUI.h"
 #include "Classes/arena/ArenaUI.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/social/friends/NearPlayerUI.h"
 #include "desktop/replay/Layout.h"

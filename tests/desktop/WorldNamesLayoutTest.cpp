@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/battle/controls/TouchWheel.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/Unit.h"
 #include "Classes/world/GameWorld.h"

@@ -14,6 +14,7 @@
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "platform/engine/actions/Actions.h"

@@ -6,6 +6,7 @@
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/units/Decorations.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/KeepAlive.h"

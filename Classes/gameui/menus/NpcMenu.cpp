@@ -12,7 +12,7 @@
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ControlWalk.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/guild/LegionFortress.h"
 #include "Classes/guild/LegionShopUI.h"

@@ -5,7 +5,7 @@
 
 #include "Classes/gameui/hud/GivesWayToTheHud.h"
 #include "Classes/gameui/hud/HudKit.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ControlWalk.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/world/navigation/NpcMessages.h"
 #include "platform/engine/services/NotificationCenter.h"

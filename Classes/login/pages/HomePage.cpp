@@ -6,8 +6,8 @@
 
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/util/UtilExt.h"
-#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/login/flow/LoginNotifications.h"

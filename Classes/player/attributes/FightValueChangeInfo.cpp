@@ -1,6 +1,7 @@
 #include "Classes/player/attributes/FightValueChangeInfo.h"
 
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/net/role/RoleStateMessages.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/sprites/Sprite.h"

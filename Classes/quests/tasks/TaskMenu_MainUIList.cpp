@@ -11,7 +11,7 @@
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/windows/GotoUI.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/net/world/MapMessages.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"

@@ -4,7 +4,9 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/windows/ControlWalk.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "ui/Layout.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Classes/gameui/hud/HudKit.h"
-#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/gameui/windows/PlaceClear.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/tasks/TaskDetailUIHandler.h"
 #include "platform/engine/services/NotificationCenter.h"

@@ -4,7 +4,7 @@
 
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/util/UtilExt.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/HoldTheHudBack.h"
 #include "Classes/social/friends/FunctionMenu.h"
 #include "ui/Layout.h"
 #include "ui/lists/RecycledRows.h"

@@ -8,7 +8,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/WhereATextLies.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ClosesApart.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "velorasoft/uiedit/UEComponent.h"
 

@@ -4,6 +4,7 @@
 
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/WhereATextLies.h"
 #include "Classes/units/Decorations.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEComponent.h"

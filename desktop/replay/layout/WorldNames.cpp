@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ControlWalk.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/UnitSprite.h"

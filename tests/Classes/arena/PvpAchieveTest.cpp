@@ -2,7 +2,7 @@
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/guild/GVGTaskPanel.h"
 #include "Classes/net/contests/GuildBattleMessages.h"
 #include "Classes/net/notices/SettingsMessages.h"

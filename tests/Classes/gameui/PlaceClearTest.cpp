@@ -3,7 +3,7 @@
 #include <random>
 #include <tuple>
 
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/PlaceClear.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/support/game/GameTest.h"
 

@@ -6,7 +6,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/pages/UI_SelectRoleList.h"
 #include "Classes/login/sdk/SpecialChannels.h"

@@ -7,7 +7,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/pets/PetCardSelect.h"
 #include "Classes/pets/PetEvolveUI.h"
 #include "Classes/pets/PetKit.h"

@@ -6,7 +6,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/records/ItemDetailMessages.h"

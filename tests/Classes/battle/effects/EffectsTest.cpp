@@ -11,7 +11,7 @@
 #include "Classes/battle/effects/SpecialSkillEffects.h"
 #include "Classes/battle/effects/State.h"
 #include "Classes/battle/effects/TraceEffect.h"
-#include "Classes/gameui/windows/KeepClear.h"
+#include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/mercenaries/MercenaryPathEffect.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 #include "platform/engine/scene/Director.h"
