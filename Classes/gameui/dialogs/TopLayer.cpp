@@ -190,8 +190,9 @@ PopUpUIBase* TopLayer::getExitPopUp() const {
 }
 
 bool TopLayer::answerBack() {
-    if (auto* exit = getChildByTag<PopUpUIBase>(kExitTag)) {
-        exit->answerBack();
+    // The question to quit keeps the key and stays: a second press while it asks does nothing, as in the login
+    // scene, and only its own buttons answer it.
+    if (getChildByTag(kExitTag)) {
         return true;
     }
     if (PopUpUIBase* dialog = getPopUp()) {

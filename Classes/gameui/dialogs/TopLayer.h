@@ -37,8 +37,8 @@ public:
     virtual void addExitGamePopup();
     /// The exit question while it waits for its answer, whoever asked it; null when it is not up or already answered.
     PopUpUIBase* getExitPopUp() const;
-    /// The back key's answer to the dialog in front, if it has a way out: the exit question is left, another dialog
-    /// is cancelled. A dialog that has only one answer keeps the key, so that nothing beneath it closes instead.
+    /// The back key's answer to the dialog in front, if it has a way out: another dialog is cancelled. The exit
+    /// question, and a dialog that has only one answer, keep the key unanswered, so that nothing beneath closes.
     bool answerBack();
     void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 

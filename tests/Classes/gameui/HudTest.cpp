@@ -54,6 +54,7 @@
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
 #include "desktop/game/Windows.h"
+#include "desktop/host/Device.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
@@ -1028,10 +1029,17 @@ TEST_F(HudTest, TheBackKeyClosesWhatIsInFrontAndAsksToLeaveOnlyWithNothingOpen) 
     EXPECT_EQ(count("PopUpUI"), 1u);
     EXPECT_TRUE(sees("\"Leave the game?\""));
 
-    // On the question, the key stays in the game.
+    // On the question the key does nothing: the question stays until one of its own buttons answers it, and no other
+    // is raised behind it.
     pressBack();
     pass(0.5f);
+    EXPECT_EQ(count("PopUpUI"), 1u);
+    EXPECT_TRUE(sees("\"Leave the game?\"")) << "a second back key answered the question to quit";
+    EXPECT_FALSE(desktop::exitRequested());
+    tap("PopUpUI/but2");
+    pass(0.5f);
     EXPECT_EQ(count("PopUpUI"), 0u);
+    EXPECT_FALSE(desktop::exitRequested());
     EXPECT_EQ(GameMenu::getGameMenu(), windows) << "the game goes on";
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/login/pages/UI_SelectRoleList.h"
 #include "Classes/login/sdk/SpecialChannels.h"
 #include "Classes/update/cache/MyResourceManager.h"
+#include "desktop/host/Device.h"
 #include "desktop/probe/Probe.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
@@ -366,6 +367,24 @@ TEST_F(LoginSceneTest, TheHintToTapAnywhereShowsOnlyWhileNothingStandsOverTheHom
     EXPECT_TRUE(sees("tsdj"));
     choose("aqzx");
     EXPECT_FALSE(sees("tsdj")) << "under the security panel";
+}
+
+// The back key asks once whether to leave the game; a second press while it asks does nothing, and only the
+// question's own buttons answer it.
+TEST_F(LoginSceneTest, TheBackKeyAsksOnceToLeaveAndASecondPressLeavesTheQuestionStanding) {
+    start();
+    settle();
+    pressBack();
+    settle();
+    ASSERT_TRUE(sees("\"Leave the game?\""));
+    pressBack();
+    settle();
+    EXPECT_EQ(desktop::probe::findAll("PopUpUI").size(), 1u);
+    EXPECT_TRUE(sees("\"Leave the game?\"")) << "a second back key answered the question to quit";
+    choose("PopUpUI/but2");
+    EXPECT_FALSE(sees("\"Leave the game?\""));
+    EXPECT_FALSE(desktop::exitRequested());
+    EXPECT_TRUE(sees("RegistInput")) << "the page beneath stays as it was";
 }
 
 // A screen that grows wider under the home page, as a phone's that unfolds, lays the page out again as the backdrop
