@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Replay.h"
 #include "desktop/replay/Script.h"
+#include "tests/support/engine/TempFolder.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace desktop {
@@ -28,15 +28,15 @@ struct Asker {
     std::vector<std::string> lines;
 };
 
-/// Read as a replay file is, from a file of the test's own.
+/// Read as a replay file is, from a file in a folder of the test's own: the cases run side by side, and one file that
+/// they all wrote would give each the lines of another.
 std::vector<Step> stepsOf(const std::vector<std::string>& lines) {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "wander-test.replay";
-    {
-        std::ofstream out(file);
-        for (const std::string& line : lines) {
-            out << line << '\n';
-        }
+    const rig::TempFolder folder;
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + '\n';
     }
+    const std::filesystem::path file = folder.write("wander-test.replay", text);
     std::string error;
     std::optional<std::vector<Step>> steps = readReplay(file, error);
     EXPECT_TRUE(steps) << error;
