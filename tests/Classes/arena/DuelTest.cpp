@@ -265,7 +265,16 @@ TEST_F(DuelTest, TheCountDownStandsWhenTheLinkIsLostAndGoesOnAReconnect) {
     reconnect();
     pass(3);
     EXPECT_TRUE(countDowns().empty());
+    // The scene entered again may take the duel's panel off the screen, the count-down within it, before a frame
+    // of the new link has reached it: how many frames run between the link standing and that depends on when the
+    // connection's thread gets through. Off the screen it counts nothing; the first frame it sees on a standing link
+    // takes it away, untold.
+    EXPECT_FALSE(countDown->isRunning());
+    if (countDown->getParent()) {
+        countDown->update(0);
+    }
     EXPECT_FALSE(countDown->getParent());
+    EXPECT_EQ(countDown->m_pAnimationManager->getRunningSequenceName(), "");
     EXPECT_EQ(effects(), heard);
 }
 
