@@ -65,10 +65,12 @@ TEST_P(WanderTest, DeclinesTheQuestionToQuitWhateverRaisedItAndNeverEndsTheGame)
     EXPECT_EQ(velora::TopLayer::getInstance()->getExitPopUp(), nullptr) << "the question was left standing";
 }
 
+// The bounty board shrinks as it closes, so that the second key comes while it is on its way out (the side menu leaves
+// at once, and would ask as an empty screen does).
 INSTANTIATE_TEST_SUITE_P(Askers, WanderTest,
                          testing::Values(Asker{"TheBackKeyOnAnEmptyScreen", {"key back"}},
                                          Asker{"ABackKeyWhileTheLastWindowShrinksOut",
-                                               {"open MainMenuUI", "frames 30", "key back", "key back"}},
+                                               {"open TaskMenu_DailyReward", "frames 30", "key back", "key back"}},
                                          Asker{"AnotherCaller", {}}),
                          [](const testing::TestParamInfo<Asker>& info) { return std::string(info.param.name); });
 
