@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -61,6 +62,22 @@ const std::map<int, Style> kStyles = {
 };
 
 }  // namespace
+
+bool PassMapPrompt::givesWayTo(const engine::Node& asker) {
+    // As `somethingIsOver` counts them: a window is any node that stands among the windows, and a result plays from
+    // the results' queue.
+    if (dynamic_cast<const EffectManage*>(&asker)) {
+        return true;
+    }
+    const GameScene* scene = GameScene::getInstance();
+    const engine::Node* windows = scene ? scene->getGameMenu() : nullptr;
+    for (const engine::Node* node = asker.getParent(); windows && node; node = node->getParent()) {
+        if (node == windows) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool PassMapPrompt::init(int type) {
     if (type == 0 || !loadLayout(kLayout)) {

@@ -17,6 +17,10 @@ public:
     /// Draws the banner, and over its shade the world's names that it lies on, which read there as they do without it.
     void visit() override;
     engine::Size getMySize() const { return size_; }
+    /// Whether the banner gives way to `asker` rather than `asker` to the banner: a window, which it waits under, or
+    /// the results' queue, whose result it waits for. A notice that asks where it may stand leaves the banner only
+    /// where this is false; where it is true the banner hides as the asker shows.
+    static bool givesWayTo(const engine::Node& asker);
 
 private:
     void showHolder();

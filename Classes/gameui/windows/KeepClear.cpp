@@ -367,10 +367,12 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
     const GameScene* scene = GameScene::getInstance();
     // The banner that greets the player on a map is a notice of its own, read once as it passes: another notice
     // leaves its words and the backing that they stand on, where no window hides it, as it leaves the HUD's texts. A
-    // result is the one notice that the banner gives way to instead, hiding while it plays and coming back after it:
-    // the result stands where it always does, on the banner's place, rather than move off it for the frame in which the
-    // banner has yet to hide.
-    if (const engine::Node* layer = scene && !askedByTheResults(except) ? scene->getGameLayer() : nullptr) {
+    // result, and a window that reads the screen as a notice does, as a task's offer box, are those that the banner
+    // gives way to instead, hiding while they show and coming back after them: they stand where they always do, on
+    // the banner's place, rather than move off it in the frame in which the banner has yet to hide (the offer box looks
+    // for its place once, as it opens, and would stay moved off a banner long gone).
+    const bool bannerGivesWay = except && PassMapPrompt::givesWayTo(*except);
+    if (const engine::Node* layer = scene && !bannerGivesWay ? scene->getGameLayer() : nullptr) {
         for (const engine::Node* child : layer->getChildren()) {
             if (dynamic_cast<const PassMapPrompt*>(child) && isShown(child)) {
                 collectTexts(*child, except, nullptr, windows, taken);

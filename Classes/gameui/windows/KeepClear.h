@@ -21,8 +21,9 @@ Kept whatTheWindowsShow(const engine::Node* except);
 /// show, the controls of every layer that a touch reaches, as the HUD's and a battle map's panel's (the panel's with
 /// the HUD hidden too), the HUD's texts and icons, that no window's picture hides, as the target frame's name and hit
 /// points or the hero's portrait, and the banner that greets the player on a map, its words and their backing, while
-/// it shows where no window hides it. The results leave no banner: it gives way to them, hiding while one plays. The
-/// overlay's lines and banners, the results and the power's count-up all read the screen here.
+/// it shows where no window hides it. The results and the windows leave no banner: it gives way to them, hiding while
+/// one shows (`PassMapPrompt::givesWayTo`). The overlay's lines and banners, the results and the power's count-up all
+/// read the screen here.
 Kept whatTheScreenShows(const engine::Node* except);
 /// The same, filled into `taken`, emptied first: a caller in every frame keeps its room and allocates nothing once it
 /// has seen the screen.

@@ -34,6 +34,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/widgets/Progress.h"
 #include "Classes/gameui/windows/ControlWalk.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/guild/GVGTaskPanel.h"
 #include "Classes/guild/LegionDefenderInfo.h"
@@ -1315,6 +1316,30 @@ TEST_F(HudTest, AResultStandsInItsPlaceOverTheBannerOfAMap) {
     ASSERT_TRUE(alone.front().intersectsRect(screenBoxOf(*node("PassMapPrompt/nk"))));
     EXPECT_EQ(firstFrame(), alone);
     EXPECT_FALSE(sees("PassMapPrompt"));
+}
+
+// A window that looks for its place among what the screen shows, as a task's offer box as it opens, reads the screen
+// as it would without the banner of a map: the banner waits under it, and a window moved off the banner would stay
+// moved off it once it has hidden.
+TEST_F(HudTest, AWindowThatLooksForItsPlaceLeavesNoBannerOfAMap) {
+    record().setMapPromptStr1("Goblin Fields");
+    gameScene().showChangeMapPrompt(1);
+    pass(0.2f);
+    ASSERT_TRUE(sees("PassMapPrompt/mz"));
+    const engine::Rect banner = screenBoxOf(*node("PassMapPrompt/nk"));
+    const auto liesOnTheBanner = [&](const Kept& kept) {
+        return std::ranges::any_of(kept.words, [&](const engine::Rect& box) { return box.intersectsRect(banner); });
+    };
+    // A notice that is no window leaves it.
+    ASSERT_TRUE(liesOnTheBanner(whatTheScreenShows(nullptr)));
+    // A window opens over it, and asks in the frame in which the banner has yet to hide.
+    engine::Node* window = engine::create<MenuController>();
+    gameScene().addUIComponent(window);
+    const Kept asOpened = whatTheScreenShows(window);
+    frames(2);
+    ASSERT_FALSE(sees("PassMapPrompt"));
+    EXPECT_FALSE(liesOnTheBanner(asOpened));
+    EXPECT_EQ(asOpened.words, whatTheScreenShows(window).words);
 }
 
 // The banner of the map that the hero leaves, waiting under a window, goes with that map: on the next one only its own
