@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 #include "Classes/dungeons/UnderCityMainUI.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
+#include "Classes/mercenaries/records/MercenaryData.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/text/SimpleTextInput.h"
@@ -71,6 +73,7 @@ void UnderCityDetailMopUp::underCityNumSelected(uint8_t runs) {
     if (runs == 0) {
         return;
     }
+    firstOpen_ = false;
     runs_ = runs;
     setText(kInput, runs_);
     request(new UnderCityGetTimesMsg(detail_->getId(), detail_->getQuality(), 0, runs));
@@ -97,10 +100,28 @@ void UnderCityDetailMopUp::openSelectMercenaryUI() {
     showChild(UnderCitySelectMercenaryUI::createUnderCitySelectMercenaryUI(this));
 }
 
+void UnderCityDetailMopUp::openSelectNum() {
+    showChild(UnderCitySelectNum::createUnderCitySelectNum(this, detail_));
+}
+
 void UnderCityDetailMopUp::mercenarySelected(MercenaryData* mercenary) {
     if (!mercenary) {
         setClosed();
+        return;
     }
+    mercenaryId_ = mercenary->getBaseInfo()->getUId();
+    if (!firstOpen_) {
+        return;
+    }
+    // The latest picker steps aside for the count; the window's first child is never taken for one.
+    const std::vector<engine::Ref<engine::Node>>& children = getChildren();
+    for (size_t index = children.size(); index-- > 1;) {
+        if (auto* picker = dynamic_cast<SelectMercenary*>(children[index].get())) {
+            picker->setVisible(false);
+            break;
+        }
+    }
+    openSelectNum();
 }
 
 void UnderCityDetailMopUp::onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) {
@@ -111,7 +132,7 @@ void UnderCityDetailMopUp::onTouchFromUEComp(const std::string& name, vl::UIComp
     } else if (name == "tx4" || name == "tx5") {
         openSelectMercenaryUI();
     } else if (name == "tx6" || name == "tx7") {
-        showChild(UnderCitySelectNum::createUnderCitySelectNum(this, detail_));
+        openSelectNum();
     } else {
         UnderCityDetailUI::onTouchFromUEComp(name, touched);
     }

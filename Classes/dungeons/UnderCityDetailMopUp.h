@@ -23,8 +23,10 @@ public:
     static UnderCityDetailMopUp* createMopUpUI(UnderCityDetailNetMsg* detail, engine::Point from);
 
     void underCityNumSelected(uint8_t runs) override;
-    /// The request names no mercenary, whoever is chosen.
+    /// Keeps the one chosen, though the requests name no mercenary; before the first count, asks for it.
     void mercenarySelected(MercenaryData* mercenary) override;
+    /// 0 until the player has chosen one.
+    uint64_t getMercenaryId() const { return mercenaryId_; }
     void attachWithIME(vl::UICompoment*) override {}
     void detachWithIME(vl::UICompoment*) override;
 
@@ -40,10 +42,12 @@ private:
     void chooseRuns(int runs);
     void updateButton() const;
     void openSelectMercenaryUI();
+    void openSelectNum();
     void start();
     void send();
 
     int runs_ = 0;
+    uint64_t mercenaryId_ = 0;
 };
 
 /// Asks for a number of runs, and holds their cost against the player's stamina.

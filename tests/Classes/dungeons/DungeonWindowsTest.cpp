@@ -21,6 +21,8 @@
 #include "Classes/gameui/windows/ClosesApart.h"
 #include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/gameui/windows/WindowShade.h"
+#include "Classes/mercenaries/pickers/FeaturePickers.h"
+#include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
@@ -487,6 +489,67 @@ TEST_F(DungeonWindowsTest, APaidMopUpTellsTheBookAndClosesTheFeeAndTheMopUpWindo
     EXPECT_EQ(book->getMopUpFee(), 3u);  // a diamond for each ten minutes begun, and the book's clock runs
     EXPECT_FALSE(mopUp);
     EXPECT_FALSE(sees("UnderCityPowerFeeUI"));
+}
+
+engine::Ref<MercenaryData> mercenaryOfId(uint64_t id) {
+    auto mercenary = engine::makeRef<MercenaryData>();
+    mercenary->getBaseInfo()->setUId(id);
+    mercenary->getBaseInfo()->setName("Brannoc");
+    return mercenary;
+}
+
+TEST_F(DungeonWindowsTest, AMercenaryChosenAfterTheFirstCountIsKeptAndTheMopUpStillNamesNone) {
+    openBook();
+    openDetail(detail(1, 0, 5));
+    tap("sdfb");
+    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(3));
+    server.reply(0x4314, Wire().u32(0));
+    settle();
+    auto* mopUp = node<UnderCityDetailMopUp>("UnderCityDetailMopUp");
+    mopUp->onTouchFromUEComp("tx4", nullptr);  // the sample's layout has no such caption
+    settle();
+    const engine::Weak picker = node<UnderCitySelectMercenaryUI>("UnderCitySelectMercenaryUI");
+
+    mopUp->mercenarySelected(mercenaryOfId(0x1'0000'002A));
+    settle();
+    EXPECT_EQ(mopUp->getMercenaryId(), 0x1'0000'002Au);
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_FALSE(sees("UnderCitySelectNum"));
+    server.expectNothing();
+
+    picker->setClosed();
+    settle();
+    tap("ksfb1");
+    server.expect(0x430F, Wire().u32(7).u8(0).u64(0).u8(3).u8(0));
+}
+
+/// A mop-up window whose first count is still to come: the game's own chooses three as it opens.
+class FirstOpenMopUp : public UnderCityDetailMopUp {
+public:
+    static FirstOpenMopUp* create(UnderCityDetailNetMsg* detail) {
+        return engine::initialised(new FirstOpenMopUp, &UnderCityDetailUI::initWith, detail, engine::Point{480, 320});
+    }
+    void reopen() { firstOpen_ = true; }
+};
+
+TEST_F(DungeonWindowsTest, AMercenaryChosenBeforeTheFirstCountPutsThePickerAsideForTheCount) {
+    FirstOpenMopUp* mopUp = open(FirstOpenMopUp::create(engine::makeRef<UnderCityDetailNetMsg>(7, 0).get()));
+    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(3));
+    server.reply(0x4314, Wire().u32(0));
+    settle();
+    mopUp->reopen();
+    mopUp->onTouchFromUEComp("tx4", nullptr);  // the sample's layout has no such caption
+    settle();
+    const engine::Weak picker = node<UnderCitySelectMercenaryUI>("UnderCitySelectMercenaryUI");
+
+    mopUp->mercenarySelected(mercenaryOfId(42));
+    server.expect(0x4323);
+    settle();
+    EXPECT_EQ(mopUp->getMercenaryId(), 42u);
+    ASSERT_TRUE(picker);
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(sees("UnderCitySelectNum"));
 }
 
 TEST_F(DungeonWindowsTest, AFreeMopUpOfTheLongestTimeTellsTheLongest) {
