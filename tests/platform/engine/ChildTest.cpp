@@ -30,6 +30,7 @@ namespace files = engine::files;
 // waiting for it; so is one that acts as another user. A child that ends is reaped with its status.
 TEST(ChildTest, AChildThatHangsIsKilledAndTheCaseSaysWhichHung) {
     static pid_t hung = -1;
+    static int between = 0;  // what the test does while it waits goes on until the bound
     EXPECT_NONFATAL_FAILURE(
         {
             rig::Child child("a child that waits for a signal", [] {
@@ -37,10 +38,11 @@ TEST(ChildTest, AChildThatHangsIsKilledAndTheCaseSaysWhichHung) {
                 return 0;
             });
             hung = child.pid();
-            EXPECT_EQ(child.wait(300ms), std::nullopt);
+            EXPECT_EQ(child.wait(300ms, [] { ++between; }), std::nullopt);
         },
         "a child that waits for a signal hung");
     ASSERT_GT(hung, 0);
+    EXPECT_GT(between, 1);
     EXPECT_EQ(::kill(hung, 0), -1) << "the child was left behind";
     EXPECT_EQ(errno, ESRCH);
 
@@ -55,6 +57,52 @@ TEST(ChildTest, AChildThatHangsIsKilledAndTheCaseSaysWhichHung) {
                                     },
                                     300ms),
                                 "a child acting as another user hung");
+    }
+}
+
+// A wait looks at the child once each time round, and does what the test needs between looks: a child that ends
+// while that runs is taken at the next look as it ended, with its code or the signal that ended it, not for one that
+// hung. Each child here ends only once let, so that the first look finds it running, and the test's part waits until
+// it has ended, without reaping it, before the wait looks again.
+TEST(ChildTest, AChildThatEndsBetweenLooksIsTakenAsItEnded) {
+    struct Case {
+        const char* what;
+        int (*end)();
+        int code;
+        int signal;
+    };
+    const Case cases[] = {
+        {"a child that exits", [] { return 7; }, 7, 0},
+        {"a child that a signal ends", [] { return ::raise(SIGTERM) == 0 ? 0 : 1; }, -1, SIGTERM},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        int let[2];
+        ASSERT_EQ(::pipe(let), 0);
+        rig::Child child(each.what, [&] {
+            char byte = 0;
+            return ::read(let[0], &byte, 1) == 1 ? each.end() : 1;
+        });
+        int between = 0;
+        const std::optional<int> status = child.wait(5s, [&] {
+            if (++between == 1) {
+                EXPECT_EQ(::write(let[1], "go", 1), 1);
+            }
+            EXPECT_TRUE(rig::eventually([&] {
+                siginfo_t info{};
+                return ::waitid(P_PID, child.pid(), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+            })) << "the child did not end once let";
+        });
+        ::close(let[0]);
+        ::close(let[1]);
+        ASSERT_TRUE(status) << "taken for a child that hung";
+        if (each.signal == 0) {
+            EXPECT_EQ(rig::exitCodeOf(status), each.code);
+        } else {
+            EXPECT_EQ(rig::exitCodeOf(status), std::nullopt);
+            EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == each.signal) << *status;
+        }
+        EXPECT_EQ(between, 1) << "the wait went on after the child had ended";
     }
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -134,10 +135,10 @@ struct FullPipe {
     }
 };
 
-/// What a forked child did: whether it ended of itself in time, and with what, and every line in the pipe meanwhile.
+/// What a forked child did: how it ended, as `waitpid` gives it (nothing when it had not ended within its bound and
+/// was killed), and every line in the pipe meanwhile.
 struct Forked {
-    bool ended = false;
-    int code = -1;
+    std::optional<int> status;
     std::vector<std::string> lines;
 };
 
@@ -145,7 +146,6 @@ struct Forked {
 /// not ended within a bound, far beyond what it needs, is killed.
 Forked forkAndRead(int pipe, const std::function<int()>& body) {
     rig::Child child("a child that writes to the pipe", body);
-    Forked forked;
     std::string bytes;
     const auto readSome = [&] {
         char chunk[4096];
@@ -153,21 +153,9 @@ Forked forkAndRead(int pipe, const std::function<int()>& body) {
             bytes.append(chunk, count);
         }
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (child.started()) {
-        readSome();
-        if (const std::optional<int> code = rig::exitCodeOf(child.ended())) {
-            forked.ended = true;
-            forked.code = *code;
-            break;
-        }
-        if (child.ended() || std::chrono::steady_clock::now() > deadline) {
-            child.kill();
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    readSome();
+    Forked forked;
+    forked.status = child.wait(std::chrono::seconds(20), readSome);
+    readSome();  // what it wrote after the last read
     std::istringstream in(bytes);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty()) {
@@ -190,8 +178,13 @@ bool caught(long thread) {
 /// Expects the child to have ended of itself with 0, `stuck` telling what held it otherwise; gives its lines and those
 /// that the pipe holds now, written after it ended.
 std::vector<std::string> linesAfter(const Forked& forked, int pipe, const char* stuck) {
-    EXPECT_TRUE(forked.ended) << stuck;
-    EXPECT_EQ(forked.code, 0);
+    EXPECT_TRUE(forked.status) << stuck;
+    if (forked.status && WIFSIGNALED(*forked.status)) {
+        ADD_FAILURE() << "the child was ended by signal " << WTERMSIG(*forked.status) << " ("
+                      << strsignal(WTERMSIG(*forked.status)) << ")";
+    } else if (forked.status) {
+        EXPECT_EQ(rig::exitCodeOf(forked.status), 0);
+    }
     std::vector<std::string> lines = forked.lines;
     const std::vector<std::string> after = linesIn(pipe);
     lines.insert(lines.end(), after.begin(), after.end());

@@ -42,17 +42,22 @@ std::optional<int> Child::ended() {
     return status_;
 }
 
-std::optional<int> Child::wait(std::chrono::milliseconds bound) {
+std::optional<int> Child::wait(std::chrono::milliseconds bound, const std::function<void()>& meanwhile) {
     if (!started()) {
         ADD_FAILURE() << "could not fork " << what_;
         return std::nullopt;
     }
     const auto deadline = std::chrono::steady_clock::now() + bound;
+    // One look at the child each time round: whatever it says, an exit or a signal, is its end. A second look within
+    // the same pass could find an end that the first had not, and take it for neither.
     while (!ended()) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill();
             ADD_FAILURE() << what_ << " hung: it had not ended after " << bound.count() << " ms, and was killed";
             return std::nullopt;
+        }
+        if (meanwhile) {
+            meanwhile();
         }
         std::this_thread::sleep_for(kLookingAgain);
     }

@@ -32,9 +32,11 @@ public:
     bool started() const { return pid_ > 0; }
     pid_t pid() const { return pid_; }
 
-    /// Waits for the child to end: its status, as `waitpid` gives it. Nothing when it could not be forked, or had not
-    /// ended within `bound` and was killed; either fails the case.
-    std::optional<int> wait(std::chrono::milliseconds bound = kBound);
+    /// Waits for the child to end, doing `meanwhile` between looks at it (reading a pipe that it writes to, say): its
+    /// status, as `waitpid` gives it, whether it exited or a signal ended it (`exitCodeOf` tells which). Nothing when
+    /// it could not be forked, or had not ended within `bound` and was killed; either fails the case. Each pass looks
+    /// at the child once, so one that ends while `meanwhile` runs is taken at the next look as it ended.
+    std::optional<int> wait(std::chrono::milliseconds bound = kBound, const std::function<void()>& meanwhile = {});
     /// Its status if it has ended, without waiting.
     std::optional<int> ended();
     /// Ends it now, if it has not ended, and waits for it: for a child that the test means to kill.
