@@ -552,6 +552,49 @@ TEST_F(DungeonWindowsTest, AMercenaryChosenBeforeTheFirstCountPutsThePickerAside
     EXPECT_TRUE(sees("UnderCitySelectNum"));
 }
 
+TEST_F(DungeonWindowsTest, BeforeTheFirstCountNoneAsksForAMercenaryAndThePickerLeftGivesTheWindowBack) {
+    FirstOpenMopUp* mopUp = open(FirstOpenMopUp::create(engine::makeRef<UnderCityDetailNetMsg>(7, 0).get()));
+    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(3));
+    server.reply(0x4314, Wire().u32(0));
+    settle();
+    auto removed = std::make_shared<int>(0);  // the window outlives the test's body
+    mopUp->eventChildRemoved += [removed](ui::VLFormBase*) { ++*removed; };
+    mopUp->reopen();
+    mopUp->getSurface()->setVisible(false);
+
+    mopUp->underCityNumSelected(0);
+    settle();
+    const engine::Weak picker = node<UnderCitySelectMercenaryUI>("UnderCitySelectMercenaryUI");
+    EXPECT_FALSE(mopUp->getSurface()->isVisible());
+    server.expectNothing();
+
+    picker->setClosed();
+    settle();
+    ASSERT_FALSE(picker);
+    EXPECT_EQ(*removed, 1);  // the form's own event still tells of it
+    EXPECT_TRUE(mopUp->getSurface()->isVisible());
+    mopUp->underCityNumSelected(0);
+    settle();
+    EXPECT_FALSE(sees("UnderCitySelectMercenaryUI"));
+    server.expectNothing();
+
+    // A mercenary chosen keeps the window hidden behind the count that it asks for, which alone gives it back.
+    mopUp->reopen();
+    mopUp->getSurface()->setVisible(false);
+    mopUp->underCityNumSelected(0);
+    settle();
+    const engine::Weak second = node<UnderCitySelectMercenaryUI>("UnderCitySelectMercenaryUI");
+    mopUp->mercenarySelected(mercenaryOfId(42));
+    server.expect(0x4323);
+    settle();
+    second->setClosed();
+    settle();
+    EXPECT_FALSE(mopUp->getSurface()->isVisible());
+    mopUp->underCityNumSelected(4);
+    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(4));
+    EXPECT_TRUE(mopUp->getSurface()->isVisible());
+}
+
 TEST_F(DungeonWindowsTest, AFreeMopUpOfTheLongestTimeTellsTheLongest) {
     openBook();
     openDetail(detail(1, 0, 5));
