@@ -202,6 +202,11 @@ bool UnderCitySelectNum::initWith(UnderCitySelectNumListener* listener, UnderCit
     return true;
 }
 
+void UnderCitySelectNum::childRemoved(ui::VLFormBase* child) {
+    MenuController::childRemoved(child);
+    requestQuietly(new UnderCityPowerNetMsg);
+}
+
 void UnderCitySelectNum::onReceived(NormalNetMsg* message) {
     if (const auto* power = message->as<UnderCityPowerNetMsg>(); power && power->succeeded()) {
         stamina_ = power->getCurrentPower();

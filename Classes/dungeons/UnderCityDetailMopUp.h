@@ -65,7 +65,8 @@ public:
 
     void attachWithIME(vl::UICompoment*) override {}
     void detachWithIME(vl::UICompoment*) override;
-    void childRemoved(ui::VLFormBase*) override { requestQuietly(new UnderCityPowerNetMsg); }
+    /// A window laid over it, as the stamina's top-up, may have changed the stamina.
+    void childRemoved(ui::VLFormBase* child) override;
     void onReceived(NormalNetMsg* message) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override;
     void messageAction(ui::UIComponent*, ui::ActionEvent* event) override;
