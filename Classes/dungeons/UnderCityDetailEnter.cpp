@@ -80,6 +80,7 @@ void UnderCityDetailEnter::friendSelected(SelectFriendData* entry) {
 }
 
 void UnderCityDetailEnter::childRemoved(ui::VLFormBase* child) {
+    UnderCityDetailUI::childRemoved(child);
     if (dynamic_cast<UnderCitySelectFriendUI*>(child) && std::exchange(firstOpen_, false)) {
         getSurface()->setVisible(true);
     }

@@ -71,9 +71,13 @@ uint32_t UnderCityDetailMopUp::stamina() const {
 
 void UnderCityDetailMopUp::underCityNumSelected(uint8_t runs) {
     if (runs == 0) {
+        if (firstOpen_) {
+            openSelectMercenaryUI();
+        }
         return;
     }
     firstOpen_ = false;
+    getSurface()->setVisible(true);
     runs_ = runs;
     setText(kInput, runs_);
     request(new UnderCityGetTimesMsg(detail_->getId(), detail_->getQuality(), 0, runs));
@@ -122,6 +126,14 @@ void UnderCityDetailMopUp::mercenarySelected(MercenaryData* mercenary) {
         }
     }
     openSelectNum();
+}
+
+void UnderCityDetailMopUp::childRemoved(ui::VLFormBase* child) {
+    UnderCityDetailUI::childRemoved(child);
+    if (firstOpen_ && mercenaryId_ == 0 && dynamic_cast<UnderCitySelectMercenaryUI*>(child)) {
+        firstOpen_ = false;
+        getSurface()->setVisible(true);
+    }
 }
 
 void UnderCityDetailMopUp::onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) {
@@ -188,6 +200,11 @@ bool UnderCitySelectNum::initWith(UnderCitySelectNumListener* listener, UnderCit
     prepareInput(*this, this);
     requestQuietly(new UnderCityPowerNetMsg);
     return true;
+}
+
+void UnderCitySelectNum::childRemoved(ui::VLFormBase* child) {
+    MenuController::childRemoved(child);
+    requestQuietly(new UnderCityPowerNetMsg);
 }
 
 void UnderCitySelectNum::onReceived(NormalNetMsg* message) {

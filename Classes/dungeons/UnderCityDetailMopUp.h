@@ -22,6 +22,7 @@ class UnderCityDetailMopUp : public UnderCityDetailUI,
 public:
     static UnderCityDetailMopUp* createMopUpUI(UnderCityDetailNetMsg* detail, engine::Point from);
 
+    /// 0 asks for a mercenary before the first count, and is otherwise ignored.
     void underCityNumSelected(uint8_t runs) override;
     /// Keeps the one chosen, though the requests name no mercenary; before the first count, asks for it.
     void mercenarySelected(MercenaryData* mercenary) override;
@@ -29,6 +30,8 @@ public:
     uint64_t getMercenaryId() const { return mercenaryId_; }
     void attachWithIME(vl::UICompoment*) override {}
     void detachWithIME(vl::UICompoment*) override;
+    /// The picker asked for before the first count, left without a choice, gives the window back.
+    void childRemoved(ui::VLFormBase* child) override;
 
     void onEnter() override;
     void onReceived(NormalNetMsg* message) override;
@@ -62,7 +65,8 @@ public:
 
     void attachWithIME(vl::UICompoment*) override {}
     void detachWithIME(vl::UICompoment*) override;
-    void childRemoved(ui::VLFormBase*) override { requestQuietly(new UnderCityPowerNetMsg); }
+    /// A window laid over it, as the stamina's top-up, may have changed the stamina.
+    void childRemoved(ui::VLFormBase* child) override;
     void onReceived(NormalNetMsg* message) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override;
     void messageAction(ui::UIComponent*, ui::ActionEvent* event) override;

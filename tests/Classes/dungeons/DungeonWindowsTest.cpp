@@ -26,6 +26,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/social/friends/SelectFriend.h"
 #include "platform/engine/input/TouchDispatcher.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/scene/Director.h"
@@ -64,9 +65,9 @@ Wire stamina(uint8_t purpose, uint16_t added, uint16_t now, uint16_t most, uint3
         .u32(0);
 }
 
-Wire detail(uint8_t cost, uint32_t mopUpSeconds = 0, uint16_t tickets = 0) {
+Wire detail(uint8_t cost, uint32_t mopUpSeconds = 0, uint16_t tickets = 0, bool canHelp = false) {
     Wire body = Wire().u32(7).str("Court").str("").u16(tickets).u16(tickets).u8(1).u8(0).u32(mopUpSeconds);
-    return body.u8(0).u8(0).u8(cost).u8(3).u8(0).u32(10).u32(10).u32(0).u32(0).u8(0);
+    return body.u8(0).u8(0).u8(cost).u8(3).u8(0).u32(10).u32(10).u32(0).u32(0).u8(canHelp);
 }
 
 /// A guide of `awards` finds with ids from 500 and `members` companions with ids from 3001.
@@ -193,6 +194,25 @@ TEST_F(DungeonWindowsTest, EnoughStaminaEntersAndWithoutMopUpTheEntryStandsBesid
     tap("jrfb");
     settle();
     EXPECT_TRUE(sees("UnderCityDetailEnter"));
+}
+
+TEST_F(DungeonWindowsTest, TheFriendPickerOfTheFirstEntryHidesItUntilItClosesAndTheFormTellsOfIt) {
+    openBook(5);
+    openDetail(detail(5, 0, 0, true));
+    tap("jrfb");
+    settle();
+    server.takeRequests();
+    auto* entry = node<UnderCityDetailEnter>("UnderCityDetailEnter");
+    auto removed = std::make_shared<int>(0);  // the window outlives the test's body
+    entry->eventChildRemoved += [removed](ui::VLFormBase*) { ++*removed; };
+    const engine::Weak picker = node<UnderCitySelectFriendUI>("UnderCitySelectFriendUI");
+    EXPECT_FALSE(entry->getSurface()->isVisible());
+
+    picker->setClosed();
+    settle();
+    ASSERT_FALSE(picker);
+    EXPECT_TRUE(entry->getSurface()->isVisible());
+    EXPECT_EQ(*removed, 1);
 }
 
 // The experience word is a shorter picture than the coins: each picture stands on the row's middle, as its figure does.
@@ -550,6 +570,76 @@ TEST_F(DungeonWindowsTest, AMercenaryChosenBeforeTheFirstCountPutsThePickerAside
     ASSERT_TRUE(picker);
     EXPECT_FALSE(picker->isVisible());
     EXPECT_TRUE(sees("UnderCitySelectNum"));
+}
+
+TEST_F(DungeonWindowsTest, BeforeTheFirstCountNoneAsksForAMercenaryAndThePickerLeftGivesTheWindowBack) {
+    FirstOpenMopUp* mopUp = open(FirstOpenMopUp::create(engine::makeRef<UnderCityDetailNetMsg>(7, 0).get()));
+    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(3));
+    server.reply(0x4314, Wire().u32(0));
+    settle();
+    auto removed = std::make_shared<int>(0);  // the window outlives the test's body
+    mopUp->eventChildRemoved += [removed](ui::VLFormBase*) { ++*removed; };
+    mopUp->reopen();
+    mopUp->getSurface()->setVisible(false);
+
+    mopUp->underCityNumSelected(0);
+    settle();
+    const engine::Weak picker = node<UnderCitySelectMercenaryUI>("UnderCitySelectMercenaryUI");
+    EXPECT_FALSE(mopUp->getSurface()->isVisible());
+    server.expectNothing();
+
+    picker->setClosed();
+    settle();
+    ASSERT_FALSE(picker);
+    EXPECT_EQ(*removed, 1);  // the form's own event still tells of it
+    EXPECT_TRUE(mopUp->getSurface()->isVisible());
+    mopUp->underCityNumSelected(0);
+    settle();
+    EXPECT_FALSE(sees("UnderCitySelectMercenaryUI"));
+    server.expectNothing();
+
+    // A mercenary chosen keeps the window hidden behind the count that it asks for, which alone gives it back.
+    mopUp->reopen();
+    mopUp->getSurface()->setVisible(false);
+    mopUp->underCityNumSelected(0);
+    settle();
+    const engine::Weak second = node<UnderCitySelectMercenaryUI>("UnderCitySelectMercenaryUI");
+    mopUp->mercenarySelected(mercenaryOfId(42));
+    server.expect(0x4323);
+    settle();
+    second->setClosed();
+    settle();
+    EXPECT_FALSE(mopUp->getSurface()->isVisible());
+    mopUp->underCityNumSelected(4);
+    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(4));
+    EXPECT_TRUE(mopUp->getSurface()->isVisible());
+}
+
+TEST_F(DungeonWindowsTest, TheTopUpClosedOverTheCountAsksTheStaminaAgainAndTheFormTellsOfIt) {
+    openBook();
+    openDetail(detail(1, 0, 5));
+    tap("sdfb");
+    server.expect(0x4313);
+    server.reply(0x4314, Wire().u32(0));
+    settle();
+    node<UnderCityDetailMopUp>("UnderCityDetailMopUp")->onTouchFromUEComp("tx6", nullptr);  // not in the sample
+    server.expect(0x4323);
+    server.reply(0x4324, Wire().u32(2).u32(120).u32(0).u32(1));
+    settle();
+    auto* count = node<UnderCitySelectNum>("UnderCitySelectNum");
+    auto removed = std::make_shared<int>(0);  // the window outlives the test's body
+    count->eventChildRemoved += [removed](ui::VLFormBase*) { ++*removed; };
+
+    tap("titleshow");  // three runs of one point each, with two points
+    settle();
+    tap("PopUpUI/but1");
+    server.expect(0x431B, Wire().u8(0));
+    server.reply(0x431C, stamina(0, 0, 2, 120));
+    settle();
+    node<UnderCityAddedStrength>("UnderCityAddedStrength")->setClosed();
+    settle();
+    server.expect(0x4323);
+    EXPECT_EQ(*removed, 1);
 }
 
 TEST_F(DungeonWindowsTest, AFreeMopUpOfTheLongestTimeTellsTheLongest) {
