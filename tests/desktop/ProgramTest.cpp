@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,9 +11,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <utility>
 
+#include "tests/support/engine/Child.h"
 #include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/support/engine/TempFolder.h"
 
@@ -129,52 +132,33 @@ TEST_F(ProgramTest, AReadOnlyDataFolderIsLockedToo) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path("data")), {}), 1);
 }
 
-/// A first game that runs on the data folder until it is told to end.
+/// A first game that runs on the data folder until it is told to end. It is forked through the rig's door for
+/// children, which keeps how it ended at whichever look finds it ended, and never signals a process that it has reaped.
 class FirstGame {
 public:
     /// `command` is the program with its options, whose output goes to `output`.
-    FirstGame(const std::string& command, const std::string& output) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            // The whole log, in which its script says that it waits.
-            execl("/bin/sh", "sh", "-c", (command + " --verbose >" + output + " 2>&1").c_str(), nullptr);
-            _exit(127);
-        }
+    FirstGame(const std::string& command, const std::string& output)
+        // The whole log, in which its script says that it waits.
+        : game_("a first game on the data folder", [line = command + " --verbose >" + output + " 2>&1"] {
+              execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
+              return 127;
+          }) {
         // It says so once it holds the lock and plays.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (contentOf(output).find(kWaiting) == std::string::npos && isRunning() &&
+        while (contentOf(output).find(kWaiting) == std::string::npos && !game_.ended() &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        EXPECT_THAT(contentOf(output), HasSubstr(kWaiting));
+        EXPECT_THAT(contentOf(output), HasSubstr(kWaiting))
+            << (game_.ended() ? "it ended before it said so" : "it had not said so after two minutes");
     }
 
-    /// Ends the game through `go` and gives its exit status.
-    /// Ends the game through `go` and gives its exit status; -1 for one that did not end within a minute, which is
-    /// killed.
+    /// Ends the game through `go` and gives its exit code; -1 for one that a signal ended, or that did not end within
+    /// a minute, which is killed and fails the case.
     int end(const std::string& go) {
         std::ofstream{go};
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        int status = 0;
-        pid_t ended = 0;
-        while ((ended = waitpid(pid_, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        if (ended != pid_) {
-            return -1;  // the destructor kills it
-        }
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return rig::exitCodeOf(game_.wait(std::chrono::seconds(60))).value_or(-1);
     }
-
-    ~FirstGame() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    FirstGame(const FirstGame&) = delete;
-    FirstGame& operator=(const FirstGame&) = delete;
 
     static std::string replay(const std::string& go) {
         return std::string("lua print('") + kWaiting + "')\npatience 300\nuntil os.remove('" + go + "')\n";
@@ -188,10 +172,17 @@ private:
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
-    bool isRunning() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
-
-    pid_t pid_ = -1;
+    rig::Child game_;
 };
+
+// A first game that ends before it says that it waits is told with the code that it ended with, not taken later for
+// one that never ended.
+TEST_F(ProgramTest, AFirstGameThatEndsBeforeItWaitsIsToldWithItsCode) {
+    std::optional<FirstGame> first;
+    EXPECT_NONFATAL_FAILURE(first.emplace("sh -c 'exit 3'", folder.path("first-out")), "it ended before it said so");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->end(folder.path("go")), 3);
+}
 
 void ProgramTest::expectASecondGameRefused(const std::string& wrapper) {
     // Where the other user may remove it.

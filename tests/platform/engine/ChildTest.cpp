@@ -95,7 +95,10 @@ TEST(ChildTest, AChildThatEndsBetweenLooksIsTakenAsItEnded) {
         });
         ::close(let[0]);
         ::close(let[1]);
-        ASSERT_TRUE(status) << "taken for a child that hung";
+        if (!status) {
+            ADD_FAILURE() << "taken for a child that hung";
+            continue;
+        }
         if (each.signal == 0) {
             EXPECT_EQ(rig::exitCodeOf(status), each.code);
         } else {
