@@ -615,6 +615,28 @@ TEST_F(DungeonWindowsTest, BeforeTheFirstCountNoneAsksForAMercenaryAndThePickerL
     EXPECT_TRUE(mopUp->getSurface()->isVisible());
 }
 
+// Only the mercenary picker left without a choice gives the window back: the count closed unused leaves it waiting.
+TEST_F(DungeonWindowsTest, BeforeTheFirstCountAnotherWindowClosedLeavesTheWindowAsking) {
+    FirstOpenMopUp* mopUp = open(FirstOpenMopUp::create(engine::makeRef<UnderCityDetailNetMsg>(7, 0).get()));
+    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(3));
+    server.reply(0x4314, Wire().u32(0));
+    settle();
+    mopUp->reopen();
+    mopUp->getSurface()->setVisible(false);
+
+    mopUp->onTouchFromUEComp("tx6", nullptr);  // not in the sample
+    server.expect(0x4323);
+    settle();
+    node<UnderCitySelectNum>("UnderCitySelectNum")->setClosed();
+    settle();
+    EXPECT_FALSE(sees("UnderCitySelectNum"));
+    EXPECT_FALSE(mopUp->getSurface()->isVisible());
+    mopUp->underCityNumSelected(0);
+    settle();
+    EXPECT_TRUE(sees("UnderCitySelectMercenaryUI"));
+    server.expectNothing();
+}
+
 TEST_F(DungeonWindowsTest, TheTopUpClosedOverTheCountAsksTheStaminaAgainAndTheFormTellsOfIt) {
     openBook();
     openDetail(detail(1, 0, 5));
