@@ -32,7 +32,7 @@ public:
     /// The time counters run down by the seconds given.
     void refreshListItemTime(float elapsed);
 
-    void childRemoved(ui::VLFormBase*) override {}
+    void childRemoved(ui::VLFormBase* child) override { MenuController::childRemoved(child); }
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
     void onReceived(NormalNetMsg* message) override;
     void messageAction(ui::UIComponent*, ui::ActionEvent* event) override;

@@ -28,7 +28,7 @@ public:
     int getDataIndexById(uint32_t roleId) const;
     void removeItemFromList(int index);
 
-    void childRemoved(ui::VLFormBase*) override {}
+    void childRemoved(ui::VLFormBase* child) override { MenuController::childRemoved(child); }
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
     void onReceived(NormalNetMsg* message) override;
     void messageAction(ui::UIComponent*, ui::ActionEvent* event) override;

@@ -27,7 +27,10 @@ public:
     ~TerritoryUI() override;
     bool init() override;
     void update(float) override { drawTime(); }
-    void childRemoved(ui::VLFormBase*) override { sendRequest(); }
+    void childRemoved(ui::VLFormBase* child) override {
+        TerritoryWindow::childRemoved(child);
+        sendRequest();
+    }
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) override;
     void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 

@@ -277,6 +277,7 @@ void PersonalAttributeUI::onNotificated(NotificationNickNameUpdated& renamed) {
 }
 
 void PersonalAttributeUI::childRemoved(VLFormBase* child) {
+    MenuController::childRemoved(child);
     if (child == detailWindow_.get()) {
         detailWindow_ = nullptr;
     }

@@ -90,6 +90,7 @@ void TradeTransportDetailUI::friendSelected(SelectFriendData* chosen) {
 }
 
 void TradeTransportDetailUI::childRemoved(ui::VLFormBase* child) {
+    MenuController::childRemoved(child);
     if (mercenaryId_ == 0 && dynamic_cast<SelectMercenary*>(child)) {
         guided_ = false;
     }

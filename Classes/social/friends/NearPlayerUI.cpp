@@ -134,6 +134,7 @@ void NearPlayerUI::openMenu() {
 }
 
 void NearPlayerUI::childRemoved(ui::VLFormBase* child) {
+    MenuController::childRemoved(child);
     if (dynamic_cast<FunctionMenu*>(child)) {
         removeSelectEffect();
     }

@@ -1,3 +1,6 @@
+#include <memory>
+#include <vector>
+
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionApplyListUI.h"
@@ -281,6 +284,24 @@ TEST_F(GuildMembersTest, AnInvitationNeedsANameAndClosesOnceSent) {
     EXPECT_FALSE(sees("LegionMemberInvite"));
     EXPECT_EQ(warning(), guild::text(21).text());
     EXPECT_EQ(warningColour(), 0xFFFF00u);  // good news, in the yellow of a success
+}
+
+// A script listening on the list for a closed child hears of the invitation once, as of any form's child.
+TEST_F(GuildMembersTest, TheInvitationClosedOverTheListIsToldToTheFormsListenersOnce) {
+    LegionMember* list = openMembers();
+    ASSERT_TRUE(list);
+    tap("LegionMember/qhfw");
+    settle();
+    auto heard = std::make_shared<std::vector<ui::VLFormBase*>>();  // the window outlives the test's body
+    list->eventChildRemoved += [heard](ui::VLFormBase* child) { heard->push_back(child); };
+    auto* invitation = node<LegionMemberInvite>("LegionMemberInvite");
+    ASSERT_TRUE(invitation);
+
+    invitation->setClosed();
+    settle();
+    EXPECT_FALSE(sees("LegionMemberInvite"));
+    EXPECT_EQ(*heard, std::vector<ui::VLFormBase*>{invitation});
+    EXPECT_TRUE(sees("LegionMember"));
 }
 
 // The guild handed over as the player asked is good news too, and is told in yellow.

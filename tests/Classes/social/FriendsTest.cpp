@@ -1,4 +1,7 @@
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Classes/dungeons/UnderCityAddFriend.h"
 #include "Classes/social/friends/FunctionMenu.h"
@@ -178,6 +181,29 @@ TEST_F(FriendsTest, TheNearbyListIsRefreshedAtMostEveryFiveSeconds) {
         EXPECT_TRUE(sees("FunctionMenu"));
         tapAt({900, 20});
         settle();
+    }
+}
+
+// The action menu that goes away clears the row's choice, so the same row opens it again, and each close is told once
+// to a script listening on the list.
+TEST_F(FriendsTest, TheNearbyPlayersMenuClosedLetsItsRowOpenItAgainAndIsToldOnce) {
+    auto* nearby = open(NearPlayerUI::createNearPlayerUI());
+    server.expectAmongOthers(0x220A);
+    server.reply(0x220B, Wire().u16(1).u32(kBob).str("Bob").u16(12).u8(1).u8(0).str("").u8(0).u8(0));
+    settle();
+    auto heard = std::make_shared<std::vector<std::string>>();  // the window outlives the test's body
+    nearby->eventChildRemoved += [heard](ui::VLFormBase* child) {
+        const auto* menu = dynamic_cast<FunctionMenu*>(child);
+        heard->push_back(menu ? menu->getName() : "another");
+    };
+    for (int time = 1; time <= 2; ++time) {
+        tap("\"Bob\"");
+        settle();
+        ASSERT_TRUE(sees("FunctionMenu")) << time;
+        tapAt({900, 20});
+        settle();
+        EXPECT_FALSE(sees("FunctionMenu"));
+        EXPECT_EQ(*heard, std::vector<std::string>(time, "Bob"));
     }
 }
 
