@@ -6,9 +6,11 @@
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/arena/ArenaResultUI.h"
 #include "Classes/arena/ArenaUI.h"
+#include "Classes/gameui/windows/ControlWalk.h"
 #include "Classes/gameui/windows/ScreenBox.h"
 #include "Classes/gameui/windows/WindowShade.h"
 #include "Classes/social/friends/NearPlayerUI.h"
+#include "desktop/probe/Probe.h"
 #include "desktop/replay/Layout.h"
 #include "platform/engine/input/TouchDispatcher.h"
 #include "platform/engine/scene/Director.h"
@@ -177,10 +179,16 @@ TEST_F(HudCutRuleTest, AWindowOverPartOfAHudControlIsNamedButNotOneClearOfItOver
 }
 
 // An edge that lies on a control only by the slack of rounding and outlines cuts nothing, though it reaches a point
-// that the rule looks at: the portrait, drawn small, with a window on the last strip of it.
+// that the rule looks at: the portrait, drawn small with all its pictures, with a window on the last strip of it.
 TEST_F(HudCutRuleTest, AnEdgeOnlyGrazingASmallHudControlIsNotNamed) {
-    engine::Node* portrait = node("TouchHeroIcon/nk2");
-    portrait->setScale(portrait->getScale() * 24 / velora::screenBoxOf(*portrait).size.width);
+    engine::Node* group = node("TouchHeroIcon");
+    const engine::Node* portrait = node("TouchHeroIcon/nk2");
+    const engine::Point corner = velora::screenBoxOf(*portrait).origin;
+    group->setScale(group->getScale() * 24 / velora::screenBoxOf(*portrait).size.width);
+    // Where it stood on the screen, its lower left corner kept.
+    const engine::Node* holder = group->getParent();
+    group->setPosition(group->getPosition() + holder->convertToNodeSpace(corner) -
+                       holder->convertToNodeSpace(velora::screenBoxOf(*portrait).origin));
     settle();
     const engine::Rect small = velora::screenBoxOf(*portrait);
     const engine::Rect screen = engine::Director::instance().getScreenRect();
@@ -193,6 +201,48 @@ TEST_F(HudCutRuleTest, AnEdgeOnlyGrazingASmallHudControlIsNotNamed) {
         window->removeFromParent();
         settle();
     }
+}
+
+// The HUD's controls are those of the game's own walk, which the notices and windows stand clear of. The joystick
+// takes its touches through the world, not by a hit test of its own, yet its ring is a control the player sees: a
+// window's edge down its middle is named. The skill pad's catchers of a thumb's miss take a touch but draw nothing: an
+// edge across them, clear of the pad's buttons, cuts nothing that shows.
+TEST_F(HudCutRuleTest, TheJoysticksRingIsJudgedAsAControlAndThePadsEmptyCatchersAreNot) {
+    const std::vector<velora::HudControl> controls = velora::controlsOfTheHud();
+    const auto wheel = std::ranges::find(controls, false, &velora::HudControl::hitTested);
+    ASSERT_NE(wheel, controls.end()) << "the joystick shows in town";
+    const engine::Rect ring = wheel->box;
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    engine::Node* window = openAFrameOver(
+        {ring.getMidX(), screen.getMinY(), screen.getMaxX() - ring.getMidX(), ring.getMaxY() - screen.getMinY()});
+    EXPECT_THAT(desktop::layoutFaults(), Contains(HasSubstr("cuts the HUD's \"TouchWheel\"")));
+    window->removeFromParent();
+    settle();
+
+    // A strip down the screen's right edge, beside the pad's buttons and below the top icons: over part of the
+    // catchers, which reach the edge, and clear of every control that draws.
+    float left = screen.getMinX();
+    float top = screen.getMaxY();
+    float catchersTop = screen.getMinY();
+    for (const velora::HudControl& control : controls) {
+        if (desktop::probe::nameOrClassOf(control.node) == "Catcher") {
+            catchersTop = std::max(catchersTop, control.box.getMaxY());
+        }
+    }
+    for (const velora::HudControl& control : controls) {
+        if (desktop::probe::nameOrClassOf(control.node) == "Catcher") {
+            continue;
+        }
+        if (control.box.getMinY() < catchersTop) {
+            left = std::max(left, control.box.getMaxX());
+        } else {
+            top = std::min(top, control.box.getMinY());
+        }
+    }
+    ASSERT_GT(catchersTop, screen.getMinY()) << "the pad has its catchers";
+    ASSERT_LT(left + 4, screen.getMaxX());
+    openAFrameOver({left + 4, screen.getMinY(), screen.getMaxX() - left - 4, std::min(top, catchersTop + 20) - 4});
+    EXPECT_THAT(desktop::layoutFaults(), testing::Not(Contains(HasSubstr("cuts the HUD's"))));
 }
 
 }  // namespace

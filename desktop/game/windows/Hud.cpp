@@ -1,4 +1,5 @@
 #include "Classes/app/GameScene.h"
+#include "Classes/gameui/hud/HudNotifications.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/MainMenuUI.h"
 #include "desktop/game/Windows.h"
@@ -6,10 +7,13 @@
 namespace desktop {
 namespace {
 
+// Opened as the portrait's tap opens it: the HUD's parts that the menu's panels would lie across, as the joystick and
+// the top icons, give way while it shows, and come back as it goes.
 const NamedWindow kMainMenu("MainMenuUI", [] {
     velora::MainMenuUI* menu = velora::MainMenuUI::create();
     if (menu) {
         menu->setGamefunInterface(velora::GameScene::getInstance());
+        velora::NotificationShowMainMenuUI::create(true)->post();
     }
     return menu;
 });

@@ -190,6 +190,9 @@ void Check::walk(Node* node, std::optional<Rect> clip) {
         return;
     }
     ++order_;
+    if (!namesOnly_) {
+        drawnAt_[node] = order_;
+    }
     // What cuts a node is the scissor box that the last frame drew it under; one that it did not draw, such as a
     // row that its view leaves out, lies under its parent's. A box that holds the whole screen cuts nothing.
     if (const std::optional<Rect>* noted = clipsNoted_ ? engine::Director::instance().clipWhenDrawn(*node) : nullptr) {

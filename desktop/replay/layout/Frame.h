@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -220,6 +221,9 @@ private:
     /// The dim layers that windows in front lay over the whole screen beneath themselves, which tell the player that
     /// what lies behind is not in play: a word behind one is not cut by the edge of a window drawn after it.
     std::vector<Cover> shades_;
+    /// Where each node that the walk drew stands in the order drawn, for what another reading names, as the controls
+    /// that the HUD's own walk tells.
+    std::unordered_map<const Node*, size_t> drawnAt_;
     std::vector<std::string> faults_;
     /// Only the figures and the texts over them are looked at, as the watch between the checks does in every frame.
     bool namesOnly_ = false;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
+#include "Classes/gameui/windows/ControlWalk.h"
 #include "desktop/probe/Probe.h"
 
 namespace desktop::layout {
@@ -17,30 +19,42 @@ namespace desktop::layout {
 /// play. What is judged is what the scene draws: the pictures of the windows and dialogs, where they show, in the order
 /// that they are drawn, and the box of the control as the game itself counts it.
 void Check::compareTheHudCutByAWindow() {
-    const auto holdsControls = [&](const Cover& control) {
-        return std::ranges::any_of(controls_, [&](const Cover& other) {
-            return other.place == Place::Hud && other.node != control.node && isWithin(other.node, control.node);
-        });
-    };
-    // The controls that a touch stops at and the buttons that are enabled, each once: a frame that holds controls is
-    // the panel they stand on, not one of them.
-    std::vector<const Cover*> hud;
-    for (const std::vector<Cover>* each : {&controls_, &buttons_}) {
-        for (const Cover& control : *each) {
-            if (control.place == Place::Hud && !holdsControls(control) && !isGrowing(*control.node) &&
-                std::ranges::none_of(hud, [&](const Cover* seen) { return seen->node == control.node; })) {
-                hud.push_back(&control);
+    // The controls as the HUD's own walk tells them, which the game's notices and windows stand clear of: what shows
+    // and takes a touch at its middle, but a frame that holds controls, and the joystick by its ring. Each is judged by
+    // its box as the walk counts it (`velora::boxOfControl`) and where the scene drew it; one that draws nothing of its
+    // own, as the skill pad's catchers of a thumb's miss, shows nothing that an edge could cut.
+    const std::vector<velora::HudControl> controls = velora::controlsOfTheHud();
+    // The HUD's pictures and words, each with the control that draws it, if any.
+    std::unordered_map<const Node*, const velora::HudControl*> drawnBy;
+    for (const std::vector<Cover>* each : {&covers_, &hudPictures_}) {
+        for (const Cover& picture : *each) {
+            if (picture.place == Place::Hud) {
+                drawnBy.try_emplace(picture.node, velora::controlDrawing(*picture.node, picture.area, controls));
             }
         }
     }
+    for (const Shown& text : shown_) {
+        if (text.place == Place::Hud) {
+            drawnBy.try_emplace(text.node, velora::controlDrawing(*text.node, text.ink, controls));
+        }
+    }
+    struct Judged {
+        const velora::HudControl* control;
+        size_t order;
+    };
+    std::vector<Judged> hud;
+    for (const velora::HudControl& control : controls) {
+        const auto drawn = drawnAt_.find(control.node);
+        if (drawn != drawnAt_.end() && !isGrowing(*control.node) &&
+            std::ranges::any_of(drawnBy, [&](const auto& picture) { return picture.second == &control; })) {
+            hud.push_back({&control, drawn->second});
+        }
+    }
     const auto pictures = std::array{&covers_, &pictures_, &hudPictures_};
-    for (const Cover* control : hud) {
-        // Its box as the game's notices and windows leave it (`velora::boxOfControl`): the picture of its face with
-        // the words on it.
-        const Rect area = control->area;
-        if (std::ranges::any_of(shades_, [&](const Cover& shade) {
-                return shade.order > control->order && overlaps(shade.area, area);
-            })) {
+    for (const auto& [control, order] : hud) {
+        const Rect area = control->box;
+        if (std::ranges::any_of(
+                shades_, [&](const Cover& shade) { return shade.order > order && overlaps(shade.area, area); })) {
             continue;
         }
         // Each point of the control: the window whose picture lies there in front, or none where it shows. Of each
@@ -52,11 +66,16 @@ void Check::compareTheHudCutByAWindow() {
             bool hiddenByTheHud = false;
             for (const std::vector<Cover>* list : pictures) {
                 for (const Cover& picture : *list) {
-                    if (picture.order <= control->order || picture.overlay || !picture.area.containsPoint(point) ||
+                    if (picture.order <= order || picture.overlay || !picture.area.containsPoint(point) ||
                         isWithin(picture.node, control->node)) {
                         continue;
                     }
                     if (picture.place == Place::Hud) {
+                        // What the control draws itself, as the portrait's pictures beside its touch target, is the
+                        // control.
+                        if (const auto by = drawnBy.find(picture.node); by != drawnBy.end() && by->second == control) {
+                            continue;
+                        }
                         hiddenByTheHud = true;
                     } else if ((picture.place == Place::Window || picture.place == Place::Top) && picture.window &&
                                !isNotice(picture.node) && !isLeaving(picture.node) && !isGrowing(*picture.node) &&
@@ -84,8 +103,7 @@ void Check::compareTheHudCutByAWindow() {
                 continue;
             }
             fault("\"" + probe::nameOrClassOf(const_cast<Node*>(window)) + "\" cuts the HUD's \"" +
-                  probe::nameOrClassOf(const_cast<Node*>(control->node)) +
-                  "\": a part of it shows beside the window's edge");
+                  probe::nameOrClassOf(control->node) + "\": a part of it shows beside the window's edge");
         }
     }
 }
