@@ -46,6 +46,10 @@ class LanternWick : public MenuController {
     void childRemoved(ui::VLFormBase* child) override { ui::VLFormBase::childRemoved(child); }
 };
 
+class LanternHook : public LanternFrame {
+    void childRemoved(ui::VLFormBase* child) override;
+};
+
 }  // namespace velora
 """
 
@@ -61,12 +65,19 @@ void LanternShop::refill() {
     LanternFrame::childRemoved(nullptr);
 }
 
+void LanternHook::childRemoved(ui::VLFormBase* child) {
+    if (child != hook_) {
+        return;  // a close that no listener would hear of
+    }
+    LanternFrame::childRemoved(child);
+}
+
 }  // namespace velora
 """
 
 
 class ChildClosesTest(unittest.TestCase):
-    def test_an_override_that_skips_its_base_or_a_nearer_override_fails_by_name(self):
+    def test_an_override_that_skips_its_base_or_a_nearer_override_or_calls_it_late_fails_by_name(self):
         files = {
             "ui/forms/VLFormBase.h": _FORM,
             "Classes/lanterns/Lanterns.h": _WINDOWS,
@@ -78,6 +89,8 @@ class ChildClosesTest(unittest.TestCase):
             said[:-1],
             [
                 "Classes/lanterns/LanternShop.cpp:3: LanternShop::childRemoved does not call its base's childRemoved",
+                "Classes/lanterns/LanternShop.cpp:13: LanternHook::childRemoved calls LanternFrame::childRemoved after "
+                "something else: it must come first, or some closes go untold",
                 "Classes/lanterns/Lanterns.h:16: LanternList::childRemoved does not call its base's childRemoved",
                 "Classes/lanterns/Lanterns.h:24: LanternOil::childRemoved calls VLFormBase::childRemoved, which is no "
                 "base of LanternOil or skips a nearer base's override",

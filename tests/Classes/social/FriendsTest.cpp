@@ -13,6 +13,7 @@
 #include "tests/support/game/HostileFrames.h"
 #include "tests/support/game/RowLists.h"
 #include "ui/Layout.h"
+#include "ui/components/UEPToggleButton.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UELabel.h"
@@ -184,8 +185,9 @@ TEST_F(FriendsTest, TheNearbyListIsRefreshedAtMostEveryFiveSeconds) {
     }
 }
 
-// The action menu that goes away clears the row's choice, so the same row opens it again, and each close is told once
-// to a script listening on the list.
+// The action menu that goes away clears the row's choice: its mark is unticked and the same row opens it again. Each
+// close is told once to a script listening on the list. The mark read is the shown row's: the list's hidden template
+// carries one of the same name, never ticked.
 TEST_F(FriendsTest, TheNearbyPlayersMenuClosedLetsItsRowOpenItAgainAndIsToldOnce) {
     auto* nearby = open(NearPlayerUI::createNearPlayerUI());
     server.expectAmongOthers(0x220A);
@@ -200,9 +202,12 @@ TEST_F(FriendsTest, TheNearbyPlayersMenuClosedLetsItsRowOpenItAgainAndIsToldOnce
         tap("\"Bob\"");
         settle();
         ASSERT_TRUE(sees("FunctionMenu")) << time;
+        ASSERT_EQ(count("nrk/an"), 1u);
+        EXPECT_TRUE(node<ui::UEPToggleButton>("nrk/an")->getIsChecked()) << time;
         tapAt({900, 20});
         settle();
         EXPECT_FALSE(sees("FunctionMenu"));
+        EXPECT_FALSE(node<ui::UEPToggleButton>("nrk/an")->getIsChecked()) << time;
         EXPECT_EQ(*heard, std::vector<std::string>(time, "Bob"));
     }
 }
