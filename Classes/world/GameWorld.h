@@ -176,7 +176,8 @@ public:
     /// The banner that greets the player on a map lays a shade over the world, which its words read on: draws again
     /// over it, as the banner is drawn, the names and what stands with them that the shade at `shade` on the screen
     /// lies on, and nothing else that the scene draws between the world and the banner, so that they read as they do
-    /// without it. Those under the banner's words, which fade in as the words fade out, are not drawn again.
+    /// without it. Those under the banner's words or in the dark band of its shade, which fade in as the banner fades
+    /// out, are not drawn again: only those under its faint fringe are.
     void drawNamesOverTheShadeOf(const engine::Node& banner, const engine::Rect& shade);
     /// Whether the camera returns to the hero when a temporary focus ends.
     bool getIsCameraAutoToUser() const { return cameraAutoToUser_; }

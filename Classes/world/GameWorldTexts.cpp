@@ -481,15 +481,22 @@ void GameWorld::keepTextsClear(float seconds) {
         }
     }
     // The banner that greets the player on a map passes over the world for a few seconds: the names that its words
-    // would lie on wait for it to fade, and those under its faint shade alone stay. As its words fade, those names come
-    // back as much as the words go, so that the two are never drawn firm together and no name waits for a banner that
-    // is hardly there.
+    // would lie on wait for it to fade, and so do those in the dark band of its shade, where a name reads as one more
+    // line of the banner ("Ann" between "Chapter 1" and "Ruined Court"); those under its faint fringe alone stay. As
+    // the banner fades, those names come back as much as it goes, so that the two are never drawn firm together and no
+    // name waits for a banner that is hardly there.
     room.banner.clear();
     float bannerShown = 0;
     if (const engine::Node* layer = getParent()) {
         for (const engine::Node* child : layer->getChildren()) {
-            if (dynamic_cast<const PassMapPrompt*>(child)) {
-                bannerShown = std::max(bannerShown, gatherWords(*child, room.banner));
+            if (const auto* banner = dynamic_cast<const PassMapPrompt*>(child)) {
+                const float words = gatherWords(*child, room.banner);
+                const PassMapPrompt::Band band = banner->bandOnScreen();
+                if (band.shown > 0 && hasArea(band.area)) {
+                    room.banner.push_back(band.area);
+                    bannerShown = std::max(bannerShown, band.shown);
+                }
+                bannerShown = std::max(bannerShown, words);
             }
         }
     }

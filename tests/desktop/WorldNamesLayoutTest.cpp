@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
 #include "Classes/battle/controls/TouchWheel.h"
+#include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/windows/ScreenBox.h"
+#include "Classes/player/records/UserData.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/Unit.h"
 #include "Classes/world/GameWorld.h"
@@ -68,6 +72,40 @@ TEST_F(WorldNamesByTheHudTest, ANameRightByTheJoysticksRingIsNamedButNotOneClear
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_TRUE(name->isVisible());
     EXPECT_THAT(desktop::layoutFaults(), Not(Contains(byTheRing)));
+}
+
+// A name of the world in the dark band of the shade of the banner that greets the player on a map, beside its words,
+// reads as one more line of the banner, and is named until the world has it wait for the banner, as it does by the
+// next frame. One just under the band is not named.
+TEST_F(WorldNamesByTheHudTest, ANameInTheBannersDarkBandIsNamedButNotOneJustUnderIt) {
+    engine::Node* name = peddlersName();
+    ASSERT_NE(name, nullptr);
+    velora::MainController::userData->setMapPromptStr1("Emberwatch");
+    velora::MainController::userData->setMapPromptStr2("(Capital)");
+    velora::GameScene::getInstance()->showChangeMapPrompt(1);
+    settle();
+    const velora::PassMapPrompt* banner = nullptr;
+    for (const engine::Node* child : velora::GameWorld::current()->getParent()->getChildren()) {
+        banner = banner ? banner : dynamic_cast<const velora::PassMapPrompt*>(child);
+    }
+    ASSERT_NE(banner, nullptr);
+    const engine::Rect band = banner->bandOnScreen().area;
+    ASSERT_GT(band.size.width, 0);
+    const auto inTheBand = HasSubstr("\"Snik the Peddler\" stands in the band of the banner \"Emberwatch\"");
+
+    // Where it has just come in, before the world has weighed it.
+    putNameFrom({band.getMinX() + 4, band.getMidY()});
+    name->setVisible(true);
+    EXPECT_THAT(desktop::layoutFaults(), Contains(inTheBand));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(name->isVisible()) << "the world has the name wait for the banner";
+    EXPECT_THAT(desktop::layoutFaults(), Not(Contains(HasSubstr("Snik the Peddler"))));
+
+    // Shown again under the band's lower edge, short of it.
+    putNameFrom({band.getMinX() + 4, band.getMinY() - 12});
+    name->setVisible(true);
+    ASSERT_FALSE(velora::decorations::textsMeet(velora::decorations::inkOnScreen(*name), band));
+    EXPECT_THAT(desktop::layoutFaults(), Not(Contains(inTheBand)));
 }
 
 }  // namespace

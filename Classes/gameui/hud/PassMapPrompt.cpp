@@ -31,6 +31,9 @@ using hud::record;
 constexpr const char* kLayout = "kuang/ui_tishik.gui.xml";
 constexpr const char* kBody = "nk";
 constexpr const char* kFlag = "kmd";
+/// How far in from the edges of the body its shade is half dark, in the body's own points: the shade fades out over
+/// its edges, and a name beyond this reads on the ground beside the banner rather than in it.
+constexpr float kShadeFringe = 6;
 /// The last two are the weather's, which is never shown.
 constexpr int kGroupCount = 6;
 
@@ -77,6 +80,22 @@ bool PassMapPrompt::givesWayTo(const engine::Node& asker) {
         }
     }
     return false;
+}
+
+PassMapPrompt::Band PassMapPrompt::bandOnScreen() const {
+    const ui::UEPCanvas* body = getUECanvas(kBody);
+    if (!body || !isVisible() || !body->isVisible() || body->getContentSize().width <= 0 ||
+        body->getContentSize().height <= 0) {
+        return {};
+    }
+    const engine::Rect box = decorations::boxOnScreen(*body);
+    const float across = kShadeFringe * box.size.width / body->getContentSize().width;
+    const float down = kShadeFringe * box.size.height / body->getContentSize().height;
+    if (box.size.width <= 2 * across || box.size.height <= 2 * down) {
+        return {};
+    }
+    return {{box.getMinX() + across, box.getMinY() + down, box.size.width - 2 * across, box.size.height - 2 * down},
+            decorations::drawnShare(*body)};
 }
 
 bool PassMapPrompt::init(int type) {

@@ -17,6 +17,14 @@ public:
     /// Draws the banner, and over its shade the world's names that it lies on, which read there as they do without it.
     void visit() override;
     engine::Size getMySize() const { return size_; }
+    /// The band of its shade where it lies dark enough to read as the banner's, on the screen, and how much of it is
+    /// drawn as it fades: what lies there reads as one more line of the banner. Its faint fringe, where the ground
+    /// shows through, is left out. Empty while the banner waits unseen.
+    struct Band {
+        engine::Rect area;
+        float shown = 0;
+    };
+    Band bandOnScreen() const;
     /// Whether the banner gives way to `asker` rather than `asker` to the banner: a window, which it waits under, or
     /// the results' queue, whose result it waits for. A notice that asks where it may stand leaves the banner only
     /// where this is false; where it is true the banner hides as the asker shows.

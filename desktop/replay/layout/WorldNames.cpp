@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/windows/ControlWalk.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Decorations.h"
@@ -99,7 +100,9 @@ std::vector<std::pair<Rect, const Node*>> partsOfTheHudsControls(const std::vect
 /// own as any other's, each of his lines alone. Nor does an object of the scene, a tree or a house, lie across a name:
 /// the names are drawn above the scene. Nor does a name stand over a unit that has fallen. What stands with the names,
 /// as an NPC's badge, gives way alone to the same edges, and is weighed with the names of the others: where it shows on
-/// another's name, one of the two has not given way.
+/// another's name, one of the two has not given way. Nor does a name stand firm in the dark band of the shade of the
+/// banner that greets the player on a map, where it reads as one more line of the banner, as "Ann" between "Chapter 1"
+/// and "Ruined Court": it comes back there only as much as the banner fades. Under the band's faint fringe it stays.
 void Check::compareTheWorldsNames() {
     const velora::User* hero = velora::User::getInstance();
     std::vector<Worn> worn;
@@ -116,6 +119,38 @@ void Check::compareTheWorldsNames() {
             bands.push_back(&words);
         }
     }
+    // The banners that greet the player on a map, each named by its first words, where the dark band of its shade
+    // lies and how much of it is drawn, as the banner itself tells it: a name there reads as one more line of it.
+    struct BannerBand {
+        velora::PassMapPrompt::Band band;
+        const Shown* words;
+    };
+    std::vector<BannerBand> bannerBands;
+    for (const Shown& words : shown_) {
+        const velora::PassMapPrompt* banner = nullptr;
+        for (const Node* node = words.node; node && !banner; node = node->getParent()) {
+            banner = dynamic_cast<const velora::PassMapPrompt*>(node);
+        }
+        if (!banner || std::ranges::any_of(
+                           bannerBands, [&](const BannerBand& seen) { return isWithin(seen.words->node, banner); })) {
+            continue;
+        }
+        if (const velora::PassMapPrompt::Band band = banner->bandOnScreen(); !isEmpty(band.area) && band.shown > 0) {
+            bannerBands.push_back({band, &words});
+        }
+    }
+    // What a drawing of a share of an opacity rounds away.
+    constexpr float kRounding = 2.0f / 255;
+    // Where the dark band of a banner drawn after `area`, drawn at `order` as much as `drawn`, lies on it, the two
+    // drawn firm together: the world lets a name come back there only as much as the banner goes. Calls `inBand` with
+    // the banner's words.
+    const auto forBandsOn = [&](const Rect& area, size_t order, float drawn, const auto& inBand) {
+        for (const BannerBand& each : bannerBands) {
+            if (each.words->order > order && meet(area, each.band.area) && each.band.shown + drawn > 1 + kRounding) {
+                inBand("\"" + each.words->text + "\"");
+            }
+        }
+    };
     const auto namesOf = [&](const velora::Unit* unit) {
         for (const Shown& text : shown_) {
             if (text.place == Place::World && unitOf(text.node) == unit &&
@@ -155,6 +190,13 @@ void Check::compareTheWorldsNames() {
             std::ranges::find_if(shown_, [&](const Shown& text) { return unitOf(text.node) == each.unit; });
         forWhatCuts(each.area, name == shown_.end() ? 0 : name->order,
                     [&](const std::string& what) { fault(what + " cuts " + each.what + " of " + namesOf(each.unit)); });
+        if (name != shown_.end()) {
+            forBandsOn(each.area, name->order, velora::decorations::drawnShare(*name->node),
+                       [&](const std::string& banner) {
+                           fault(std::string(each.what) + " of " + namesOf(each.unit) +
+                                 " stands in the band of the banner " + banner);
+                       });
+        }
     }
     for (const Shown& text : shown_) {
         const velora::Unit* unit = text.place == Place::World ? unitOf(text.node) : nullptr;
@@ -163,6 +205,9 @@ void Check::compareTheWorldsNames() {
         }
         forWhatCuts(text.ink, text.order,
                     [&](const std::string& what) { fault(what + " cuts \"" + text.text + "\""); });
+        forBandsOn(text.ink, text.order, velora::decorations::drawnShare(*text.node), [&](const std::string& banner) {
+            fault("\"" + text.text + "\" stands in the band of the banner " + banner + ", as one more line of it");
+        });
         // A unit that has fallen has taken his names with his figure.
         if (const auto* body = dynamic_cast<const velora::UnitSprite*>(unit); body && body->getDead()) {
             fault("\"" + text.text + "\" stands over a fallen unit");

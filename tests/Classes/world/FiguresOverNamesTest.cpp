@@ -16,6 +16,7 @@
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -590,16 +591,14 @@ int brightestIn(const desktop::Screenshot& shot, const engine::Rect& box, bool b
 }
 
 // The banner that greets the player on a map lays its shade over the world for its words to read on, and the hero's
-// name beside its words, under the shade alone, reads as bright as it does without the banner; the ground beside the
-// name stays shaded.
+// name under the shade's faint fringe alone, short of its dark band, which a name waits for, reads as bright as it does
+// without the banner; the ground of the band beside the name stays shaded.
 TEST_F(FiguresOverNamesTest, TheHerosNameUnderTheShadeOfTheBannerOfAMapReadsAsItDoesWithoutIt) {
     const engine::Node* name = hero().getChildByTag(Unit::kNameTag);
     ASSERT_NE(name, nullptr);
     settle();
-    const engine::Rect ink = decorations::inkOnScreen(*name);
-    const engine::Rect beside{ink.getMinX(), ink.getMaxY() + 6, ink.size.width, 6};
+    const engine::Rect whole = decorations::inkOnScreen(*name);
     const desktop::Screenshot alone = screenshot();
-    const engine::Rect swaying{ink.getMinX(), ink.getMinY() - 3, ink.size.width, ink.size.height + 6};
     engine::Action* swayAlone = swayInTheHeat();
     (void)passUntil([] { return false; }, 0.1f);
     const desktop::Screenshot swayed = screenshot();
@@ -607,17 +606,24 @@ TEST_F(FiguresOverNamesTest, TheHerosNameUnderTheShadeOfTheBannerOfAMapReadsAsIt
     world().setEffect(nullptr);
 
     const engine::Node* words = showTheBanner();
-    engine::Node* banner = node("PassMapPrompt");
+    auto* banner = dynamic_cast<PassMapPrompt*>(node("PassMapPrompt"));
     const engine::Node* body = node("PassMapPrompt/nk");
     ASSERT_TRUE(banner && body && words);
-    // The banner moved so that the start of its shade, left of its words, lies on his name and the ground above it.
+    // The banner moved so that the start of its shade, left of its dark band, lies on the end of his name.
+    const engine::Rect band = banner->bandOnScreen().area;
+    moveTheBanner({band.getMinX() - 1, band.getMidY()}, {whole.getMaxX(), whole.getMidY()});
+    ASSERT_EQ(decorations::inkOnScreen(*name), whole);
     const engine::Rect shade = decorations::boxOnScreen(*body);
-    moveTheBanner({shade.getMinX() + 40, shade.getMidY()}, {ink.getMinX(), ink.getMidY()});
-    ASSERT_EQ(decorations::inkOnScreen(*name), ink);
-    ASSERT_TRUE(decorations::boxOnScreen(*body).containsPoint({ink.getMinX(), ink.getMaxY() + 9}));
-    ASSERT_FALSE(decorations::textsMeet(ink, decorations::inkOnScreen(*words)));
+    ASSERT_GT(whole.getMaxX(), shade.getMinX());
+    ASSERT_FALSE(decorations::textsMeet(whole, banner->bandOnScreen().area));
+    ASSERT_FALSE(decorations::textsMeet(whole, decorations::inkOnScreen(*words)));
     ASSERT_TRUE(name->isVisible());
     saveScreenshot("name-under-the-banners-shade");
+    // His letters under the fringe, and the band's ground just beside them.
+    const engine::Rect ink = whole.intersection(shade);
+    const engine::Rect moved = banner->bandOnScreen().area;
+    const engine::Rect beside{moved.getMinX() + 10, ink.getMinY(), 6, ink.size.height};
+    const engine::Rect swaying{ink.getMinX(), ink.getMinY() - 3, ink.size.width, ink.size.height + 6};
 
     const desktop::Screenshot shaded = screenshot();
     EXPECT_GE(brightestIn(shaded, ink), brightestIn(alone, ink) - 12);
@@ -640,15 +646,15 @@ TEST_F(FiguresOverNamesTest, TheHerosNameUnderTheShadeOfTheBannerOfAMapReadsAsIt
     ASSERT_NE(icon, nullptr);
     MainUI::current()->addChild(icon);
     const engine::Rect drawn = decorations::boxOnScreen(*icon);
-    icon->setScale(icon->getScale() * 2 *
-                   std::max(ink.size.width / drawn.size.width, ink.size.height / drawn.size.height));
+    icon->setScale(icon->getScale() * 4 *
+                   std::max(whole.size.width / drawn.size.width, whole.size.height / drawn.size.height));
     const Point onto = ink.center() - decorations::boxOnScreen(*icon).center();
     icon->setPosition(icon->getPosition() + icon->getParent()->convertToNodeSpace(onto) -
                       icon->getParent()->convertToNodeSpace({}));
     banner->setVisible(false);
     (void)passUntil([] { return false; }, 0.1f);
-    ASSERT_TRUE(decorations::boxOnScreen(*icon).containsPoint(ink.origin));
-    ASSERT_TRUE(decorations::boxOnScreen(*icon).containsPoint({ink.getMaxX(), ink.getMaxY()}));
+    ASSERT_TRUE(decorations::boxOnScreen(*icon).containsPoint(whole.origin));
+    ASSERT_TRUE(decorations::boxOnScreen(*icon).containsPoint({whole.getMaxX(), whole.getMaxY()}));
     ASSERT_TRUE(name->isVisible());
     // The picture is dark, and hides the name's bright letters.
     ASSERT_LT(brightestIn(screenshot(), ink), brightestIn(alone, ink) / 4);
@@ -697,6 +703,63 @@ TEST_F(FiguresOverNamesTest, ANameUnderTheBannersWordsComesBackAsTheyFadeAndIsNo
         EXPECT_TRUE(name->isVisible());
         EXPECT_EQ(decorations::drawnShare(*name), 1);
     }
+}
+
+// A name in the dark band of the banner's shade, beside its words rather than under them, reads as one more line of
+// the banner, as "Ann" between "Chapter 1" and "Ruined Court" or "Elder Maren" and Trader Isolde at the band's two
+// ends: it waits as one under the words does, and comes back as much as the banner fades. One that only the band's
+// faint fringe lies on, its letters reaching out onto the bare ground, stays.
+TEST_F(FiguresOverNamesTest, ANameInTheDarkBandOfTheBannersShadeWaitsButNotOneUnderItsFringe) {
+    Unit* cass = spawn({.id = kCass, .tile = {36, 20}, .name = "Cass"});
+    ASSERT_NE(cass, nullptr);
+    settle();
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const engine::Node* name = standNameAt(cass, {screen.getMidX(), screen.getMaxY() - 120});
+    settle();
+    ASSERT_TRUE(name && name->isVisible());
+    const engine::Rect ink = decorations::inkOnScreen(*name);
+    const engine::Node* words = showTheBanner();
+    const auto* banner = dynamic_cast<const PassMapPrompt*>(node("PassMapPrompt"));
+    ASSERT_TRUE(words && banner);
+    const auto band = [&] { return banner->bandOnScreen().area; };
+    ASSERT_GT(band().size.width, 0);
+
+    struct Case {
+        const char* where;
+        /// The point of the band that comes to lie on the name's point.
+        std::function<Point(const engine::Rect&)> ofTheBand;
+        Point ofTheName;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"left of the words", [](const engine::Rect& b) { return Point(b.getMinX() + 4, b.getMidY()); },
+         Point(ink.getMinX(), ink.getMidY()), true},
+        {"at the band's lower right end", [](const engine::Rect& b) { return Point(b.getMaxX() - 4, b.getMinY() + 4); },
+         Point(ink.getMaxX(), ink.getMinY()), true},
+        {"under the fringe left of the band", [](const engine::Rect& b) { return Point(b.getMinX() - 1, b.getMidY()); },
+         Point(ink.getMaxX(), ink.getMidY()), false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.where);
+        moveTheBanner(each.ofTheBand(band()), each.ofTheName);
+        ASSERT_EQ(decorations::inkOnScreen(*name), ink);
+        ASSERT_EQ(decorations::drawnShare(*words), 1);
+        ASSERT_FALSE(decorations::textsMeet(ink, decorations::inkOnScreen(*words)));
+        ASSERT_EQ(decorations::textsMeet(ink, band()), each.waits);
+        ASSERT_TRUE(decorations::boxOnScreen(*node("PassMapPrompt/nk")).intersectsRect(ink));
+        EXPECT_EQ(name->isVisible(), !each.waits);
+    }
+
+    // Back in the band, the name comes back as the banner fades, and whole once it has gone.
+    moveTheBanner(cases[0].ofTheBand(band()), cases[0].ofTheName);
+    ASSERT_FALSE(name->isVisible());
+    ASSERT_TRUE(passUntil([&] { return decorations::drawnShare(*words) < 0.6f; }, 5));
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_NEAR(decorations::drawnShare(*name), 1 - banner->bandOnScreen().shown, 0.1f);
+    ASSERT_TRUE(passUntil([] { return !sees("PassMapPrompt"); }, 5));
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(decorations::drawnShare(*name), 1);
 }
 
 // A name hidden under a figure keeps no other from its place: the smith's name, which a stroller's would give way to,
@@ -997,7 +1060,7 @@ TEST_F(FiguresOverNamesTest, ANameThatTheScreensEdgeCutsGivesWayWholeAndAPortals
 }
 
 // An NPC's badge stands over his name and never costs him his name: where a window's edge, one of the HUD's pictures or
-// the words of the banner that greets the player on a map cut the badge and leave the name below it clear, as the
+// the dark band of the banner that greets the player on a map cut the badge and leave the name below it clear, as the
 // hero's panel cut the smith's badge in town, the badge alone gives way and the name still shows; once the badge is
 // clear, it shows again.
 TEST_F(FiguresOverNamesTest, ABadgeThatAWindowTheHudOrTheBannerCutsGivesWayAloneAndHisNameStays) {
@@ -1047,14 +1110,22 @@ TEST_F(FiguresOverNamesTest, ABadgeThatAWindowTheHudOrTheBannerCutsGivesWayAlone
              return placed;
          },
          [&] { icon->removeFromParent(); }},
-        {"the banner's words",
+        {"the banner's dark band",
          [&] {
-             const engine::Node* words = showTheBanner("");
-             const engine::Rect box = words ? decorations::inkOnScreen(*words) : engine::Rect();
-             standBadgeAt({box.getMidX(), box.getMinY()});
-             return box;
+             // The band reaches below the banner's words, and its lower edge cuts the badge beside them.
+             (void)showTheBanner("");
+             const auto* banner = dynamic_cast<const PassMapPrompt*>(node("PassMapPrompt"));
+             const engine::Rect band = banner ? banner->bandOnScreen().area : engine::Rect();
+             standBadgeAt({band.getMinX() + 20, band.getMinY()});
+             return band;
          },
-         [&] { place(smith, spot); }},
+         // Where the smith stood, the band may lie on his name: the banner goes.
+         [&] {
+             place(smith, spot);
+             if (engine::Node* banner = node("PassMapPrompt")) {
+                 banner->removeFromParent();
+             }
+         }},
     };
     for (const Case& test : cases) {
         const engine::Rect edge = test.cut();
@@ -2285,10 +2356,10 @@ TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysGivesWayToAFi
     }
 }
 
-// The hero's lines that move clear of a name that stays lie on none of the banner's words, though they fade: the
-// smith's name lies on the end of his, and the banner's words stand over the line above them, so his name moves to the
-// line below the smith's while the words stand, and stays there as they fade, rather than lie on them, each drawn only
-// as bright as the other has gone.
+// The hero's lines that move clear of a name that stays lie on none of the banner's words or its dark band, though
+// they fade: the smith's name lies on the end of his, and the banner's band stands over the line above them, so his
+// name moves to the line below the smith's while the banner stands, and stays there as it fades, rather than lie in
+// it, each drawn only as bright as the other has gone.
 TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysLiesOnNoneOfTheBannersWords) {
     const auto [smith, middle, his, ink, smiths] = standTheHeroInTheMiddleBesideTheSmith();
     ASSERT_TRUE(smith && his && smiths);
@@ -2301,19 +2372,21 @@ TEST_F(FiguresOverNamesTest, TheHerosNameMovedClearOfANameThatStaysLiesOnNoneOfT
     ASSERT_GT(above.getMinY(), smithsInk.getMaxY());
 
     const engine::Node* words = showTheBanner("");
-    ASSERT_NE(words, nullptr);
-    // The middle of the foot of the words just over the line above the two names.
-    const engine::Rect wordsAt = decorations::inkOnScreen(*words);
-    moveTheBanner({wordsAt.getMidX(), wordsAt.getMinY()}, {above.getMidX(), above.getMinY() + 2});
-    const engine::Rect wordsInk = decorations::inkOnScreen(*words);
-    ASSERT_TRUE(decorations::textsMeet(wordsInk, above));
-    ASSERT_FALSE(decorations::textsMeet(wordsInk, ink));
-    ASSERT_FALSE(decorations::textsMeet(wordsInk, smithsInk));
+    const auto* banner = dynamic_cast<const PassMapPrompt*>(node("PassMapPrompt"));
+    ASSERT_TRUE(words && banner);
+    // The middle of the foot of the banner's dark band, which lies under its words as they do, just over the line
+    // above the two names.
+    const engine::Rect bandAt = banner->bandOnScreen().area;
+    moveTheBanner({bandAt.getMidX(), bandAt.getMinY()}, {above.getMidX(), above.getMinY() + 2});
+    const engine::Rect band = banner->bandOnScreen().area;
+    ASSERT_TRUE(decorations::textsMeet(band, above));
+    ASSERT_FALSE(decorations::textsMeet(band, ink));
+    ASSERT_FALSE(decorations::textsMeet(band, smithsInk));
     const auto belowTheSmiths = [&] {
         const engine::Rect now = decorations::inkOnScreen(*his);
         EXPECT_TRUE(his->isVisible());
         EXPECT_LT(now.getMaxY(), smithsInk.getMinY());
-        EXPECT_FALSE(decorations::textsMeet(now, decorations::inkOnScreen(*words)));
+        EXPECT_FALSE(decorations::textsMeet(now, band));
         EXPECT_EQ(decorations::drawnShare(*his), 1);
     };
     {
