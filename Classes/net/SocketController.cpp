@@ -64,6 +64,7 @@ void SocketController::connect(const std::string& host, uint16_t port, uint32_t 
     serverId_ = serverId;
     // Cleared before the threads start, or a quick failure would be erased.
     connectFailed_ = false;
+    givenUp_ = false;
     connection_ = vl::NetWork::create(host, port);
     if (!connection_) {
         return;
@@ -135,6 +136,7 @@ void SocketController::sendPing() {
         if (outstandingPings_ > kMaxOutstandingPings) {
             engine::log("ping time out(%d)", outstandingPings_);
             connected_ = false;
+            givenUp_ = true;
             closeResult_ = kTimedOut;
             outstandingPings_ = 0;
         }
@@ -247,6 +249,13 @@ void SocketController::recivedSuccess(vl::NetWork* connection) {
     // that follow for the same frames find none.
     connection->takeRecvNodes(arrivedNodes_);
     if (arrivedNodes_.empty()) {
+        return;
+    }
+    if (givenUp_) {
+        // The link was given up, and the scene asks the player to reconnect or leave: a late reply answers nothing
+        // now, and a pong brings back nothing. They are read, so that the connection does not choke, and dropped.
+        receivedCount_ += static_cast<uint32_t>(arrivedNodes_.size());
+        arrivedNodes_.clear();
         return;
     }
     for (const engine::Ref<vl::NetMemNode>& node : arrivedNodes_) {

@@ -66,7 +66,10 @@ public:
     /// Sends the package now, or as soon as the connection is up.
     void sendPacket(std::unique_ptr<NetPackage> package);
     void sendAllPackages();
-    /// Sends a ping; after three unanswered ones, gives up the link with `kTimedOut`.
+    /// Sends a ping; after three unanswered ones, gives up the link with `kTimedOut`. The connection stays until the
+    /// next `connect`, but nothing that is read on it from then on is handed out or counted as an answer: the player
+    /// is told that the server does not answer, and a reply that comes later must not show behind that question as
+    /// though the link still stood.
     void sendPing();
 
     /// The next received package of the current link; null when there is none or delivery is paused. What arrived
@@ -123,6 +126,8 @@ private:
 
     std::atomic<bool> connected_ = false;
     std::atomic<bool> connectFailed_ = false;
+    /// The pings went unanswered and the link was given up; reads are dropped until the next `connect`.
+    std::atomic<bool> givenUp_ = false;
     std::atomic<int> closeResult_ = kNothingToReport;
     std::atomic<uint32_t> roleId_ = 0;
     std::atomic<uint32_t> receivedCount_ = 0;

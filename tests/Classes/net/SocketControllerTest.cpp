@@ -100,6 +100,29 @@ TEST_F(SocketControllerTest, ThreeUnansweredPingsEndTheLink) {
     EXPECT_NE(connection.getNetWork(), nullptr);
 }
 
+// Once the pings have gone unanswered the link is given up, though its socket stays open until the next connect: what
+// was read before still counts, and what the server sends later is never handed out, a pong included, until a new
+// connection reads again.
+TEST_F(SocketControllerTest, AfterThePingsRunOutNothingReadLaterIsHandedOut) {
+    server.setAnswersPings(false);
+    server.connectClient();
+    takeTypes();
+    server.sendRaw(serverFrame(5), 1);
+    while (connection.getIsConnected()) {
+        connection.sendPing();
+    }
+    ASSERT_EQ(connection.getCloseResult(), SocketController::kTimedOut);
+    server.sendRaw(Wire().add(serverFrame(6)).add(serverFrame(0x1101)), 2);
+    EXPECT_THAT(takeTypes(), testing::ElementsAre(5));
+    EXPECT_FALSE(connection.getIsConnected());
+    EXPECT_NE(connection.getNetWork(), nullptr);
+
+    server.connectClient();
+    takeTypes();
+    server.sendRaw(serverFrame(7), 1);
+    EXPECT_THAT(takeTypes(), testing::ElementsAre(7));
+}
+
 TEST_F(SocketControllerTest, WhatCameBeforeACloseIsDeliveredAndReconnectingWorks) {
     connection.setRoleId(9);
     server.connectClient();
