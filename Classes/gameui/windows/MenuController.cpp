@@ -178,18 +178,19 @@ MenuController* MenuController::heldWindowTakingTheTouchOf(const vl_uiedit::UECo
     if (!control) {
         return nullptr;
     }
-    // Where `ui::routing::release` lifts the finger, asked of the game's touch dispatch.
+    // Where `ui::routing::release` lifts the finger, asked of the game's touch dispatch. The window that takes it is
+    // the outermost one that holds the taker and not the control.
     const engine::Point middle = control->convertToWorldSpace(control->getContentSize().center());
-    MenuController* held = nullptr;
+    MenuController* front = nullptr;
     for (engine::Node* node = engine::TouchDispatcher::instance().takerAt(middle); node; node = node->getParent()) {
-        if (node == this) {
-            return held && held->isVisible() && !held->isLeaving() && !held->passesOverWindows() &&
-                           !held->findChildRecursion(control)
-                       ? held
+        if (node == control || node->findChildRecursion(control)) {
+            const bool within = node == this || findChildRecursion(node);
+            return within && front && front->isVisible() && !front->isLeaving() && !front->passesOverWindows()
+                       ? front
                        : nullptr;
         }
         if (auto* window = dynamic_cast<MenuController*>(node)) {
-            held = window;
+            front = window;
         }
     }
     return nullptr;
