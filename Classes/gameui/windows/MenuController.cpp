@@ -10,6 +10,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "platform/engine/base/KeepAlive.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/input/TouchDispatcher.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/services/NotificationCenter.h"
 #include "ui/components/LayoutComponent.h"
@@ -142,11 +143,17 @@ void MenuController::closeAsThePlayerDoes() {
     }
     // As the player's finger would: a control whose touch another window has taken, such as the close of a window
     // beside an item's detail, acts for that window.
-    if (vl_uiedit::UEComponent* control = heldCloseControl()) {
-        ui::routing::release(control);
+    vl_uiedit::UEComponent* control = heldCloseControl();
+    if (!control) {
+        control = offeredCloseControl();
+    }
+    // A window that it holds in front and that takes the finger there, such as a harvest that closes at any touch,
+    // has the key: the finger can reach nothing behind it.
+    if (MenuController* front = heldWindowTakingTheTouchOf(control)) {
+        front->closeAsThePlayerDoes();
         return;
     }
-    if (vl_uiedit::UEComponent* control = offeredCloseControl()) {
+    if (control) {
         ui::routing::release(control);
         return;
     }
@@ -162,6 +169,28 @@ vl_uiedit::UEComponent* MenuController::offeredCloseControl() const {
         if (vl_uiedit::UEComponent* control = getUENode(name);
             control && control->isEnable() && isShownWithin(control, this)) {
             return control;
+        }
+    }
+    return nullptr;
+}
+
+MenuController* MenuController::heldWindowTakingTheTouchOf(const vl_uiedit::UEComponent* control) {
+    if (!control) {
+        return nullptr;
+    }
+    // Where `ui::routing::release` lifts the finger, asked of the game's touch dispatch. The window that takes it is
+    // the outermost one that holds the taker and not the control.
+    const engine::Point middle = control->convertToWorldSpace(control->getContentSize().center());
+    MenuController* front = nullptr;
+    for (engine::Node* node = engine::TouchDispatcher::instance().takerAt(middle); node; node = node->getParent()) {
+        if (node == control || node->findChildRecursion(control)) {
+            const bool within = node == this || findChildRecursion(node);
+            return within && front && front->isVisible() && !front->isLeaving() && !front->passesOverWindows()
+                       ? front
+                       : nullptr;
+        }
+        if (auto* window = dynamic_cast<MenuController*>(node)) {
+            front = window;
         }
     }
     return nullptr;

@@ -45,7 +45,9 @@ public:
     /// has taken that control's touch, does then and nothing more: it closes, asks first, or sends its leave and waits
     /// for the server (the world map, say, no longer opens by itself). A window that has one of them but offers none
     /// now, such as a result still being revealed, stays as the player's finger would leave it, and so does one that
-    /// `leavesOnlyByItsControls`; any other closes plainly. The back key closes a window so.
+    /// `leavesOnlyByItsControls`; any other closes plainly. Where a window that it holds would take the finger over
+    /// that control, as a harvest that takes every touch and closes at any, the key closes that window so instead, and
+    /// this one stays. The back key closes a window so.
     void closeAsThePlayerDoes();
     /// The components by which the player leaves the window, the one to touch first: "close", unless the window leaves
     /// by others too, or only by others.
@@ -169,6 +171,9 @@ private:
     /// What the player touches first to leave the window or panel that this one holds over itself and draws last of
     /// those that offer a way out; null when none does.
     vl_uiedit::UEComponent* heldCloseControl() const;
+    /// The window that this one holds which takes a finger lifted over `control` from it, as a box in front that takes
+    /// every touch; null when the finger reaches the control, or the window that it belongs to, and for no control.
+    MenuController* heldWindowTakingTheTouchOf(const vl_uiedit::UEComponent* control);
     /// Counts the frames of the opening while the window is in the scene.
     void countOpening();
     /// Lays the window out again on a screen of a new size, unless it is a page of another window, which moves it.

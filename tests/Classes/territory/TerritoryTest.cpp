@@ -280,6 +280,32 @@ TEST_F(TerritoryTest, APlotCollectsByItselfOnceTheServerAgreesThatItIsRipe) {
     EXPECT_FALSE(sees("TerritoryAwardUI"));
 }
 
+// The harvest stands over the plot, which the manor holds, and takes every touch, and any touch closes it: the back key
+// closes it alone, as the player's finger would, and the plot stays until the next press.
+TEST_F(TerritoryTest, TheBackKeyClosesTheHarvestAloneAndThenThePlot) {
+    openManor(0);
+    TerritoryUI::getInstance()->addChildUi(kTerritoryFarm);
+    server.expect(0x6321, Wire().u8(kTerritoryFarm));
+    server.reply(0xD079, Wire().u16(3).u16(0).u16(0).u32(0).u32(10).u8(1).u8(0).add(herbs()));
+    server.expect(0xD07C, Wire().u8(kTerritoryFarm));
+    server.reply(0x6322, herbs().u16(0).str(""));
+    server.expect(0x6321);
+    server.reply(0xD079, Wire().u16(3).u16(0).u16(0).u32(600).u32(10).u8(0).u8(0).add(herbs()));
+    settle();
+    ASSERT_TRUE(sees("TerritoryAwardUI"));
+
+    TerritoryUI::getInstance()->closeAsThePlayerDoes();
+    settle();
+    EXPECT_FALSE(sees("TerritoryAwardUI"));
+    ASSERT_TRUE(sees("FarmingUI"));
+    server.expectNothing();
+
+    TerritoryUI::getInstance()->closeAsThePlayerDoes();
+    settle();
+    EXPECT_FALSE(sees("FarmingUI"));
+    EXPECT_TRUE(sees("TerritoryUI"));
+}
+
 TEST_F(TerritoryTest, PayingCanBeTriedAgainAfterARefusal) {
     openFarm(600);
     for (int attempt = 0; attempt < 2; ++attempt) {
