@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/windows/ControlWalk.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/WhereATextLies.h"
 #include "Classes/units/Decorations.h"
@@ -128,6 +129,20 @@ std::vector<std::pair<Rect, std::string>> Check::whatANoticeLeaves(const Shown& 
                                                                                    isWithin(other.node, control.node);
                                                                         }))) {
             kept.emplace_back(control.area, nameOfControl(*control.node));
+        }
+    }
+    // The controls of the HUD that take their touches through the world, as the joystick, are none of the hit tests
+    // above: the HUD's own walk tells them, by the box that it shows, as the joystick's ring.
+    if (under(Place::Hud)) {
+        for (const velora::HudControl& control : velora::controlsOfTheHud()) {
+            const auto drawn = drawnAt_.find(control.node);
+            if (control.hitTested || drawn == drawnAt_.end() || drawn->second >= notice.order) {
+                continue;
+            }
+            const Cover shown{control.box, control.node, windowOf(control.node), Place::Hud, drawn->second, false};
+            if (!isCoveredByAWindow(shown)) {
+                kept.emplace_back(control.box, "the ring of " + nameOfControl(*control.node));
+            }
         }
     }
     return kept;
