@@ -185,6 +185,11 @@ bool Check::findsAPlaceClearFor(const Shown& notice, bool ofTheRibbons) const {
     for (const Cover& heading : headings_) {
         taken.push_back(heading.area);
     }
+    // A result that plays over the screen, as "Quest complete", is read as the game's notices read it: a place on it
+    // is none, as the result would lie on the notice.
+    for (const Shown& effect : effects_) {
+        taken.push_back(effect.ink);
+    }
     for (const Shown& other : shown_) {
         if (isNotice(other.node) && !isWithin(other.node, notice.node) && !isWithin(notice.node, other.node) &&
             !(isGain(other.node) && isGain(notice.node))) {
