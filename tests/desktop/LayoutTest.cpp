@@ -1153,25 +1153,6 @@ TEST_F(LayoutInTheGameTest, TheOverlaysWarningLeavesTheTextsOfTheWindowBeneathRe
     EXPECT_THAT(layoutFaults(), Contains("\"The server does not answer. Please try again.\" lies on \"Crimson Robe\""));
 }
 
-// The joystick takes its touches through the world, by no hit test of its own, yet the overlay's warning across its
-// ring hides where the thumb rests: named as a button under it is.
-TEST_F(LayoutInTheGameTest, TheOverlaysWarningOnTheJoysticksRingIsNamed) {
-    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
-    overlay.setWarning("The server does not answer. Please try again.", 0xFF0000, 3);
-    (void)passUntil([] { return false; }, 0.1f);
-    ASSERT_EQ(warning(), "The server does not answer. Please try again.");
-    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on the ring"))));
-
-    velora::TouchWheel* wheel = velora::TouchWheel::getInstance();
-    const engine::Node* ring = wheel->getPlayerHelpNode("");
-    const engine::Node& hud = *wheel->getParent();
-    const engine::Point target = hud.convertToNodeSpace(centre("\"The server does not answer.\""));
-    const engine::Point now = hud.convertToNodeSpace(velora::screenBoxOf(*ring).center());
-    wheel->setPosition(wheel->getPosition() + (target - now));
-    EXPECT_THAT(layoutFaults(), Contains(AllOf(HasSubstr("\"The server does not answer. Please try again.\" lies on "
-                                                         "the ring of \"TouchWheel\""))));
-}
-
 // A notice of loot over a task's window leaves its reward readable, as it leaves its Hand in to be tapped.
 TEST_F(LayoutInTheGameTest, ANoticeOfLootLeavesTheTextsOfTheWindowBeneathReadable) {
     velora::ChildMenuUI* window =

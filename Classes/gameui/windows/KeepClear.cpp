@@ -54,24 +54,12 @@ struct Scratch {
     // Of `addEdgesOfTheFrames`.
     std::vector<engine::Rect> band;
     std::vector<engine::Rect> beside;
-    // Of `whatTheScreenShows`.
-    std::vector<HudControl> hudControls;
 };
 
 Scratch& scratch() {
     thread_local Scratch room;
     return room;
 }
-/// Whether `node` is `holder` or lies inside it.
-bool isWithin(const engine::Node& node, const engine::Node& holder) {
-    for (const engine::Node* above = &node; above; above = above->getParent()) {
-        if (above == &holder) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// The overlay's lines give way themselves, and the other notices of the kind of `except` are stacked by their own
 /// rule.
 bool passesOver(const engine::Node& node, const engine::Node* except) {
@@ -375,16 +363,6 @@ void whatTheScreenShows(const engine::Node* except, Kept& taken) {
     std::vector<engine::Rect>& controls = scratch().controls;
     controls.clear();
     collectControlsBeneath(except, controls);
-    // The joystick takes its touches through the world, not by a hit test of its own, but its ring is a control that
-    // the player's thumb rests on all the same: a notice leaves it as it leaves the buttons, as the HUD's walk tells
-    // it.
-    std::vector<HudControl>& hudControls = scratch().hudControls;
-    controlsOfTheHud(hudControls);
-    for (const HudControl& control : hudControls) {
-        if (!control.hitTested && !(except && isWithin(*control.node, *except))) {
-            controls.push_back(control.box);
-        }
-    }
     std::ranges::copy_if(controls, std::back_inserter(taken.controls), seen);
     const GameScene* scene = GameScene::getInstance();
     // The banner that greets the player on a map is a notice of its own, read once as it passes: another notice

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Classes/gameui/dialogs/TopMessage.h"
-#include "Classes/gameui/windows/ControlWalk.h"
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/WhereATextLies.h"
 #include "Classes/units/Decorations.h"
@@ -131,20 +130,6 @@ std::vector<std::pair<Rect, std::string>> Check::whatANoticeLeaves(const Shown& 
             kept.emplace_back(control.area, nameOfControl(*control.node));
         }
     }
-    // The controls of the HUD that take their touches through the world, as the joystick, are none of the hit tests
-    // above: the HUD's own walk tells them, by the box that it shows, as the joystick's ring.
-    if (under(Place::Hud)) {
-        for (const velora::HudControl& control : velora::controlsOfTheHud()) {
-            const auto drawn = drawnAt_.find(control.node);
-            if (control.hitTested || drawn == drawnAt_.end() || drawn->second >= notice.order) {
-                continue;
-            }
-            const Cover shown{control.box, control.node, windowOf(control.node), Place::Hud, drawn->second, false};
-            if (!isCoveredByAWindow(shown)) {
-                kept.emplace_back(control.box, "the ring of " + nameOfControl(*control.node));
-            }
-        }
-    }
     return kept;
 }
 
@@ -184,11 +169,6 @@ bool Check::findsAPlaceClearFor(const Shown& notice, bool ofTheRibbons) const {
     }
     for (const Cover& heading : headings_) {
         taken.push_back(heading.area);
-    }
-    // A result that plays over the screen, as "Quest complete", is read as the game's notices read it: a place on it
-    // is none, as the result would lie on the notice.
-    for (const Shown& effect : effects_) {
-        taken.push_back(effect.ink);
     }
     for (const Shown& other : shown_) {
         if (isNotice(other.node) && !isWithin(other.node, notice.node) && !isWithin(notice.node, other.node) &&

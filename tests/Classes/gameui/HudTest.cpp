@@ -1427,21 +1427,6 @@ TEST_F(HudTest, TheLineOfWarningLeavesAResultThatPlays) {
     EXPECT_FALSE(results.front().intersectsRect(screenBoxOf(*node("TopMessage/\"The smith's forge\""))));
 }
 
-// The joystick takes its touches through the world, yet its ring is where the player's thumb rests: a notice whose
-// place would lie across it, as the line of warning moved off a result that plays, goes where it leaves the ring.
-TEST_F(HudTest, ANoticeLaidOnTheJoysticksRingIsKeptClearOfIt) {
-    const TouchWheel* wheel = MainUI::current()->getTouchWheel();
-    ASSERT_TRUE(wheel && wheel->isVisible());
-    const engine::Rect ring = screenBoxOf(*wheel->getPlayerHelpNode(""));
-    Kept taken;
-    whatANoticeLeaves(nullptr, taken);
-    EXPECT_NE(std::ranges::find(taken.controls, ring), taken.controls.end()) << "the ring is among the controls";
-    const engine::Rect onTheRing{ring.getMidX() - 20, ring.getMidY() - 30, 440, 120};
-    const Placement placed = placeClearOf(onTheRing, taken);
-    EXPECT_TRUE(placed.clear);
-    EXPECT_FALSE(placed.box.intersectsRect(ring));
-}
-
 TEST_F(HudTest, ResultsPlayInTurnAndStrengtheningReplacesItsOwn) {
     const auto playing = [] { return node<PlayEffectData>("PlayEffectData")->getEffectType(); };
     gameScene().addEffect(99, 0);  // has no file, and must not hold the others up
