@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <source_location>
 #include <span>
 
 #include "Classes/dungeons/UnderCityAddFriend.h"
@@ -101,10 +102,7 @@ protected:
     void checkMostRuns(uint8_t cost, uint8_t most) {
         openBook();
         openDetail(detail(cost));
-        tap("sdfb");
-        server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(3));
-        server.reply(0x4314, Wire().u32(0));
-        settle();
+        openMopUp(Wire().u32(7).u8(0).u64(0).u8(3));
         tap("btfw");
         server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(most));
     }
@@ -114,6 +112,21 @@ protected:
         server.expect(0x4302, Wire().u32(7).u8(0));
         server.reply(0x4303, body);
         pass(1);
+    }
+
+    /// Opens the detail's sweep, which asks at once what its first count of runs costs (told as `firstCount` when the
+    /// case weighs it), and answers that it costs nothing extra.
+    UnderCityDetailMopUp* openMopUp(const std::optional<Wire>& firstCount = {},
+                                    std::source_location where = std::source_location::current()) {
+        tap("sdfb");
+        if (firstCount) {
+            server.expect(0x4313, *firstCount, where);
+        } else {
+            server.expect(0x4313, where);
+        }
+        server.reply(0x4314, Wire().u32(0));
+        settle();
+        return node<UnderCityDetailMopUp>("UnderCityDetailMopUp");
     }
 };
 
@@ -455,10 +468,7 @@ TEST_F(DungeonWindowsTest, MoreRunsThanTicketsLeaveNoneRatherThanWrappingRound) 
     UnderCityMainUI* book = openBook();
     openDetail(detail(1, 0, 2));
     book->changeTicketNum(3);
-    tap("sdfb");
-    server.expect(0x4313);
-    server.reply(0x4314, Wire().u32(0));
-    settle();
+    openMopUp();
     tap("ksfb1");
     server.expectNothing();
     EXPECT_THAT(text("PopUpUI"), testing::HasSubstr("Only 0 runs are left."));
@@ -486,11 +496,7 @@ TEST_F(DungeonWindowsTest, TheNextPointsCountdownAsksOnceAtItsEndAndTheAnswerKee
 TEST_F(DungeonWindowsTest, APaidMopUpTellsTheBookAndClosesTheFeeAndTheMopUpWindows) {
     const UnderCityMainUI* book = openBook();
     openDetail(detail(1, 0, 5));
-    tap("sdfb");
-    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(3));
-    server.reply(0x4314, Wire().u32(0));
-    settle();
-    const engine::Weak mopUp = node<UnderCityDetailMopUp>("UnderCityDetailMopUp");
+    const engine::Weak mopUp = openMopUp(Wire().u32(7).u8(0).u64(0).u8(3));
     std::vector<std::pair<int, int>> results;
     mopUp->eventResult += [&results](int id, int seconds) { results.emplace_back(id, seconds); };
 
@@ -521,11 +527,7 @@ engine::Ref<MercenaryData> mercenaryOfId(uint64_t id) {
 TEST_F(DungeonWindowsTest, AMercenaryChosenAfterTheFirstCountIsKeptAndTheMopUpStillNamesNone) {
     openBook();
     openDetail(detail(1, 0, 5));
-    tap("sdfb");
-    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(3));
-    server.reply(0x4314, Wire().u32(0));
-    settle();
-    auto* mopUp = node<UnderCityDetailMopUp>("UnderCityDetailMopUp");
+    auto* mopUp = openMopUp(Wire().u32(7).u8(0).u64(0).u8(3));
     mopUp->onTouchFromUEComp("tx4", nullptr);  // the sample's layout has no such caption
     settle();
     const engine::Weak picker = node<UnderCitySelectMercenaryUI>("UnderCitySelectMercenaryUI");
@@ -640,11 +642,7 @@ TEST_F(DungeonWindowsTest, BeforeTheFirstCountAnotherWindowClosedLeavesTheWindow
 TEST_F(DungeonWindowsTest, TheTopUpClosedOverTheCountAsksTheStaminaAgainAndTheFormTellsOfIt) {
     openBook();
     openDetail(detail(1, 0, 5));
-    tap("sdfb");
-    server.expect(0x4313);
-    server.reply(0x4314, Wire().u32(0));
-    settle();
-    node<UnderCityDetailMopUp>("UnderCityDetailMopUp")->onTouchFromUEComp("tx6", nullptr);  // not in the sample
+    openMopUp()->onTouchFromUEComp("tx6", nullptr);  // not in the sample
     server.expect(0x4323);
     server.reply(0x4324, Wire().u32(2).u32(120).u32(0).u32(1));
     settle();
@@ -667,13 +665,9 @@ TEST_F(DungeonWindowsTest, TheTopUpClosedOverTheCountAsksTheStaminaAgainAndTheFo
 TEST_F(DungeonWindowsTest, AFreeMopUpOfTheLongestTimeTellsTheLongest) {
     openBook();
     openDetail(detail(1, 0, 5));
-    tap("sdfb");
-    server.expect(0x4313);
-    server.reply(0x4314, Wire().u32(0));
-    settle();
+    UnderCityDetailMopUp* mopUp = openMopUp();
     std::vector<std::pair<int, int>> results;
-    node<UnderCityDetailMopUp>("UnderCityDetailMopUp")->eventResult +=
-        [&results](int id, int seconds) { results.emplace_back(id, seconds); };
+    mopUp->eventResult += [&results](int id, int seconds) { results.emplace_back(id, seconds); };
     tap("ksfb1");
     server.expect(0x430F);
     server.reply(0x4310, Wire().u32(UINT32_MAX).u32(0));
